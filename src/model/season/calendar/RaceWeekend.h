@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "base/ModelObject.h"
+#include "base/Ref.h"
+#include "model/season/calendar/ResultsHistory.h"
+#include "model/season/calendar/WeekendSession.h"
+
+namespace undercut {
+
+class Circuit;
+
+/// One event of a championship: a timed session on Saturday and the race on Sunday.
+class RaceWeekend : public ModelObject {
+public:
+    /// Dates the weekend and creates its two sessions.
+    void SetDate(int week, int year);
+    /// Drops the sessions, results and progress; the circuit and the date stay.
+    void Reset();
+
+    WeekendSession& GetCurrentSession() const;
+    /// Null at the first session.
+    WeekendSession* GetPreviousSession() const;
+    /// Null once every session is completed.
+    WeekendSession* GetFirstOpenSession() const;
+    WeekendSession& GetSession(SessionType type) const;
+
+    // Each session is prepared, then finished on the track or given simulated results, then left by advancing.
+    void PrepareSession();
+    void FinishSession();
+    void RecordResults(std::vector<RaceResultEntry> entries, Championship& championship);
+    void Advance();
+
+    // Weather patterns. A session without one stays dry.
+    void ClearWeather();
+    /// Gives at least one of the two sessions a random pattern.
+    void RandomiseWeather();
+    /// A negative index leaves that session without a pattern.
+    void SetWeatherPatterns(int timedPattern, int racePattern);
+
+    void Serialise(Archive& archive) override;
+
+    DateTime date;  // The Friday, at 13:00.
+    std::vector<std::unique_ptr<WeekendSession>> sessions;
+    ResultsHistory results;
+    Ref<Circuit> circuit;
+    bool onLastSession = false;  // The race has been prepared.
+    bool finished = false;
+    int currentSessionIndex = 0;
+    std::array<int, 2> playerDriverNumbers{};  // By seat: the unique numbers of who drove for the player here.
+
+private:
+    /// Null for another championship than the player's.
+    const RaceResultEntry* FindBestPlayerResult(const Championship& championship) const;
+};
+
+}  // namespace undercut

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "base/ModelObject.h"
+#include "model/season/championship/ChampionshipDefinition.h"
+
+namespace undercut {
+
+class Championship;
+
+/// Holds the three championships and takes them through the yearly cycle together.
+class ChampionshipManager : public ModelObject {
+public:
+    ChampionshipManager();
+    ~ChampionshipManager() override;
+
+    void CreateChampionships();
+    /// Builds the calendars, creates the teams and invents the past seasons.
+    void InitialiseNewGame();
+    void OnLoaded();
+
+    /// Null when there is no such championship.
+    Championship* GetChampionshipByTier(int tier) const;
+    Championship* GetChampionshipById(int id) const;
+    /// Whether a championship other than the player's also races this week.
+    bool HasPendingOtherChampionship() const;
+
+    // The yearly cycle, in its order.
+    void StartNewSeason();
+    /// The event-end pass of every championship, once after each of the player's weekends.
+    void ProcessEventEnd();
+    void EndSeason();
+    /// Swaps the player's team with the last team of the tier above.
+    void PromotePlayerTeam();
+    void UpdateTierTarget();
+    /// Rebuilds every ranking.
+    void RunSubsystems();
+    /// Returns whether a seat of the player's team changed; if none did, the off-season goes straight on.
+    bool ProcessDriverTransfers();
+    void RebaseAllPartLevels();
+    void RedateAllCalendars();
+
+    void Serialise(Archive& archive) override;
+
+    int tierTarget = kLowestTier;  // The next tier that the player has yet to race in.
+    bool tierReached = false;
+    std::vector<std::unique_ptr<Championship>> championships;  // By tier.
+};
+
+}  // namespace undercut

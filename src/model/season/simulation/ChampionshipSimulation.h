@@ -1,0 +1,23 @@
+#pragma once
+
+namespace undercut {
+
+class Championship;
+class SessionResultSimulator;
+
+/// Steps championships through their calendars on simulated results.
+class ChampionshipSimulation {
+public:
+    /// One event of every championship that is neither the player's nor over.
+    static void SimulateOtherChampionships();
+    /// Every remaining event of the championships that are not the player's, each with its event-end pass.
+    static void SimulateRestOfSeason();
+    /// The remaining sessions of the current event; then moves on to the next event.
+    static void SimulateCurrentEvent(Championship& championship);
+    /// The sessions of the current event that come before its race.
+    static void SimulateUntilRace(Championship& championship);
+
+    static SessionResultSimulator& GetSimulator();
+};
+
+}  // namespace undercut

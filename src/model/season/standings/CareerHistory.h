@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Ref.h"
+
+namespace undercut {
+
+class Archive;
+class Championship;
+class Person;
+class Team;
+
+/// What a person achieved with one team in one season.
+struct CareerSeasonRecord {
+    void Serialise(Archive& archive);
+
+    Ref<Team> team;
+    Ref<Championship> championship;
+    int year = 0;
+    int wins = 0;
+    int podiums = 0;
+    int races = 0;
+    int retirements = 0;
+    int points = 0;
+    int titles = 0;
+    bool closed = false;  // An open record is still being filled.
+};
+
+/// The seasons of a driver's or the player's career, oldest first.
+///
+/// Records are found as pointers, null when there is none, that last until the next record is added.
+class CareerHistory {
+public:
+    void SetOwner(Person& person);
+
+    /// Adds a driver's season so far, taken from the standings; nothing when the driver has not raced.
+    void RecordCurrentSeason(bool countTitle);
+    /// The open record for this year and the owner's team. Making a new one closes the last.
+    CareerSeasonRecord& GetOrCreateCurrentYearRecord(bool forceNew);
+    void AddRecord(const CareerSeasonRecord& record);
+    CareerSeasonRecord* CloseRecordForTeam(const Team& team);
+
+    int GetRecordCount() const;
+    CareerSeasonRecord* GetLastRecord();
+    const CareerSeasonRecord* GetRecordForYear(int year) const;
+    const CareerSeasonRecord* GetLastClosedRecord() const;
+    /// Latest first.
+    std::vector<CareerSeasonRecord> GetRecordsBetweenYears(int from, int to) const;
+    bool HasRecordForTeam(const Team& team, int ignoredLatest) const;
+    int GetFirstYear() const;
+    int GetLastYear() const;
+    Team* GetCurrentTeam() const;
+    Team* GetPreviousTeam() const;
+
+    int GetTotalWins() const;
+    int GetTotalPodiums() const;
+    int GetTotalRaces() const;
+    int GetTotalPoints() const;
+    int GetTotalTitles() const;
+    int GetWinsForTeam(const Team& team) const;
+    int GetRacesForTeam(const Team& team) const;
+    int GetTitlesInTier(int tier) const;
+
+    void Serialise(Archive& archive);
+
+    std::vector<CareerSeasonRecord> records;
+
+private:
+    Ref<Person> owner;
+};
+
+}  // namespace undercut
