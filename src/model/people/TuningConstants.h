@@ -1,0 +1,60 @@
+#pragma once
+
+#include "base/Money.h"
+
+#include <array>
+#include <string_view>
+
+namespace undercut {
+
+class StaffMember;
+
+/// The rating scale and what people are paid.
+struct TuningConstants {
+    /// Values over the points of driverRatingAxis, joined by straight lines.
+    using ContractCurve = std::array<float, 6>;
+
+    /// The bounds of a championship tier's ratings; 0 for an unknown tier.
+    static int GetRatingBandMin(int tier);
+    static int GetRatingBandMax(int tier);
+    /// The wage per race that a staff member asks for.
+    static Money GetStaffWage(const StaffMember& member);
+
+    static constexpr std::string_view contactAddress = "hello@undercut.example";
+
+    // Share of a championship's top prize, by finishing position.
+    static constexpr std::array<float, 10> positionPrizeFactors = {1.0f,  0.92f, 0.85f, 0.79f, 0.74f,
+                                                                   0.69f, 0.65f, 0.61f, 0.58f, 0.55f};
+
+    static constexpr std::array<int, 3> tierRatingMax = {99, 85, 65};
+    static constexpr std::array<int, 3> tierRatingMin = {80, 60, 40};
+    static constexpr int ratingMax = 99;
+    static constexpr int ratingMin = 40;
+    static constexpr int teamRatingJitter = 3;
+    static constexpr int ratingJitter = 3;
+
+    static constexpr int circuitFirstFigureHigh = 14;
+    static constexpr int circuitFirstFigureMid = 7;
+    static constexpr int circuitSecondFigureHigh = 75;
+    static constexpr int circuitSecondFigureMid = 50;
+
+    // What interim drivers and junior staff are paid per race.
+    static constexpr Money defaultDriverContractAmount = 0;
+    static constexpr Money defaultStaffContractAmount = 0;
+
+    // Millions for twelve races, by whole stars.
+    static constexpr std::array<float, 7> staffWageTable = {0.12f, 0.3f, 0.6f, 1.2f, 2.2f, 3.6f, 5.4f};
+
+    // The price of scouting the first, second and third prospect of a season.
+    static constexpr std::array<int, 3> youngDriverValues = {250'000, 500'000, 1'000'000};
+
+    // Driver contracts: the wage is in millions per season, the signing fees in millions.
+    static constexpr ContractCurve driverRatingAxis = {0.0f, 0.3f, 0.5f, 0.7f, 0.85f, 1.0f};
+    static constexpr ContractCurve driverWageCurve = {0.15f, 0.5f, 1.2f, 3.0f, 6.0f, 11.0f};
+    static constexpr ContractCurve lowestSigningFeeCurve = {0.02f, 0.05f, 0.15f, 0.4f, 0.8f, 1.5f};
+    static constexpr ContractCurve highestSigningFeeCurve = {0.1f, 0.3f, 0.75f, 1.8f, 3.4f, 6.0f};
+    static constexpr ContractCurve lowestRenewalFeeCurve = {0.01f, 0.03f, 0.08f, 0.2f, 0.4f, 0.75f};
+    static constexpr ContractCurve highestRenewalFeeCurve = {0.05f, 0.15f, 0.4f, 0.9f, 1.7f, 3.0f};
+};
+
+}  // namespace undercut

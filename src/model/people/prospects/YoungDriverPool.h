@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/people/prospects/YoungDriver.h"
+
+#include <cstdint>
+
+namespace undercut {
+
+enum class FeedCategory : std::uint32_t;
+
+/// The prospects that the player's team is following, one per slot.
+class YoungDriverPool : public ModelObject {
+public:
+    static constexpr int kSlotCount = 3;
+
+    // Scouting
+    /// A candidate who is in no slot yet.
+    std::shared_ptr<YoungDriver> CreateProspect();
+    /// Does nothing when every slot is taken.
+    void AddProspect(YoungDriver& prospect);
+    void RemoveProspect(YoungDriver& prospect);
+    void ReleaseSlot(int index);
+    void MarkViewed(YoungDriver& prospect);
+
+    // The season
+    void AdvanceWeek();
+    /// Reveals each prospect's trait of the race just run and fills reportCategories.
+    void BuildWeekendReport();
+    /// Turns the prospect into a free driver of the market and empties their slot.
+    std::shared_ptr<Driver> PromoteProspect(YoungDriver& prospect);
+
+    // Slots; each gives null where there is no prospect
+    const std::array<std::shared_ptr<YoungDriver>, kSlotCount>& GetSlots() const { return slots; }
+    YoungDriver* GetProspect(int index) const;
+    YoungDriver* GetFirst() const;
+    YoungDriver* GetNext(const YoungDriver& prospect) const;
+    YoungDriver* GetPrevious(const YoungDriver& prospect) const;
+    YoungDriver* GetRandom() const;
+    int IndexOf(const YoungDriver& prospect) const;
+
+    // Counts
+    bool HasAny() const;
+    int CountFilled() const;
+    int CountUnseen() const;
+    bool HasSeveralUnseen() const;
+    int GetReportBonus() const;
+    bool AnyProspectHasTrait(int id) const;
+
+    void Serialise(Archive& archive) override;
+
+    std::vector<FeedCategory> reportCategories;  // The news about each slot; zero for none.
+
+private:
+    YoungDriver* FindFilled(int start, int direction) const;
+
+    std::array<std::shared_ptr<YoungDriver>, kSlotCount> slots;
+    YoungDriver::BandPool bandPool = {0, 1, 1, 2, 2, 3, 3, 4};  // Each prospect's shuffle starts from the last one's.
+};
+
+}  // namespace undercut
