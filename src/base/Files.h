@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Whole files as strings of bytes.
+namespace undercut::Files {
+
+/// Nothing when the file is missing or unreadable.
+std::optional<std::string> Read(const std::filesystem::path& file);
+/// Makes the folders, writes beside the file, flushes and renames, so the file is always either old or new.
+/// Throws `std::system_error`.
+void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+}  // namespace undercut::Files

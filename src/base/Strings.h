@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Operations on UTF-8 text. Lengths and positions count code points, and casing follows no one language.
+namespace undercut::Strings {
+
+std::u32string Decode(std::string_view text);  // A malformed byte becomes U+FFFD.
+std::string Encode(std::u32string_view text);
+
+int Length(std::string_view text);
+/// As much of the range as the text has.
+std::string Substring(std::string_view text, int start, int count);
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+
+std::string Trim(std::string_view text);
+std::string Replace(std::string_view text, std::string_view from, std::string_view to);
+/// Keeps empty pieces.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+// The whole text must be the number.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+}  // namespace undercut::Strings
