@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace undercut::GameUtility {
+
+/// Upper-cases the first character by the current language's rules.
+std::string Capitalise(std::string_view text);
+std::string ToUpper(std::string_view text);
+/// Alphabetical order in the current language: negative, zero or positive.
+int CompareText(std::string_view a, std::string_view b);
+
+/// Removes everything from each '<' to the nearest '>' after it.
+std::string StripTags(std::string_view text);
+std::string ReplaceText(std::string_view text, std::string_view oldText, std::string_view newText);
+std::string ReplaceText(std::string_view text, std::string_view old1, std::string_view new1, std::string_view old2,
+                        std::string_view new2);
+
+/// The word for a change: "Increase" or "Decrease", or as the variant "Better" or "Worse".
+std::string_view GetChangeDirectionKey(bool isPositive, bool variant);
+
+}  // namespace undercut::GameUtility
