@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/Ref.h"
+
+#include <vector>
+
+namespace undercut {
+
+class DriverCar;
+class RaceCarRegistry;
+
+/// The two ways of putting a session's cars in order. Cars that cannot be told apart stay in registry order.
+class SessionOrder {
+public:
+    /// By best lap, then by team and driver name; also sets each car's gaps.
+    static void RebuildTimedOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order);
+    /// By distance covered, and by race time once the flag is taken.
+    static void RebuildRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order);
+};
+
+}  // namespace undercut
