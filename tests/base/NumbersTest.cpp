@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "base/DateTime.h"
+#include "base/Easing.h"
+#include "base/MathUtility.h"
+#include "base/Matrix4x4.h"
+#include "base/PathMath.h"
+#include "base/Shuffle.h"
+#include "support/base/LogCapture.h"
+
+namespace undercut {
+namespace {
+
+TEST(Easing, CurvesPassThroughTheirKnownValues) {
+    const std::pair<EaseType, std::array<float, 5>> cases[] = {
+        {EaseType::QuadOutIn, {0, 0.375f, 0.5f, 0.625f, 1}},
+        {EaseType::QuintIn, {0, 0.0009765625f, 0.03125f, 0.2373047f, 1}},
+        {EaseType::SineIn, {0, 0.0761205f, 0.2928932f, 0.6173166f, 1}},
+        {EaseType::SineOutIn, {0, 0.3535534f, 0.5f, 0.6464466f, 1}},
+        {EaseType::ExpoOut, {0, 0.8232233f, 0.96875f, 0.9944757f, 0.9990234f}},
+        {EaseType::ExpoOutIn, {0, 0.484375f, 0.5004883f, 0.515625f, 1}},
+        {EaseType::CircOutIn, {0, 0.4330127f, 0.5f, 0.5669873f, 1}},
+        {EaseType::ElasticOut, {0, 0.9116117f, 1.015625f, 1.0055243f, 1.0004883f}},
+        {EaseType::ElasticOutIn, {0, 0.5078125f, 0.4997559f, 0.4921875f, 1}},
+        {EaseType::BounceIn, {0, 0.02734375f, 0.234375f, 0.52734375f, 1}},
+        {EaseType::BackInOut, {0, -0.0438488f, 0.5f, 1.0438488f, 1}},
+        {EaseType{41}, {}},
+    };
+    for (const auto& [type, values] : cases) {
+        for (int i = 0; i < 5; ++i) EXPECT_NEAR(Easing::Ease(type, 0, 1, i / 4.0f), values[i], 2e-6) << ToInt(type);
+    }
+}
+
+TEST(PathMath, FoldsDistances) {
+    using enum PathWrapMode;
+    const std::tuple<PathWrapMode, float, float> cases[] = {{Clamp, 12, 10},  {Loop, 10, 0},     {Loop, -3, 7},
+                                                            {Loop, -10, 10},  {PingPong, 12, 8}, {PingPong, 25, 5},
+                                                            {PingPong, -3, 3}};
+    for (const auto& [mode, distance, folded] : cases) EXPECT_EQ(PathMath::WrapDistance(mode, distance, 10), folded);
+}
+
+TEST(MathUtility, RoundsAndMerges) {
+    EXPECT_EQ(MathUtility::RoundToMultiple(25, 10), 20);
+    EXPECT_EQ(MathUtility::RoundToMultiple(35, 10), 40);
+    EXPECT_EQ(MathUtility::RoundTo100000(150'000), 200'000);
+    EXPECT_EQ(MathUtility::RoundTo100000(-170'000), -100'000);
+    EXPECT_EQ(MathUtility::PreviousMultipleBelow(20, 5), 15);
+    std::vector<Vector2> ranges{{5, 8}, {1, 3}, {2, 6}, {8, 9}};
+    MathUtility::MergeRanges(ranges);
+    EXPECT_EQ(ranges, (std::vector<Vector2>{{1, 8}, {8, 9}}));
+}
+
+TEST(MathUtility, AnEmptyRangeGivesZeroAndAnError) {
+    LogCapture log;
+    EXPECT_EQ(MathUtility::InverseLerp01(5, 5, 5), 0);
+    EXPECT_EQ(log.errors.size(), 1u);
+}
+
+TEST(Rotations, EulerAnglesReadBackAndMatricesInvert) {
+    for (const Vector3 angles : {Vector3{10, 200, 30}, Vector3{350, 0, 181}, Vector3{90, 40, 0}}) {
+        EXPECT_LT(Vector3::Distance(Quaternion::Euler(angles).EulerAngles(), angles), 0.01f);
+    }
+    EXPECT_TRUE(Vector3::Approximately(Quaternion::Euler(0, 90, 0) * Vector3::Forward, Vector3::Right));
+    EXPECT_LT(Quaternion::Angle(Quaternion::LookRotation({1, -1.41421f, 1}), Quaternion::Euler(45, 45, 0)), 0.1f);
+    const auto matrix = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(20, 30, 40), {2, 2, 1});
+    EXPECT_TRUE(Vector3::Approximately(matrix.Inverse().MultiplyPoint(matrix.MultiplyPoint({4, 5, 6})), {4, 5, 6}));
+    EXPECT_FLOAT_EQ(Vector3::Angle(Vector3::Zero, Vector3::Up), 90);
+}
+
+TEST(DateTime, FollowsTheCivilCalendar) {
+    const DateTime start(2017, 3, 5);
+    EXPECT_EQ(start.GetDayOfWeek(), DayOfWeek::Sunday);
+    EXPECT_EQ(start.WeekOfYear(), 10);
+    EXPECT_EQ(DateTime(2018, 1, 7).WeekOfYear(), 2);
+    EXPECT_EQ(DateTime(2020, 3, 31, 9).AddMonths(-1), DateTime(2020, 2, 29, 9));
+    EXPECT_THROW(DateTime(2017, 2, 29), std::out_of_range);
+}
+
+TEST(Random, OneSeedSetsEverySource) {
+    const auto draws = [](std::uint32_t seed) {
+        Random::SeedAll(seed);
+        return std::array{Random::Value(), RandomUtil::Value(), XorShiftRandom::Shared().NextFloat(),
+                          XorShiftRandom().NextFloat()};
+    };
+    EXPECT_EQ(draws(7), draws(7));
+    EXPECT_THAT(draws(7), testing::Pointwise(testing::Ne(), draws(8)));
+    EXPECT_EQ(XorShiftRandom(0).NextUInt(), 0x32378FC7u ^ (0x32378FC7u >> 1));
+    EXPECT_EQ(RandomUtil::Range(7, 3), 3);
+    EXPECT_EQ(RandomUtil::RangeFloat(5, 2), 2);
+}
+
+TEST(Random, ShufflesKeepTheirBiasAndBagsTheirPromise) {
+    ShuffleBag<int> bag;
+    for (const int item : {1, 2, 3}) bag.Add(item);
+    for (int pass = 0; pass < 20; ++pass) {
+        std::string letters = "abc";
+        GameUtility::Shuffle(letters);
+        EXPECT_THAT(letters, testing::AnyOf("bca", "cab"));
+        EXPECT_THAT(bag.DrawAll(), testing::UnorderedElementsAre(1, 2, 3));
+    }
+}
+
+}  // namespace
+}  // namespace undercut
