@@ -3,7 +3,7 @@
 #include <string>
 
 #include "base/DateTime.h"
-#include "base/ModelObject.h"
+#include "model/ModelObject.h"
 #include "model/people/team/TeamColours.h"
 
 namespace undercut {

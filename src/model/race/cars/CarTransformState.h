@@ -1,0 +1,27 @@
+#pragma once
+
+#include "base/Vector.h"
+
+namespace undercut {
+
+class Archive;
+
+/// A car's place and driving direction in the track scene.
+class CarTransformState {
+public:
+    const Vector3& GetPosition() const { return position; }
+    const Vector3& GetForward() const { return forward; }
+    Vector3 GetSide() const;
+
+    void SetPosition(const Vector3& newPosition) { position = newPosition; }
+    /// The direction need not be of unit length, but must be clearly longer than zero.
+    void SetForward(const Vector3& direction);
+
+    void Serialise(Archive& archive);
+
+private:
+    Vector3 position;
+    Vector3 forward{0, 0, 1};
+};
+
+}  // namespace undercut
