@@ -11,8 +11,7 @@ namespace undercut::GameUtility {
 // Making colours.
 
 constexpr Color RgbaColour(int r, int g, int b, int a) {
-    return {static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f, static_cast<float>(b) / 255.0f,
-            static_cast<float>(a) / 255.0f};
+    return Color::FromBytes(r, g, b, a);
 }
 constexpr Color RgbColour(int r, int g, int b) {
     return RgbaColour(r, g, b, 255);

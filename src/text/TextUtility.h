@@ -5,9 +5,8 @@
 
 namespace undercut::GameUtility {
 
-/// Upper-cases the first character by the current language's rules.
+/// Upper-cases the first character.
 std::string Capitalise(std::string_view text);
-std::string ToUpper(std::string_view text);
 /// Alphabetical order in the current language: negative, zero or positive.
 int CompareText(std::string_view a, std::string_view b);
 
