@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/Vector.h"
+
+namespace undercut {
+
+/// A control point of a spline, with the cubic segment that starts at it.
+struct PathSplinePoint {
+    Vector3 GetPosition(float t) const;
+    Vector3 GetFirstDerivative(float t) const;
+    Vector3 GetSecondDerivative(float t) const;
+    Vector3 GetThirdDerivative() const;
+    Vector3 GetTangent(float t) const;
+    float GetSpeed(float t) const;
+    float GetLengthTo(float t) const;
+    float GetLength() const;
+
+    /// Measures the segment and returns the spline's length up to its end.
+    float UpdateLength(float lengthBefore);
+
+    Vector3 point;
+    Vector3 c0, c1, c2, c3;  // position(t) = ((c3 t + c2) t + c1) t + c0
+    float length = 0;
+    float cumulativeLength = 0;
+};
+
+/// Spline parameters at equal distances, so that a distance query needs no integration.
+struct PathSplineArcTable {
+    float GetParameter(float distance) const;
+
+    std::vector<float> lengths;
+    std::vector<float> parameters;
+    std::vector<float> slopes;
+    float totalLength = 0;
+};
+
+/// A smooth curve of cubic segments. Its parameter, 0 to 1, spreads evenly over segments, not over distance.
+class PathSpline {
+public:
+    struct Location {
+        int segment = 0;
+        float t = 0;
+    };
+    struct PositionAndTangent {
+        Vector3 position, tangent;
+    };
+    struct Frame {
+        Vector3 position, tangent, normal, binormal;
+    };
+
+    int GetPointCount() const { return static_cast<int>(points.size()); }
+    int GetSegmentCount() const { return closed ? GetPointCount() : GetPointCount() - 1; }
+    bool HasSegments() const { return points.size() > 1; }
+    bool IsClosed() const { return closed; }
+    Location Locate(float x) const;
+
+    void UpdateLengths();
+    float GetTotalLength();
+    float GetParameterAtLength(float length, int iterations = 32, float tolerance = 1e-5f);
+
+    /// Builds the arc table with `steps` intervals and returns the total length, or -1 without segments.
+    float Resample(int steps);
+
+    Vector3 GetPosition(float x) const;
+    Vector3 GetTangent(float x) const;
+    PositionAndTangent GetPositionAndTangent(float x) const;
+    Frame GetFrame(float x) const;
+    float GetCurvature(float x) const;
+    float GetTorsion(float x) const;
+
+    // These throw before the first Resample.
+    Vector3 GetPositionAtDistance(float distance) const;
+    Vector3 GetTangentAtDistance(float distance) const;
+    PositionAndTangent GetPositionAndTangentAtDistance(float distance) const;
+    Frame GetFrameAtDistance(float distance) const;
+    float GetCurvatureAtDistance(float distance) const;
+    float GetTorsionAtDistance(float distance) const;
+
+protected:
+    PathSplinePoint& At(int index);
+    const PathSplinePoint& At(int index) const;
+
+    std::vector<PathSplinePoint> points;
+    bool closed = false;
+    bool lengthsDirty = true;
+
+private:
+    float ParameterAt(float distance) const;
+
+    std::optional<PathSplineArcTable> arcTable;
+};
+
+}  // namespace undercut
