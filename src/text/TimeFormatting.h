@@ -71,6 +71,9 @@ constexpr float HoursToSeconds(float hours) {
 constexpr float MphToMetresPerSecond(float mph) {
     return mph * 0.00027777778f * 1609.344f;
 }
+constexpr float MilesToMetres(float miles) {
+    return miles * 1609.344f;
+}
 constexpr float MetresToMiles(float metres) {
     return metres * 0.0006213712f;
 }

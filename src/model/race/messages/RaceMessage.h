@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Ref.h"
+#include "model/race/messages/RadioCategory.h"
 
 #include <string>
 
@@ -25,6 +26,10 @@ enum class RacePopupStyle {
 
 /// A call on the team radio about one of the player's cars.
 struct RaceMessage {
+    /// Picks the wording of a call about the car's own driver.
+    static RaceMessage Create(DriverCar& car, RadioCategory category, RadioIcon icon = RadioIcon::General,
+                              RacePopupStyle style = RacePopupStyle::Plain);
+
     void Serialise(Archive& archive);
 
     std::string text;

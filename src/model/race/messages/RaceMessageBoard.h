@@ -48,7 +48,6 @@ public:
 
 private:
     void CreateTriggers();
-    void ClearQueues();
 
     std::vector<std::unique_ptr<RaceMessageTrigger>> triggers;
     std::vector<RaceMessage> generalQueue;

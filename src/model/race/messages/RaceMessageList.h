@@ -2,7 +2,6 @@
 
 #include "model/race/messages/RaceMessageKind.h"
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,10 +16,7 @@ class DriverCar;
 class RaceMessageListEntry {
 public:
     /// 0 to 2; a waiting event gives way to one of a higher priority.
-    static int GetPriorityOfKind(RaceMessageKind kind);
-    static std::uint32_t GetContentIdOfKind(RaceMessageKind kind);
-
-    int GetPriority() const { return GetPriorityOfKind(kind); }
+    int GetPriority() const;
     /// Seconds on show.
     float GetDuration() const;
 
@@ -38,8 +34,6 @@ public:
     float value = 0;
 
 private:
-    void FillTextContext() const;
-
     int contentIndex = 0;  // Among the texts of the kind.
 };
 

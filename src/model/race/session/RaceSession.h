@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,13 +39,14 @@ public:
     // The weekend.
     void SetChampionship(Championship& newChampionship);
     void Reset();
+    /// Drops everything that refers to the cars, before they are released.
+    void ForgetCars();
     /// Loads the track again when the game was saved at a weekend; must run before the cars look for their paths.
     void OnLoaded();
 
     // The track.
     /// Loads the venue of the weekend's circuit, unless it is the one already bound.
     void LoadTrack();
-    void BindTrackScene(std::unique_ptr<TrackLayouts> layouts);
     void UnloadTrackScene();
     /// Chooses the circuit's layout and gives the teams their garages.
     void SetUpTrack();
@@ -143,13 +145,11 @@ public:
     float bestPitStopTime = 0;  // 0 before the first stop.
 
 private:
-    void ResetLaps();
-    void SetKindAndTime();
     void UpdateCurrentLap();
     void UpdateTimeLeft();
 
     std::unique_ptr<TrackLayouts> trackLayouts;
-    int boundVenue = -1;
+    std::string boundScene;  // The venue of `trackLayouts`; empty between weekends.
     bool trackVisible = false;
     std::vector<TimingPoint> timingPoints;  // One for each point of the racing line.
     std::array<float, kSectorCount> sectorBests{};

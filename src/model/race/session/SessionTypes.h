@@ -18,4 +18,7 @@ enum class SessionState {
     Stoppage = 5,  // The whole course is neutralised for a set time.
 };
 
+const char* TextKeyOf(SessionType type);
+const char* TextKeyOf(SessionState state);
+
 }  // namespace undercut

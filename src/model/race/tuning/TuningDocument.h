@@ -10,6 +10,9 @@ namespace undercut {
 /// A parsed XML file of assets/tuning, whose errors name the file and the line. For the loaders' sources only.
 class TuningDocument {
 public:
+    /// The text of an asset; throws when it is missing.
+    static std::string ReadFile(std::string_view path);
+
     /// Throws when the text is not well formed or its root element has another name.
     TuningDocument(std::string_view xml, std::string_view sourceName, std::string_view rootName);
 

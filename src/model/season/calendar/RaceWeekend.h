@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "base/ModelObject.h"
 #include "base/Ref.h"
+#include "model/ModelObject.h"
 #include "model/season/calendar/ResultsHistory.h"
 #include "model/season/calendar/WeekendSession.h"
 

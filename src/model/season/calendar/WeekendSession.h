@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "base/DateTime.h"
-#include "base/ModelObject.h"
+#include "model/ModelObject.h"
 #include "model/race/session/SessionTypes.h"
 
 namespace undercut {

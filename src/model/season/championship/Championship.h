@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/DateTime.h"
-#include "base/ModelObject.h"
 #include "base/Money.h"
+#include "model/ModelObject.h"
 #include "model/season/championship/ChampionshipDefinition.h"
 #include "model/season/championship/ChampionshipRules.h"
 #include "model/season/standings/ChampionshipHistory.h"

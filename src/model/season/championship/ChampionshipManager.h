@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "base/ModelObject.h"
+#include "model/ModelObject.h"
 #include "model/season/championship/ChampionshipDefinition.h"
 
 namespace undercut {

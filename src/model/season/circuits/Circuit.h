@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "base/ModelObject.h"
+#include "model/ModelObject.h"
 #include "model/car/CarStatBlock.h"
 
 namespace undercut {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ModelObject.h"
 #include "base/Ref.h"
+#include "model/ModelObject.h"
 #include "model/season/events/RandomEventCondition.h"
 #include "model/season/events/RandomEventEffect.h"
 

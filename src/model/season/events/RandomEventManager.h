@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-#include "base/ModelObject.h"
 #include "base/Ref.h"
 #include "base/Signal.h"
+#include "model/ModelObject.h"
 
 namespace undercut {
 

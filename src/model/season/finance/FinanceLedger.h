@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "base/ModelObject.h"
 #include "base/Signal.h"
+#include "model/ModelObject.h"
 #include "model/season/finance/FinanceView.h"
 #include "model/season/finance/Transaction.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "base/ModelObject.h"
 #include "base/Ref.h"
+#include "model/ModelObject.h"
 
 namespace undercut {
 

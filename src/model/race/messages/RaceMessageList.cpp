@@ -1,0 +1,113 @@
+#include "model/race/messages/RaceMessageList.h"
+
+#include "base/Archive.h"
+#include "base/Lists.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/messages/KeyedContentTable.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+namespace {
+
+std::span<const TextTemplate> GetBannerTexts(RaceMessageKind kind) {
+    return KeyedContentTable::Get().GetTemplates(KeyedContentTable::GetContentIdOfKind(kind));
+}
+
+RaceMessageListEntry CreateBannerEntry(RaceMessageKind kind, const DriverCar* car,
+                                       const DriverCar* otherCar = nullptr) {
+    RaceMessageListEntry entry;
+    entry.kind = kind;
+    if (car) {
+        entry.driver = car->driver;
+        entry.otherDriver = (otherCar ? otherCar : car)->driver;
+    }
+    return entry;
+}
+
+}  // namespace
+
+int RaceMessageListEntry::GetPriority() const {
+    return KeyedContentTable::GetPriorityOfKind(kind);
+}
+
+float RaceMessageListEntry::GetDuration() const {
+    return static_cast<float>(GetPriority() * 2 + 5);
+}
+
+bool RaceMessageListEntry::PickContent() {
+    const TextTemplate* content = KeyedContentTable::Get().Pick(KeyedContentTable::GetContentIdOfKind(kind), driver);
+    if (content) contentIndex = static_cast<int>(content - GetBannerTexts(kind).data());
+    return content != nullptr;
+}
+
+std::string RaceMessageListEntry::Render() const {
+    TextArgs::subject = driver;
+    TextArgs::secondSubject = otherDriver;
+    TextArgs::number = number;
+    TextArgs::floatValue = value;
+    std::string text = At(GetBannerTexts(kind), contentIndex).GetText();
+    TextArgs::subject = nullptr;
+    TextArgs::secondSubject = nullptr;
+    return text;
+}
+
+void RaceMessageListEntry::Serialise(Archive& archive) {
+    archive("kind", kind)("driver", driver)("otherDriver", otherDriver)("number", number)("value", value);
+    archive.InRange("contentIndex", contentIndex, 0, Count(GetBannerTexts(kind)) - 1);
+}
+
+void RaceMessageList::Add(RaceMessageKind kind) {
+    Post(CreateBannerEntry(kind, nullptr));
+}
+
+void RaceMessageList::Add(RaceMessageKind kind, const DriverCar& car, const DriverCar* otherCar) {
+    Post(CreateBannerEntry(kind, &car, otherCar));
+}
+
+void RaceMessageList::Add(RaceMessageKind kind, const DriverCar& car, float value) {
+    Add(kind, car, 0, value);
+}
+
+void RaceMessageList::Add(RaceMessageKind kind, const DriverCar& car, int number, float value) {
+    RaceMessageListEntry entry = CreateBannerEntry(kind, &car);
+    entry.number = number;
+    entry.value = value;
+    Post(std::move(entry));
+}
+
+void RaceMessageList::Post(RaceMessageListEntry entry) {
+    if (!entry.PickContent()) return;
+    if (!current)
+        Show(std::move(entry));
+    else if (!pending || entry.GetPriority() > pending->GetPriority())
+        pending = std::move(entry);
+}
+
+void RaceMessageList::Show(std::optional<RaceMessageListEntry> entry) {
+    current = std::move(entry);
+    if (current) {
+        remaining = current->GetDuration();
+        ++shownCount;
+    }
+}
+
+void RaceMessageList::Update() {
+    if (!current) return;
+    remaining -= GameClock::GetDeltaTime() * GameClock::GetSpeedAt(0) / Game::Current().clock->GetSpeed();
+    if (remaining <= 0) Show(std::exchange(pending, std::nullopt));
+}
+
+void RaceMessageList::Clear() {
+    current.reset();
+    pending.reset();
+}
+
+void RaceMessageList::Serialise(Archive& archive) {
+    archive("current", current)("pending", pending)("remaining", remaining);
+}
+
+}  // namespace undercut
