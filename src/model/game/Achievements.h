@@ -5,9 +5,9 @@
 namespace undercut {
 
 enum class Achievement {
-    Reserved0 = 0,  ///< The first three are listed by the service but never awarded.
-    Reserved1 = 1,
-    Reserved2 = 2,
+    RaceCompleted = 0,
+    RaceWon = 1,
+    PolePosition = 2,
     SeasonCompleted = 3,
     Promoted = 4,
     ScoutingVisited = 5,

@@ -33,7 +33,7 @@ public:
     std::string teamName;
     int teamId = 0;
     int teamTextureId = 0;
-    double playTime = 0.0;  // Seconds.
+    TimeSpan playTime;
 };
 
 }  // namespace undercut

@@ -32,8 +32,7 @@ enum class SaveState { Idle = 0, Saving = 1, Saved = 2, SaveFailed = 3, Loading 
 /// state is idle again.
 class SaveSystem {
 public:
-    /// The root is the data directory.
-    explicit SaveSystem(std::filesystem::path rootPath);
+    explicit SaveSystem(std::filesystem::path dataDirectory);
     /// Waits for a save that is under way.
     ~SaveSystem();
 
@@ -79,10 +78,13 @@ public:
     SaveSlot currentSlot = SaveSlot::None;  // The running career's.
 
 private:
-    void StartWorker(float expectedSeconds, SaveState onSuccess, SaveState onFailure, std::function<void()> work);
+    void StartTimer(float expectedSeconds);
+    void StartWorker(SaveState onSuccess, SaveState onFailure, std::function<void()> work);
     void FindMostRecentSlot();
     void FinishSave();
     void FinishLoad();
+    /// Makes the game the current one and completes it; on failure there is none.
+    bool Publish(const std::function<std::unique_ptr<Game>()>& takeGame);
     float GetElapsedSeconds() const;
 
     std::filesystem::path rootPath;
@@ -91,8 +93,9 @@ private:
     double startTime = 0.0;  // Seconds of real time.
     float expectedDuration = 1.0f;
 
-    // The worker writes the two results before it sets the state; the main thread reads them after.
+    // The worker writes these results before it sets the state; the main thread reads them after.
     std::unique_ptr<Game> loadedGame;
+    bool loadedFromBackup = false;
     std::string failure;
     std::atomic<SaveState> state = SaveState::Idle;
     std::thread worker;

@@ -11,6 +11,8 @@ class Archive;
 class Driver;
 class Team;
 
+constexpr int kPodiumPlaces = 3;
+
 enum class Retirement { None = 0, Crashed = 1, CarFailure = 2 };
 
 /// One car's result in a session, whether it was run or simulated.

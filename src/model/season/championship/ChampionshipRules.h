@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 namespace undercut {
 
@@ -13,6 +14,10 @@ enum class IncidentRule { SafetyCar = 0, NoSafetyCar = 1, SafetyCarAndStoppage =
 enum class SpecPartRule { None = 0, OnePart = 1, TwoParts = 2 };
 
 enum class PointsScheme { TopTen = 0, TopEight = 1, AllFinishers = 2 };
+
+std::string_view TextKeyOf(IncidentRule rule);
+std::string_view TextKeyOf(SpecPartRule rule);
+std::string_view TextKeyOf(PointsScheme scheme);
 
 /// The sporting rules of one championship.
 class ChampionshipRules {

@@ -7,7 +7,9 @@
 
 namespace undercut {
 
+enum class CountryCode;
 enum class TyreCompoundType;
+enum class Venue;
 struct CircuitDefinition;
 
 /// One layout of a venue, as a career knows it: a saved handle on a row of the circuit table.
@@ -21,15 +23,14 @@ public:
     // Names.
     /// Shared by the layouts of one venue; not for display.
     std::string GetNameKey() const;
-    /// The venue's number.
-    int GetNameEnum() const;
+    Venue GetNameEnum() const;
     /// The venue's name in the player's language.
     std::string GetNameText() const;
     /// The name of a race held here.
     std::string GetTitleText() const;
     std::string GetSceneName() const;
     std::string GetImageName() const;
-    int GetCountryId() const;
+    CountryCode GetCountryId() const;
     int GetVariant() const;
 
     // Racing.

@@ -11,8 +11,8 @@ struct RandomEventCondition {
         PotentialHeadroom = 5,  // How far the driver's potentials are below the maximum, in all.
         FuelRating = 8,         // Percent.
         TyreRating = 9,         // Percent.
-        StaffThirdAttribute = 10,
-        StaffCappedValue = 11,
+        StaffEngineering = 10,
+        StaffLeadership = 11,
         Balance = 12,
         CarCondition = 13,   // Must hold for both cars.
         AttributeRoom = 14,  // How far the driver's attributes are below their potentials, in all.

@@ -25,7 +25,7 @@ enum class RandomEventRequirement {
     NoSpecParts = 3,
     ImprovableParts = 6,
     RivalPartOnOffer = 7,
-    FanShopBuilt = 15,
+    ProjectOfficeBuilt = 15,
 };
 
 /// One answer to a random event.
@@ -39,9 +39,7 @@ struct RandomEventOption {
 class RandomEventDefinition : public ModelObject {
 public:
     /// The name is the stem of the event's text keys.
-    RandomEventDefinition(const std::string& name, SubjectKind senderKind, SubjectRole subjectRole,
-                          std::vector<RandomEventRequirement> requirements,
-                          std::vector<RandomEventCondition> conditions, std::vector<RandomEventOption> options);
+    RandomEventDefinition(const std::string& name, SubjectKind sentBy, SubjectRole role, std::vector<RandomEventRequirement> needs, std::vector<RandomEventCondition> tests, std::vector<RandomEventOption> answers);
 
     /// Picks the sender and the subject and tests whether the event fits; if not, it is left idle.
     bool IsAvailable();
@@ -73,10 +71,9 @@ private:
     void ResolveSender();
     void ResolveSubject();
     void PrepareOfferedPart();
-    bool IsEligible(RandomEventRequirement requirement);
+    bool IsEligible(RandomEventRequirement requirement) const;
     void ConfirmPayment(float millions);
     void PostFollowUp();
-    void OpenPartScreen();
 };
 
 }  // namespace undercut

@@ -14,10 +14,10 @@ struct RandomEventEffect {
         GainTrait = 5,  // The amount is the trait's id.
         LoseTrait = 6,
         LeaveTeam = 7,
-        StaffCappedValue = 8,
+        StaffLeadership = 8,
         Marketability = 9,
         DevelopmentPoints = 10,
-        StaffThirdAttribute = 11,
+        StaffEngineering = 11,
         CarCondition = 12,
         PotentialPoints = 13,
         AllAttributes = 14,

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Ref.h"
-#include "base/Signal.h"
 #include "model/ModelObject.h"
 
 namespace undercut {
@@ -50,7 +49,6 @@ private:
     std::unique_ptr<RandomEventTable> table;
     std::vector<int> usedIndices;  // These wait until every other event has had its turn.
     bool pending = false;
-    Connection sundayConnection;
 };
 
 }  // namespace undercut

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "base/Money.h"
 
@@ -20,6 +21,7 @@ enum class FinanceCategory {
 };
 constexpr int kFinanceCategoryCount = 10;
 
+std::string_view TextKeyOf(FinanceCategory category);
 /// The category's name in the player's language.
 std::string GetFinanceCategoryName(FinanceCategory category);
 

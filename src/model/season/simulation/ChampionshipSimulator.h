@@ -12,7 +12,7 @@ namespace undercut {
 /// It has a generator of its own with a fixed seed, so the same field always has the same past.
 class ChampionshipSimulator {
 public:
-    explicit ChampionshipSimulator(Championship& championship);
+    explicit ChampionshipSimulator(Championship& simulated);
 
     void Run();
 

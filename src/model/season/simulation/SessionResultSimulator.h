@@ -36,7 +36,7 @@ private:
     void BuildPerformanceList(const Championship& championship, const Circuit& circuit);
     std::vector<RaceResultEntry> BuildTimedSessionResults(const Championship& championship,
                                                           const RaceWeekend& weekend) const;
-    std::vector<RaceResultEntry> BuildRaceResults(const Championship& championship, const RaceWeekend& weekend) const;
+    std::vector<RaceResultEntry> BuildRaceResults(const RaceWeekend& weekend) const;
 
     std::vector<CarPerformance> performances;  // Best first.
     RaceResultList qualifying;

@@ -18,8 +18,6 @@ class ChampionshipStandingsEntry : public ModelObject {
 public:
     /// What the row holds for one event. Positions count from 1 and are 0 until set.
     struct EventRecord {
-        void Serialise(Archive& archive);
-
         int qualifyingPosition = 0;
         int racePosition = 0;  // For a team, that of its better car.
         bool finished = false;
@@ -84,10 +82,10 @@ public:
     std::vector<EventRecord> events;
 
 private:
-    EventRecord At(int event) const;
+    EventRecord RecordAt(int event) const;
     EventRecord& Current();
     int GetLastCompletedEvent() const;
-    std::string GetSubjectName() const;
+    const std::string& GetSubjectName() const;
 };
 
 }  // namespace undercut

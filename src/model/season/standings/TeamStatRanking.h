@@ -14,21 +14,16 @@ class Team;
 /// Where each seat and each team of a championship is expected to finish, going by cars and drivers.
 class TeamStatRanking {
 public:
-    /// One seat. Its value, 0 to 2, is the sum of its car's and its driver's standing in the field.
-    struct Entry : RankingEntry {
-        int teamId = -1;
-        int seat = 0;
-    };
-
     /// Rates and ranks the seats; the team totals stay as they are.
-    void Build(Championship& championship);
-    /// Ranks the seats again and works out the team totals from their places.
+    void Build(Championship& ranked);
+    /// Works out the team totals from the places of the seats.
     void AssignRanks();
 
-    const std::vector<Entry>& GetEntries() const { return entries; }
+    /// One for each seat. Its value, 0 to 2, is the sum of its car's and its driver's standing in the field.
+    const std::vector<RankingEntry>& GetEntries() const { return entries; }
     int GetEntryCount() const;
     /// Null for a seat outside the championship.
-    const Entry* FindEntry(const Team& team, int seat) const;
+    const RankingEntry* FindEntry(const Team& team, int seat) const;
     /// From 1; -1 for a driver without a seat in the championship.
     int GetDriverRankInCurrentTeam(const Driver& driver) const;
     /// The sum of the list indices of the team's seats: the lower, the stronger.
@@ -45,9 +40,7 @@ private:
         int total;
     };
 
-    void RankEntries();
-
-    std::vector<Entry> entries;     // Best first.
+    std::vector<RankingEntry> entries;     // Best first.
     std::vector<TeamTotal> totals;  // Highest first.
     Ref<Championship> championship;
 };
