@@ -23,7 +23,8 @@ struct TuningConstants {
     static constexpr std::string_view contactAddress = "hello@undercut.example";
 
     // Percent of a championship's prize fund, by finishing position.
-    static constexpr std::array<float, 10> positionPrizeFactors = {14.0f, 12.5f, 11.5f, 10.5f, 10.0f, 9.5f, 8.75f, 8.25f, 7.75f, 7.25f};
+    static constexpr std::array<float, 10> positionPrizeFactors = {14.0f, 12.5f, 11.5f, 10.5f, 10.0f,
+                                                                   9.5f,  8.75f, 8.25f, 7.75f, 7.25f};
 
     static constexpr std::array<int, 3> tierRatingMax = {99, 85, 65};
     static constexpr std::array<int, 3> tierRatingMin = {80, 60, 40};

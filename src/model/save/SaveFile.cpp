@@ -95,7 +95,11 @@ std::string Encode(std::string_view headerJson, std::string_view gameJson) {
     return bytes + header + game;
 }
 
-std::string DecodeHeader(std::istream& file) { return ReadBlock(file, ReadPreamble(file).header); }
-std::string DecodeGame(std::istream& file) { return ReadBlock(file, ReadPreamble(file).game); }
+std::string DecodeHeader(std::istream& file) {
+    return ReadBlock(file, ReadPreamble(file).header);
+}
+std::string DecodeGame(std::istream& file) {
+    return ReadBlock(file, ReadPreamble(file).game);
+}
 
 }  // namespace undercut::SaveFile

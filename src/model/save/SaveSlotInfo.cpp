@@ -9,7 +9,9 @@
 
 namespace undercut {
 
-bool SaveSlotInfo::CanDescribe(const Game& game) { return game.player->team && game.player->team->championship; }
+bool SaveSlotInfo::CanDescribe(const Game& game) {
+    return game.player->team && game.player->team->championship;
+}
 
 SaveSlotInfo SaveSlotInfo::FromGame(const Game& game) {
     const Team& team = *game.player->team;
@@ -31,7 +33,9 @@ std::string SaveSlotInfo::GetChampionshipNameKey() const {
     return std::string(Required(ChampionshipDefinitionTable::FindByTier(championship)).nameKey);
 }
 
-int SaveSlotInfo::GetSeasonNumber() const { return gameDate.Year() - GameClock::kFirstYear + 1; }
+int SaveSlotInfo::GetSeasonNumber() const {
+    return gameDate.Year() - GameClock::kFirstYear + 1;
+}
 
 void SaveSlotInfo::Serialise(Archive& archive) {
     archive("creationTime", creationTime)("saveTime", saveTime)("gameDate", gameDate)("teamColours", teamColours);

@@ -131,8 +131,12 @@ const SaveSlotInfo* SaveSystem::GetSlotInfo(SaveSlot slot) const {
     return slot == SaveSlot::None ? nullptr : At(slotInfos, slot).get();
 }
 
-bool SaveSystem::IsSlotEmpty(SaveSlot slot) const { return !GetSlotInfo(slot); }
-bool SaveSystem::HasEmptySlot() const { return Contains(slotInfos, nullptr); }
+bool SaveSystem::IsSlotEmpty(SaveSlot slot) const {
+    return !GetSlotInfo(slot);
+}
+bool SaveSystem::HasEmptySlot() const {
+    return Contains(slotInfos, nullptr);
+}
 
 void SaveSystem::DeleteSlot(SaveSlot slot) {
     for (const SaveFileKind kind : {SaveFileKind::Backup, SaveFileKind::Main}) {
@@ -166,7 +170,9 @@ bool SaveSystem::ImportSlot(SaveSlot slot, const std::string& bytes) {
     return true;
 }
 
-path SaveSystem::GetSaveFolder() const { return rootPath / "saves"; }
+path SaveSystem::GetSaveFolder() const {
+    return rootPath / "saves";
+}
 
 path SaveSystem::GetSlotPath(SaveSlot slot, SaveFileKind kind) const {
     return GetSaveFolder() / ("Career" + GetSaveSlotName(slot) + (kind == SaveFileKind::Main ? ".sav" : ".bak"));
@@ -270,8 +276,8 @@ void SaveSystem::FinishSave() {
 
 void SaveSystem::FinishLoad() {
     const path backupPath = GetSlotPath(currentSlot, SaveFileKind::Backup);
-    bool loaded = state.exchange(SaveState::Idle) == SaveState::Loaded &&
-                  Publish([this] { return std::move(loadedGame); });
+    bool loaded =
+        state.exchange(SaveState::Idle) == SaveState::Loaded && Publish([this] { return std::move(loadedGame); });
     if (!loaded && !loadedFromBackup) {
         // Some damage shows only when the game is put back together.
         loadedFromBackup = true;
@@ -302,7 +308,11 @@ bool SaveSystem::Publish(const std::function<std::unique_ptr<Game>()>& takeGame)
     }
 }
 
-float SaveSystem::GetProgress() const { return Math::Clamp01(GetElapsedSeconds() / expectedDuration); }
-float SaveSystem::GetElapsedSeconds() const { return static_cast<float>(Time::RealtimeSinceStartup() - startTime); }
+float SaveSystem::GetProgress() const {
+    return Math::Clamp01(GetElapsedSeconds() / expectedDuration);
+}
+float SaveSystem::GetElapsedSeconds() const {
+    return static_cast<float>(Time::RealtimeSinceStartup() - startTime);
+}
 
 }  // namespace undercut

@@ -25,6 +25,7 @@ public:
     /// An investigation is being handled.
     bool HasEntries() const { return state != State::None; }
     const RaceControlPenalty* GetCurrent() const;
+    int GetCount() const { return static_cast<int>(records.size()); }
 
     void Serialise(Archive& archive);
 

@@ -32,6 +32,8 @@ const RaceResultEntry* RaceResultList::GetBestPlayerEntry() const {
     return best;
 }
 
-void RaceResultList::Serialise(Archive& archive) { archive("entries", entries); }
+void RaceResultList::Serialise(Archive& archive) {
+    archive("entries", entries);
+}
 
 }  // namespace undercut

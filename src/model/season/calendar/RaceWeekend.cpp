@@ -65,7 +65,9 @@ void RaceWeekend::Reset() {
     results.Clear();
 }
 
-WeekendSession& RaceWeekend::GetCurrentSession() const { return *At(sessions, currentSessionIndex); }
+WeekendSession& RaceWeekend::GetCurrentSession() const {
+    return *At(sessions, currentSessionIndex);
+}
 
 WeekendSession* RaceWeekend::GetPreviousSession() const {
     return currentSessionIndex > 0 ? At(sessions, currentSessionIndex - 1).get() : nullptr;
@@ -76,7 +78,9 @@ WeekendSession* RaceWeekend::GetFirstOpenSession() const {
     return found == sessions.end() ? nullptr : found->get();
 }
 
-WeekendSession& RaceWeekend::GetSession(SessionType type) const { return *At(sessions, IndexOf(kSessionTypes, type)); }
+WeekendSession& RaceWeekend::GetSession(SessionType type) const {
+    return *At(sessions, IndexOf(kSessionTypes, type));
+}
 
 void RaceWeekend::PrepareSession() {
     if (const Team* team = Game::FindPlayerTeam()) {

@@ -57,7 +57,9 @@ void CountFieldRetirements(const std::vector<RaceResultEntry>& entries) {
 }
 
 void CountPlayerPole(const std::vector<RaceResultEntry>& entries) {
-    const auto isPlayers = [&](int index) { return index < Count(entries) && At(entries, index).driver->IsInPlayerTeam(); };
+    const auto isPlayers = [&](int index) {
+        return index < Count(entries) && At(entries, index).driver->IsInPlayerTeam();
+    };
     if (!isPlayers(0)) return;
     ChampionshipComparison& record = Game::Current().player->seasonRecord;
     if (isPlayers(1)) {
@@ -178,6 +180,8 @@ void ResultsHistory::UpdateStandings(Championship& championship, SessionType typ
     }
 }
 
-void ResultsHistory::Serialise(Archive& archive) { archive("timedResults", timedResults)("raceResults", raceResults); }
+void ResultsHistory::Serialise(Archive& archive) {
+    archive("timedResults", timedResults)("raceResults", raceResults);
+}
 
 }  // namespace undercut

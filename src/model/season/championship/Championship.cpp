@@ -36,7 +36,9 @@ std::string GetTierKey(int tier, std::string_view detail) {
     return stem + std::string(detail);
 }
 
-Team* FindTeamOf(const RankingEntry* entry) { return entry ? &Game::Current().teams->FindById(entry->teamId) : nullptr; }
+Team* FindTeamOf(const RankingEntry* entry) {
+    return entry ? &Game::Current().teams->FindById(entry->teamId) : nullptr;
+}
 
 /// Whether the leader stays ahead even if the runner-up takes all the points that are left.
 bool IsOutOfReach(const ChampionshipStandings::Entries& entries, int pointsLeft) {
@@ -73,9 +75,13 @@ void Championship::RegisterTeamIds() {
     teamIds.assign(ids.begin(), ids.end());
 }
 
-void Championship::SimulateHistory() { ChampionshipSimulator(*this).Run(); }
+void Championship::SimulateHistory() {
+    ChampionshipSimulator(*this).Run();
+}
 
-const ChampionshipDefinition& Championship::GetDefinition() const { return Required(definition); }
+const ChampionshipDefinition& Championship::GetDefinition() const {
+    return Required(definition);
+}
 
 void Championship::AddTeam(Team& team) {
     teamIds.push_back(team.id);
@@ -101,7 +107,9 @@ void Championship::RemoveTeamStandingsEntries(Team& team) {
     standings.RemoveEntry(team);
 }
 
-int Championship::GetTeamCount() const { return Count(teamIds); }
+int Championship::GetTeamCount() const {
+    return Count(teamIds);
+}
 
 Team* Championship::GetTeam(int index) const {
     if (index < 0 || index >= GetTeamCount()) return nullptr;
@@ -114,7 +122,9 @@ std::vector<Team*> Championship::GetTeams() const {
     return teams;
 }
 
-Team* Championship::GetRandomTeam() const { return GetTeam(GameUtility::RandomRange(0, GetTeamCount())); }
+Team* Championship::GetRandomTeam() const {
+    return GetTeam(GameUtility::RandomRange(0, GetTeamCount()));
+}
 
 Driver* Championship::GetRandomDriver() const {
     const Team* team = GetRandomTeam();
@@ -126,7 +136,9 @@ bool Championship::IsPlayerChampionship() const {
     return team && team->championship == this;
 }
 
-int Championship::GetPointsForPosition(int position) const { return rules.GetPointsForPosition(position); }
+int Championship::GetPointsForPosition(int position) const {
+    return rules.GetPointsForPosition(position);
+}
 
 int Championship::GetPointsMultiplier(int eventIndex) const {
     const bool isFinale = eventIndex > 0 && eventIndex == GetEventCount() - 1;
@@ -151,26 +163,54 @@ std::string Championship::GetSecondFigureText() const {
     return fmt::format("{0}{1}000{1}000", GetDefinition().secondFigure, Localisation::GetNumberFormat().groupSeparator);
 }
 
-float Championship::GetCarScale() const { return GetDefinition().carScale; }
-float Championship::GetRatingRangeMin() const { return GetDefinition().ratingMin; }
-float Championship::GetRatingRangeMax() const { return GetDefinition().ratingMax; }
-float Championship::GetDefinitionRating() const { return GetDefinition().youngDriverFactor; }
-int Championship::GetPartGainMin() const { return GetDefinition().partGainRange.min; }
-int Championship::GetPartGainMax() const { return GetDefinition().partGainRange.max; }
-int Championship::GetPartGainThreshold() const { return GetDefinition().partGainThreshold; }
-int Championship::GetMidSeasonReviewValue() const { return GetDefinition().midSeasonReviewValue; }
+float Championship::GetCarScale() const {
+    return GetDefinition().carScale;
+}
+float Championship::GetRatingRangeMin() const {
+    return GetDefinition().ratingMin;
+}
+float Championship::GetRatingRangeMax() const {
+    return GetDefinition().ratingMax;
+}
+float Championship::GetDefinitionRating() const {
+    return GetDefinition().youngDriverFactor;
+}
+int Championship::GetPartGainMin() const {
+    return GetDefinition().partGainRange.min;
+}
+int Championship::GetPartGainMax() const {
+    return GetDefinition().partGainRange.max;
+}
+int Championship::GetPartGainThreshold() const {
+    return GetDefinition().partGainThreshold;
+}
+int Championship::GetMidSeasonReviewValue() const {
+    return GetDefinition().midSeasonReviewValue;
+}
 
 bool Championship::IsSpecPart(CarPartType type) const {
     return (type == CarPartType::Engine && rules.specPartRule != SpecPartRule::None) ||
            (type == CarPartType::Gearbox && rules.specPartRule == SpecPartRule::TwoParts);
 }
 
-std::string Championship::GetNameKey() const { return std::string(GetDefinition().nameKey); }
-std::string Championship::GetLocalisedName() const { return Localisation::GetText(GetNameKey()); }
-std::string Championship::GetSecondName() const { return Localisation::GetText(GetTierKey(tier, "ShortName")); }
-std::string Championship::GetThirdName() const { return Localisation::GetText(GetTierKey(tier, "Initials")); }
-std::string Championship::GetTierText() const { return GetTierTextFor(tier); }
-std::string Championship::GetTierTextFor(int tier) { return Localisation::GetText(GetTierKey(tier, "Tier")); }
+std::string Championship::GetNameKey() const {
+    return std::string(GetDefinition().nameKey);
+}
+std::string Championship::GetLocalisedName() const {
+    return Localisation::GetText(GetNameKey());
+}
+std::string Championship::GetSecondName() const {
+    return Localisation::GetText(GetTierKey(tier, "ShortName"));
+}
+std::string Championship::GetThirdName() const {
+    return Localisation::GetText(GetTierKey(tier, "Initials"));
+}
+std::string Championship::GetTierText() const {
+    return GetTierTextFor(tier);
+}
+std::string Championship::GetTierTextFor(int tier) {
+    return Localisation::GetText(GetTierKey(tier, "Tier"));
+}
 
 Championship& Championship::GetHigherChampionship() const {
     return Required(Game::Current().championships->GetChampionshipByTier(std::max(tier - 1, kTopTier)));
@@ -203,7 +243,9 @@ Team* Championship::GetTopRankedTeam() const {
     return best == teams.end() ? nullptr : *best;
 }
 
-Team* Championship::GetBestTeamForPart(CarPartType type) const { return FindTeamOf(runner->parts->GetEntry(0, type)); }
+Team* Championship::GetBestTeamForPart(CarPartType type) const {
+    return FindTeamOf(runner->parts->GetEntry(0, type));
+}
 
 Team* Championship::GetWorstTeamForPart(CarPartType type) const {
     return FindTeamOf(runner->parts->GetEntry(runner->parts->GetEntryCount(type) - 1, type));

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/Lists.h"
-#include "base/MathUtility.h"
+#include "base/Math.h"
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "model/game/Game.h"
@@ -26,7 +26,9 @@ constexpr float kSingleEventWeatherChance = 0.3f;
 constexpr int kNoWeatherPattern = -1;
 constexpr int kIntroductoryWeatherPattern = 0;
 
-int GetGameYear() { return Game::Current().clock->GetYear(); }
+int GetGameYear() {
+    return Game::Current().clock->GetYear();
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ void Championship::PickSpecialRaces() {
     // A new manager gets a dry first weekend, and meets the rain in the second race.
     if (firstYear) {
         GetFirstEvent().ClearWeather();
-        if (RaceWeekend* second = GetEvent(1)) second->SetWeatherPatterns(kNoWeatherPattern, kIntroductoryWeatherPattern);
+        if (RaceWeekend* second = GetEvent(1))
+            second->SetWeatherPatterns(kNoWeatherPattern, kIntroductoryWeatherPattern);
     }
 }
 
@@ -79,30 +82,46 @@ void Championship::ReduceCalendarTo(Circuit& circuit) {
     currentEventIndex = 0;
 }
 
-int Championship::GetEventCount() const { return Count(events); }
+int Championship::GetEventCount() const {
+    return Count(events);
+}
 
 RaceWeekend* Championship::GetEvent(int index) const {
     return index >= 0 && index < GetEventCount() ? At(events, index).get() : nullptr;
 }
 
-RaceWeekend& Championship::GetFirstEvent() const { return *At(events, 0); }
-RaceWeekend& Championship::GetLastEvent() const { return *At(events, GetEventCount() - 1); }
-RaceWeekend& Championship::GetCurrentEvent() const { return *At(events, currentEventIndex); }
+RaceWeekend& Championship::GetFirstEvent() const {
+    return *At(events, 0);
+}
+RaceWeekend& Championship::GetLastEvent() const {
+    return *At(events, GetEventCount() - 1);
+}
+RaceWeekend& Championship::GetCurrentEvent() const {
+    return *At(events, currentEventIndex);
+}
 
 RaceWeekend* Championship::GetPreviousEvent() const {
     return IsLastEventFinished() ? &GetLastEvent() : GetEvent(currentEventIndex - 1);
 }
 
-RaceWeekend* Championship::GetNextEvent() const { return GetEvent(currentEventIndex + 1); }
+RaceWeekend* Championship::GetNextEvent() const {
+    return GetEvent(currentEventIndex + 1);
+}
 
 RaceWeekend* Championship::FindEventByDate(DateTime date) const {
     const auto found = std::ranges::find(events, date, &RaceWeekend::date);
     return found == events.end() ? nullptr : found->get();
 }
 
-int Championship::GetEventsRemaining() const { return GetEventCount() - currentEventIndex - 1; }
-bool Championship::IsLastEventFinished() const { return GetLastEvent().finished; }
-int Championship::GetRaceWeek(int index) const { return At(GetDefinition().rounds, index).week; }
+int Championship::GetEventsRemaining() const {
+    return GetEventCount() - currentEventIndex - 1;
+}
+bool Championship::IsLastEventFinished() const {
+    return GetLastEvent().finished;
+}
+int Championship::GetRaceWeek(int index) const {
+    return At(GetDefinition().rounds, index).week;
+}
 
 bool Championship::IsRaceWeek(int week) const {
     if (IsLastEventFinished()) return false;
@@ -112,19 +131,32 @@ bool Championship::IsRaceWeek(int week) const {
     return false;
 }
 
-bool Championship::IsRaceWeekNow() const { return IsRaceWeek(Game::Current().clock->GetCurrentWeek()); }
-int Championship::GetSeasonStartWeek() const { return GetRaceWeek(0) - kWeeksBeforeFirstRace; }
-int Championship::GetSeasonEndWeek() const { return GetDefinition().rounds.back().week + 1; }
-int Championship::GetEventsToMidSeason() const { return GetDefinition().midSeasonIndex - currentEventIndex; }
-bool Championship::IsPastMidSeason() const { return GetEventsToMidSeason() <= 0; }
-bool Championship::IsAtMidSeason() const { return GetEventsToMidSeason() == 0; }
+bool Championship::IsRaceWeekNow() const {
+    return IsRaceWeek(Game::Current().clock->GetCurrentWeek());
+}
+int Championship::GetSeasonStartWeek() const {
+    return GetRaceWeek(0) - kWeeksBeforeFirstRace;
+}
+int Championship::GetSeasonEndWeek() const {
+    return GetDefinition().rounds.back().week + 1;
+}
+int Championship::GetEventsToMidSeason() const {
+    return GetDefinition().midSeasonIndex - currentEventIndex;
+}
+bool Championship::IsPastMidSeason() const {
+    return GetEventsToMidSeason() <= 0;
+}
+bool Championship::IsAtMidSeason() const {
+    return GetEventsToMidSeason() == 0;
+}
 
 int Championship::GetProgressValue() const {
     const ChampionshipDefinition& row = GetDefinition();
-    return Math::RoundToInt(GameUtility::Remap(
-        static_cast<float>(currentEventIndex), static_cast<float>(row.midSeasonIndex),
-        static_cast<float>(GetEventCount() - 1), static_cast<float>(row.progressRange.min),
-        static_cast<float>(row.progressRange.max)));
+    const float secondHalf =
+        Math::InverseLerp(static_cast<float>(row.midSeasonIndex), static_cast<float>(GetEventCount() - 1),
+                          static_cast<float>(currentEventIndex));
+    return Math::RoundToInt(
+        Math::Lerp(static_cast<float>(row.progressRange.min), static_cast<float>(row.progressRange.max), secondHalf));
 }
 
 int Championship::GetContractEndYear(int years) const {
@@ -148,8 +180,12 @@ void Championship::PrepareCurrentWeekend(bool quiet) {
     if (!quiet && event.GetCurrentSession().IsRace()) Game::Current().setupRuns->OnWeekendPrepared();
 }
 
-void Championship::AdvanceCurrentEventSession() { GetCurrentEvent().Advance(); }
-void Championship::FinishCurrentSession() { GetCurrentEvent().FinishSession(); }
+void Championship::AdvanceCurrentEventSession() {
+    GetCurrentEvent().Advance();
+}
+void Championship::FinishCurrentSession() {
+    GetCurrentEvent().FinishSession();
+}
 
 void Championship::RecordSessionResults(std::vector<RaceResultEntry> entries) {
     GetCurrentEvent().RecordResults(std::move(entries), *this);

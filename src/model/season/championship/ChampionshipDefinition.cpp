@@ -59,18 +59,54 @@ constexpr std::array kMiddleTierTeams = {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}
 constexpr std::array kLowestTierTeams = {21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
 
 constexpr std::array<ChampionshipDefinition, kTierCount> kDefinitions = {{
-    {.tier = kTopTier, .nameKey = "Championship.Top.Name", .rounds = kTopTierRounds, .promotionAmount = 10.0f,
-     .teamIds = kTopTierTeams, .midSeasonIndex = 8, .midSeasonReviewValue = 3000, .progressRange = {20, 30},
-     .carScale = 5.0f, .partGainRange = {40, 60}, .ratingMin = 600.0f, .ratingMax = 2850.0f, .prizeFund = 300,
-     .secondFigure = 425, .partGainThreshold = 100, .youngDriverFactor = 0.6f},
-    {.tier = kMiddleTier, .nameKey = "Championship.Middle.Name", .rounds = kMiddleTierRounds, .promotionAmount = 5.0f,
-     .teamIds = kMiddleTierTeams, .midSeasonIndex = 5, .midSeasonReviewValue = 2000, .progressRange = {20, 30},
-     .carScale = 3.5f, .partGainRange = {30, 50}, .ratingMin = 200.0f, .ratingMax = 1550.0f, .prizeFund = 225,
-     .secondFigure = 100, .partGainThreshold = 115, .youngDriverFactor = 0.65f},
-    {.tier = kLowestTier, .nameKey = "Championship.Lowest.Name", .rounds = kLowestTierRounds, .promotionAmount = 0.0f,
-     .teamIds = kLowestTierTeams, .midSeasonIndex = 5, .midSeasonReviewValue = 1500, .progressRange = {20, 30},
-     .carScale = 2.0f, .partGainRange = {20, 40}, .ratingMin = 0.0f, .ratingMax = 900.0f, .prizeFund = 150,
-     .secondFigure = 40, .partGainThreshold = 125, .youngDriverFactor = 0.7f},
+    {.tier = kTopTier,
+     .nameKey = "Championship.Top.Name",
+     .rounds = kTopTierRounds,
+     .promotionAmount = 10.0f,
+     .teamIds = kTopTierTeams,
+     .midSeasonIndex = 8,
+     .midSeasonReviewValue = 3000,
+     .progressRange = {20, 30},
+     .carScale = 5.0f,
+     .partGainRange = {40, 60},
+     .ratingMin = 600.0f,
+     .ratingMax = 2850.0f,
+     .prizeFund = 300,
+     .secondFigure = 425,
+     .partGainThreshold = 100,
+     .youngDriverFactor = 0.6f},
+    {.tier = kMiddleTier,
+     .nameKey = "Championship.Middle.Name",
+     .rounds = kMiddleTierRounds,
+     .promotionAmount = 5.0f,
+     .teamIds = kMiddleTierTeams,
+     .midSeasonIndex = 5,
+     .midSeasonReviewValue = 2000,
+     .progressRange = {20, 30},
+     .carScale = 3.5f,
+     .partGainRange = {30, 50},
+     .ratingMin = 200.0f,
+     .ratingMax = 1550.0f,
+     .prizeFund = 225,
+     .secondFigure = 100,
+     .partGainThreshold = 115,
+     .youngDriverFactor = 0.65f},
+    {.tier = kLowestTier,
+     .nameKey = "Championship.Lowest.Name",
+     .rounds = kLowestTierRounds,
+     .promotionAmount = 0.0f,
+     .teamIds = kLowestTierTeams,
+     .midSeasonIndex = 5,
+     .midSeasonReviewValue = 1500,
+     .progressRange = {20, 30},
+     .carScale = 2.0f,
+     .partGainRange = {20, 40},
+     .ratingMin = 0.0f,
+     .ratingMax = 900.0f,
+     .prizeFund = 150,
+     .secondFigure = 40,
+     .partGainThreshold = 125,
+     .youngDriverFactor = 0.7f},
 }};
 
 }  // namespace
@@ -79,8 +115,12 @@ const ChampionshipDefinition* ChampionshipDefinitionTable::GetByIndex(int index)
     return index >= 0 && index < kTierCount ? &At(kDefinitions, index) : nullptr;
 }
 
-const ChampionshipDefinition* ChampionshipDefinitionTable::FindByTier(int tier) { return GetByIndex(tier); }
+const ChampionshipDefinition* ChampionshipDefinitionTable::FindByTier(int tier) {
+    return GetByIndex(tier);
+}
 
-int ChampionshipDefinitionTable::GetLastRowReviewValue() { return kDefinitions.back().midSeasonReviewValue; }
+int ChampionshipDefinitionTable::GetLastRowReviewValue() {
+    return kDefinitions.back().midSeasonReviewValue;
+}
 
 }  // namespace undercut

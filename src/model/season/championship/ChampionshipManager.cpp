@@ -57,7 +57,9 @@ Championship* ChampionshipManager::GetChampionshipByTier(int tier) const {
     return found == championships.end() ? nullptr : found->get();
 }
 
-Championship* ChampionshipManager::GetChampionshipById(int id) const { return GetChampionshipByTier(id); }
+Championship* ChampionshipManager::GetChampionshipById(int id) const {
+    return GetChampionshipByTier(id);
+}
 
 bool ChampionshipManager::HasPendingOtherChampionship() const {
     return std::ranges::any_of(championships, [](const auto& championship) {

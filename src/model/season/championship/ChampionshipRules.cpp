@@ -40,12 +40,14 @@ std::string_view TextKeyOf(IncidentRule rule) {
 }
 
 std::string_view TextKeyOf(SpecPartRule rule) {
-    static constexpr std::array kKeys = {"QZR_Frontend_SpecPartRule_None", "QZR_Frontend_SpecPartRule_OnePart", "QZR_Frontend_SpecPartRule_TwoParts"};
+    static constexpr std::array kKeys = {"QZR_Frontend_SpecPartRule_None", "QZR_Frontend_SpecPartRule_OnePart",
+                                         "QZR_Frontend_SpecPartRule_TwoParts"};
     return At(kKeys, rule);
 }
 
 std::string_view TextKeyOf(PointsScheme scheme) {
-    static constexpr std::array kKeys = {"QZR_Frontend_PointsScheme_TopTen", "QZR_Frontend_PointsScheme_TopEight", "QZR_Frontend_PointsScheme_AllFinishers"};
+    static constexpr std::array kKeys = {"QZR_Frontend_PointsScheme_TopTen", "QZR_Frontend_PointsScheme_TopEight",
+                                         "QZR_Frontend_PointsScheme_AllFinishers"};
     return At(kKeys, scheme);
 }
 
@@ -76,7 +78,9 @@ int ChampionshipRules::GetPointsForPosition(int position) const {
     return position <= GetPointsCount() ? At(GetPoints(), position - 1) : 0;
 }
 
-int ChampionshipRules::GetPointsCount() const { return Count(GetPoints()); }
+int ChampionshipRules::GetPointsCount() const {
+    return Count(GetPoints());
+}
 
 void ChampionshipRules::Serialise(Archive& archive) {
     archive.InRange("compoundChoices", compoundChoices, 1, kMaxCompoundChoices);

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "base/Lists.h"
-#include "base/MathUtility.h"
+#include "base/Math.h"
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "model/car/Car.h"
@@ -42,7 +42,8 @@ constexpr int kRebaseNoise = 20;
 constexpr int kTitlesForAchievement = 5;
 constexpr std::array kTitleAchievements = {Achievement::Tier0Champions, Achievement::Tier1Champions,
                                            Achievement::Tier2Champions};
-constexpr std::array kTitleLeaderboards = {Leaderboard::Tier0Titles, Leaderboard::Tier1Titles, Leaderboard::Tier2Titles};
+constexpr std::array kTitleLeaderboards = {Leaderboard::Tier0Titles, Leaderboard::Tier1Titles,
+                                           Leaderboard::Tier2Titles};
 
 void PostRivalUpgradeNews(const std::vector<PartUpgradeNews>& news) {
     const int count = Count(news);
@@ -127,8 +128,8 @@ void Championship::RebasePartLevels() {
             for (int car = 0; car < Team::kDriverCount; ++car) {
                 const int carsBehind =
                     runner->parts->GetEntryCount(type) - runner->parts->GetRank(*team, car, type).position;
-                const float level = GameUtility::Remap(static_cast<float>(carsBehind), 0, kRebaseGridSize,
-                                                       minimum + kRebaseWorstLevel, minimum + kRebaseBestLevel);
+                const float level = Math::Lerp(minimum + kRebaseWorstLevel, minimum + kRebaseBestLevel,
+                                               static_cast<float>(carsBehind) / kRebaseGridSize);
                 team->GetCar(car).GetPart(type).level =
                     Math::RoundToInt(minimum + level) + RandomUtil::RangeInclusive(-kRebaseNoise, kRebaseNoise);
             }

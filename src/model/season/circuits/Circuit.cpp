@@ -25,7 +25,9 @@ float MatchSetting(int setting, int ideal, float reach) {
     return Math::Clamp01(1 - static_cast<float>(std::abs(ideal - setting)) / reach);
 }
 
-int ClassifyFigure(int figure, int lowUpTo, int mediumUpTo) { return figure > mediumUpTo ? 3 : figure > lowUpTo ? 2 : 1; }
+int ClassifyFigure(int figure, int lowUpTo, int mediumUpTo) {
+    return figure > mediumUpTo ? 3 : figure > lowUpTo ? 2 : 1;
+}
 
 }  // namespace
 
@@ -38,26 +40,50 @@ void Circuit::Bind(const CircuitDefinition& row) {
     std::ranges::copy(row.ratings, characteristics.values.begin());
 }
 
-void Circuit::Rebind() { definition = GameDatabase::Get().circuitTable.FindById(id); }
-const CircuitDefinition& Circuit::GetDefinition() const { return Required(definition); }
+void Circuit::Rebind() {
+    definition = GameDatabase::Get().circuitTable.FindById(id);
+}
+const CircuitDefinition& Circuit::GetDefinition() const {
+    return Required(definition);
+}
 
-std::string Circuit::GetNameKey() const { return std::string(GetDefinition().venueName); }
-Venue Circuit::GetNameEnum() const { return GetDefinition().nameEnum; }
-std::string Circuit::GetNameText() const { return Localisation::GetText(TextKeyOf(GetNameEnum())); }
+std::string Circuit::GetNameKey() const {
+    return std::string(GetDefinition().venueName);
+}
+Venue Circuit::GetNameEnum() const {
+    return GetDefinition().nameEnum;
+}
+std::string Circuit::GetNameText() const {
+    return Localisation::GetText(TextKeyOf(GetNameEnum()));
+}
 
 std::string Circuit::GetTitleText() const {
     TextArgs::text2 = GetNameText();
     return Localisation::GetText("Circuit.RaceTitle");
 }
 
-std::string Circuit::GetSceneName() const { return std::string(GetDefinition().sceneName); }
-std::string Circuit::GetImageName() const { return std::string(GetDefinition().imageName); }
-CountryCode Circuit::GetCountryId() const { return GetDefinition().countryCode; }
-int Circuit::GetVariant() const { return GetDefinition().variant; }
+std::string Circuit::GetSceneName() const {
+    return std::string(GetDefinition().sceneName);
+}
+std::string Circuit::GetImageName() const {
+    return std::string(GetDefinition().imageName);
+}
+CountryCode Circuit::GetCountryId() const {
+    return GetDefinition().countryCode;
+}
+int Circuit::GetVariant() const {
+    return GetDefinition().variant;
+}
 
-TyreCompoundType Circuit::GetFirstOptionCompound() const { return GetOptionCompound(0); }
-TyreCompoundType Circuit::GetSecondOptionCompound() const { return GetOptionCompound(1); }
-TyreCompoundType Circuit::GetThirdOptionCompound() const { return GetOptionCompound(2); }
+TyreCompoundType Circuit::GetFirstOptionCompound() const {
+    return GetOptionCompound(0);
+}
+TyreCompoundType Circuit::GetSecondOptionCompound() const {
+    return GetOptionCompound(1);
+}
+TyreCompoundType Circuit::GetThirdOptionCompound() const {
+    return GetOptionCompound(2);
+}
 
 TyreCompoundType Circuit::GetOptionCompound(int option) const {
     // A row that names only one compound offers that one and the next two harder, so that the choices differ.
@@ -66,11 +92,21 @@ TyreCompoundType Circuit::GetOptionCompound(int option) const {
     return static_cast<TyreCompoundType>(At(compounds, option) + (allAlike ? option : 0));
 }
 
-int Circuit::GetFirstCharacteristic() const { return GetDefinition().firstCharacteristic; }
-int Circuit::GetSecondCharacteristic() const { return GetDefinition().secondCharacteristic; }
-float Circuit::GetNeutralisationChance() const { return GetDefinition().incidentChance; }
-float Circuit::GetStoppageChance() const { return GetDefinition().stoppageChance; }
-bool Circuit::HasVariableWeather() const { return GetDefinition().specialEventEligible; }
+int Circuit::GetFirstCharacteristic() const {
+    return GetDefinition().firstCharacteristic;
+}
+int Circuit::GetSecondCharacteristic() const {
+    return GetDefinition().secondCharacteristic;
+}
+float Circuit::GetNeutralisationChance() const {
+    return GetDefinition().incidentChance;
+}
+float Circuit::GetStoppageChance() const {
+    return GetDefinition().stoppageChance;
+}
+bool Circuit::HasVariableWeather() const {
+    return GetDefinition().specialEventEligible;
+}
 
 float Circuit::GetSetupMatch(int firstSetting, int secondSetting) const {
     const CircuitDefinition& row = GetDefinition();
@@ -78,13 +114,25 @@ float Circuit::GetSetupMatch(int firstSetting, int secondSetting) const {
            0.5f * MatchSetting(firstSetting, row.targetFirstSetting, kFirstSettingReach);
 }
 
-float Circuit::GetFastLapMinutes() const { return lengthMiles / kFastLapMph * 60; }
-float Circuit::GetSlowLapMinutes() const { return lengthMiles / kSlowLapMph * 60; }
+float Circuit::GetFastLapMinutes() const {
+    return lengthMiles / kFastLapMph * 60;
+}
+float Circuit::GetSlowLapMinutes() const {
+    return lengthMiles / kSlowLapMph * 60;
+}
 
-int Circuit::GetFirstFigure() const { return GetDefinition().statisticA; }
-int Circuit::GetFirstFigureClass() const { return ClassifyFigure(GetFirstFigure(), 7, 14); }
-int Circuit::GetSecondFigure() const { return GetDefinition().statisticB; }
-int Circuit::GetSecondFigureClass() const { return ClassifyFigure(GetSecondFigure(), 50, 75); }
+int Circuit::GetFirstFigure() const {
+    return GetDefinition().statisticA;
+}
+int Circuit::GetFirstFigureClass() const {
+    return ClassifyFigure(GetFirstFigure(), 7, 14);
+}
+int Circuit::GetSecondFigure() const {
+    return GetDefinition().statisticB;
+}
+int Circuit::GetSecondFigureClass() const {
+    return ClassifyFigure(GetSecondFigure(), 50, 75);
+}
 
 void Circuit::Serialise(Archive& archive) {
     archive("id", id);

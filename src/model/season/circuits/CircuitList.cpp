@@ -21,8 +21,12 @@ void CircuitList::OnLoaded() {
     for (const auto& circuit : circuits) circuit->Rebind();
 }
 
-int CircuitList::GetCount() const { return Count(circuits); }
-Circuit& CircuitList::GetCircuit(int index) const { return *At(circuits, index); }
+int CircuitList::GetCount() const {
+    return Count(circuits);
+}
+Circuit& CircuitList::GetCircuit(int index) const {
+    return *At(circuits, index);
+}
 
 Circuit* CircuitList::FindById(int id) const {
     const auto found = std::ranges::find(circuits, id, &Circuit::id);
@@ -40,7 +44,9 @@ Circuit* CircuitList::FindLastByName(std::string_view nameKey) const {
     return variants.empty() ? nullptr : variants.back();
 }
 
-int CircuitList::CountByName(std::string_view nameKey) const { return Count(GetVariants(nameKey)); }
+int CircuitList::CountByName(std::string_view nameKey) const {
+    return Count(GetVariants(nameKey));
+}
 
 std::vector<Circuit*> CircuitList::GetVariants(std::string_view nameKey) const {
     std::vector<Circuit*> variants;

@@ -47,7 +47,9 @@ Kind* CastOrReplace(std::shared_ptr<Person>& subject, Fallback findReplacement) 
     return dynamic_cast<Kind*>(subject.get());
 }
 
-std::shared_ptr<Person> GetTextSubject() { return TextArgs::subject ? Share(*TextArgs::subject) : nullptr; }
+std::shared_ptr<Person> GetTextSubject() {
+    return TextArgs::subject ? Share(*TextArgs::subject) : nullptr;
+}
 
 std::shared_ptr<Person> PickRival() {
     return EventCondition::ResolveSubject(SubjectKind::RivalDriver, FeedCategory::None, false);
@@ -58,7 +60,9 @@ const RaceResultList* FindLatestResults() {
     return weekend ? weekend->results.GetLatest() : nullptr;
 }
 
-int GetPlayerExpectedRank() { return Game::PlayerChampionship().runner->teamStats->GetTeamTotalIndex(Game::PlayerTeam()); }
+int GetPlayerExpectedRank() {
+    return Game::PlayerChampionship().runner->teamStats->GetTeamTotalIndex(Game::PlayerTeam());
+}
 
 /// How many teams had a car ahead of both of the player's.
 int GetPlayerTeamResultRank(const RaceResultList& results) {
@@ -188,7 +192,8 @@ Reading Measure(ConditionType type, std::shared_ptr<Person>& subject) {
 
 float GetCircuitDemand(int performanceKind) {
     const Circuit& circuit = *Game::PlayerChampionship().GetCurrentEvent().circuit;
-    return static_cast<float>(CarStatBlock::ClampLevel(Math::RoundToInt(circuit.characteristics.GetStat(performanceKind))));
+    return static_cast<float>(
+        CarStatBlock::ClampLevel(Math::RoundToInt(circuit.characteristics.GetStat(performanceKind))));
 }
 
 }  // namespace

@@ -27,7 +27,9 @@ namespace {
 constexpr std::array kMediaSourceKinds = {SubjectKind::GoverningBody, SubjectKind::Broadcaster, SubjectKind::Newspaper,
                                           SubjectKind::Radio, SubjectKind::Headquarters};
 
-std::shared_ptr<Person> ShareOrNull(Person* person) { return person ? Share(*person) : nullptr; }
+std::shared_ptr<Person> ShareOrNull(Person* person) {
+    return person ? Share(*person) : nullptr;
+}
 
 std::shared_ptr<Person> FindDriverRunningAt(int position) {
     const auto& cars = RaceSession::Current().cars;
@@ -104,7 +106,9 @@ bool EventCondition::SubjectMatches(const Person* person, SubjectKind kind) {
     }
 }
 
-bool EventCondition::IsMediaSourceKind(SubjectKind kind) { return Contains(kMediaSourceKinds, kind); }
+bool EventCondition::IsMediaSourceKind(SubjectKind kind) {
+    return Contains(kMediaSourceKinds, kind);
+}
 
 const MediaSource* EventCondition::GetDefaultMediaSource(SubjectKind kind) {
     return IsMediaSourceKind(kind) ? GameDatabase::Get().mediaSourceTable.GetById(IndexOf(kMediaSourceKinds, kind) + 1)

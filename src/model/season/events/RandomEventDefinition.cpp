@@ -40,7 +40,9 @@ const RandomEventEffect* FindEffect(const RandomEventOption& option, RandomEvent
     return found == option.effects.end() ? nullptr : &*found;
 }
 
-bool OffersPart(const RandomEventOption& option) { return FindEffect(option, RandomEventEffect::Type::OfferPart); }
+bool OffersPart(const RandomEventOption& option) {
+    return FindEffect(option, RandomEventEffect::Type::OfferPart);
+}
 
 bool WonLastYearsTitle(const Driver& driver) {
     const CareerSeasonRecord* record = driver.careerHistory->GetRecordForYear(Game::Current().clock->GetYear() - 1);
@@ -128,7 +130,8 @@ void RandomEventDefinition::PrepareOfferedPart() {
 
     const CarPartType type = At(candidates, Random::Range(0, Count(candidates)));
     offeredPartTeam = championship.GetBestTeamForPart(type);
-    const CarPart& best = offeredPartTeam->GetCar(championship.runner->parts->GetEntry(0, type)->carIndex).GetPart(type);
+    const CarPart& best =
+        offeredPartTeam->GetCar(championship.runner->parts->GetEntry(0, type)->carIndex).GetPart(type);
     offeredPart = std::make_shared<CarPart>(type, best.level, best.GetCondition());
 }
 

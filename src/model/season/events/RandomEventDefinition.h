@@ -39,7 +39,9 @@ struct RandomEventOption {
 class RandomEventDefinition : public ModelObject {
 public:
     /// The name is the stem of the event's text keys.
-    RandomEventDefinition(const std::string& name, SubjectKind sentBy, SubjectRole role, std::vector<RandomEventRequirement> needs, std::vector<RandomEventCondition> tests, std::vector<RandomEventOption> answers);
+    RandomEventDefinition(const std::string& name, SubjectKind sentBy, SubjectRole role,
+                          std::vector<RandomEventRequirement> needs, std::vector<RandomEventCondition> tests,
+                          std::vector<RandomEventOption> answers);
 
     /// Picks the sender and the subject and tests whether the event fits; if not, it is left idle.
     bool IsAvailable();

@@ -18,7 +18,8 @@ namespace {
 /// Deals the points round the attributes from a random one on, passing over those at the top of the scale.
 void RaisePotentials(DriverStats& stats, int points) {
     int misses = 0;
-    for (int i = Random::Range(0, DriverStats::kAttributeCount); points > 0 && misses < DriverStats::kAttributeCount; ++i) {
+    for (int i = Random::Range(0, DriverStats::kAttributeCount); points > 0 && misses < DriverStats::kAttributeCount;
+         ++i) {
         BoundedStat& attribute = stats.GetAttribute(At(kDriverAttributes, i % DriverStats::kAttributeCount));
         if (attribute.GetCeiling() >= attribute.GetMax()) {
             ++misses;
@@ -87,7 +88,9 @@ void ApplyToStaff(const RandomEventEffect& effect, StaffMember& member) {
 
     switch (effect.type) {
         case Type::LeaveTeam: Game::PlayerTeam().staffRoster->Dismiss(member, nullptr, true); break;
-        case Type::StaffLeadership: stats.SetCappedValue(stats.GetCappedValue() + Math::RoundToInt(effect.amount)); break;
+        case Type::StaffLeadership:
+            stats.SetCappedValue(stats.GetCappedValue() + Math::RoundToInt(effect.amount));
+            break;
         case Type::StaffEngineering: stats.AddBonus(StaffAttribute::Engineering, effect.amount); break;
         default: break;
     }

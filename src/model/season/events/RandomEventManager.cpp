@@ -30,7 +30,9 @@ void RandomEventManager::Initialise() {
     Game::Current().clock->sundayReached.Connect(*this, &RandomEventManager::OnSunday);
 }
 
-void RandomEventManager::OnLoaded() { Initialise(); }
+void RandomEventManager::OnLoaded() {
+    Initialise();
+}
 
 void RandomEventManager::Release() {
     if (const auto& clock = Game::Current().clock) clock->sundayReached.Disconnect(*this);
@@ -49,7 +51,9 @@ void RandomEventManager::ScheduleSeasonEvents() {
     }
 }
 
-void RandomEventManager::OnSunday() { pending = Contains(eventWeeks, Game::Current().clock->GetCurrentWeek()); }
+void RandomEventManager::OnSunday() {
+    pending = Contains(eventWeeks, Game::Current().clock->GetCurrentWeek());
+}
 
 void RandomEventManager::TriggerEvent() {
     pending = false;
@@ -74,8 +78,12 @@ void RandomEventManager::OnEventAnswered() {
     ++answeredCount;
 }
 
-bool RandomEventManager::HasCurrentEvent() const { return currentEvent != nullptr; }
-const RandomEventTable& RandomEventManager::GetTable() const { return Required(table); }
+bool RandomEventManager::HasCurrentEvent() const {
+    return currentEvent != nullptr;
+}
+const RandomEventTable& RandomEventManager::GetTable() const {
+    return Required(table);
+}
 
 RandomEventDefinition& RandomEventManager::PickEvent() {
     const int count = GetTable().GetCount();

@@ -14,9 +14,13 @@ RandomEventCondition Lacks(TraitId trait) {
     return {RandomEventCondition::Type::HasTrait, ConditionOperator::NotEqual, static_cast<float>(trait)};
 }
 
-RandomEventEffect Gain(TraitId trait) { return {RandomEventEffect::Type::GainTrait, static_cast<float>(trait)}; }
+RandomEventEffect Gain(TraitId trait) {
+    return {RandomEventEffect::Type::GainTrait, static_cast<float>(trait)};
+}
 
-RandomEventEffect Design(ChassisStat stat) { return {RandomEventEffect::Type::DesignPoint, static_cast<float>(stat)}; }
+RandomEventEffect Design(ChassisStat stat) {
+    return {RandomEventEffect::Type::DesignPoint, static_cast<float>(stat)};
+}
 
 }  // namespace
 
@@ -214,9 +218,13 @@ RandomEventTable::RandomEventTable() {
     // clang-format on
 }
 
-int RandomEventTable::GetCount() const { return Count(definitions); }
+int RandomEventTable::GetCount() const {
+    return Count(definitions);
+}
 
-RandomEventDefinition& RandomEventTable::GetDefinition(int index) const { return *At(definitions, index); }
+RandomEventDefinition& RandomEventTable::GetDefinition(int index) const {
+    return *At(definitions, index);
+}
 
 RandomEventDefinition& RandomEventTable::GetRandomDefinition() const {
     return GetDefinition(Random::Range(0, GetCount()));

@@ -66,7 +66,9 @@ void FinanceLedger::Initialise() {
     OnLoaded();
 }
 
-void FinanceLedger::OnLoaded() { At(projected, FinanceCategory::BonusIncome) = kBonusIncome; }
+void FinanceLedger::OnLoaded() {
+    At(projected, FinanceCategory::BonusIncome) = kBonusIncome;
+}
 
 void FinanceLedger::ResetPeriod() {
     categoryTotals = {};
@@ -95,8 +97,8 @@ void FinanceLedger::ConfirmTransactionWithOption(std::function<void()> onConfirm
     if (!options.ask) {
         book();
     } else if (FinanceView* view = Service<FinanceView>::Find()) {
-        view->ShowConfirmation(
-            {std::move(transactions), GetProjectedTotal(), std::move(options), std::move(book), std::move(onCancelled)});
+        view->ShowConfirmation({std::move(transactions), GetProjectedTotal(), std::move(options), std::move(book),
+                                std::move(onCancelled)});
     }
 }
 
@@ -123,9 +125,13 @@ void FinanceLedger::SettleRaceWeekend() {
     settledInDebt = IsInDebt();
 }
 
-Money FinanceLedger::GetCategoryTotal(FinanceCategory category) const { return At(categoryTotals, category); }
+Money FinanceLedger::GetCategoryTotal(FinanceCategory category) const {
+    return At(categoryTotals, category);
+}
 
-void FinanceLedger::ProjectDriverWages() { Project(FinanceCategory::Drivers, -SumWages(Game::PlayerTeam().drivers)); }
+void FinanceLedger::ProjectDriverWages() {
+    Project(FinanceCategory::Drivers, -SumWages(Game::PlayerTeam().drivers));
+}
 
 void FinanceLedger::ProjectStaffWages() {
     Project(FinanceCategory::Staff, -SumWages(Game::PlayerTeam().GetStaffRecords()));
@@ -139,8 +145,9 @@ void FinanceLedger::ProjectCategory4() {
 
 void FinanceLedger::ProjectFacilityIncome() {
     const UpgradeManager& upgrades = *Game::Current().upgrades;
-    Project(FinanceCategory::Facilities, (upgrades.IsCompleted(UpgradeId::TeamShop) ? kTeamShopIncome : 0) +
-                                             (upgrades.IsCompleted(UpgradeId::VisitorCentre) ? kVisitorCentreIncome : 0));
+    Project(FinanceCategory::Facilities,
+            (upgrades.IsCompleted(UpgradeId::TeamShop) ? kTeamShopIncome : 0) +
+                (upgrades.IsCompleted(UpgradeId::VisitorCentre) ? kVisitorCentreIncome : 0));
 }
 
 void FinanceLedger::AddProjectedCategory5(Money amount) {
@@ -152,14 +159,28 @@ void FinanceLedger::Project(FinanceCategory category, Money amount) {
     ProjectionChanged.Emit(GetProjectedTotal());
 }
 
-void FinanceLedger::SnapshotProjections() { lastProjected = projected; }
-bool FinanceLedger::HasProjection(FinanceCategory category) { return Contains(kProjectedCategories, category); }
-Money FinanceLedger::GetProjected(FinanceCategory category) const { return At(projected, category); }
-Money FinanceLedger::GetLastProjected(FinanceCategory category) const { return At(lastProjected, category); }
-Money FinanceLedger::GetProjectedSponsorIncome() const { return GetProjected(FinanceCategory::Sponsors); }
-Money FinanceLedger::GetProjectedTotal() const { return std::accumulate(projected.begin(), projected.end(), Money{0}); }
+void FinanceLedger::SnapshotProjections() {
+    lastProjected = projected;
+}
+bool FinanceLedger::HasProjection(FinanceCategory category) {
+    return Contains(kProjectedCategories, category);
+}
+Money FinanceLedger::GetProjected(FinanceCategory category) const {
+    return At(projected, category);
+}
+Money FinanceLedger::GetLastProjected(FinanceCategory category) const {
+    return At(lastProjected, category);
+}
+Money FinanceLedger::GetProjectedSponsorIncome() const {
+    return GetProjected(FinanceCategory::Sponsors);
+}
+Money FinanceLedger::GetProjectedTotal() const {
+    return std::accumulate(projected.begin(), projected.end(), Money{0});
+}
 
-bool FinanceLedger::IsInDebt() const { return balance < 0 && GetProjectedTotal() < 0; }
+bool FinanceLedger::IsInDebt() const {
+    return balance < 0 && GetProjectedTotal() < 0;
+}
 
 void FinanceLedger::UpdateDebtState(std::function<void()> continuation) {
     if (!watchingDebt) {

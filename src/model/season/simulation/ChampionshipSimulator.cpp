@@ -88,7 +88,8 @@ void ChampionshipSimulator::BuildDriverEntries() {
             SimulatedDriver& entry = drivers.emplace_back();
             entry.driver = &team.team->GetSeatedDriver(seat);
             entry.team = &team;
-            entry.careerYears = std::max(0, entry.driver->GetAge() - random.Next(kEarliestCareerStart, kLatestCareerStart));
+            entry.careerYears =
+                std::max(0, entry.driver->GetAge() - random.Next(kEarliestCareerStart, kLatestCareerStart));
             entry.driver->careerHistory->records.clear();
         }
     }

@@ -31,7 +31,7 @@ constexpr float kCarWeight = 0.9f;
 constexpr float kScoreNoise = 0.02f;
 
 constexpr float kLapNoiseSeconds = 0.5f;
-constexpr std::array<float, TyreCompoundCount> kCompoundSecondsPerLap = {0, 1, 2, 3, 4, 4.5f, 5};
+constexpr std::array<float, kTyreCompoundCount> kCompoundSecondsPerLap = {0, 1, 2, 3, 4, 4.5f, 5};
 
 // A timed session: the usable share of it, less a visit to the pits for every run, at a leisurely pace.
 constexpr float kUsableSessionShare = 0.8f;
@@ -73,13 +73,16 @@ float GetCompoundOffset(const RaceWeekend& weekend, SessionType type) {
     return GetCompoundOffset(*weekend.circuit, weekend.GetSession(type).weather->firstLevel);
 }
 
-float DrawLapNoise() { return RandomUtil::RangeFloat(-kLapNoiseSeconds, kLapNoiseSeconds); }
+float DrawLapNoise() {
+    return RandomUtil::RangeFloat(-kLapNoiseSeconds, kLapNoiseSeconds);
+}
 
 TimedRunning DrawTimedRunning(const ChampionshipRules& rules, float sessionSeconds, float lapTime) {
     const float pitVisit = rules.pitLaneSpeedLimit > kFastPitLaneSpeed ? kFastPitVisitSeconds : kPitVisitSeconds;
     const auto runs = static_cast<float>(RandomUtil::RangeInclusive(kMinRuns, kMaxRuns));
     const float seconds = sessionSeconds * kUsableSessionShare - pitVisit * runs;
-    return {seconds, seconds / (lapTime * RandomUtil::RangeFloat(kLapsDrivenPerTimedLap.min, kLapsDrivenPerTimedLap.max))};
+    return {seconds,
+            seconds / (lapTime * RandomUtil::RangeFloat(kLapsDrivenPerTimedLap.min, kLapsDrivenPerTimedLap.max))};
 }
 
 int DrawBudget(std::span<const float> thresholds) {
@@ -88,7 +91,9 @@ int DrawBudget(std::span<const float> thresholds) {
 }
 
 /// Soundness runs from 0 to 1.
-bool DrawAtRisk(float soundness) { return soundness < RandomUtil::Value() && RandomUtil::Value() > kAtRiskThreshold; }
+bool DrawAtRisk(float soundness) {
+    return soundness < RandomUtil::Value() && RandomUtil::Value() > kAtRiskThreshold;
+}
 
 float GetCarSoundness(const Driver& driver) {
     const Team& team = *driver.GetTeam();
@@ -205,7 +210,8 @@ std::vector<RaceResultEntry> SessionResultSimulator::BuildTimedSessionResults(co
     std::vector<RaceResultEntry> entries;
     for (const CarPerformance& performance : performances) {
         const float lapTime = performance.lapTime + offset + DrawLapNoise();
-        const TimedRunning running = DrawTimedRunning(championship.rules, championship.rules.timedSessionLength, lapTime);
+        const TimedRunning running =
+            DrawTimedRunning(championship.rules, championship.rules.timedSessionLength, lapTime);
         RaceResultEntry& entry = AppendResult(entries, performance.driver);
         entry.totalTime = running.seconds;
         entry.lapCount = std::max(Math::RoundToInt(running.laps), 0);

@@ -9,7 +9,9 @@ namespace {
 constexpr std::int64_t kSeedConstant = 161'803'398;
 constexpr std::int64_t kModulus = 2'147'483'647;
 
-int SubtractModulo(std::int64_t a, std::int64_t b) { return static_cast<int>(((a - b) % kModulus + kModulus) % kModulus); }
+int SubtractModulo(std::int64_t a, std::int64_t b) {
+    return static_cast<int>(((a - b) % kModulus + kModulus) % kModulus);
+}
 
 }  // namespace
 
@@ -35,8 +37,12 @@ double SubtractiveRandom::NextDouble() {
     return state[firstCursor] / static_cast<double>(kModulus);
 }
 
-int SubtractiveRandom::Next(int max) { return static_cast<int>(NextDouble() * max); }
+int SubtractiveRandom::Next(int max) {
+    return static_cast<int>(NextDouble() * max);
+}
 
-int SubtractiveRandom::Next(int min, int max) { return max - min < 2 ? min : min + Next(max - min); }
+int SubtractiveRandom::Next(int min, int max) {
+    return max - min < 2 ? min : min + Next(max - min);
+}
 
 }  // namespace undercut

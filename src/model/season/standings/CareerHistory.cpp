@@ -44,7 +44,9 @@ void CareerSeasonRecord::Serialise(Archive& archive) {
     archive("races", races)("retirements", retirements)("points", points)("titles", titles)("closed", closed);
 }
 
-void CareerHistory::SetOwner(Person& person) { owner = person; }
+void CareerHistory::SetOwner(Person& person) {
+    owner = person;
+}
 
 void CareerHistory::RecordCurrentSeason(bool countTitle) {
     const ChampionshipStandingsEntry& row = Required(dynamic_cast<Driver&>(*owner).GetStandingEntry());
@@ -75,7 +77,8 @@ CareerSeasonRecord& CareerHistory::GetOrCreateCurrentYearRecord(bool forceNew) {
 
 void CareerHistory::AddRecord(const CareerSeasonRecord& record) {
     records.push_back(record);
-    std::ranges::stable_sort(records, {}, [](const auto& each) { return std::tuple(each.year, !each.closed, each.races); });
+    std::ranges::stable_sort(records, {},
+                             [](const auto& each) { return std::tuple(each.year, !each.closed, each.races); });
 }
 
 CareerSeasonRecord* CareerHistory::CloseRecordForTeam(const Team& team) {
@@ -84,8 +87,12 @@ CareerSeasonRecord* CareerHistory::CloseRecordForTeam(const Team& team) {
     return record;
 }
 
-int CareerHistory::GetRecordCount() const { return Count(records); }
-CareerSeasonRecord* CareerHistory::GetLastRecord() { return records.empty() ? nullptr : &records.back(); }
+int CareerHistory::GetRecordCount() const {
+    return Count(records);
+}
+CareerSeasonRecord* CareerHistory::GetLastRecord() {
+    return records.empty() ? nullptr : &records.back();
+}
 
 const CareerSeasonRecord* CareerHistory::GetRecordForYear(int year) const {
     return FindLatest(records, [year](const auto& record) { return record.year == year; });
@@ -107,8 +114,12 @@ bool CareerHistory::HasRecordForTeam(const Team& team, int ignoredLatest) const 
     return std::any_of(records.begin(), records.end() - ignored, IsRecordWith(team));
 }
 
-int CareerHistory::GetFirstYear() const { return records.empty() ? 0 : records.front().year; }
-int CareerHistory::GetLastYear() const { return records.empty() ? 0 : records.back().year; }
+int CareerHistory::GetFirstYear() const {
+    return records.empty() ? 0 : records.front().year;
+}
+int CareerHistory::GetLastYear() const {
+    return records.empty() ? 0 : records.back().year;
+}
 
 Team* CareerHistory::GetCurrentTeam() const {
     return records.empty() || owner->IsUnattached() ? nullptr : records.back().team.Get();
@@ -119,11 +130,21 @@ Team* CareerHistory::GetPreviousTeam() const {
     return index < 0 ? nullptr : At(records, index).team.Get();
 }
 
-int CareerHistory::GetTotalWins() const { return SumCounter(records, &CareerSeasonRecord::wins); }
-int CareerHistory::GetTotalPodiums() const { return SumCounter(records, &CareerSeasonRecord::podiums); }
-int CareerHistory::GetTotalRaces() const { return SumCounter(records, &CareerSeasonRecord::races); }
-int CareerHistory::GetTotalPoints() const { return SumCounter(records, &CareerSeasonRecord::points); }
-int CareerHistory::GetTotalTitles() const { return SumCounter(records, &CareerSeasonRecord::titles); }
+int CareerHistory::GetTotalWins() const {
+    return SumCounter(records, &CareerSeasonRecord::wins);
+}
+int CareerHistory::GetTotalPodiums() const {
+    return SumCounter(records, &CareerSeasonRecord::podiums);
+}
+int CareerHistory::GetTotalRaces() const {
+    return SumCounter(records, &CareerSeasonRecord::races);
+}
+int CareerHistory::GetTotalPoints() const {
+    return SumCounter(records, &CareerSeasonRecord::points);
+}
+int CareerHistory::GetTotalTitles() const {
+    return SumCounter(records, &CareerSeasonRecord::titles);
+}
 
 int CareerHistory::GetWinsForTeam(const Team& team) const {
     return SumCounter(records, &CareerSeasonRecord::wins, IsRecordWith(team));
@@ -138,6 +159,8 @@ int CareerHistory::GetTitlesInTier(int tier) const {
                       [tier](const auto& record) { return record.championship->tier == tier; });
 }
 
-void CareerHistory::Serialise(Archive& archive) { archive("owner", owner)("records", records); }
+void CareerHistory::Serialise(Archive& archive) {
+    archive("owner", owner)("records", records);
+}
 
 }  // namespace undercut

@@ -11,7 +11,9 @@
 
 namespace undercut {
 
-void ChampionshipSeasonRecord::Serialise(Archive& archive) { archive("year", year)("standings", standings); }
+void ChampionshipSeasonRecord::Serialise(Archive& archive) {
+    archive("year", year)("standings", standings);
+}
 
 void ChampionshipHistory::RecordSeason() {
     seasons.push_back({Game::Current().clock->GetYear(), championship->standings.Clone()});
@@ -44,9 +46,15 @@ const ChampionshipSeasonRecord* ChampionshipHistory::FindSeason(int year) const 
     return found == seasons.end() ? nullptr : &*found;
 }
 
-const ChampionshipSeasonRecord& ChampionshipHistory::GetSeason(int index) const { return At(seasons, index); }
-int ChampionshipHistory::GetSeasonCount() const { return Count(seasons); }
+const ChampionshipSeasonRecord& ChampionshipHistory::GetSeason(int index) const {
+    return At(seasons, index);
+}
+int ChampionshipHistory::GetSeasonCount() const {
+    return Count(seasons);
+}
 
-void ChampionshipHistory::Serialise(Archive& archive) { archive("championship", championship)("seasons", seasons); }
+void ChampionshipHistory::Serialise(Archive& archive) {
+    archive("championship", championship)("seasons", seasons);
+}
 
 }  // namespace undercut

@@ -72,8 +72,12 @@ ChampionshipStandingsEntry& ChampionshipStandings::AppendEntry(Entries& entries)
     return row;
 }
 
-void ChampionshipStandings::RemoveEntry(const Driver& driver) { std::erase_if(driverEntries, IsRowOf(driver)); }
-void ChampionshipStandings::RemoveEntry(const Team& team) { std::erase_if(teamEntries, IsRowOf(team)); }
+void ChampionshipStandings::RemoveEntry(const Driver& driver) {
+    std::erase_if(driverEntries, IsRowOf(driver));
+}
+void ChampionshipStandings::RemoveEntry(const Team& team) {
+    std::erase_if(teamEntries, IsRowOf(team));
+}
 
 void ChampionshipStandings::EnsureDriverEntries() {
     for (const Team* team : GetTeamsInOrder()) {
@@ -108,11 +112,21 @@ const ChampionshipStandings::Entries& ChampionshipStandings::GetSortedDriverEntr
     return driverEntries;
 }
 
-ChampionshipStandingsEntry& ChampionshipStandings::GetDriverEntry(int index) const { return *At(driverEntries, index); }
-ChampionshipStandingsEntry& ChampionshipStandings::GetTeamEntry(int index) const { return *At(teamEntries, index); }
-int ChampionshipStandings::GetDriverEntryCount() const { return Count(driverEntries); }
-int ChampionshipStandings::GetTeamEntryCount() const { return Count(teamEntries); }
-int ChampionshipStandings::GetInactiveDriverCount() const { return Count(inactiveDriverEntries); }
+ChampionshipStandingsEntry& ChampionshipStandings::GetDriverEntry(int index) const {
+    return *At(driverEntries, index);
+}
+ChampionshipStandingsEntry& ChampionshipStandings::GetTeamEntry(int index) const {
+    return *At(teamEntries, index);
+}
+int ChampionshipStandings::GetDriverEntryCount() const {
+    return Count(driverEntries);
+}
+int ChampionshipStandings::GetTeamEntryCount() const {
+    return Count(teamEntries);
+}
+int ChampionshipStandings::GetInactiveDriverCount() const {
+    return Count(inactiveDriverEntries);
+}
 
 std::vector<std::shared_ptr<Driver>> ChampionshipStandings::GetDrivers() const {
     std::vector<std::shared_ptr<Driver>> drivers;

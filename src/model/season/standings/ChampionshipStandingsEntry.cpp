@@ -57,22 +57,32 @@ bool ChampionshipStandingsEntry::IsIdle() const {
     return driver->IsUnattached() || driver->GetTeam()->championship != championship.Get();
 }
 
-void ChampionshipStandingsEntry::SetPosition(int value) { position = Current().championshipPosition = value; }
-void ChampionshipStandingsEntry::SetQualifyingPosition(int value) { Current().qualifyingPosition = value; }
+void ChampionshipStandingsEntry::SetPosition(int value) {
+    position = Current().championshipPosition = value;
+}
+void ChampionshipStandingsEntry::SetQualifyingPosition(int value) {
+    Current().qualifyingPosition = value;
+}
 
 void ChampionshipStandingsEntry::SetRaceResult(int racePosition, bool finished) {
     Current().racePosition = racePosition;
     Current().finished = finished;
 }
 
-void ChampionshipStandingsEntry::SetEventRank(int rank) { Current().rank = rank; }
-void ChampionshipStandingsEntry::AddPoints(int points) { Current().cumulativePoints += points; }
+void ChampionshipStandingsEntry::SetEventRank(int rank) {
+    Current().rank = rank;
+}
+void ChampionshipStandingsEntry::AddPoints(int points) {
+    Current().cumulativePoints += points;
+}
 
 void ChampionshipStandingsEntry::CarryPointsForward() {
     Current().cumulativePoints = GetTotalPointsAt(championship->currentEventIndex - 1);
 }
 
-int ChampionshipStandingsEntry::GetPoints() const { return GetTotalPointsAt(championship->currentEventIndex); }
+int ChampionshipStandingsEntry::GetPoints() const {
+    return GetTotalPointsAt(championship->currentEventIndex);
+}
 
 int ChampionshipStandingsEntry::GetLatestPoints() const {
     const auto latest =
@@ -88,23 +98,37 @@ int ChampionshipStandingsEntry::CountEventRanks(int rank) const {
     return static_cast<int>(std::ranges::count(events, rank, &EventRecord::rank));
 }
 
-int ChampionshipStandingsEntry::GetTotalPointsAt(int event) const { return RecordAt(event).cumulativePoints; }
+int ChampionshipStandingsEntry::GetTotalPointsAt(int event) const {
+    return RecordAt(event).cumulativePoints;
+}
 
 int ChampionshipStandingsEntry::GetPointsAtEvent(int event) const {
     return std::max(GetTotalPointsAt(event) - GetTotalPointsAt(event - 1), 0);
 }
 
-int ChampionshipStandingsEntry::GetQualifyingPositionAt(int event) const { return RecordAt(event).qualifyingPosition; }
-int ChampionshipStandingsEntry::GetRacePositionAt(int event) const { return RecordAt(event).racePosition; }
-int ChampionshipStandingsEntry::GetEventRankAt(int event) const { return RecordAt(event).rank; }
+int ChampionshipStandingsEntry::GetQualifyingPositionAt(int event) const {
+    return RecordAt(event).qualifyingPosition;
+}
+int ChampionshipStandingsEntry::GetRacePositionAt(int event) const {
+    return RecordAt(event).racePosition;
+}
+int ChampionshipStandingsEntry::GetEventRankAt(int event) const {
+    return RecordAt(event).rank;
+}
 
 int ChampionshipStandingsEntry::GetLastEventQualifyingPosition() const {
     return GetQualifyingPositionAt(GetLastCompletedEvent());
 }
 
-int ChampionshipStandingsEntry::GetLastEventResult() const { return GetRacePositionAt(GetLastCompletedEvent()); }
-bool ChampionshipStandingsEntry::GetLastEventFinished() const { return RecordAt(GetLastCompletedEvent()).finished; }
-int ChampionshipStandingsEntry::GetLastEventPoints() const { return GetPointsAtEvent(GetLastCompletedEvent()); }
+int ChampionshipStandingsEntry::GetLastEventResult() const {
+    return GetRacePositionAt(GetLastCompletedEvent());
+}
+bool ChampionshipStandingsEntry::GetLastEventFinished() const {
+    return RecordAt(GetLastCompletedEvent()).finished;
+}
+int ChampionshipStandingsEntry::GetLastEventPoints() const {
+    return GetPointsAtEvent(GetLastCompletedEvent());
+}
 
 int ChampionshipStandingsEntry::CompareTo(const ChampionshipStandingsEntry& other) const {
     if (GetPoints() != other.GetPoints()) return other.GetPoints() - GetPoints();
@@ -136,7 +160,9 @@ int ChampionshipStandingsEntry::GetLastCompletedEvent() const {
     return championship->currentEventIndex - (championship->IsLastEventFinished() ? 0 : 1);
 }
 
-const std::string& ChampionshipStandingsEntry::GetSubjectName() const { return IsDriver() ? driver->name : team->name; }
+const std::string& ChampionshipStandingsEntry::GetSubjectName() const {
+    return IsDriver() ? driver->name : team->name;
+}
 
 void ChampionshipStandingsEntry::Serialise(Archive& archive) {
     archive("driver", driver)("team", team)("championship", championship)("position", position);

@@ -36,7 +36,9 @@ void ChampionshipTeamTracker::Update() {
     std::ranges::stable_sort(entries, std::greater(), &Entry::value);
 }
 
-int ChampionshipTeamTracker::GetCount() const { return Count(entries); }
+int ChampionshipTeamTracker::GetCount() const {
+    return Count(entries);
+}
 
 int ChampionshipTeamTracker::IndexOfTeam(const Team& team) const {
     const auto found = std::ranges::find(entries, team.id, &Entry::teamId);

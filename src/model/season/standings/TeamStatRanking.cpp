@@ -53,7 +53,9 @@ void TeamStatRanking::AssignRanks() {
     std::ranges::stable_sort(totals, std::greater(), &TeamTotal::total);
 }
 
-int TeamStatRanking::GetEntryCount() const { return Count(entries); }
+int TeamStatRanking::GetEntryCount() const {
+    return Count(entries);
+}
 
 const RankingEntry* TeamStatRanking::FindEntry(const Team& team, int seat) const {
     const auto found = std::ranges::find_if(
@@ -80,6 +82,8 @@ std::vector<Team*> TeamStatRanking::GetTeamsInOrder() const {
     return teams;
 }
 
-int TeamStatRanking::GetTeamTotalIndex(const Team& team) const { return IndexOf(GetTeamsInOrder(), &team); }
+int TeamStatRanking::GetTeamTotalIndex(const Team& team) const {
+    return IndexOf(GetTeamsInOrder(), &team);
+}
 
 }  // namespace undercut

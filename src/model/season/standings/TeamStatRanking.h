@@ -40,8 +40,8 @@ private:
         int total;
     };
 
-    std::vector<RankingEntry> entries;     // Best first.
-    std::vector<TeamTotal> totals;  // Highest first.
+    std::vector<RankingEntry> entries;  // Best first.
+    std::vector<TeamTotal> totals;      // Highest first.
     Ref<Championship> championship;
 };
 
