@@ -96,7 +96,7 @@ private:
 
     std::array<std::shared_ptr<CarPart>, kCarPartTypeCount> parts;  // By type.
     std::array<bool, kCarUnlockCount> unlockFlags{};
-    std::array<int, 2 * kChassisStatCount> unlockThresholds{};  // The first two of each stat.
+    std::array<std::array<int, 2>, kChassisStatCount> unlockThresholds{};  // The first two of each stat.
     bool allUnlocked = false;
 };
 

@@ -51,4 +51,9 @@ enum class CarUnlock {
 
 inline constexpr int kCarUnlockCount = 9;
 
+// The text keys of their names.
+const char* TextKeyOf(CarPartType type);
+const char* TextKeyOf(PerformanceKind kind);
+const char* TextKeyOf(ChassisStat stat);
+
 }  // namespace undercut

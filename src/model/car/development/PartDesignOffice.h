@@ -66,7 +66,8 @@ public:
     const DesignJob* RevealFinishedJob();
     /// Closes the job of a part that is now on the driver's car; true when another finished design is waiting.
     bool FitDesignedPart(const CarPart& part, const Driver& driver);
-    void RemoveJob(CarPartType type);
+    /// Does nothing for a part that came from elsewhere.
+    void RemoveJob(const CarPart& part);
 
     /// Designs finished this season.
     int GetCompletedCount() const { return completedCount; }
@@ -76,6 +77,7 @@ public:
 
 private:
     int SumContributions(const std::vector<int>& slots, Focus focus, const StaffMember* lead) const;
+    const DesignJob* FindJob(CarPartType type) const;
     void AdvanceJobs(bool finishAll);
 
     std::vector<DesignJob> jobs;

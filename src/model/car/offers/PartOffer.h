@@ -16,6 +16,8 @@ using PartOfferList = std::vector<std::shared_ptr<PartOffer>>;
 /// A ready-made part that a supplier will sell to the player.
 class PartOffer : public ModelObject {
 public:
+    static constexpr int kTopGrade = 4;
+
     PartOffer() = default;
     PartOffer(std::shared_ptr<CarPart> offeredPart, int offeredGrade);
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/Ref.h"
 #include "model/car/rankings/RankingList.h"
 
 namespace undercut {
@@ -16,7 +15,7 @@ struct CarRankingTeamEntry {
 /// A championship's cars, and its teams, in order of average part level.
 class CarRanking {
 public:
-    void Build(Championship& ranked);
+    void Build(const Championship& championship);
     void Refresh();
     /// Ignores a team of another championship.
     void SetCarValue(const Team& team, int carIndex, float value);
@@ -39,7 +38,6 @@ private:
 
     RankingList cars;
     std::vector<CarRankingTeamEntry> teamEntries;
-    Ref<Championship> championship;
 };
 
 }  // namespace undercut

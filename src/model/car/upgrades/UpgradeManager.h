@@ -65,9 +65,9 @@ public:
     void Serialise(Archive& archive) override;
 
 private:
-    UpgradeState& StateOf(UpgradeId id);
+    static bool HasState(UpgradeId id);
     void MakeAvailable(UpgradeId id);
-    void MakeUnlocksAvailable(const std::vector<UpgradeId>& completed);
+    void MakeUnlocksAvailable(UpgradeId completed);
     void Complete(UpgradeId id);
 
     std::array<UpgradeState, kUpgradeCount> states;

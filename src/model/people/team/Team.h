@@ -10,6 +10,7 @@
 #include "base/Ref.h"
 #include "model/car/CarPartType.h"
 #include "model/car/upgrades/UpgradeId.h"
+#include "model/database/CountryCode.h"
 #include "model/people/GameEntity.h"
 #include "model/people/drivers/DriverStatus.h"
 #include "model/people/team/CustomTeamIdentity.h"
@@ -53,8 +54,8 @@ public:
     virtual bool IsNoTeam() const { return false; }
     bool HasProductionProcess() const { return productionProcess != nullptr; }
     bool HasLogo() const { return logo.has_value(); }
-    /// The name that the player chose, or else the team's own in the current language.
-    std::string GetDisplayName() const;
+    /// Team names are the same in every language.
+    const std::string& GetDisplayName() const { return name; }
 
     // Drivers.
     /// Null for an empty seat.
@@ -132,7 +133,7 @@ public:
     std::optional<CustomTeamIdentity> logo;
     int presentationIndexA = 0;
     int presentationIndexB = 0;
-    int countryCode = 1;
+    CountryCode countryCode{1};
 
 private:
     void AdoptPlayerIdentity();
@@ -143,6 +144,8 @@ private:
 /// Stands for the absence of a team; `TeamList::GetNoTeam` gives the only one.
 class NoTeam final : public Team {
 public:
+    NoTeam();
+
     bool IsNoTeam() const override { return true; }
 };
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 
 #include "model/people/team/TeamColours.h"
 
@@ -14,7 +13,7 @@ struct TeamStyle {
     TeamColours ToColours() const;
 
     int id;
-    std::array<std::uint32_t, 11> colours;  // 0xRRGGBB.
+    std::array<int, 11> colours;  // 0xRRGGBB.
 };
 
 /// The team styles, keyed by team id.

@@ -1,0 +1,70 @@
+#include "model/people/team/TeamCreationData.h"
+
+#include "base/Lists.h"
+#include "base/RandomUtil.h"
+#include "model/database/GameDatabase.h"
+#include "model/game/Game.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/team/PlayerDefaultsTable.h"
+#include "model/people/team/Team.h"
+#include "model/people/team/TeamStyleTable.h"
+
+namespace undercut {
+
+TeamCreationData::TeamCreationData(const ColourScheme& firstScheme)
+    : originalColours(PlayerDefaultsTable::GetDefaultColours()),
+      colours(originalColours),
+      textureId(PlayerDefaultsTable::GetDefaultTextureId()),
+      name(Game::Current().player->teamSetup.identity.name) {
+    ApplyPreset(firstScheme);
+}
+
+TeamCreationData::TeamCreationData(Team& editedTeam)
+    : originalColours(editedTeam.colours),
+      colours(editedTeam.colours),
+      textureId(editedTeam.textureId),
+      name(editedTeam.name),
+      team(editedTeam) {
+    if (editedTeam.logo) {
+        name = editedTeam.logo->name;
+        shortName = editedTeam.logo->shortName;
+        emblem = editedTeam.logo->badgeIndex;
+    }
+}
+
+void TeamCreationData::ApplyPreset(const ColourScheme& scheme) {
+    for (std::size_t i = 0; i < scheme.size(); ++i) colours[TeamColours::kLiverySlots[i]] = scheme[i];
+    DeriveColours();
+}
+
+void TeamCreationData::RandomiseColours() {
+    const std::vector<Color>& palette = GameDatabase::Get().colourPaletteTable.GetColours();
+    ColourScheme scheme;
+    for (Color& colour : scheme) colour = At(palette, RandomUtil::Range(0, Count(palette)));
+    ApplyPreset(scheme);
+}
+
+void TeamCreationData::DeriveColours() {
+    using enum TeamColourSlot;
+    for (TeamColourSlot slot : {Interface, PortraitBackground1, Image1, Logo1}) colours[slot] = colours[Livery1];
+    for (TeamColourSlot slot : {PortraitBackground2, Image2, Logo2}) colours[slot] = colours[Livery2];
+    colours[Image3] = colours[Livery3];
+}
+
+bool TeamCreationData::CanReset() const {
+    return team && !team->IsPlayerTeam();
+}
+
+bool TeamCreationData::ResetTexture() {
+    const TeamDefinition* definition = team ? GameDatabase::Get().teamDefinitionTable.GetDefinition(team->id) : nullptr;
+    if (definition) textureId = definition->textureId;
+    return definition != nullptr;
+}
+
+bool TeamCreationData::ResetColoursFromStyle() {
+    const TeamStyle* style = team ? TeamStyleTable::FindForTeam(*team) : nullptr;
+    if (style) colours = style->ToColours();
+    return style != nullptr;
+}
+
+}  // namespace undercut
