@@ -40,7 +40,7 @@ constexpr float kOrdinaryCommentChance = 0.05f;
 const Circuit& FindTestCircuit() {
     const CircuitList& circuits = *Game::Current().circuits;
     int index = circuits.GetCount() - 1;
-    while (circuits.GetCircuit(index).GetNameEnum() != ToInt(kTestVenue)) --index;
+    while (circuits.GetCircuit(index).GetNameEnum() != kTestVenue) --index;
     return circuits.GetCircuit(index);
 }
 

@@ -1,0 +1,81 @@
+#include "model/car/offers/PartOffers.h"
+
+#include "base/Lists.h"
+#include "model/car/CarPart.h"
+#include "model/car/upgrades/UpgradeManager.h"
+#include "model/game/GameClock.h"
+#include "model/season/championship/Championship.h"
+#include "support/model/CareerTest.h"
+
+namespace undercut {
+namespace {
+
+class PartOffersTest : public CareerTest {
+protected:
+    static PartOffers& market() { return *game().partOffers; }
+
+    template <class Test>
+    static auto CountOffers(Test test) {
+        return std::ranges::count_if(market().GetOffers(), [&test](const auto& offer) { return test(*offer); });
+    }
+};
+
+TEST_F(PartOffersTest, ACatalogueHasItsShareOfRareHeldBackAndDesignedParts) {
+    game().clock->AdvanceDays(365, true);
+    for (int draw = 0; draw < 20; ++draw) {
+        market().GenerateSeasonOffers();
+        ASSERT_EQ(Count(market().GetOffers()), 50);
+        for (int index = 0; index < 50; ++index) EXPECT_EQ(At(market().GetOffers(), index)->heldBack, index % 5 == 4);
+        EXPECT_EQ(CountOffers([](auto& offer) { return championship().IsSpecPart(offer.part->type); }), 0);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.grade == 3 && !offer.heldBack; }), 6);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.grade == 4 && !offer.heldBack; }), 3);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->design && !offer.heldBack; }), 20);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->GetDesignTotal() == 3 && !offer.heldBack; }), 3);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->design && offer.heldBack; }), 5);
+    }
+}
+
+TEST_F(PartOffersTest, ACareerOpensWithFixedOffersThatUpgradesReleaseAndDiscount) {
+    const PartOfferList offers = market().GetCurrentOffers();
+    EXPECT_EQ(offers[0]->part->level, 112);
+    EXPECT_EQ(offers[0]->GetPrice(), 1'850'000);
+    EXPECT_EQ(game().counters->GetValue(GameCounter::NewPartOffers), 4);
+
+    game().upgrades->CompleteUpgrade(UpgradeId::PurchasingOffice);
+    game().upgrades->CompleteUpgrade(UpgradeId::SupplierNetwork);
+    EXPECT_EQ(offers[0]->GetPrice(), 1'387'500);
+    EXPECT_FALSE(offers[4]->heldBack);
+    EXPECT_EQ(game().counters->GetValue(GameCounter::NewPartOffers), 5);
+}
+
+TEST_F(PartOffersTest, PricesRiseWithLevelAndDesignAndNeverFallBelowTheBase) {
+    const std::tuple<int, int, Money> cases[] = {
+        {-10, 0, 600'000}, {10, 0, 930'000}, {10, 2, 1'930'000}, {300, 0, 8'850'000}};
+    for (const auto& [gain, designPoints, fullPrice] : cases) {
+        CarPart part(CarPartType::Brakes, PartOffers::ReferenceLevelOf(CarPartType::Brakes, false) + gain);
+        part.design = IntArray3{{designPoints, 0, 0}};
+        std::vector<Money> prices(50);
+        for (Money& price : prices) price = market().ComputePrice(part);
+        EXPECT_EQ(std::ranges::max(prices), fullPrice);
+        EXPECT_GE(std::ranges::min(prices), std::max<Money>(600'000, fullPrice * 6 / 10));
+        for (Money price : prices) EXPECT_EQ(price % 1000, 0);
+    }
+}
+
+TEST_F(PartOffersTest, SortsBreakTiesByLevel) {
+    // The first five offers, by level: 112 brakes, 76 and 145 rear wings, 89 and 90 front wings.
+    const auto levelsAfter = [](auto sort, bool ascending) {
+        PartOfferList offers = market().GetCurrentOffers();
+        sort(offers, ascending);
+        std::vector<int> levels;
+        for (const auto& offer : offers) levels.push_back(offer->part->level);
+        return levels;
+    };
+    EXPECT_THAT(levelsAfter(PartOffer::SortByType, true), testing::ElementsAre(112, 145, 76, 90, 89));
+    EXPECT_THAT(levelsAfter(PartOffer::SortByDesign, true), testing::ElementsAre(76, 145, 112, 90, 89));
+    EXPECT_THAT(levelsAfter(PartOffer::SortByPrice, false), testing::ElementsAre(145, 112, 76, 90, 89));
+    EXPECT_THAT(levelsAfter(PartOffer::SortByCondition, true), testing::ElementsAre(145, 89, 112, 90, 76));
+}
+
+}  // namespace
+}  // namespace undercut
