@@ -280,6 +280,7 @@ void SaveSystem::FinishLoad() {
         state.exchange(SaveState::Idle) == SaveState::Loaded && Publish([this] { return std::move(loadedGame); });
     if (!loaded && !loadedFromBackup) {
         // Some damage shows only when the game is put back together.
+        Log::WarningFormat("The saved game is damaged ({}); trying its backup.", failure);
         loadedFromBackup = true;
         loaded = Publish([&] { return ReadSaveFile(backupPath); });
     }

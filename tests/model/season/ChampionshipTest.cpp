@@ -1,0 +1,141 @@
+#include "model/season/championship/Championship.h"
+
+#include <set>
+
+#include "base/Lists.h"
+#include "model/car/Car.h"
+#include "model/car/CarPart.h"
+#include "model/car/rankings/SubsystemRunner.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/team/Team.h"
+#include "model/race/tyres/TyreTypes.h"
+#include "model/race/weather/SessionWeather.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/ChampionshipManager.h"
+#include "model/season/circuits/CircuitList.h"
+#include "model/season/simulation/ChampionshipSimulation.h"
+#include "model/season/standings/TeamStatRanking.h"
+#include "support/model/CareerTest.h"
+#include "support/model/RecordedAchievements.h"
+
+namespace undercut {
+namespace {
+
+class ChampionshipTest : public CareerTest {
+protected:
+    static Championship& Tier(int tier) { return *game().championships->GetChampionshipByTier(tier); }
+};
+
+TEST_F(ChampionshipTest, CalendarsVisitEachVenueOnceBetweenMarchAndNovember) {
+    for (const auto& [tier, eventCount] : {std::pair(0, 16), {1, 11}, {2, 10}}) {
+        std::set<Venue> venues;
+        int previousWeek = 11;
+        for (int i = 0; i < Tier(tier).GetEventCount(); ++i) {
+            venues.insert(Tier(tier).GetEvent(i)->circuit->GetNameEnum());
+            EXPECT_GT(Tier(tier).GetRaceWeek(i), std::exchange(previousWeek, Tier(tier).GetRaceWeek(i)));
+        }
+        EXPECT_EQ(Count(venues), eventCount);
+        EXPECT_LE(previousWeek, 47);
+    }
+}
+
+TEST_F(ChampionshipTest, AWeekendRunsFromFridayToSundayEvenAcrossMonths) {
+    championship().ReduceCalendarTo(*game().circuits->FindById(47));
+    RaceWeekend& weekend = championship().GetCurrentEvent();
+    weekend.SetDate(13, 2017);
+
+    EXPECT_EQ(weekend.date, DateTime(2017, 3, 31, 13));
+    EXPECT_EQ(weekend.GetSession(SessionType::Race).date, DateTime(2017, 4, 2, 13));
+    EXPECT_THAT(championship().GetRaceDaysInMonth(3), testing::ElementsAre(31));
+    EXPECT_THAT(championship().GetRaceDaysInMonth(4), testing::ElementsAre(1, 2));
+}
+
+TEST_F(ChampionshipTest, ACareerOpensDryAndMeetsTheRainInItsSecondRace) {
+    const auto pattern = [](int event, SessionType type) {
+        return championship().GetEvent(event)->GetSession(type).weather->patternIndex;
+    };
+    EXPECT_EQ(pattern(0, SessionType::Timed), -1);
+    EXPECT_EQ(pattern(0, SessionType::Race), -1);
+    EXPECT_EQ(pattern(1, SessionType::Timed), -1);
+    EXPECT_EQ(pattern(1, SessionType::Race), 0);
+}
+
+TEST_F(ChampionshipTest, ADoublePointsFinaleKeepsTheTitlesOpen) {
+    Championship& series = Tier(kMiddleTier);
+    series.currentEventIndex = series.GetEventCount() - 1;
+    series.standings.GetDriverEntry(0).AddPoints(20);
+    series.standings.GetTeamEntry(0).AddPoints(36);
+    EXPECT_FALSE(series.IsDriversTitleDecided());
+    EXPECT_FALSE(series.IsTeamsTitleDecided());
+
+    series.standings.GetDriverEntry(0).AddPoints(1);
+    series.standings.GetTeamEntry(0).AddPoints(1);
+    EXPECT_TRUE(series.IsDriversTitleDecided());
+    EXPECT_TRUE(series.IsTeamsTitleDecided());
+}
+
+TEST_F(ChampionshipTest, PromotionSwapsThePlayerWithTheLastTeamAbove) {
+    Career::FinishSeason();
+    RecordedAchievements achievements;
+    Team& last = *Tier(kMiddleTier).standings.GetTeamsInOrder().back();
+
+    game().championships->PromotePlayerTeam();
+
+    EXPECT_EQ(championship().tier, kMiddleTier);
+    EXPECT_EQ(last.championship, &Tier(kLowestTier));
+    EXPECT_EQ(last.previousChampionship, &Tier(kMiddleTier));
+    EXPECT_TRUE(Tier(kMiddleTier).standings.FindEntry(team().GetSeatedDriver(1)));
+    EXPECT_FALSE(Tier(kLowestTier).standings.FindEntry(team()));
+    EXPECT_THAT(achievements.unlocked, testing::ElementsAre(Achievement::Promoted));
+}
+
+TEST_F(ChampionshipTest, PrizesFallWithPositionAndShareOutTheFund) {
+    Money paid = championship().GetPositionPrize(1);
+    for (int position = 2; position <= 10; ++position) {
+        EXPECT_LT(championship().GetPositionPrize(position), championship().GetPositionPrize(position - 1));
+        paid += championship().GetPositionPrize(position);
+    }
+    EXPECT_EQ(paid, 150'000'000);
+    EXPECT_THROW(championship().GetPositionPrize(11), std::out_of_range);
+}
+
+TEST_F(ChampionshipTest, APartAtTheCapRebasesTheWholeField) {
+    CarPart& brakes = team().GetCar(0).GetPart(CarPartType::Brakes);
+    brakes.level = 899;
+    championship().runner->RunAll();
+    championship().RebasePartLevelsIfCapped();
+    EXPECT_EQ(brakes.level, 899);
+
+    brakes.level = 900;
+    championship().runner->RunAll();
+    championship().RebasePartLevelsIfCapped();
+    EXPECT_NEAR(brakes.level, 145, 20);
+    for (const Team* each : championship().GetTeams()) EXPECT_NEAR(each->GetCar(1).GetAverageLevel(), 100, 70);
+}
+
+TEST_F(ChampionshipTest, IdenticalCarsLeaveTheDriversToDecideTheExpectedOrder) {
+    for (Team* each : championship().GetTeams()) {
+        for (const CarPartType type : kCarPartTypes) each->SetPartLevelOnBothCars(type, 100);
+    }
+    championship().runner->RunAll();
+
+    const auto& seats = championship().runner->teamStats->GetEntries();
+    EXPECT_EQ(seats.front().value, 1);
+    EXPECT_EQ(seats.back().value, 0);
+}
+
+TEST_F(ChampionshipTest, CircuitsOfferThreeDifferentCompoundsAndRateSetups) {
+    for (int i = 0; i < game().circuits->GetCount(); ++i) {
+        const Circuit& circuit = game().circuits->GetCircuit(i);
+        EXPECT_LT(circuit.GetFirstOptionCompound(), circuit.GetSecondOptionCompound());
+        EXPECT_LT(circuit.GetSecondOptionCompound(), circuit.GetThirdOptionCompound());
+        EXPECT_LE(circuit.GetThirdOptionCompound(), TyreCompoundType::Hards);
+    }
+    const Circuit& circuit = *game().circuits->FindById(3);
+    EXPECT_EQ(circuit.GetSetupMatch(1, 3), 1.0f);
+    EXPECT_EQ(circuit.GetSetupMatch(2, 1), 0.5f);
+    EXPECT_EQ(game().circuits->Find(circuit.GetNameKey(), 4)->id, 5);
+}
+
+}  // namespace
+}  // namespace undercut

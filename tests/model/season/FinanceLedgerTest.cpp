@@ -1,0 +1,83 @@
+#include "model/season/finance/FinanceLedger.h"
+
+#include "model/people/drivers/Driver.h"
+#include "model/people/team/Team.h"
+#include "support/model/CareerTest.h"
+#include "support/model/RecordedFinanceView.h"
+
+namespace undercut {
+namespace {
+
+class FinanceLedgerTest : public CareerTest {
+protected:
+    static FinanceLedger& ledger() { return *game().finance; }
+
+    static void SetFirstDriversWage(Money wage) {
+        team().GetSeatedDriver(0).contract.amount = wage;
+        ledger().ProjectDriverWages();
+    }
+
+    void SettleAndWatch() {
+        ledger().SettleRaceWeekend();
+        ledger().UpdateDebtState([this] { ++continued; });
+    }
+
+    int continued = 0;
+};
+
+TEST_F(FinanceLedgerTest, APurchaseIsBookedOnlyOnceConfirmed) {
+    RecordedFinanceView view;
+    std::vector<Money> announced;
+    const Connection listener = FinanceLedger::BalanceChanged.Connect([&](Money money) { announced.push_back(money); });
+
+    ledger().ConfirmTransaction([this] { ++continued; }, nullptr,
+                                {1'000'000, FinanceCategory::CarParts, TransactionType::Expense});
+    EXPECT_EQ(ledger().GetBalance(), 10'000'000);
+
+    view.ConfirmAll();
+    EXPECT_THAT(announced, testing::ElementsAre(9'000'000));
+    EXPECT_EQ(continued, 1);
+    EXPECT_EQ(ledger().GetCategoryTotal(FinanceCategory::CarParts), -1'000'000);
+    EXPECT_EQ(ledger().GetExpenseTotal(), 1'000'000);
+
+    ledger().ResetPeriod();
+    EXPECT_EQ(ledger().GetExpenseTotal(), 0);
+    EXPECT_EQ(ledger().GetBalance(), 9'000'000);
+}
+
+TEST_F(FinanceLedgerTest, SettlementNeedsNoPopupAndPaysABonusOnce) {
+    const Money perWeekend = ledger().GetProjectedTotal();
+    ledger().AddProjectedCategory5(300'000);
+    ledger().SettleRaceWeekend();
+    EXPECT_EQ(ledger().GetLastProjected(FinanceCategory::SponsorBonuses), 300'000);
+
+    ledger().SettleRaceWeekend();
+    EXPECT_EQ(ledger().GetBalance(), 10'000'000 + 2 * perWeekend + 300'000);
+}
+
+TEST_F(FinanceLedgerTest, DebtBringsThreeWarningsAndThenRelief) {
+    RecordedFinanceView view;
+    SetFirstDriversWage(20'000'000);
+    for (const int countdown : {3, 2, 1, 0}) {
+        SettleAndWatch();
+        EXPECT_EQ(ledger().GetDebtCountdown(), countdown);
+    }
+    EXPECT_EQ(view.debtNotices, 3);
+    EXPECT_EQ(view.debtReliefs, 1);
+    EXPECT_EQ(continued, 4);
+}
+
+TEST_F(FinanceLedgerTest, TurningAProfitEndsTheDebtWatch) {
+    RecordedFinanceView view;
+    SetFirstDriversWage(20'000'000);
+    SettleAndWatch();
+    SetFirstDriversWage(-5'000'000);
+    SettleAndWatch();
+
+    EXPECT_LT(ledger().GetBalance(), 0);
+    EXPECT_EQ(view.debtNotices, 1);
+    EXPECT_EQ(continued, 2);
+}
+
+}  // namespace
+}  // namespace undercut

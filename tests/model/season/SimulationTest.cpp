@@ -1,0 +1,79 @@
+#include "model/people/drivers/Driver.h"
+#include "model/people/team/Team.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/championship/ChampionshipManager.h"
+#include "model/season/simulation/ChampionshipSimulation.h"
+#include "model/season/simulation/SessionResultSimulator.h"
+#include "model/season/standings/CareerHistory.h"
+#include "support/model/CareerTest.h"
+
+namespace undercut {
+namespace {
+
+using SimulationTest = CareerTest;
+
+std::vector<int> GridPositionsOf(const std::vector<RaceResultEntry>& entries) {
+    std::vector<int> positions;
+    for (const RaceResultEntry& entry : entries) positions.push_back(entry.gridPosition);
+    return positions;
+}
+
+RaceResultEntry MakeResult(int gridPosition, int laps, float time, Retirement retirement = Retirement::None) {
+    RaceResultEntry entry;
+    entry.gridPosition = gridPosition;
+    entry.lapCount = laps;
+    entry.totalTime = entry.bestLapTime = time;
+    entry.retirement = retirement;
+    return entry;
+}
+
+TEST(ResultOrderTest, ACarThatFailsOnTheLastLapFinishesBehindThoseRunning) {
+    std::vector entries = {MakeResult(1, 20, 90, Retirement::CarFailure), MakeResult(2, 20, 101),
+                           MakeResult(3, 20, 100), MakeResult(4, 9, 40, Retirement::Crashed),
+                           MakeResult(5, 9, 41, Retirement::Crashed)};
+    SessionResultSimulator::SortRaceResults(entries);
+    EXPECT_THAT(GridPositionsOf(entries), testing::ElementsAre(3, 2, 1, 5, 4));
+}
+
+TEST(ResultOrderTest, ACarWithoutALapQualifiesLast) {
+    std::vector entries = {MakeResult(1, 0, 0), MakeResult(2, 3, 81), MakeResult(3, 3, 80)};
+    SessionResultSimulator::SortTimedResults(entries);
+    EXPECT_THAT(GridPositionsOf(entries), testing::ElementsAre(3, 2, 1));
+}
+
+TEST_F(SimulationTest, OtherSeriesAdvanceOneWeekendAndThePlayersWaits) {
+    ChampionshipSimulation::SimulateOtherChampionships();
+
+    const Championship& top = *game().championships->GetChampionshipByTier(kTopTier);
+    EXPECT_EQ(top.currentEventIndex, 1);
+    EXPECT_EQ(top.GetPreviousEvent()->results.GetFirstList(SessionType::Race)->entries.size(), 20u);
+    EXPECT_FALSE(championship().GetCurrentEvent().results.GetLatest());
+
+    ChampionshipSimulation::SimulateUntilRace(championship());
+    const RaceWeekend& weekend = championship().GetCurrentEvent();
+    EXPECT_TRUE(weekend.GetCurrentSession().IsRace());
+    EXPECT_TRUE(weekend.results.GetFirstList(SessionType::Timed));
+    EXPECT_FALSE(weekend.finished);
+}
+
+TEST_F(SimulationTest, EachInventedSeasonCountsOnlyItsOwnRaces) {
+    const Championship& top = *game().championships->GetChampionshipByTier(kTopTier);
+    int wins = 0;
+    int retirements = 0;
+    for (const auto& row : top.history.FindSeason(2016)->standings.GetTeamEntries()) {
+        wins += row->wins;
+        retirements += row->retirements;
+    }
+    EXPECT_EQ(wins, 16);
+    EXPECT_LT(retirements, 25);  // About ten are expected of one season, and a hundred of all ten.
+
+    for (const auto& driver : top.standings.GetDrivers()) {
+        if (driver->GetAge() > 22) {
+            EXPECT_EQ(driver->careerHistory->GetLastYear(), 2016);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace undercut

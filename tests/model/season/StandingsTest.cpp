@@ -1,0 +1,99 @@
+#include "base/Lists.h"
+#include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/team/Team.h"
+#include "model/people/team/TeamList.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/standings/CareerHistory.h"
+#include "support/model/CareerTest.h"
+
+namespace undercut {
+namespace {
+
+class StandingsTest : public CareerTest {
+protected:
+    static ChampionshipStandings& standings() { return championship().standings; }
+    static Driver& DriverOf(int teamIndex, int seat) {
+        return championship().GetTeam(teamIndex)->GetSeatedDriver(seat);
+    }
+
+    /// Records a race in which only these drivers take part, the last of them retiring, and moves on.
+    static void RecordRace(const std::vector<Driver*>& order) {
+        std::vector<RaceResultEntry> entries;
+        for (Driver* driver : order) {
+            entries.push_back({.driver = Share(*driver), .team = driver->GetTeam(), .position = Count(entries) + 1});
+        }
+        entries.back().retirement = Retirement::Crashed;
+        championship().GetCurrentEvent().results.RecordList(entries, championship(), SessionType::Race);
+        championship().AdvanceToNextEvent();
+    }
+};
+
+TEST_F(StandingsTest, ARaceCountsForDriversAndTheirTeams) {
+    RecordRace({&DriverOf(1, 0), &DriverOf(2, 1), &DriverOf(2, 0)});
+
+    const ChampionshipStandingsEntry& retired = *standings().FindEntry(DriverOf(2, 0));
+    EXPECT_EQ(retired.GetPoints(), 18);
+    EXPECT_EQ(retired.GetLastEventResult(), 3);
+    EXPECT_FALSE(retired.GetLastEventFinished());
+
+    const ChampionshipStandingsEntry& leader = standings().GetTeamEntry(0);
+    EXPECT_EQ(leader.team, championship().GetTeam(2));
+    EXPECT_EQ(leader.GetLastEventPoints(), 37);
+    EXPECT_EQ(leader.GetLastEventResult(), 2);
+    EXPECT_EQ(leader.GetEventRankAt(0), 1);
+    EXPECT_EQ(std::tuple(leader.wins, leader.podiums, leader.retirements), std::tuple(0, 2, 1));
+}
+
+TEST_F(StandingsTest, EqualPointsAreSettledByCountback) {
+    Driver& steady = DriverOf(0, 0);
+    Driver& winner = DriverOf(1, 0);
+    RecordRace({&winner, &steady, &DriverOf(2, 0)});
+    RecordRace({&DriverOf(3, 0), &steady, &winner});
+
+    EXPECT_EQ(standings().FindEntry(steady)->GetPoints(), standings().FindEntry(winner)->GetPoints());
+    EXPECT_EQ(standings().FindEntry(winner)->GetPosition(), 1);
+    EXPECT_EQ(standings().FindEntry(steady)->GetPosition(), 2);
+}
+
+TEST_F(StandingsTest, OnlyDriversWithPointsStayListedAfterLeaving) {
+    Driver& scorer = DriverOf(0, 0);
+    Driver& pointless = DriverOf(0, 1);
+    RecordRace({&scorer});
+    const ChampionshipStandingsEntry* row = standings().FindEntry(pointless);
+
+    scorer.contract.team = pointless.contract.team = TeamList::GetNoTeam();
+    standings().Sort();
+    EXPECT_EQ(standings().GetDriverEntryCount(), 19);
+    EXPECT_TRUE(standings().IsInactive(*row));
+
+    standings().AddEntry(pointless);
+    EXPECT_EQ(&standings().GetDriverEntry(19), row);
+}
+
+TEST_F(StandingsTest, AResultWithoutARowIsSkipped) {
+    standings().RemoveEntry(DriverOf(0, 0));
+    RecordRace({&DriverOf(0, 0), &DriverOf(1, 0)});
+
+    EXPECT_EQ(standings().FindEntry(*championship().GetTeam(0))->GetPoints(), 0);
+    EXPECT_EQ(standings().FindEntry(DriverOf(1, 0))->GetPoints(), 19);
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+}
+
+TEST_F(StandingsTest, AFinishedSeasonOutlivesTheNextOnesReset) {
+    Career::FinishSeason();
+    const std::shared_ptr<Driver> champion = standings().GetDriverEntry(0).driver;
+    const int points = standings().GetDriverEntry(0).GetPoints();
+    Career::PlayOffSeason();
+
+    const ChampionshipHistory& history = championship().history;
+    EXPECT_EQ(standings().GetDriverEntry(0).GetPoints(), 0);
+    EXPECT_EQ(history.FindSeason(2017)->standings.GetDriverEntry(0).GetLatestPoints(), points);
+    EXPECT_EQ(history.GetSeason(0).year, 2014);
+    EXPECT_EQ(champion->careerHistory->GetRecordForYear(2017)->titles, 1);
+    EXPECT_EQ(champion->careerHistory->GetRecordForYear(2017)->points, points);
+}
+
+}  // namespace
+}  // namespace undercut
