@@ -1,0 +1,57 @@
+#include "model/race/weather/SessionWeather.h"
+
+#include <gtest/gtest.h>
+
+#include "model/game/GameClock.h"
+
+namespace undercut {
+
+namespace {
+
+constexpr int kRainArrives = 0;
+
+TEST(SessionWeather, SkyValuesFallIntoLevels) {
+    const struct {
+        float sky;
+        RainLevel rain;
+        SkyLevel look;
+    } cases[] = {
+        {0.29f, RainLevel::None, SkyLevel::Clear},        {0.4f, RainLevel::Light, SkyLevel::Cloudy},
+        {0.55f, RainLevel::Medium, SkyLevel::Overcast},   {0.95f, RainLevel::Torrential, SkyLevel::Overcast},
+        {0.96f, RainLevel::Torrential, SkyLevel::Stormy},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SessionWeather::FirstLevelOf(c.sky), c.rain) << c.sky;
+        EXPECT_EQ(SessionWeather::SecondLevelOf(c.sky), c.look) << c.sky;
+    }
+}
+
+TEST(SessionWeather, ADayWithoutAPatternIsDryUnderAnySky) {
+    SessionWeather weather;
+    weather.SetPattern(1000);
+    weather.fallbackLevels = {SkyLevel::Clear, SkyLevel::Cloudy, SkyLevel::Stormy, SkyLevel::Clear};
+    weather.Evaluate(0.5f);
+    EXPECT_EQ(weather.secondLevel, SkyLevel::Stormy);
+    EXPECT_EQ(weather.trackWater, 0);
+    EXPECT_EQ(weather.firstLevel, RainLevel::None);
+}
+
+TEST(SessionWeather, TheForecastFindsTheRainEvenWhileTheClockStands) {
+    GameClock::stepDelta = 0;
+    SessionWeather weather;
+    weather.Randomise();
+    weather.SetPattern(kRainArrives);
+
+    weather.Evaluate(0.01f);
+    EXPECT_EQ(weather.firstLevel, RainLevel::None);
+    EXPECT_EQ(weather.forecastFirstLevel, RainLevel::Light);
+    EXPECT_NEAR(weather.forecastPosition, 0.37f, 0.03f);
+
+    weather.Evaluate(0.6f);
+    EXPECT_GT(weather.trackWater, 0.4f);
+    EXPECT_GT(weather.forecastPosition, 1);
+}
+
+}  // namespace
+
+}  // namespace undercut
