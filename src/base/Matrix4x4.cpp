@@ -1,12 +1,26 @@
 #include "base/Matrix4x4.h"
 
-#include <bit>
 #include <glm/matrix.hpp>
 
 namespace undercut {
+namespace {
+
+glm::mat4 ToGlm(const Matrix4x4& m) {
+    const auto column = [&](size_t i) {
+        return glm::vec4(m.columns[i].x, m.columns[i].y, m.columns[i].z, m.columns[i].w);
+    };
+    return {column(0), column(1), column(2), column(3)};
+}
+
+Matrix4x4 FromGlm(const glm::mat4& m) {
+    const auto column = [&](int i) { return Vector4(m[i].x, m[i].y, m[i].z, m[i].w); };
+    return {{column(0), column(1), column(2), column(3)}};
+}
+
+}  // namespace
 
 Matrix4x4 Matrix4x4::Identity() {
-    return std::bit_cast<Matrix4x4>(glm::mat4(1));
+    return FromGlm(glm::mat4(1));
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 translation, Quaternion rotation, Vector3 scale) {
@@ -15,15 +29,15 @@ Matrix4x4 Matrix4x4::TRS(Vector3 translation, Quaternion rotation, Vector3 scale
 }
 
 float Matrix4x4::Determinant() const {
-    return glm::determinant(std::bit_cast<glm::mat4>(*this));
+    return glm::determinant(ToGlm(*this));
 }
 
 Matrix4x4 Matrix4x4::Inverse() const {
-    return Determinant() == 0 ? Matrix4x4{} : std::bit_cast<Matrix4x4>(glm::inverse(std::bit_cast<glm::mat4>(*this)));
+    return Determinant() == 0 ? Matrix4x4{} : FromGlm(glm::inverse(ToGlm(*this)));
 }
 
 Matrix4x4 Matrix4x4::Transposed() const {
-    return std::bit_cast<Matrix4x4>(glm::transpose(std::bit_cast<glm::mat4>(*this)));
+    return FromGlm(glm::transpose(ToGlm(*this)));
 }
 
 Vector3 Matrix4x4::MultiplyPoint(Vector3 point) const {
