@@ -33,12 +33,12 @@ public:
     /// Gives the person a random name that fits their nationality and gender.
     static void GetRandomName(Person& person);
     void SetNationalityByCode(CountryCode code);
-    /// Draws a gender-independent nationality, and then a name for it.
+    /// Draws a nationality, and then a name for it and the gender.
     void RandomiseNationalityAndName();
 
     // Feed handle
     void SetKeyText(std::string text, bool isLiteral);
-    std::string GetKeyText() const;
+    std::string GetKeyText();
 
     // Age
     int GetAge() const;
@@ -94,6 +94,10 @@ public:
     int retirementAge = 0;                         // The peak, after which development fades.
     int retirementAgeOffset = 0;                   // Years from the peak to the decline.
     std::unique_ptr<CareerHistory> careerHistory;  // Drivers and the player only.
+
+protected:
+    void StartCareerHistory();
+    void SerialiseCareerHistory(Archive& archive);
 };
 
 /// An anonymous member of the public.

@@ -41,11 +41,10 @@ public:
     void SetPart(int value, PortraitPart part, Gender gender);
 
     // Generating
-    /// Draws a face for a random appearance group and a random age.
+    /// Draws a face for a random part of the world and a random age.
     void GenerateRandom(Gender gender, bool isDriver, bool isYoungDriver);
     void GenerateForPerson(const Person& person);
     void GenerateForPersonWithTone(const Person& person, int tone);
-    void GenerateFromGroup(int appearanceGroup, int age, Gender gender, bool isDriver, bool isYoungDriver);
     void GenerateWithTone(int tone, int age, Gender gender, bool isDriver, bool isYoungDriver);
 
     bool operator==(const Portrait&) const = default;

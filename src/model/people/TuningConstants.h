@@ -31,7 +31,6 @@ struct TuningConstants {
     static constexpr int ratingMax = 99;
     static constexpr int ratingMin = 40;
     static constexpr int teamRatingJitter = 3;
-    static constexpr int ratingJitter = 3;
 
     static constexpr int circuitFirstFigureHigh = 14;
     static constexpr int circuitFirstFigureMid = 7;

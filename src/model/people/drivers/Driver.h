@@ -37,8 +37,8 @@ public:
     // Age
     /// After each race: a driver past retirement age counts the race and declines.
     void AgeAfterEvent();
-    /// Draws the peak age, at least the given number of years ahead, and the years from there to the decline.
-    void DrawRetirementAge(int minimumYearsLeft);
+    /// Draws the peak age and the years from there to the decline.
+    void DrawRetirementAge(int lowestPeakAge);
     bool IsRetiring() const;
     bool IsRetired() const;
     int GetDeclineAmount() const;

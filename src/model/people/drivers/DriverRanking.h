@@ -46,8 +46,6 @@ public:
     std::vector<DriverRankingTeamEntry> teamEntries;  // Best first.
 
 private:
-    void StoreValue(const Team& team, int seat, float value);
-
     Ref<Championship> championship;
 };
 

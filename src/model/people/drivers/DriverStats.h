@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace undercut {
@@ -19,7 +20,7 @@ inline constexpr std::array kDriverAttributes = {DriverAttribute::Braking,    Dr
                                                  DriverAttribute::Overtaking, DriverAttribute::Smoothness};
 
 /// The text key of the attribute's name.
-const char* TextKeyOf(DriverAttribute attribute);
+std::string_view TextKeyOf(DriverAttribute attribute);
 
 /// One line of the list that explains why a driver's stats differ from their stored values.
 struct ModifierEntry {
@@ -95,8 +96,6 @@ public:
     StatValueKind3 secondValue;
 
 private:
-    void AddUpgradeBonus(UpgradeId upgrade, int sign);
-
     std::array<BoundedStat, kAttributeCount> attributes;
     std::array<int, kAttributeCount> declines{};  // The share of each bonus that is due to age; zero or negative.
     bool potentialUpgradeApplied = false;

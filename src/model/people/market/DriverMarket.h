@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Guid.h"
+#include "base/Signal.h"
 #include "model/people/market/DriverMarketLists.h"
 
 namespace undercut {
@@ -18,6 +19,10 @@ public:
     /// At the end of a season: writes it into every seated driver's career.
     void RecordSeason();
     void UpdateContractIntents(bool seasonEnd);
+    /// Plans the winter's moves, warns of the player's ending contracts and makes up the drivers' minds.
+    void BeginOffSeason();
+    void EndOffSeason();
+    bool IsOffSeason() const { return offSeason; }
 
     // Coming and going
     void AddDriver(Driver& driver);
@@ -45,10 +50,13 @@ public:
     void Serialise(Archive& archive) override;
 
     DriverMarketLists lists;
+    /// The player has read the last post about the ended contracts of their drivers, so the off-season can go on.
+    Signal<> contractNewsRead;
 
 private:
     DriverList drivers;
     DriverList retiredDrivers;
+    bool offSeason = false;
 };
 
 }  // namespace undercut

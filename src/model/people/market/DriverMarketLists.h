@@ -16,7 +16,7 @@ struct MarketMove {
     void Serialise(Archive& archive);
 
     std::shared_ptr<Driver> outgoing;
-    std::shared_ptr<Driver> incoming;  // Null while a planned release has no successor.
+    std::shared_ptr<Driver> incoming = {};  // Null while a planned release has no successor.
     bool released = false;
     bool retired = false;
     bool done = false;
@@ -59,13 +59,13 @@ public:
 
 private:
     void PlanChampionshipMoves(Championship& championship);
-    void RetireFromSeat(Driver& driver);
-    void QueueReplacement(Driver& outgoing, Driver* incoming, bool retired);
-    void QueueMoveChain(MarketMove move);
-    void ExecutePendingMoves();
+    bool IsStillPossible(const MarketMove& move) const;
+    void Retire(Driver& driver);
+    /// Carries out the move and those that refill the seats it empties, down to a free driver.
+    void RunMoveChain(MarketMove move);
     static void ExecuteMove(MarketMove& move);
     Driver* FindReplacement(const Driver& driver, bool wide) const;
-    Driver* FindDriverToPoach(Team& team, bool deep) const;
+    Driver* FindDriverToPoach(const Team& team, bool deep) const;
 
     std::vector<std::shared_ptr<Driver>> departingDrivers;
     int playerMoveCount = 0;

@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace undercut {
@@ -12,7 +13,7 @@ class YoungDriver;
 enum class ProspectKind { Any = -1, Heir = 0, Grafter = 1, Gamer = 2, Prodigy = 3, Maverick = 4, Streamer = 5 };
 
 /// The text key of the kind's name.
-const char* TextKeyOf(ProspectKind kind);
+std::string_view TextKeyOf(ProspectKind kind);
 
 using TraitRulePredicate = bool (*)(const YoungDriver&);
 

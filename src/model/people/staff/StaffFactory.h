@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/Money.h"
-#include "model/ModelObject.h"
 
 #include <memory>
 
@@ -10,7 +9,7 @@ namespace undercut {
 class StaffMember;
 
 /// Makes random staff members.
-class StaffFactory : public ModelObject {
+class StaffFactory {
 public:
     static constexpr int kContractLength = 12;  // Race weekends.
 
@@ -20,8 +19,6 @@ public:
     static std::shared_ptr<StaffMember> CreateCandidate();
     /// The fee for hiring or renewing at a wage.
     static Money GetFeeForWage(Money wage);
-
-    void Serialise(Archive&) override {}
 };
 
 }  // namespace undercut

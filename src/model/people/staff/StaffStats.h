@@ -6,6 +6,7 @@
 #include "model/people/stats/StatsBase.h"
 
 #include <array>
+#include <string_view>
 
 namespace undercut {
 
@@ -16,7 +17,7 @@ inline constexpr std::array kStaffAttributes = {StaffAttribute::Performance, Sta
                                                 StaffAttribute::Engineering};
 
 /// The text key of the attribute's name.
-const char* TextKeyOf(StaffAttribute attribute);
+std::string_view TextKeyOf(StaffAttribute attribute);
 
 /// What a staff member can do.
 class StaffStats : public StatsBase {

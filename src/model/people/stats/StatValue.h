@@ -53,6 +53,10 @@ public:
 
     virtual void Serialise(Archive& archive);
 
+protected:
+    /// Not yet rounded or clamped.
+    float DrawGaussian(float mean, float deviation, int lowest) const;
+
 private:
     int RoundToRange(float number) const;
 

@@ -16,6 +16,9 @@ enum class FeedCategory : std::uint32_t;
 
 enum class TraitCategory { Form = 0, Personality = 1, Grievance = 2 };
 
+/// The text key of the category's name.
+std::string_view TextKeyOf(TraitCategory category);
+
 using TraitPredicate = bool (*)(const Driver&);
 using TraitAction = void (*)(Driver&);
 

@@ -5,14 +5,14 @@ namespace undercut {
 /// The moods and states that come over a driver.
 enum class TraitId {
     None = -1,
-    Buoyant = 1,       // Beat expectations.
-    Deflated = 2,      // Fell short of them.
-    ShortChanged = 3,  // Has the worse car.
-    WantsARaise = 4,
-    WantsOut = 5,       // Struggles in a good car.
-    LaughingStock = 6,  // Came last.
-    Neglected = 7,      // Has had no new part for a while.
-    Unchallenged = 8,   // Is far better than the team-mate.
+    Confident = 1,       // Beat expectations.
+    Rattled = 2,      // Fell short of them.
+    HatesCar = 3,  // Has the worse car.
+    WantsRaise = 4,
+    Outclassed = 5,       // Struggles in a good car.
+    Backmarker = 6,  // Came last.
+    WantsUpgrade = 7,      // Has had no new part for a while.
+    WantsTeammate = 8,   // Is far better than the team-mate.
     Retiring = 9,
     Champion = 10,
     OnARoll = 11,  // Chases an ever higher target.
