@@ -32,7 +32,7 @@ void Person::SetName(const std::string& first, const std::string& last) {
     if (!last.empty()) lastName = GameUtility::Capitalise(last);
     displayName = firstName.empty() ? "." : Strings::Substring(firstName, 0, 1) + ". " + lastName;
     shortCode = Strings::Substring(Strings::Replace(lastName, " ", ""), 0, kShortCodeLength);
-    SetKeyText(TweetFeed::PickHandleKey(this), false);
+    SetKeyText(TweetFeed::PickHandleKey(*this), false);
 }
 
 void Person::GetRandomName(Person& person) { NameGenerator::AssignRandomName(person); }
@@ -50,7 +50,7 @@ void Person::SetKeyText(std::string text, bool isLiteral) {
 }
 
 std::string Person::GetKeyText() {
-    if (keyTextIsLiteral) return TokenResolver::kHandlePrefix + TokenResolver::MakePersonLink(this, keyText);
+    if (keyTextIsLiteral) return std::string(TokenResolver::kHandlePrefix) + TokenResolver::MakePersonLink(this, keyText);
 
     // The handles are made of the subject's names, and may be asked for in the middle of another text.
     const auto outerSubject = std::exchange(TextArgs::subject, this);

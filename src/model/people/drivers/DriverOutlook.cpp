@@ -16,7 +16,7 @@ namespace {
 constexpr int kBestOutlook = 4;
 
 float GetCarTotalOf(const Driver& driver) {
-    return Math::Round(driver.GetTeam()->cars->GetCarOfDriver(driver).GetStatBlock().GetTotal());
+    return Math::Round(driver.GetTeam()->cars->GetCarOfDriver(driver).BuildStatBlock().GetTotal());
 }
 
 }  // namespace

@@ -60,8 +60,8 @@ BoundedStat* PickAttributeThatCanRise(std::span<BoundedStat> attributes, bool (B
 }  // namespace
 
 std::string_view TextKeyOf(DriverAttribute attribute) {
-    static constexpr std::array kKeys = {"Driver.Attribute.Braking", "Driver.Attribute.Consistency", "Driver.Attribute.Cornering",
-                                         "Driver.Attribute.Focus", "Driver.Attribute.Overtaking", "Driver.Attribute.Smoothness"};
+    static constexpr std::array kKeys = {"QZR_Shared_DriverAttribute_Braking", "QZR_Shared_DriverAttribute_Consistency", "QZR_Shared_DriverAttribute_Cornering",
+                                         "QZR_Shared_DriverAttribute_Focus", "QZR_Shared_DriverAttribute_Overtaking", "QZR_Shared_DriverAttribute_Smoothness"};
     return At(kKeys, attribute);
 }
 

@@ -245,7 +245,7 @@ constexpr TraitRule kTraitRules[] = {
 }  // namespace
 
 std::string_view TextKeyOf(ProspectKind kind) {
-    static constexpr std::array kKeys = {"Prospect.Kind.Heir", "Prospect.Kind.Grafter", "Prospect.Kind.Gamer", "Prospect.Kind.Prodigy", "Prospect.Kind.Maverick", "Prospect.Kind.Streamer"};
+    static constexpr std::array kKeys = {"QZR_Frontend_ProspectKind_Heir", "QZR_Frontend_ProspectKind_Grafter", "QZR_Frontend_ProspectKind_Gamer", "QZR_Frontend_ProspectKind_Prodigy", "QZR_Frontend_ProspectKind_Maverick", "QZR_Frontend_ProspectKind_Streamer"};
     return At(kKeys, kind);
 }
 

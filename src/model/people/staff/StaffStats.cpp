@@ -7,7 +7,7 @@
 namespace undercut {
 
 std::string_view TextKeyOf(StaffAttribute attribute) {
-    static constexpr std::array kKeys = {"Staff.Attribute.Performance", "Staff.Attribute.Reliability", "Staff.Attribute.Engineering"};
+    static constexpr std::array kKeys = {"QZR_Frontend_StaffAttribute_Performance", "QZR_Frontend_StaffAttribute_Reliability", "QZR_Frontend_StaffAttribute_Engineering"};
     return At(kKeys, attribute);
 }
 

@@ -133,7 +133,7 @@ constexpr TraitDefinition kTraitDefinitions[] = {
 }  // namespace
 
 std::string_view TextKeyOf(TraitCategory category) {
-    static constexpr std::array kKeys = {"Trait.Category.Form", "Trait.Category.Personality", "Trait.Category.Grievance"};
+    static constexpr std::array kKeys = {"QZR_Frontend_TraitCategory_Form", "QZR_Frontend_TraitCategory_Personality", "QZR_Frontend_TraitCategory_Grievance"};
     return At(kKeys, category);
 }
 
