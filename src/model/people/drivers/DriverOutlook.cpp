@@ -16,7 +16,7 @@ namespace {
 constexpr int kBestOutlook = 4;
 
 float GetCarTotalOf(const Driver& driver) {
-    return Math::Round(driver.GetTeam()->cars->GetCarOfDriver(driver).BuildStatBlock().GetTotal());
+    return static_cast<float>(driver.GetTeam()->cars->GetCarOfDriver(driver).BuildStatBlock().GetRoundedSum());
 }
 
 }  // namespace
