@@ -9,14 +9,20 @@
 namespace undercut {
 
 ContractTerms ContractTerms::ForDriver(Money amount, Money secondAmount, DriverStatus teamStatus, int years) {
-    return {.amount = amount, .secondAmount = secondAmount, .teamStatus = teamStatus, .years = years, .kind = ContractKind::Driver};
+    return {.amount = amount,
+            .secondAmount = secondAmount,
+            .teamStatus = teamStatus,
+            .years = years,
+            .kind = ContractKind::Driver};
 }
 
 ContractTerms ContractTerms::ForStaff(int remaining, Money amount, Money secondAmount) {
     return {.amount = amount, .secondAmount = secondAmount, .remaining = remaining, .kind = ContractKind::Staff};
 }
 
-ContractTerms ContractTerms::CreateEmpty() { return {.kind = ContractKind::Driver}; }
+ContractTerms ContractTerms::CreateEmpty() {
+    return {.kind = ContractKind::Driver};
+}
 
 Contract::Contract() : team(TeamList::GetNoTeam()) {}
 
@@ -46,22 +52,34 @@ void Contract::Release() {
     team = TeamList::GetNoTeam();
 }
 
-void Contract::DecrementRemaining() { --remaining; }
+void Contract::DecrementRemaining() {
+    --remaining;
+}
 
-int Contract::GetRemaining() const { return std::max(remaining, 0); }
+int Contract::GetRemaining() const {
+    return std::max(remaining, 0);
+}
 
 bool Contract::IsExpiring() const {
     constexpr int kNoticeWeekends = 4;
     return remaining < kNoticeWeekends;
 }
 
-bool Contract::HasExpired() const { return remaining < 1; }
+bool Contract::HasExpired() const {
+    return remaining < 1;
+}
 
-Money Contract::GetTerminationCost() const { return 0; }
+Money Contract::GetTerminationCost() const {
+    return 0;
+}
 
-Money Contract::GetRemainingValue() const { return secondAmount + amount * remaining; }
+Money Contract::GetRemainingValue() const {
+    return secondAmount + amount * remaining;
+}
 
-Money Contract::GetSeasonTotal() const { return amount * team->championship->GetEventCount(); }
+Money Contract::GetSeasonTotal() const {
+    return amount * team->championship->GetEventCount();
+}
 
 void Contract::Serialise(Archive& archive) {
     archive.Enum("kind", kind, ContractKind::None)("amount", amount)("secondAmount", secondAmount);

@@ -6,6 +6,8 @@ namespace undercut {
 
 GameEntity::GameEntity() : uniqueId(Guid::NewGuid()) {}
 
-void GameEntity::Serialise(Archive& archive) { archive("name", name)("uniqueId", uniqueId); }
+void GameEntity::Serialise(Archive& archive) {
+    archive("name", name)("uniqueId", uniqueId);
+}
 
 }  // namespace undercut

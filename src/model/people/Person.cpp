@@ -35,9 +35,13 @@ void Person::SetName(const std::string& first, const std::string& last) {
     SetKeyText(TweetFeed::PickHandleKey(*this), false);
 }
 
-void Person::GetRandomName(Person& person) { NameGenerator::AssignRandomName(person); }
+void Person::GetRandomName(Person& person) {
+    NameGenerator::AssignRandomName(person);
+}
 
-void Person::SetNationalityByCode(CountryCode code) { nationality.Set(code); }
+void Person::SetNationalityByCode(CountryCode code) {
+    nationality.Set(code);
+}
 
 void Person::RandomiseNationalityAndName() {
     nationality.Set(GameDatabase::Get().countryTable.GetRandom());
@@ -50,7 +54,8 @@ void Person::SetKeyText(std::string text, bool isLiteral) {
 }
 
 std::string Person::GetKeyText() {
-    if (keyTextIsLiteral) return std::string(TokenResolver::kHandlePrefix) + TokenResolver::MakePersonLink(this, keyText);
+    if (keyTextIsLiteral)
+        return std::string(TokenResolver::kHandlePrefix) + TokenResolver::MakePersonLink(this, keyText);
 
     // The handles are made of the subject's names, and may be asked for in the middle of another text.
     const auto outerSubject = std::exchange(TextArgs::subject, this);
@@ -59,18 +64,26 @@ std::string Person::GetKeyText() {
     return handle;
 }
 
-int Person::GetAge() const { return GameUtility::GetAgeInYears(birthDate, Game::Current().clock->GetDate()); }
+int Person::GetAge() const {
+    return GameUtility::GetAgeInYears(birthDate, Game::Current().clock->GetDate());
+}
 
-void Person::SetAge(int years) { birthDate = Game::Current().clock->GetDate().AddDays(-365.0 * years); }
+void Person::SetAge(int years) {
+    birthDate = Game::Current().clock->GetDate().AddDays(-365.0 * years);
+}
 
-bool Person::IsPastRetirementAge() const { return GetAge() >= retirementAge + retirementAgeOffset; }
+bool Person::IsPastRetirementAge() const {
+    return GetAge() >= retirementAge + retirementAgeOffset;
+}
 
 const Contract& Person::GetContract() const {
     static const Contract none;
     return none;
 }
 
-bool Person::GetContractFlag() const { return GetContract().interim; }
+bool Person::GetContractFlag() const {
+    return GetContract().interim;
+}
 
 bool Person::IsUnattached() const {
     const Team* team = GetTeam();
@@ -82,7 +95,9 @@ Color Person::GetTeamColour() const {
     return team ? team->colours[TeamColourSlot::Interface] : Color::Black;
 }
 
-int Person::CompareTo(const Person& other) const { return GameUtility::CompareText(name, other.name); }
+int Person::CompareTo(const Person& other) const {
+    return GameUtility::CompareText(name, other.name);
+}
 
 int Person::CompareByTeamThenName(const Person& a, const Person& b) {
     if (a.IsUnattached() != b.IsUnattached()) return a.IsUnattached() ? 1 : -1;
@@ -95,7 +110,9 @@ int Person::CompareByChampionshipTier(const Person& a, const Person& b) {
     return Required(a.GetTeam()).championship->tier - Required(b.GetTeam()).championship->tier;
 }
 
-bool Person::BothHaveTeams(const Person& a, const Person& b) { return !a.IsUnattached() && !b.IsUnattached(); }
+bool Person::BothHaveTeams(const Person& a, const Person& b) {
+    return !a.IsUnattached() && !b.IsUnattached();
+}
 
 bool Person::AreContractComparable(const Person& a, const Person& b) {
     // A staff candidate has no team, but does have a wage.

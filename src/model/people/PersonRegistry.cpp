@@ -7,7 +7,9 @@ namespace undercut {
 
 UNDERCUT_SAVED_TYPE(PersonRegistry);
 
-void PersonRegistry::Register(std::shared_ptr<Person> person) { persons.push_back(std::move(person)); }
+void PersonRegistry::Register(std::shared_ptr<Person> person) {
+    persons.push_back(std::move(person));
+}
 
 bool PersonRegistry::Remove(const Person& person) {
     const auto found = std::ranges::find(persons, &person, &std::shared_ptr<Person>::get);
@@ -40,12 +42,17 @@ void PersonRegistry::OnLoaded() {
     for (const auto& person : persons) person->OnLoaded();
 }
 
-int PersonRegistry::GetCount() const { return Count(persons); }
+int PersonRegistry::GetCount() const {
+    return Count(persons);
+}
 
-Person* PersonRegistry::GetAt(int index) const { return index < GetCount() ? At(persons, index).get() : nullptr; }
+Person* PersonRegistry::GetAt(int index) const {
+    return index < GetCount() ? At(persons, index).get() : nullptr;
+}
 
 Person* PersonRegistry::FindById(const Guid& id) const {
-    const auto found = std::find_if(persons.rbegin(), persons.rend(), [&](const auto& person) { return person->uniqueId == id; });
+    const auto found =
+        std::find_if(persons.rbegin(), persons.rend(), [&](const auto& person) { return person->uniqueId == id; });
     return found == persons.rend() ? nullptr : found->get();
 }
 

@@ -9,7 +9,9 @@
 namespace undercut {
 namespace {
 
-int Directed(int order, bool ascending) { return ascending ? order : -order; }
+int Directed(int order, bool ascending) {
+    return ascending ? order : -order;
+}
 
 template <class Key>
 int CompareKeys(const Key& a, const Key& b) {
@@ -45,7 +47,8 @@ void Person::SortByName(PersonList<T>& list, bool ascending) {
 template <class T>
 void Person::SortByNationality(PersonList<T>& list, bool ascending) {
     SortByName(list, true);
-    SortPersons(list, [=](const T& a, const T& b) { return Directed(a.nationality.CompareTo(b.nationality), ascending); });
+    SortPersons(list,
+                [=](const T& a, const T& b) { return Directed(a.nationality.CompareTo(b.nationality), ascending); });
 }
 
 template <class T>

@@ -77,13 +77,16 @@ int PickHairStyle(int age, Gender gender, bool isDriver, bool isYoungDriver) {
         constexpr std::array kTeenageStyles = {2, 4, 6, 7, 8, 9, 10, 11, 12, 13};
         return At(kTeenageStyles, Random::Range(0, Count(kTeenageStyles)));
     }
-    const int count = isDriver ? Portrait::GetDriverHairStyleCount(gender) : Portrait::GetOptionCount(PortraitPart::HairStyle, gender);
+    const int count = isDriver ? Portrait::GetDriverHairStyleCount(gender)
+                               : Portrait::GetOptionCount(PortraitPart::HairStyle, gender);
     const bool tooYoungToBeBald = male && age <= 35;
     return Random::Range(tooYoungToBeBald ? 1 : 0, count);
 }
 
 /// Mostly option 0, which is the plain one.
-int PickRareOption(float chance, int first, int count) { return Random::Value() <= chance ? Random::Range(first, count) : 0; }
+int PickRareOption(float chance, int first, int count) {
+    return Random::Value() <= chance ? Random::Range(first, count) : 0;
+}
 
 }  // namespace
 
@@ -92,19 +95,29 @@ int Portrait::GetOptionCount(PortraitPart part, Gender gender) {
     return gender == Gender::Male ? info.maleCount : info.femaleCount;
 }
 
-int Portrait::GetDriverHairStyleCount(Gender gender) { return gender == Gender::Male ? 8 : 7; }
+int Portrait::GetDriverHairStyleCount(Gender gender) {
+    return gender == Gender::Male ? 8 : 7;
+}
 
 std::string Portrait::GetOptionKey(PortraitPart part, int option) {
     return fmt::format("Portrait.{}.{}", At(kPortraitParts, part).name, option);
 }
 
-Color Portrait::GetSkinTone(int index) { return At(kSkinTones, index); }
+Color Portrait::GetSkinTone(int index) {
+    return At(kSkinTones, index);
+}
 
-Color Portrait::GetHairColour(int index) { return At(kHairColours, index); }
+Color Portrait::GetHairColour(int index) {
+    return At(kHairColours, index);
+}
 
-Portrait::AgeBand Portrait::GetAgeBand(int age) { return age > 50 ? AgeBand::Senior : age > 25 ? AgeBand::Adult : AgeBand::Young; }
+Portrait::AgeBand Portrait::GetAgeBand(int age) {
+    return age > 50 ? AgeBand::Senior : age > 25 ? AgeBand::Adult : AgeBand::Young;
+}
 
-int Portrait::GetPart(PortraitPart part) const { return this->*At(kPortraitParts, part).field; }
+int Portrait::GetPart(PortraitPart part) const {
+    return this->*At(kPortraitParts, part).field;
+}
 
 void Portrait::SetPart(int value, PortraitPart part, Gender gender) {
     this->*At(kPortraitParts, part).field = std::clamp(value, 0, GetOptionCount(part, gender) - 1);

@@ -34,21 +34,33 @@ void Driver::Initialise() {
     development.Initialise();
 }
 
-void Driver::AssignNewId() { driverId = Game::Current().driverMarket->GenerateDriverId(); }
+void Driver::AssignNewId() {
+    driverId = Game::Current().driverMarket->GenerateDriverId();
+}
 
-Team* Driver::GetTeam() const { return contract.team; }
+Team* Driver::GetTeam() const {
+    return contract.team;
+}
 
-bool Driver::IsInPlayerTeam() const { return !IsUnattached() && GetTeam()->IsPlayerTeam(); }
+bool Driver::IsInPlayerTeam() const {
+    return !IsUnattached() && GetTeam()->IsPlayerTeam();
+}
 
-int Driver::GetSeatIndex() const { return IsUnattached() ? 0 : GetTeam()->IndexOfDriver(*this); }
+int Driver::GetSeatIndex() const {
+    return IsUnattached() ? 0 : GetTeam()->IndexOfDriver(*this);
+}
 
-Driver* Driver::GetTeammate() const { return IsUnattached() ? nullptr : GetTeam()->GetDriver(GetSeatIndex() == 0 ? 1 : 0); }
+Driver* Driver::GetTeammate() const {
+    return IsUnattached() ? nullptr : GetTeam()->GetDriver(GetSeatIndex() == 0 ? 1 : 0);
+}
 
 ChampionshipStandingsEntry* Driver::GetStandingEntry() const {
     return IsUnattached() ? nullptr : GetTeam()->championship->standings.FindEntry(*this);
 }
 
-int Driver::GetStandingPosition() const { return Required(GetStandingEntry()).GetPosition(); }
+int Driver::GetStandingPosition() const {
+    return Required(GetStandingEntry()).GetPosition();
+}
 
 int Driver::GetStatRank() const {
     return IsUnattached() ? -1 : GetTeam()->championship->runner->teamStats->GetDriverRankInCurrentTeam(*this);
@@ -70,11 +82,17 @@ bool Driver::IsRetiring() const {
     return eventsPastRetirementAge > retirementGrace || traits.HasTrait(TraitId::Retiring);
 }
 
-bool Driver::IsRetired() const { return Contains(Game::Current().driverMarket->GetRetiredDrivers(), Share(*this)); }
+bool Driver::IsRetired() const {
+    return Contains(Game::Current().driverMarket->GetRetiredDrivers(), Share(*this));
+}
 
-int Driver::GetDeclineAmount() const { return -Math::FloorToInt(GetDeclinePhase(*this)) - 1; }
+int Driver::GetDeclineAmount() const {
+    return -Math::FloorToInt(GetDeclinePhase(*this)) - 1;
+}
 
-float Driver::GetDeclineFraction() const { return std::fmod(GetDeclinePhase(*this), 1.0f) * 0.5f; }
+float Driver::GetDeclineFraction() const {
+    return std::fmod(GetDeclinePhase(*this), 1.0f) * 0.5f;
+}
 
 int Driver::CompareByStanding(const Driver& a, const Driver& b) {
     const auto key = [](const Driver& driver) {
@@ -96,7 +114,8 @@ void Driver::Serialise(Archive& archive) {
     archive("contract", contract)("development", development)("traits", traits)("outlook", outlook)("stats", stats);
     archive("eventsPastRetirementAge", eventsPastRetirementAge);
     archive.InRange("retirementGrace", retirementGrace, kShortestRetirementGrace, kLongestRetirementGrace);
-    archive("driverId", driverId)("wageBonus", wageBonus)("isMarked", isMarked)("isPromotedProspect", isPromotedProspect);
+    archive("driverId", driverId)("wageBonus", wageBonus)("isMarked", isMarked)("isPromotedProspect",
+                                                                                isPromotedProspect);
 }
 
 }  // namespace undercut

@@ -21,9 +21,13 @@ constexpr float kOneMillion = 1'000'000;
 constexpr int kLongestContractType = 2;
 constexpr int kRenewalProtectionMonths = 3;
 
-DateTime GameDate() { return Game::Current().clock->GetDate(); }
+DateTime GameDate() {
+    return Game::Current().clock->GetDate();
+}
 
-Money ToWholeThousands(float amount) { return MathUtility::RoundToThousand(Math::RoundToInt(amount)); }
+Money ToWholeThousands(float amount) {
+    return MathUtility::RoundToThousand(Math::RoundToInt(amount));
+}
 
 float ShareOfRange(Money amount, Money lowest, Money highest) {
     return Math::InverseLerp(static_cast<float>(lowest), static_cast<float>(highest), static_cast<float>(amount));
@@ -56,7 +60,9 @@ void DriverContract::RenewAtRandomLength() {
     endYear = GetEndYear(RandomUtil::Chance() ? 0 : RandomUtil::Chance() ? 1 : 2);
 }
 
-void DriverContract::SetWageFromCurve() { amount = GetWagePerEvent(team->championship->GetEventCount()); }
+void DriverContract::SetWageFromCurve() {
+    amount = GetWagePerEvent(team->championship->GetEventCount());
+}
 
 void DriverContract::InitialiseDefault() {
     Contract::InitialiseDefault();
@@ -69,9 +75,13 @@ void DriverContract::Release() {
     secondAmount = 0;
 }
 
-bool DriverContract::IsExpiring() const { return !interested; }
+bool DriverContract::IsExpiring() const {
+    return !interested;
+}
 
-bool DriverContract::HasExpired() const { return GetYearsLeft() <= 0; }
+bool DriverContract::HasExpired() const {
+    return GetYearsLeft() <= 0;
+}
 
 int DriverContract::GetEndYear(int lengthType) const {
     const int years = lengthType >= 0 && lengthType <= kLongestContractType ? lengthType : 0;
@@ -79,7 +89,9 @@ int DriverContract::GetEndYear(int lengthType) const {
     return GameDate().Year() + years + (startsNextYear ? 1 : 0);
 }
 
-int DriverContract::GetYearsLeft() const { return endYear - GameDate().Year(); }
+int DriverContract::GetYearsLeft() const {
+    return endYear - GameDate().Year();
+}
 
 float DriverContract::GetAnnualWage() const {
     return EvaluateCurve(TuningConstants::driverWageCurve) * (teamStatus == DriverStatus::Reserve ? 0.5f : 1.0f);
@@ -94,17 +106,23 @@ Money DriverContract::GetWageDemand(int events) const {
     return ToWholeThousands(static_cast<float>(valueAdjustment) + millions * kOneMillion);
 }
 
-Money DriverContract::GetLowestWage(int events) const { return GetWageDemand(events) / 2; }
+Money DriverContract::GetLowestWage(int events) const {
+    return GetWageDemand(events) / 2;
+}
 
-Money DriverContract::GetHighestWage(int events) const { return GetWageDemand(events) * 3 / 2; }
+Money DriverContract::GetHighestWage(int events) const {
+    return GetWageDemand(events) * 3 / 2;
+}
 
 Money DriverContract::GetLowestSecondAmount() const {
-    const auto& curve = driver->IsInPlayerTeam() ? TuningConstants::lowestRenewalFeeCurve : TuningConstants::lowestSigningFeeCurve;
+    const auto& curve =
+        driver->IsInPlayerTeam() ? TuningConstants::lowestRenewalFeeCurve : TuningConstants::lowestSigningFeeCurve;
     return ToWholeThousands(EvaluateCurve(curve) * kOneMillion);
 }
 
 Money DriverContract::GetHighestSecondAmount() const {
-    const auto& curve = driver->IsInPlayerTeam() ? TuningConstants::highestRenewalFeeCurve : TuningConstants::highestSigningFeeCurve;
+    const auto& curve =
+        driver->IsInPlayerTeam() ? TuningConstants::highestRenewalFeeCurve : TuningConstants::highestSigningFeeCurve;
     return ToWholeThousands(EvaluateCurve(curve) * kOneMillion);
 }
 
@@ -115,13 +133,17 @@ Money DriverContract::GetTerminationCost() const {
     return (amount * paidEvents + 500) / 1000 * 1000;
 }
 
-void DriverContract::AddValueAdjustment(Money change) { valueAdjustment += change; }
+void DriverContract::AddValueAdjustment(Money change) {
+    valueAdjustment += change;
+}
 
 float DriverContract::GetAcceptance(const ContractTerms& terms) const {
     const int events = Game::PlayerChampionship().GetEventCount();
     const float wage = ShareOfRange(terms.amount, GetLowestWage(events), GetHighestWage(events));
     const float fee = ShareOfRange(terms.secondAmount, GetLowestSecondAmount(), GetHighestSecondAmount());
-    const float status = terms.teamStatus == DriverStatus::Lead ? 1.0f : terms.teamStatus == DriverStatus::Equal ? 0.5f : 0.1f;
+    const float status = terms.teamStatus == DriverStatus::Lead    ? 1.0f
+                         : terms.teamStatus == DriverStatus::Equal ? 0.5f
+                                                                   : 0.1f;
     const float length = 1 - ShareOfRange(std::abs(GetPreferredLength() - terms.years), 0, kLongestContractType);
     return Math::Clamp01(GameConstants::termWeightA * wage + GameConstants::termWeightB * fee +
                          GameConstants::termWeightRole * status + GameConstants::termWeightRemaining * length);
@@ -129,12 +151,15 @@ float DriverContract::GetAcceptance(const ContractTerms& terms) const {
 
 float DriverContract::GetAcceptanceThreshold() const {
     if (teamStatus == DriverStatus::Reserve) return 0.05f;
-    const float aboveTeam = std::clamp((driver->stats.GetRating() - Game::PlayerTeam().GetRating01()) * 0.5f, -0.5f, 0.5f);
+    const float aboveTeam =
+        std::clamp((driver->stats.GetRating() - Game::PlayerTeam().GetRating01()) * 0.5f, -0.5f, 0.5f);
     const float eagerness = driver->IsUnattached() ? 0.2f : 0.0f;
     return std::clamp(aboveTeam + 0.5f - eagerness, 0.3f, 1.0f);
 }
 
-bool DriverContract::Accepts(const ContractTerms& terms) const { return GetAcceptance(terms) >= GetAcceptanceThreshold(); }
+bool DriverContract::Accepts(const ContractTerms& terms) const {
+    return GetAcceptance(terms) >= GetAcceptanceThreshold();
+}
 
 int DriverContract::GetPreferredLength() const {
     constexpr int kYoungestToBargain = 19;
@@ -190,22 +215,31 @@ void DriverContract::OpenTalks(bool force) {
     cooldownUntil = GameDate().AddDays(-1);
 }
 
-bool DriverContract::IsOpenToTalks() const { return GameDate() > cooldownUntil && interested && !driver->IsRetiring(); }
+bool DriverContract::IsOpenToTalks() const {
+    return GameDate() > cooldownUntil && interested && !driver->IsRetiring();
+}
 
 void DriverContract::StartCooldown(int months, CooldownReason reason) {
     cooldownUntil = GameDate().AddMonths(months);
     cooldownReason = reason;
 }
 
-bool DriverContract::IsProtected() const { return GameDate() < cooldownUntil && cooldownReason == CooldownReason::Signed; }
+bool DriverContract::IsProtected() const {
+    return GameDate() < cooldownUntil && cooldownReason == CooldownReason::Signed;
+}
 
-bool DriverContract::IsInReleaseCooldown() const { return GameDate() < cooldownUntil && cooldownReason == CooldownReason::Rebuffed; }
+bool DriverContract::IsInReleaseCooldown() const {
+    return GameDate() < cooldownUntil && cooldownReason == CooldownReason::Rebuffed;
+}
 
-int DriverContract::GetCooldownDaysLeft() const { return (cooldownUntil - GameDate()).Days(); }
+int DriverContract::GetCooldownDaysLeft() const {
+    return (cooldownUntil - GameDate()).Days();
+}
 
 void DriverContract::Serialise(Archive& archive) {
     Contract::Serialise(archive);
-    archive.Enum("teamStatus", teamStatus, DriverStatus::Reserve)("contractRating", contractRating)("interested", interested);
+    archive.Enum("teamStatus", teamStatus, DriverStatus::Reserve)("contractRating", contractRating)("interested",
+                                                                                                    interested);
     archive("cooldownUntil", cooldownUntil).Enum("cooldownReason", cooldownReason, CooldownReason::None);
     archive("valueAdjustment", valueAdjustment);
 }

@@ -12,7 +12,9 @@ namespace undercut {
 
 DriverDevelopment::DriverDevelopment(Driver& driver) : driver(driver) {}
 
-void DriverDevelopment::Initialise() { pool = RandomUtil::RangeFloat(0.2f, 0.6f); }
+void DriverDevelopment::Initialise() {
+    pool = RandomUtil::RangeFloat(0.2f, 0.6f);
+}
 
 void DriverDevelopment::Update() {
     const int room = driver->stats.SumRoomToPotential();
@@ -47,7 +49,9 @@ float DriverDevelopment::GetRateMultiplier() const {
     return driver->IsInPlayerTeam() && Game::Current().upgrades->IsCompleted(UpgradeId::CoachingStaff) ? 1.5f : 1.0f;
 }
 
-int DriverDevelopment::GetGrowthPercent() const { return Math::RoundToInt(GetGrowthFactor() * 100); }
+int DriverDevelopment::GetGrowthPercent() const {
+    return Math::RoundToInt(GetGrowthFactor() * 100);
+}
 
 void DriverDevelopment::SpendPoints() {
     if (driver->IsInPlayerTeam()) return;
@@ -68,12 +72,17 @@ void DriverDevelopment::SetPoints(int value, bool setTotal) {
     total = setTotal ? points : 0;
 }
 
-void DriverDevelopment::RemovePoints(int count) { points -= count; }
+void DriverDevelopment::RemovePoints(int count) {
+    points -= count;
+}
 
-void DriverDevelopment::ClearTotal() { total = 0; }
+void DriverDevelopment::ClearTotal() {
+    total = 0;
+}
 
 void DriverDevelopment::Serialise(Archive& archive) {
-    archive("points", points)("pool", pool)("previousPool", previousPool)("total", total)("lastSpendDate", lastSpendDate);
+    archive("points", points)("pool", pool)("previousPool", previousPool)("total", total)("lastSpendDate",
+                                                                                          lastSpendDate);
 }
 
 }  // namespace undercut

@@ -44,17 +44,21 @@ int DriverOutlook::GetCarRating() const {
     const float step = bestPart * kCarPartTypeCount / 5 / 4;  // A twentieth of the best possible car.
     switch (driver->contract.teamStatus) {
         case DriverStatus::Lead: return lead > 2 * step ? 3 : lead > step ? 2 : lead > 0 ? 1 : 0;
-        case DriverStatus::Equal: return lead > 2 * step ? 4 : lead > step ? 3 : lead > -step ? 2 : lead > -2 * step ? 1 : 0;
+        case DriverStatus::Equal:
+            return lead > 2 * step ? 4 : lead > step ? 3 : lead > -step ? 2 : lead > -2 * step ? 1 : 0;
         case DriverStatus::Second: return lead > 0 ? 3 : lead > -step ? 2 : 1;
         case DriverStatus::Reserve: break;
     }
     return 0;
 }
 
-bool DriverOutlook::IsCarRatingZero() const { return GetCarRating() == 0; }
+bool DriverOutlook::IsCarRatingZero() const {
+    return GetCarRating() == 0;
+}
 
 void DriverOutlook::Serialise(Archive& archive) {
-    archive.InRange("expectationTier", expectationTier, 0, kBestOutlook).InRange("carRating", carRating, 0, kBestOutlook);
+    archive.InRange("expectationTier", expectationTier, 0, kBestOutlook)
+        .InRange("carRating", carRating, 0, kBestOutlook);
 }
 
 }  // namespace undercut

@@ -30,7 +30,9 @@ constexpr UpgradeBonus kUpgradeBonuses[] = {
 constexpr UpgradeId kPotentialUpgrade = UpgradeId::SportsScienceLab;
 constexpr int kPotentialUpgradePoints = 6;
 
-bool IsUpgradeBuilt(UpgradeId upgrade) { return Game::Current().upgrades->IsCompleted(upgrade); }
+bool IsUpgradeBuilt(UpgradeId upgrade) {
+    return Game::Current().upgrades->IsCompleted(upgrade);
+}
 
 void AddUpgradeBonus(DriverStats& stats, const UpgradeBonus& bonus, int sign) {
     const auto amount = static_cast<float>(sign * bonus.amount);
@@ -60,24 +62,35 @@ BoundedStat* PickAttributeThatCanRise(std::span<BoundedStat> attributes, bool (B
 }  // namespace
 
 std::string_view TextKeyOf(DriverAttribute attribute) {
-    static constexpr std::array kKeys = {"QZR_Shared_DriverAttribute_Braking", "QZR_Shared_DriverAttribute_Consistency", "QZR_Shared_DriverAttribute_Cornering",
-                                         "QZR_Shared_DriverAttribute_Focus", "QZR_Shared_DriverAttribute_Overtaking", "QZR_Shared_DriverAttribute_Smoothness"};
+    static constexpr std::array kKeys = {
+        "QZR_Shared_DriverAttribute_Braking",    "QZR_Shared_DriverAttribute_Consistency",
+        "QZR_Shared_DriverAttribute_Cornering",  "QZR_Shared_DriverAttribute_Focus",
+        "QZR_Shared_DriverAttribute_Overtaking", "QZR_Shared_DriverAttribute_Smoothness"};
     return At(kKeys, attribute);
 }
 
-float DriverStats::GetAbility() const { return SumOverAttributes(attributes, &BoundedStat::GetEffectiveValue) / kAttributeCount; }
+float DriverStats::GetAbility() const {
+    return SumOverAttributes(attributes, &BoundedStat::GetEffectiveValue) / kAttributeCount;
+}
 
-float DriverStats::GetBaseAbility() const { return SumOverAttributes(attributes, &BoundedStat::GetValue) / kAttributeCount; }
+float DriverStats::GetBaseAbility() const {
+    return SumOverAttributes(attributes, &BoundedStat::GetValue) / kAttributeCount;
+}
 
 float DriverStats::GetRating() const {
     float sum = 0;
-    for (DriverAttribute attribute : kDriverAttributes) sum += At(kAttributeWeights, attribute) * GetEffectiveValue(attribute);
+    for (DriverAttribute attribute : kDriverAttributes)
+        sum += At(kAttributeWeights, attribute) * GetEffectiveValue(attribute);
     return sum / kAttributeCount / BoundedStat::kMax;
 }
 
-float DriverStats::GetAveragePotential() const { return SumOverAttributes(attributes, &BoundedStat::GetCeiling) / kAttributeCount; }
+float DriverStats::GetAveragePotential() const {
+    return SumOverAttributes(attributes, &BoundedStat::GetCeiling) / kAttributeCount;
+}
 
-float DriverStats::GetPotentialRating() const { return GetAveragePotential() / BoundedStat::kMax; }
+float DriverStats::GetPotentialRating() const {
+    return GetAveragePotential() / BoundedStat::kMax;
+}
 
 int DriverStats::SumAttributeGains() const {
     int sum = 0;
@@ -87,27 +100,46 @@ int DriverStats::SumAttributeGains() const {
 
 int DriverStats::SumRoomToPotential() const {
     int sum = 0;
-    for (const BoundedStat& attribute : attributes) sum += std::max(attribute.GetCeiling() - attribute.GetRoundedValue(), 0);
+    for (const BoundedStat& attribute : attributes)
+        sum += std::max(attribute.GetCeiling() - attribute.GetRoundedValue(), 0);
     return sum;
 }
 
-BoundedStat& DriverStats::GetAttribute(DriverAttribute attribute) { return At(attributes, attribute); }
+BoundedStat& DriverStats::GetAttribute(DriverAttribute attribute) {
+    return At(attributes, attribute);
+}
 
-const BoundedStat& DriverStats::GetAttribute(DriverAttribute attribute) const { return At(attributes, attribute); }
+const BoundedStat& DriverStats::GetAttribute(DriverAttribute attribute) const {
+    return At(attributes, attribute);
+}
 
-float DriverStats::GetEffectiveValue(DriverAttribute attribute) const { return GetAttribute(attribute).GetEffectiveValue(); }
+float DriverStats::GetEffectiveValue(DriverAttribute attribute) const {
+    return GetAttribute(attribute).GetEffectiveValue();
+}
 
-int DriverStats::GetAttributePotential(DriverAttribute attribute) const { return GetAttribute(attribute).GetCeiling(); }
+int DriverStats::GetAttributePotential(DriverAttribute attribute) const {
+    return GetAttribute(attribute).GetCeiling();
+}
 
-void DriverStats::SetAttribute(DriverAttribute attribute, int value, int potential) { GetAttribute(attribute).Set(value, potential); }
+void DriverStats::SetAttribute(DriverAttribute attribute, int value, int potential) {
+    GetAttribute(attribute).Set(value, potential);
+}
 
-void DriverStats::SetAttributeValue(DriverAttribute attribute, float value) { GetAttribute(attribute).StatValue::SetValue(value); }
+void DriverStats::SetAttributeValue(DriverAttribute attribute, float value) {
+    GetAttribute(attribute).StatValue::SetValue(value);
+}
 
-void DriverStats::SetAttributePotential(DriverAttribute attribute, int potential) { GetAttribute(attribute).SetCount(potential); }
+void DriverStats::SetAttributePotential(DriverAttribute attribute, int potential) {
+    GetAttribute(attribute).SetCount(potential);
+}
 
-void DriverStats::StepAttributePotential(DriverAttribute attribute, int step) { GetAttribute(attribute).Step(step); }
+void DriverStats::StepAttributePotential(DriverAttribute attribute, int step) {
+    GetAttribute(attribute).Step(step);
+}
 
-void DriverStats::AddAttributeBonus(DriverAttribute attribute, float amount) { GetAttribute(attribute).AddBonus(amount); }
+void DriverStats::AddAttributeBonus(DriverAttribute attribute, float amount) {
+    GetAttribute(attribute).AddBonus(amount);
+}
 
 void DriverStats::AddBonusToAllAttributes(float amount) {
     for (BoundedStat& attribute : attributes) attribute.AddBonus(amount);
@@ -129,21 +161,37 @@ void DriverStats::RaiseRandomPotentials(int points) {
     }
 }
 
-int DriverStats::GetMarketability() const { return Math::ToInt(marketability.GetEffectiveValue()); }
+int DriverStats::GetMarketability() const {
+    return Math::ToInt(marketability.GetEffectiveValue());
+}
 
-float DriverStats::GetMarketabilityNormalised() const { return marketability.GetNormalised(); }
+float DriverStats::GetMarketabilityNormalised() const {
+    return marketability.GetNormalised();
+}
 
-void DriverStats::SetMarketability(int value) { marketability.SetValue(static_cast<float>(value)); }
+void DriverStats::SetMarketability(int value) {
+    marketability.SetValue(static_cast<float>(value));
+}
 
-void DriverStats::AddMarketabilityBonus(int amount) { marketability.AddBonus(static_cast<float>(amount)); }
+void DriverStats::AddMarketabilityBonus(int amount) {
+    marketability.AddBonus(static_cast<float>(amount));
+}
 
-int DriverStats::GetSecondValue() const { return Math::ToInt(secondValue.GetEffectiveValue()); }
+int DriverStats::GetSecondValue() const {
+    return Math::ToInt(secondValue.GetEffectiveValue());
+}
 
-float DriverStats::GetSecondValueNormalised() const { return secondValue.GetNormalised(); }
+float DriverStats::GetSecondValueNormalised() const {
+    return secondValue.GetNormalised();
+}
 
-void DriverStats::SetSecondValue(int value) { secondValue.SetValue(static_cast<float>(value)); }
+void DriverStats::SetSecondValue(int value) {
+    secondValue.SetValue(static_cast<float>(value));
+}
 
-void DriverStats::AddToSecondValue(float amount) { secondValue.SetValue(secondValue.GetEffectiveValue() + amount); }
+void DriverStats::AddToSecondValue(float amount) {
+    secondValue.SetValue(secondValue.GetEffectiveValue() + amount);
+}
 
 void DriverStats::DevelopOnePoint() {
     if (BoundedStat* attribute = PickAttributeThatCanRise(attributes, &BoundedStat::CanStepValue)) {
@@ -199,7 +247,8 @@ std::vector<ModifierEntry> DriverStats::RebuildModifiers(const PersonTraits& tra
         add("Driver.Modifier.Upgrade", UpgradeTable::GetItem(upgrade).GetNameKey(), target, amount);
     };
 
-    for (DriverAttribute attribute : kDriverAttributes) add("Driver.Modifier.Age", "", TextKeyOf(attribute), At(declines, attribute));
+    for (DriverAttribute attribute : kDriverAttributes)
+        add("Driver.Modifier.Age", "", TextKeyOf(attribute), At(declines, attribute));
     for (int slot = 0; slot < PersonTraits::kSlotCount; ++slot) {
         const TraitEntry* entry = traits.GetTraitInSlot(slot);
         if (!entry) continue;

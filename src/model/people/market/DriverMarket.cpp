@@ -42,7 +42,9 @@ Driver* FindDriverWith(const DriverMarket::DriverList& drivers, const Key& key, 
 
 UNDERCUT_SAVED_TYPE(DriverMarket);
 
-void DriverMarket::Initialise() { GameDatabase::Get().driverTemplateTable.CreateFreeDrivers(); }
+void DriverMarket::Initialise() {
+    GameDatabase::Get().driverTemplateTable.CreateFreeDrivers();
+}
 
 void DriverMarket::ProcessWeek() {
     Game& game = Game::Current();
@@ -82,7 +84,9 @@ void DriverMarket::EndOffSeason() {
     lists.Clear();
 }
 
-void DriverMarket::AddDriver(Driver& driver) { drivers.push_back(Share(driver)); }
+void DriverMarket::AddDriver(Driver& driver) {
+    drivers.push_back(Share(driver));
+}
 
 void DriverMarket::RetireDriver(Driver& driver) {
     retiredDrivers.push_back(Share(driver));
@@ -145,17 +149,29 @@ DriverMarket::DriverList DriverMarket::GetFreeDrivers() const {
     return free;
 }
 
-int DriverMarket::GetDriverCount() const { return Count(drivers); }
+int DriverMarket::GetDriverCount() const {
+    return Count(drivers);
+}
 
-Driver& DriverMarket::GetDriverAt(int index) const { return *At(drivers, index); }
+Driver& DriverMarket::GetDriverAt(int index) const {
+    return *At(drivers, index);
+}
 
-Driver& DriverMarket::GetRandomDriver() const { return GetDriverAt(Random::Range(0, GetDriverCount())); }
+Driver& DriverMarket::GetRandomDriver() const {
+    return GetDriverAt(Random::Range(0, GetDriverCount()));
+}
 
-Driver* DriverMarket::FindDriverById(int id) const { return FindDriverWith(drivers, id, &Driver::driverId); }
+Driver* DriverMarket::FindDriverById(int id) const {
+    return FindDriverWith(drivers, id, &Driver::driverId);
+}
 
-Driver* DriverMarket::FindDriverByGuid(const Guid& id) const { return FindDriverWith(drivers, id, &Driver::uniqueId); }
+Driver* DriverMarket::FindDriverByGuid(const Guid& id) const {
+    return FindDriverWith(drivers, id, &Driver::uniqueId);
+}
 
-bool DriverMarket::ContainsDriver(const Driver& driver) const { return Contains(drivers, Share(driver)); }
+bool DriverMarket::ContainsDriver(const Driver& driver) const {
+    return Contains(drivers, Share(driver));
+}
 
 void DriverMarket::Serialise(Archive& archive) {
     archive("drivers", drivers)("retiredDrivers", retiredDrivers)("lists", lists)("offSeason", offSeason);

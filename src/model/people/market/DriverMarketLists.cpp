@@ -18,9 +18,13 @@
 namespace undercut {
 namespace {
 
-float GetStarsAboveTeam(const Driver& driver, const Team& team) { return driver.stats.GetStarRating() - team.GetPrestigeStarsPlusOne(); }
+float GetStarsAboveTeam(const Driver& driver, const Team& team) {
+    return driver.stats.GetStarRating() - team.GetPrestigeStarsPlusOne();
+}
 
-float GetSeatRating(const Team& team, int seat) { return team.GetSeatedDriver(seat).stats.GetRating(); }
+float GetSeatRating(const Team& team, int seat) {
+    return team.GetSeatedDriver(seat).stats.GetRating();
+}
 
 /// The drivers of one championship whose seats are in question.
 struct SeatReview {
@@ -58,7 +62,8 @@ bool PostRumour(std::vector<const Driver*>& mentioned) {
 }  // namespace
 
 void MarketMove::Serialise(Archive& archive) {
-    archive("outgoing", outgoing)("incoming", incoming)("released", released)("retired", retired)("done", done)("quiet", quiet);
+    archive("outgoing", outgoing)("incoming", incoming)("released", released)("retired", retired)("done", done)("quiet",
+                                                                                                                quiet);
     archive.Require(outgoing != nullptr, "a move has no outgoing driver");
 }
 
@@ -126,9 +131,13 @@ void DriverMarketLists::AnnounceMoves() {
     }
 }
 
-void DriverMarketLists::ClearDepartingDrivers() { departingDrivers.clear(); }
+void DriverMarketLists::ClearDepartingDrivers() {
+    departingDrivers.clear();
+}
 
-void DriverMarketLists::AddDepartingDriver(Driver& driver) { departingDrivers.push_back(Share(driver)); }
+void DriverMarketLists::AddDepartingDriver(Driver& driver) {
+    departingDrivers.push_back(Share(driver));
+}
 
 void DriverMarketLists::PlaceDepartingDrivers() {
     for (const auto& driver : std::exchange(departingDrivers, {})) {
@@ -161,7 +170,8 @@ float DriverMarketLists::GetTeamFitScore(const Driver& driver, const Team& team)
 Driver* DriverMarketLists::FindFreeDriverForTeam(const Team& team) {
     Driver* best = nullptr;
     for (const auto& driver : Game::Current().driverMarket->GetFreeDrivers()) {
-        if (IsSlightlyAboveTeam(*driver, team) && (!best || driver->stats.GetRating() >= best->stats.GetRating())) best = driver.get();
+        if (IsSlightlyAboveTeam(*driver, team) && (!best || driver->stats.GetRating() >= best->stats.GetRating()))
+            best = driver.get();
     }
     return best;
 }
@@ -170,7 +180,8 @@ Driver* DriverMarketLists::FindNearestFreeDriver(const Team& team) {
     const PersonList<Driver> free = Game::Current().driverMarket->GetFreeDrivers();
     auto found = std::ranges::find_if(free, [&](const auto& driver) { return FitsTeam(*driver, team); });
     if (found == free.end()) {
-        found = std::ranges::min_element(free, {}, [&](const auto& driver) { return std::abs(driver->stats.GetRating() - team.prestige); });
+        found = std::ranges::min_element(
+            free, {}, [&](const auto& driver) { return std::abs(driver->stats.GetRating() - team.prestige); });
     }
     return found == free.end() ? nullptr : found->get();
 }
@@ -192,7 +203,9 @@ bool DriverMarketLists::IsEligibleToMove(const Driver& driver) const {
 }
 
 bool DriverMarketLists::IsInvolvedInMove(const Driver& driver) const {
-    return std::ranges::any_of(moves, [&](const MarketMove& move) { return move.outgoing.get() == &driver || move.incoming.get() == &driver; });
+    return std::ranges::any_of(moves, [&](const MarketMove& move) {
+        return move.outgoing.get() == &driver || move.incoming.get() == &driver;
+    });
 }
 
 void DriverMarketLists::Serialise(Archive& archive) {
@@ -207,7 +220,9 @@ void DriverMarketLists::PlanChampionshipMoves(Championship& championship) {
     SeatReview review;
     for (int place = 0; place < Count(teams); ++place) {
         Team& team = *At(teams, place);
-        if (team.IsPlayerTeam() || !IsEligibleToMove(team.GetSeatedDriver(0)) || !IsEligibleToMove(team.GetSeatedDriver(1))) continue;
+        if (team.IsPlayerTeam() || !IsEligibleToMove(team.GetSeatedDriver(0)) ||
+            !IsEligibleToMove(team.GetSeatedDriver(1)))
+            continue;
         review.Add(team, 2 * place < Count(teams) - 1);
     }
 
@@ -215,7 +230,8 @@ void DriverMarketLists::PlanChampionshipMoves(Championship& championship) {
     for (const auto& laggard : review.laggards) {
         const int position = laggard->GetStandingPosition();
         const auto match = std::ranges::find_if(review.swappable, [&](const auto& other) {
-            return other->GetStandingPosition() < position && other->stats.GetStarRating() > laggard->stats.GetStarRating();
+            return other->GetStandingPosition() < position &&
+                   other->stats.GetStarRating() > laggard->stats.GetStarRating();
         });
         if (match != review.swappable.end()) {
             plannedMoves.push_back({.outgoing = *match, .incoming = laggard});
@@ -300,7 +316,8 @@ Driver* DriverMarketLists::FindDriverToPoach(const Team& team, bool deep) const 
         // A relegated team can turn up in its own list.
         if (rival->IsPlayerTeam() || rival == &team) continue;
         for (const auto& driver : rival->drivers) {
-            if (FitsTeam(*driver, team) && !driver->contract.IsProtected() && !driver->IsRetiring() && !IsInvolvedInMove(*driver)) {
+            if (FitsTeam(*driver, team) && !driver->contract.IsProtected() && !driver->IsRetiring() &&
+                !IsInvolvedInMove(*driver)) {
                 return driver.get();
             }
         }

@@ -26,7 +26,9 @@ constexpr int kFillerContractYears = 1;
 constexpr int kFillerProtectionMonths = 6;
 constexpr int kInductionPoints = 5;
 
-bool IsUpForRenewal(const Driver& driver) { return driver.contract.HasExpired() && !driver.contract.interim; }
+bool IsUpForRenewal(const Driver& driver) {
+    return driver.contract.HasExpired() && !driver.contract.interim;
+}
 
 void StartReleaseCooldown(Driver& driver) {
     driver.contract.StartCooldown(GameConstants::replacedContractMonths, CooldownReason::Rebuffed);
@@ -36,7 +38,9 @@ void StartReleaseCooldown(Driver& driver) {
 
 UNDERCUT_SAVED_TYPE(TeamDriverTransfers);
 
-void TeamDriverTransfers::SetTeam(Team& owner) { team = owner; }
+void TeamDriverTransfers::SetTeam(Team& owner) {
+    team = owner;
+}
 
 void TeamDriverTransfers::CompleteSigning(Driver& incoming, Driver* outgoing, const ContractTerms& terms) {
     const bool newSigning = outgoing && team->IndexOfDriver(incoming) < 0;
@@ -60,9 +64,13 @@ Driver* TeamDriverTransfers::ReleaseDriver(Driver& driver) {
     return ReplaceWithInterimDriver(driver);
 }
 
-bool TeamDriverTransfers::IsSeatUpForRenewal(int seat) const { return IsUpForRenewal(team->GetSeatedDriver(seat)); }
+bool TeamDriverTransfers::IsSeatUpForRenewal(int seat) const {
+    return IsUpForRenewal(team->GetSeatedDriver(seat));
+}
 
-bool TeamDriverTransfers::IsAnySeatUpForRenewal() const { return IsSeatUpForRenewal(0) || IsSeatUpForRenewal(1); }
+bool TeamDriverTransfers::IsAnySeatUpForRenewal() const {
+    return IsSeatUpForRenewal(0) || IsSeatUpForRenewal(1);
+}
 
 void TeamDriverTransfers::PostRenewalNews() {
     for (const auto& driver : team->drivers) {
@@ -91,7 +99,9 @@ bool TeamDriverTransfers::ProcessContractEnd(Driver& driver) {
     return true;
 }
 
-void TeamDriverTransfers::Serialise(Archive& archive) { archive("team", team); }
+void TeamDriverTransfers::Serialise(Archive& archive) {
+    archive("team", team);
+}
 
 void TeamDriverTransfers::SignNewDriver(Driver& incoming, Driver& outgoing, const ContractTerms& terms) {
     Game& game = Game::Current();
@@ -113,7 +123,8 @@ void TeamDriverTransfers::SignNewDriver(Driver& incoming, Driver& outgoing, cons
 
 Driver* TeamDriverTransfers::ReplaceWithInterimDriver(Driver& driver) {
     Driver& standIn = Game::Current().driverMarket->CreateInterimDriver();
-    const auto terms = ContractTerms::ForDriver(TuningConstants::defaultDriverContractAmount, 0, DriverStatus::Second, kFillerContractYears);
+    const auto terms = ContractTerms::ForDriver(TuningConstants::defaultDriverContractAmount, 0, DriverStatus::Second,
+                                                kFillerContractYears);
     standIn.contract.Apply(terms, *team, true);
     PutDriverInSeat(standIn, driver);
     standIn.traits.OnContractSigned(false, true, false);
@@ -164,7 +175,9 @@ void TeamDriverTransfers::RemoveOutgoingDriver(Driver& driver) {
 void TeamDriverTransfers::SetTeammateStatus(const Driver& driver, DriverStatus status) {
     DriverStatus& other = Required(driver.GetTeammate()).contract.teamStatus;
     if (other == DriverStatus::Reserve) return;
-    other = status == DriverStatus::Second ? DriverStatus::Lead : status == DriverStatus::Lead ? DriverStatus::Second : DriverStatus::Equal;
+    other = status == DriverStatus::Second ? DriverStatus::Lead
+            : status == DriverStatus::Lead ? DriverStatus::Second
+                                           : DriverStatus::Equal;
 }
 
 void TeamDriverTransfers::EndPlayerDriverContract(Driver& driver) {

@@ -61,7 +61,8 @@ void ChampionshipComparison::Rebuild() {
 
 BestPerformer<Driver> ChampionshipComparison::FindBestDriverPerformer(Championship& championship) {
     const auto& expected = At(Game::Current().player->seasonRecord.expectedDriverOrders, championship.tier);
-    return FindBestPerformer(championship.standings.GetSortedDriverEntries(), expected, championship.GetTeamCount() * Team::kDriverCount,
+    return FindBestPerformer(championship.standings.GetSortedDriverEntries(), expected,
+                             championship.GetTeamCount() * Team::kDriverCount,
                              [](const ChampionshipStandingsEntry& entry) { return entry.driver.get(); });
 }
 
@@ -97,9 +98,11 @@ void ChampionshipComparison::Serialise(Archive& archive) {
     archive("partRecords", partRecords)("sponsorIncome", sponsorIncome)("driversSigned", driversSigned);
     archive("staffHired", staffHired)("partsBought", partsBought)("poles", poles)("frontRowLockouts", frontRowLockouts);
     archive("fastestLaps", fastestLaps)("retirements", retirements)("lapsCompleted", lapsCompleted);
-    archive("raceControlRecords", raceControlRecords)("bestDriverAwards", bestDriverAwards)("bestTeamAwards", bestTeamAwards);
+    archive("raceControlRecords", raceControlRecords)("bestDriverAwards", bestDriverAwards)("bestTeamAwards",
+                                                                                            bestTeamAwards);
     archive("lastIncidentEvent", lastIncidentEvent)("lastIncidentDriver", lastIncidentDriver)("incidents", incidents);
-    archive("championship", championship)("expectedDriverOrders", expectedDriverOrders)("expectedTeamOrders", expectedTeamOrders);
+    archive("championship", championship)("expectedDriverOrders", expectedDriverOrders)("expectedTeamOrders",
+                                                                                        expectedTeamOrders);
 }
 
 }  // namespace undercut

@@ -15,7 +15,9 @@ namespace undercut {
 
 UNDERCUT_SAVED_TYPE(PlayerProfile);
 
-void PlayerTeamSetup::Serialise(Archive& archive) { archive("identity", identity)("colours", colours)("textureId", textureId); }
+void PlayerTeamSetup::Serialise(Archive& archive) {
+    archive("identity", identity)("colours", colours)("textureId", textureId);
+}
 
 void PlayerProfile::Initialise() {
     constexpr int kStartingAge = 23;
@@ -32,7 +34,9 @@ void PlayerProfile::OnSeasonStart() {
     seasonRecord.StartSeason();
 }
 
-Team* PlayerProfile::GetTeam() const { return team; }
+Team* PlayerProfile::GetTeam() const {
+    return team;
+}
 
 bool PlayerProfile::UpdateRaceWeekFlag() {
     isRaceWeek = team->championship->IsRaceWeek(Game::Current().clock->GetCurrentWeek());

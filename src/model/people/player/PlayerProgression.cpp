@@ -51,19 +51,33 @@ void PlayerProgression::AddExperience(ExperienceEvent event, std::int64_t amount
     if (notify && previous < kExperienceCap) experienceGained.Emit(GetLevelForExperience(previous), previous);
 }
 
-void PlayerProgression::Reset() { experience = 0; }
+void PlayerProgression::Reset() {
+    experience = 0;
+}
 
-int PlayerProgression::GetLevel() const { return GetLevelForExperience(experience); }
+int PlayerProgression::GetLevel() const {
+    return GetLevelForExperience(experience);
+}
 
-std::int64_t PlayerProgression::GetLevelMin() const { return GetLevelRange(GetLevel()).from; }
+std::int64_t PlayerProgression::GetLevelMin() const {
+    return GetLevelRange(GetLevel()).from;
+}
 
-std::int64_t PlayerProgression::GetLevelMax() const { return GetLevelRange(GetLevel()).to; }
+std::int64_t PlayerProgression::GetLevelMax() const {
+    return GetLevelRange(GetLevel()).to;
+}
 
-float PlayerProgression::GetCurrentFraction() const { return GetLevelFraction(GetLevel(), experience); }
+float PlayerProgression::GetCurrentFraction() const {
+    return GetLevelFraction(GetLevel(), experience);
+}
 
-int PlayerProgression::GetCurrentPercent() const { return Math::RoundToInt(GetCurrentFraction() * 100); }
+int PlayerProgression::GetCurrentPercent() const {
+    return Math::RoundToInt(GetCurrentFraction() * 100);
+}
 
-std::string PlayerProgression::FormatCurrentProgress() const { return FormatProgress(GetLevel(), experience); }
+std::string PlayerProgression::FormatCurrentProgress() const {
+    return FormatProgress(GetLevel(), experience);
+}
 
 int PlayerProgression::GetLevelForExperience(std::int64_t points) {
     const auto levelsPassed = static_cast<int>(std::ranges::upper_bound(kLevelEnds, points) - kLevelEnds.begin());
@@ -85,6 +99,8 @@ std::string PlayerProgression::FormatProgress(int level, std::int64_t points) {
     return fmt::format("{} / {} ({}%)", points, GetLevelRange(level).to, percent);
 }
 
-int PlayerProgression::GetBadgeColourIndex(int level) { return std::max(level % 10, 1) - 1; }
+int PlayerProgression::GetBadgeColourIndex(int level) {
+    return std::max(level % 10, 1) - 1;
+}
 
 }  // namespace undercut

@@ -9,30 +9,52 @@ namespace undercut {
 namespace {
 
 template <int Id>
-bool Holds(const YoungDriver& prospect) { return prospect.HasTrait(Id); }
+bool Holds(const YoungDriver& prospect) {
+    return prospect.HasTrait(Id);
+}
 
 template <int Id>
-bool Lacks(const YoungDriver& prospect) { return !prospect.HasTrait(Id); }
+bool Lacks(const YoungDriver& prospect) {
+    return !prospect.HasTrait(Id);
+}
 
 template <int Band>
-bool CharacterBelow(const YoungDriver& prospect) { return prospect.characterBand < Band; }
+bool CharacterBelow(const YoungDriver& prospect) {
+    return prospect.characterBand < Band;
+}
 
 template <int Band>
-bool CharacterAbove(const YoungDriver& prospect) { return prospect.characterBand > Band; }
+bool CharacterAbove(const YoungDriver& prospect) {
+    return prospect.characterBand > Band;
+}
 
 template <ProspectKind Kind>
-bool IsNot(const YoungDriver& prospect) { return prospect.prospectKind != Kind; }
+bool IsNot(const YoungDriver& prospect) {
+    return prospect.prospectKind != Kind;
+}
 
 // Traits are revealed in the order of choosing, so these two place a story early or late in the season.
-bool IsEarly(const YoungDriver& prospect) { return prospect.traitFill <= 0.6f; }
-bool IsLate(const YoungDriver& prospect) { return prospect.traitFill >= 0.7f; }
+bool IsEarly(const YoungDriver& prospect) {
+    return prospect.traitFill <= 0.6f;
+}
+bool IsLate(const YoungDriver& prospect) {
+    return prospect.traitFill >= 0.7f;
+}
 
-bool IsMale(const YoungDriver& prospect) { return prospect.gender == Gender::Male; }
-bool IsFemale(const YoungDriver& prospect) { return prospect.gender == Gender::Female; }
-bool IsMarketable(const YoungDriver& prospect) { return prospect.marketabilityBand > 1; }
+bool IsMale(const YoungDriver& prospect) {
+    return prospect.gender == Gender::Male;
+}
+bool IsFemale(const YoungDriver& prospect) {
+    return prospect.gender == Gender::Female;
+}
+bool IsMarketable(const YoungDriver& prospect) {
+    return prospect.marketabilityBand > 1;
+}
 
 template <TraitRulePredicate... Tests>
-bool All(const YoungDriver& prospect) { return (Tests(prospect) && ...); }
+bool All(const YoungDriver& prospect) {
+    return (Tests(prospect) && ...);
+}
 
 using enum ProspectKind;
 
@@ -245,19 +267,31 @@ constexpr TraitRule kTraitRules[] = {
 }  // namespace
 
 std::string_view TextKeyOf(ProspectKind kind) {
-    static constexpr std::array kKeys = {"QZR_Frontend_ProspectKind_Heir", "QZR_Frontend_ProspectKind_Grafter", "QZR_Frontend_ProspectKind_Gamer", "QZR_Frontend_ProspectKind_Prodigy", "QZR_Frontend_ProspectKind_Maverick", "QZR_Frontend_ProspectKind_Streamer"};
+    static constexpr std::array kKeys = {"QZR_Frontend_ProspectKind_Heir",     "QZR_Frontend_ProspectKind_Grafter",
+                                         "QZR_Frontend_ProspectKind_Gamer",    "QZR_Frontend_ProspectKind_Prodigy",
+                                         "QZR_Frontend_ProspectKind_Maverick", "QZR_Frontend_ProspectKind_Streamer"};
     return At(kKeys, kind);
 }
 
-std::string TraitRule::GetNameKey() const { return fmt::format("Prospect.Trait.{}.Name", id); }
+std::string TraitRule::GetNameKey() const {
+    return fmt::format("Prospect.Trait.{}.Name", id);
+}
 
-std::string TraitRule::GetDescriptionKey() const { return fmt::format("Prospect.Trait.{}.Description", id); }
+std::string TraitRule::GetDescriptionKey() const {
+    return fmt::format("Prospect.Trait.{}.Description", id);
+}
 
-bool TraitRule::IsAllowed(const YoungDriver& prospect) const { return !predicate || predicate(prospect); }
+bool TraitRule::IsAllowed(const YoungDriver& prospect) const {
+    return !predicate || predicate(prospect);
+}
 
-bool TraitRule::MatchesKind(ProspectKind kind) const { return prospectKind == Any || prospectKind == kind; }
+bool TraitRule::MatchesKind(ProspectKind kind) const {
+    return prospectKind == Any || prospectKind == kind;
+}
 
-std::span<const TraitRule> TraitRuleTable::GetAll() { return kTraitRules; }
+std::span<const TraitRule> TraitRuleTable::GetAll() {
+    return kTraitRules;
+}
 
 const TraitRule* TraitRuleTable::FindById(int id) {
     return id >= 1 && id <= std::ssize(kTraitRules) ? &kTraitRules[id - 1] : nullptr;

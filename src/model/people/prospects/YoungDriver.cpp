@@ -21,23 +21,30 @@ constexpr std::array kWeeklyGrowthFactors = {0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
 struct GraduateRange {
     int min, max;
 };
-constexpr GraduateRange kGraduateAttributes[] = {{12, 16}, {8, 12}, {4, 8}};                   // By tier.
-constexpr GraduateRange kGraduateMarketability[] = {{0, 0}, {1, 1}, {1, 2}, {2, 3}, {3, 3}};    // By band.
+constexpr GraduateRange kGraduateAttributes[] = {{12, 16}, {8, 12}, {4, 8}};                      // By tier.
+constexpr GraduateRange kGraduateMarketability[] = {{0, 0}, {1, 1}, {1, 2}, {2, 3}, {3, 3}};      // By band.
 constexpr GraduateRange kGraduateGrowth[] = {{30, 40}, {40, 50}, {50, 65}, {65, 75}, {75, 100}};  // By band.
 
-int DrawFromRange(GraduateRange range) { return GameUtility::RandomRangeInclusive(range.min, range.max); }
+int DrawFromRange(GraduateRange range) {
+    return GameUtility::RandomRangeInclusive(range.min, range.max);
+}
 
-void AddToBand(int& band, int change) { band = std::clamp(band + change, 0, YoungDriver::kTopBand); }
+void AddToBand(int& band, int change) {
+    band = std::clamp(band + change, 0, YoungDriver::kTopBand);
+}
 
 }  // namespace
 
 UNDERCUT_SAVED_TYPE(YoungDriver);
 
-void ProspectReportEntry::Serialise(Archive& archive) { archive("rating", rating)("ruleId", ruleId); }
+void ProspectReportEntry::Serialise(Archive& archive) {
+    archive("rating", rating)("ruleId", ruleId);
+}
 
 void YoungDriver::Randomise(BandPool& bandPool) {
     constexpr float kBandWidth = 19;
-    prospectKind = static_cast<ProspectKind>(GameUtility::RandomRangeInclusive(ToInt(ProspectKind::Heir), ToInt(ProspectKind::Maverick)));
+    prospectKind = static_cast<ProspectKind>(
+        GameUtility::RandomRangeInclusive(ToInt(ProspectKind::Heir), ToInt(ProspectKind::Maverick)));
     GameUtility::Shuffle(bandPool);
     const float cap = GetPotentialCap(bandPool[0]);
     potential = Random::Range(cap - kBandWidth, cap);
@@ -92,14 +99,17 @@ void YoungDriver::MarkViewed() {
     UnlockAchievement(Achievement::ProspectSeen);
 }
 
-void YoungDriver::AddReportBonus() { developmentPoints += Game::Current().youngDrivers->GetReportBonus(); }
+void YoungDriver::AddReportBonus() {
+    developmentPoints += Game::Current().youngDrivers->GetReportBonus();
+}
 
 void YoungDriver::GenerateDriverStats(Driver& driver) const {
     constexpr int kLowestPotential = 2;
     constexpr int kFullPotential = DriverStats::kAttributeCount * BoundedStat::kMax;
     DriverStats& stats = driver.stats;
 
-    const int earned = Math::RoundToInt(Math::Lerp(0, kFullPotential, rating / kTopProspectRating)) - Random::Range(0, 10);
+    const int earned =
+        Math::RoundToInt(Math::Lerp(0, kFullPotential, rating / kTopProspectRating)) - Random::Range(0, 10);
     for (DriverAttribute attribute : kDriverAttributes) stats.SetAttributePotential(attribute, kLowestPotential);
     stats.RaiseRandomPotentials(earned - kLowestPotential * DriverStats::kAttributeCount);
 
@@ -113,21 +123,33 @@ void YoungDriver::GenerateDriverStats(Driver& driver) const {
     driver.development.SetPoints(developmentPoints, false);
 }
 
-Team* YoungDriver::GetTeam() const { return Game::FindPlayerTeam(); }
+Team* YoungDriver::GetTeam() const {
+    return Game::FindPlayerTeam();
+}
 
-bool YoungDriver::HasTrait(int id) const { return Contains(traitIds, id); }
+bool YoungDriver::HasTrait(int id) const {
+    return Contains(traitIds, id);
+}
 
-int YoungDriver::GetLatestReportRuleId() const { return reportEntries.empty() ? TraitRule::kNone : reportEntries.back().ruleId; }
+int YoungDriver::GetLatestReportRuleId() const {
+    return reportEntries.empty() ? TraitRule::kNone : reportEntries.back().ruleId;
+}
 
-float YoungDriver::GetWeeklyGrowth() const { return weeklyStep * At(kWeeklyGrowthFactors, growthBand); }
+float YoungDriver::GetWeeklyGrowth() const {
+    return weeklyStep * At(kWeeklyGrowthFactors, growthBand);
+}
 
-int YoungDriver::GetRatingStars() const { return rating == 0 ? 0 : 1 + GetRatingBand(); }
+int YoungDriver::GetRatingStars() const {
+    return rating == 0 ? 0 : 1 + GetRatingBand();
+}
 
 int YoungDriver::GetBand(float value) {
     return std::min(static_cast<int>(std::ranges::upper_bound(kBandCaps, value) - kBandCaps.begin()), kTopBand);
 }
 
-float YoungDriver::GetPotentialCap(int band) { return band >= 0 && band < kTopBand ? At(kBandCaps, band) : kTopProspectRating; }
+float YoungDriver::GetPotentialCap(int band) {
+    return band >= 0 && band < kTopBand ? At(kBandCaps, band) : kTopProspectRating;
+}
 
 void YoungDriver::Serialise(Archive& archive) {
     Person::Serialise(archive);
@@ -146,7 +168,8 @@ bool YoungDriver::AssignTraits() {
 
     traitIds.clear();
     std::vector<const TraitRule*> candidates = TraitRuleTable::CollectForKind(prospectKind);
-    std::erase_if(candidates, [](const TraitRule* rule) { return Game::Current().youngDrivers->AnyProspectHasTrait(rule->id); });
+    std::erase_if(candidates,
+                  [](const TraitRule* rule) { return Game::Current().youngDrivers->AnyProspectHasTrait(rule->id); });
     GameUtility::Shuffle(candidates);
 
     const auto isDone = [&] { return Count(traitIds) >= target || candidates.empty(); };

@@ -15,7 +15,9 @@
 namespace undercut {
 namespace {
 
-bool HasScoutingSeasonBegun() { return Game::Current().clock->GetCurrentWeek() > Game::PlayerChampionship().GetSeasonStartWeek(); }
+bool HasScoutingSeasonBegun() {
+    return Game::Current().clock->GetCurrentWeek() > Game::PlayerChampionship().GetSeasonStartWeek();
+}
 
 FeedCategory RevealAndFindNews(YoungDriver& prospect, int event, float scale) {
     constexpr float kNewsworthyChange = 10;
@@ -24,13 +26,16 @@ FeedCategory RevealAndFindNews(YoungDriver& prospect, int event, float scale) {
     const int oldCharacter = prospect.characterBand;
     prospect.RevealTrait(event, scale);
 
-    const auto reachedTop = [](int before, int after) { return before < YoungDriver::kTopBand && after == YoungDriver::kTopBand; };
+    const auto reachedTop = [](int before, int after) {
+        return before < YoungDriver::kTopBand && after == YoungDriver::kTopBand;
+    };
     if (prospect.viewed || (oldRating > 0 && prospect.rating == 0)) return FeedCategory::None;
     if (reachedTop(oldMarketability, prospect.marketabilityBand)) return FeedCategory::ProspectMarketable;
     if (reachedTop(oldCharacter, prospect.characterBand)) return FeedCategory::ProspectDedicated;
 
     const float change = prospect.rating - oldRating;
-    if (prospect.GetRatingBand() == YoungDriver::GetBand(oldRating) || std::abs(change) < kNewsworthyChange) return FeedCategory::None;
+    if (prospect.GetRatingBand() == YoungDriver::GetBand(oldRating) || std::abs(change) < kNewsworthyChange)
+        return FeedCategory::None;
     return change > 0 ? FeedCategory::ProspectImproved : FeedCategory::ProspectSlumped;
 }
 
@@ -84,8 +89,9 @@ void YoungDriverPool::BuildWeekendReport() {
     const Championship& championship = Game::PlayerChampionship();
     const int eventJustRun = championship.currentEventIndex - (championship.IsLastEventFinished() ? 0 : 1);
     for (const auto& prospect : slots) {
-        reportCategories.push_back(prospect ? RevealAndFindNews(*prospect, eventJustRun, championship.GetDefinitionRating())
-                                            : FeedCategory::None);
+        reportCategories.push_back(prospect
+                                       ? RevealAndFindNews(*prospect, eventJustRun, championship.GetDefinitionRating())
+                                       : FeedCategory::None);
     }
 }
 
@@ -109,29 +115,50 @@ std::shared_ptr<Driver> YoungDriverPool::PromoteProspect(YoungDriver& prospect) 
     return driver;
 }
 
-YoungDriver* YoungDriverPool::GetProspect(int index) const { return index < kSlotCount ? At(slots, index).get() : nullptr; }
-
-YoungDriver* YoungDriverPool::GetFirst() const { return FindFilled(0, 1); }
-
-YoungDriver* YoungDriverPool::GetNext(const YoungDriver& prospect) const { return FindFilled(IndexOf(prospect) + 1, 1); }
-
-YoungDriver* YoungDriverPool::GetPrevious(const YoungDriver& prospect) const { return FindFilled(std::max(IndexOf(prospect), 0) - 1, -1); }
-
-YoungDriver* YoungDriverPool::GetRandom() const { return HasAny() ? FindFilled(Random::Range(0, kSlotCount), 1) : nullptr; }
-
-int YoungDriverPool::IndexOf(const YoungDriver& prospect) const { return undercut::IndexOf(slots, Share(prospect)); }
-
-bool YoungDriverPool::HasAny() const { return CountFilled() > 0; }
-
-int YoungDriverPool::CountFilled() const { return kSlotCount - static_cast<int>(std::ranges::count(slots, nullptr)); }
-
-int YoungDriverPool::CountUnseen() const {
-    return static_cast<int>(std::ranges::count_if(slots, [](const auto& prospect) { return prospect && !prospect->viewed; }));
+YoungDriver* YoungDriverPool::GetProspect(int index) const {
+    return index < kSlotCount ? At(slots, index).get() : nullptr;
 }
 
-bool YoungDriverPool::HasSeveralUnseen() const { return CountUnseen() > 1; }
+YoungDriver* YoungDriverPool::GetFirst() const {
+    return FindFilled(0, 1);
+}
 
-int YoungDriverPool::GetReportBonus() const { return kSlotCount + 1 - CountUnseen(); }
+YoungDriver* YoungDriverPool::GetNext(const YoungDriver& prospect) const {
+    return FindFilled(IndexOf(prospect) + 1, 1);
+}
+
+YoungDriver* YoungDriverPool::GetPrevious(const YoungDriver& prospect) const {
+    return FindFilled(std::max(IndexOf(prospect), 0) - 1, -1);
+}
+
+YoungDriver* YoungDriverPool::GetRandom() const {
+    return HasAny() ? FindFilled(Random::Range(0, kSlotCount), 1) : nullptr;
+}
+
+int YoungDriverPool::IndexOf(const YoungDriver& prospect) const {
+    return undercut::IndexOf(slots, Share(prospect));
+}
+
+bool YoungDriverPool::HasAny() const {
+    return CountFilled() > 0;
+}
+
+int YoungDriverPool::CountFilled() const {
+    return kSlotCount - static_cast<int>(std::ranges::count(slots, nullptr));
+}
+
+int YoungDriverPool::CountUnseen() const {
+    return static_cast<int>(
+        std::ranges::count_if(slots, [](const auto& prospect) { return prospect && !prospect->viewed; }));
+}
+
+bool YoungDriverPool::HasSeveralUnseen() const {
+    return CountUnseen() > 1;
+}
+
+int YoungDriverPool::GetReportBonus() const {
+    return kSlotCount + 1 - CountUnseen();
+}
 
 bool YoungDriverPool::AnyProspectHasTrait(int id) const {
     return std::ranges::any_of(slots, [id](const auto& prospect) { return prospect && prospect->HasTrait(id); });

@@ -43,7 +43,8 @@ std::shared_ptr<StaffMember> CreatePresetStaff(const PresetPerson& row) {
     member->birthDate = DateTime(row.birthYear, row.birthMonth, row.birthDay);
     member->portrait = row.portrait;
     member->racesRemaining = row.racesRemaining;
-    for (StaffAttribute attribute : kStaffAttributes) member->stats.SetAttribute(attribute, At(row.attributes, attribute), BoundedStat::kMax);
+    for (StaffAttribute attribute : kStaffAttributes)
+        member->stats.SetAttribute(attribute, At(row.attributes, attribute), BoundedStat::kMax);
     member->stats.SetCappedValue(row.leadership);
     member->stats.categoryIndex = row.speciality;
     member->stats.counts.values = row.counts;

@@ -39,10 +39,13 @@ std::shared_ptr<StaffMember> StaffFactory::CreateCandidate() {
     auto candidate = CreateRandomStaffMember(40, 59);
     candidate->stats.Randomise(false, std::max(kOneStar, Game::PlayerTeam().GetRating01()));
     const Money wage = TuningConstants::GetStaffWage(*candidate);
-    candidate->contract.Apply(ContractTerms::ForStaff(kContractLength, wage, GetFeeForWage(wage)), TeamList::GetNoTeam(), false);
+    candidate->contract.Apply(ContractTerms::ForStaff(kContractLength, wage, GetFeeForWage(wage)),
+                              TeamList::GetNoTeam(), false);
     return candidate;
 }
 
-Money StaffFactory::GetFeeForWage(Money wage) { return wage / 10; }
+Money StaffFactory::GetFeeForWage(Money wage) {
+    return wage / 10;
+}
 
 }  // namespace undercut

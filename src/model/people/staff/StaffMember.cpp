@@ -14,11 +14,17 @@ void StaffMember::Initialise() {
     declineAmount = RandomUtil::RangeInclusive(3, 5);
 }
 
-void StaffMember::Release() { contract.Release(); }
+void StaffMember::Release() {
+    contract.Release();
+}
 
-Team* StaffMember::GetTeam() const { return contract.team; }
+Team* StaffMember::GetTeam() const {
+    return contract.team;
+}
 
-int StaffMember::GetRosterSlot() const { return contract.team->IndexOfStaff(*this); }
+int StaffMember::GetRosterSlot() const {
+    return contract.team->IndexOfStaff(*this);
+}
 
 void StaffMember::CountDownRace() {
     --racesRemaining;
@@ -27,9 +33,13 @@ void StaffMember::CountDownRace() {
     if (!contract.interim) contract.DecrementRemaining();
 }
 
-bool StaffMember::IsCountdownExpired() const { return racesRemaining <= 0; }
+bool StaffMember::IsCountdownExpired() const {
+    return racesRemaining <= 0;
+}
 
-bool StaffMember::HasRunOutOfPatience() const { return patience < -racesRemaining; }
+bool StaffMember::HasRunOutOfPatience() const {
+    return patience < -racesRemaining;
+}
 
 void StaffMember::Serialise(Archive& archive) {
     Person::Serialise(archive);

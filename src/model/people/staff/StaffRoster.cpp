@@ -31,10 +31,13 @@ void PostStaffChange(StaffMember& member, FeedCategory category, int slot) {
 }
 
 Transaction MakeStaffFee(const StaffMember& member, std::string_view textKey) {
-    return {member.contract.secondAmount, FinanceCategory::Staff, TransactionType::Expense, Localisation::GetText(textKey)};
+    return {member.contract.secondAmount, FinanceCategory::Staff, TransactionType::Expense,
+            Localisation::GetText(textKey)};
 }
 
-bool IsOnLastWeekend(const StaffMember& member) { return !member.contract.interim && member.contract.GetRemaining() == 1; }
+bool IsOnLastWeekend(const StaffMember& member) {
+    return !member.contract.interim && member.contract.GetRemaining() == 1;
+}
 
 }  // namespace
 
@@ -54,9 +57,13 @@ void StaffRoster::Update() {
     Game::Current().midSeasonReview->RecomputeStaffScore();
 }
 
-StaffMember* StaffRoster::GetStaff(int slot) const { return At(staff, slot).get(); }
+StaffMember* StaffRoster::GetStaff(int slot) const {
+    return At(staff, slot).get();
+}
 
-void StaffRoster::SetStaff(StaffMember& member, int slot) { At(staff, slot) = Share(member); }
+void StaffRoster::SetStaff(StaffMember& member, int slot) {
+    At(staff, slot) = Share(member);
+}
 
 int StaffRoster::IndexOfStaff(const StaffMember& member) const {
     const int slot = IndexOf(staff, Share(member));
@@ -99,7 +106,8 @@ void StaffRoster::HireReplacement(StaffMember& candidate, StaffMember& member) {
     auto hire = [roster = Ref(this), incoming = Share(candidate), outgoing = Share(member)] {
         roster->Dismiss(*outgoing, incoming.get(), false);
     };
-    Game::Current().finance->ConfirmTransaction(std::move(hire), {}, std::move(fee), {.colour = TransactionColour::Neutral});
+    Game::Current().finance->ConfirmTransaction(std::move(hire), {}, std::move(fee),
+                                                {.colour = TransactionColour::Neutral});
 }
 
 void StaffRoster::RenewContract(StaffMember& member) {
@@ -134,15 +142,22 @@ void StaffRoster::Dismiss(StaffMember& member, StaffMember* replacement, bool qu
     if (auto* view = Service<StaffView>::Find()) view->OnRosterChanged(quiet);
 }
 
-void StaffRoster::DismissStaff(StaffMember& member, bool quiet) { Dismiss(member, nullptr, quiet); }
-
-bool StaffRoster::HasContractEnding() const {
-    return std::ranges::any_of(staff, [](const auto& member) { return !member->HasRunOutOfPatience() && IsOnLastWeekend(*member); });
+void StaffRoster::DismissStaff(StaffMember& member, bool quiet) {
+    Dismiss(member, nullptr, quiet);
 }
 
-bool StaffRoster::HasMemberLeaving() const { return std::ranges::any_of(staff, &StaffMember::HasRunOutOfPatience); }
+bool StaffRoster::HasContractEnding() const {
+    return std::ranges::any_of(
+        staff, [](const auto& member) { return !member->HasRunOutOfPatience() && IsOnLastWeekend(*member); });
+}
 
-bool StaffRoster::AnyMemberFlagged() const { return std::ranges::any_of(staff, &StaffMember::GetContractFlag); }
+bool StaffRoster::HasMemberLeaving() const {
+    return std::ranges::any_of(staff, &StaffMember::HasRunOutOfPatience);
+}
+
+bool StaffRoster::AnyMemberFlagged() const {
+    return std::ranges::any_of(staff, &StaffMember::GetContractFlag);
+}
 
 void StaffRoster::Serialise(Archive& archive) {
     archive("staff", staff)("candidates", candidates)("team", team);
@@ -163,7 +178,8 @@ void StaffRoster::ReviewMember(StaffMember& member) {
 
 void StaffRoster::SeatReplacement(int slot, StaffMember& replacement, bool quiet) {
     Contract& contract = replacement.contract;
-    contract.Apply(ContractTerms::ForStaff(contract.GetRemaining(), contract.amount, contract.secondAmount), *team, false);
+    contract.Apply(ContractTerms::ForStaff(contract.GetRemaining(), contract.amount, contract.secondAmount), *team,
+                   false);
     SetStaff(replacement, slot);
     std::erase(candidates, Share(replacement));
     Game::Current().player->seasonRecord.CountStaffHire();

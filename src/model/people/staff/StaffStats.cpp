@@ -7,7 +7,9 @@
 namespace undercut {
 
 std::string_view TextKeyOf(StaffAttribute attribute) {
-    static constexpr std::array kKeys = {"QZR_Frontend_StaffAttribute_Performance", "QZR_Frontend_StaffAttribute_Reliability", "QZR_Frontend_StaffAttribute_Engineering"};
+    static constexpr std::array kKeys = {"QZR_Frontend_StaffAttribute_Performance",
+                                         "QZR_Frontend_StaffAttribute_Reliability",
+                                         "QZR_Frontend_StaffAttribute_Engineering"};
     return At(kKeys, attribute);
 }
 
@@ -23,17 +25,29 @@ float StaffStats::GetBaseAbility() const {
     return sum / static_cast<float>(attributes.size());
 }
 
-BoundedStat& StaffStats::GetAttribute(StaffAttribute attribute) { return At(attributes, attribute); }
+BoundedStat& StaffStats::GetAttribute(StaffAttribute attribute) {
+    return At(attributes, attribute);
+}
 
-const BoundedStat& StaffStats::GetAttribute(StaffAttribute attribute) const { return At(attributes, attribute); }
+const BoundedStat& StaffStats::GetAttribute(StaffAttribute attribute) const {
+    return At(attributes, attribute);
+}
 
-int StaffStats::GetEffectiveValue(StaffAttribute attribute) const { return Math::ToInt(GetAttribute(attribute).GetEffectiveValue()); }
+int StaffStats::GetEffectiveValue(StaffAttribute attribute) const {
+    return Math::ToInt(GetAttribute(attribute).GetEffectiveValue());
+}
 
-void StaffStats::SetAttribute(StaffAttribute attribute, int value, int cap) { GetAttribute(attribute).Set(value, cap); }
+void StaffStats::SetAttribute(StaffAttribute attribute, int value, int cap) {
+    GetAttribute(attribute).Set(value, cap);
+}
 
-void StaffStats::SetAttributeValue(StaffAttribute attribute, float value) { GetAttribute(attribute).StatValue::SetValue(value); }
+void StaffStats::SetAttributeValue(StaffAttribute attribute, float value) {
+    GetAttribute(attribute).StatValue::SetValue(value);
+}
 
-void StaffStats::AddBonus(StaffAttribute attribute, float amount) { GetAttribute(attribute).AddBonus(amount); }
+void StaffStats::AddBonus(StaffAttribute attribute, float amount) {
+    GetAttribute(attribute).AddBonus(amount);
+}
 
 void StaffStats::AddBonusAll(float amount) {
     for (BoundedStat& attribute : attributes) attribute.AddBonus(amount);
@@ -43,11 +57,17 @@ void StaffStats::ClearBonuses() {
     for (BoundedStat& attribute : attributes) attribute.ClearBonus();
 }
 
-int StaffStats::GetCappedValue() const { return cappedValue.GetRoundedValue(); }
+int StaffStats::GetCappedValue() const {
+    return cappedValue.GetRoundedValue();
+}
 
-void StaffStats::SetCappedValue(int value) { cappedValue.SetValue(static_cast<float>(value)); }
+void StaffStats::SetCappedValue(int value) {
+    cappedValue.SetValue(static_cast<float>(value));
+}
 
-int StaffStats::GetCountsTotal() const { return counts.GetTotal(); }
+int StaffStats::GetCountsTotal() const {
+    return counts.GetTotal();
+}
 
 void StaffStats::Randomise(bool junior, float level) {
     constexpr int kMostDesignBonuses = 3;

@@ -13,25 +13,35 @@ void BoundedStat::Set(int newValue, int newCeiling) {
     SetValue(newValue);
 }
 
-void BoundedStat::SetValue(int newValue) { StatValue::SetValue(static_cast<float>(std::min(newValue, ceiling))); }
+void BoundedStat::SetValue(int newValue) {
+    StatValue::SetValue(static_cast<float>(std::min(newValue, ceiling)));
+}
 
 bool BoundedStat::CanStepValue(int step) const {
     const int stepped = Math::ToInt(GetValue()) + step;
     return stepped >= GetMin() && stepped <= ceiling;
 }
 
-void BoundedStat::StepValue(int step) { StatValue::SetValue(GetValue() + static_cast<float>(step)); }
+void BoundedStat::StepValue(int step) {
+    StatValue::SetValue(GetValue() + static_cast<float>(step));
+}
 
 void BoundedStat::StepValueRaisingCeiling(int step) {
     StepValue(step);
     ceiling = std::max(ceiling, GetRoundedValue());
 }
 
-void BoundedStat::SetCount(int newCeiling) { ceiling = std::clamp(newCeiling, GetMin(), GetMax()); }
+void BoundedStat::SetCount(int newCeiling) {
+    ceiling = std::clamp(newCeiling, GetMin(), GetMax());
+}
 
-bool BoundedStat::CanStep(int step) const { return ceiling + step >= GetMin() && ceiling + step <= GetMax(); }
+bool BoundedStat::CanStep(int step) const {
+    return ceiling + step >= GetMin() && ceiling + step <= GetMax();
+}
 
-void BoundedStat::Step(int step) { Set(GetRoundedValue(), ceiling + step); }
+void BoundedStat::Step(int step) {
+    Set(GetRoundedValue(), ceiling + step);
+}
 
 void BoundedStat::RandomiseGaussian(float mean, float deviation) {
     constexpr float kMeanHeadroom = 3;

@@ -20,7 +20,8 @@ struct StatBand {
     int min, max;
 };
 
-constexpr StatBand kPercentageBands[] = {{0.92f, 20, 39}, {0.7f, 40, 54}, {0.3f, 55, 69}, {0.08f, 70, 84}, {-1, 85, 100}};
+constexpr StatBand kPercentageBands[] = {
+    {0.92f, 20, 39}, {0.7f, 40, 54}, {0.3f, 55, 69}, {0.08f, 70, 84}, {-1, 85, 100}};
 constexpr StatBand kMarketabilityBands[] = {{0.7f, 0, 0}, {0.25f, 1, 1}, {0.05f, 2, 2}, {-1, 3, 3}};
 
 float DrawFromBands(std::span<const StatBand> bands) {
@@ -31,41 +32,70 @@ float DrawFromBands(std::span<const StatBand> bands) {
 
 }  // namespace
 
-int StatValue::GetMinForKind(StatKind kind) { return At(kStatBounds, kind).min; }
+int StatValue::GetMinForKind(StatKind kind) {
+    return At(kStatBounds, kind).min;
+}
 
-int StatValue::GetMaxForKind(StatKind kind) { return At(kStatBounds, kind).max; }
+int StatValue::GetMaxForKind(StatKind kind) {
+    return At(kStatBounds, kind).max;
+}
 
-int StatValue::GetRangeForKind(StatKind kind) { return GetMaxForKind(kind) - GetMinForKind(kind) + 1; }
+int StatValue::GetRangeForKind(StatKind kind) {
+    return GetMaxForKind(kind) - GetMinForKind(kind) + 1;
+}
 
-void StatValue::SetValue(float newValue) { value = static_cast<float>(RoundToRange(newValue)); }
+void StatValue::SetValue(float newValue) {
+    value = static_cast<float>(RoundToRange(newValue));
+}
 
-int StatValue::GetRoundedValue() const { return RoundToRange(value); }
+int StatValue::GetRoundedValue() const {
+    return RoundToRange(value);
+}
 
-float StatValue::GetEffectiveValue() const { return static_cast<float>(RoundToRange(value + bonus)); }
+float StatValue::GetEffectiveValue() const {
+    return static_cast<float>(RoundToRange(value + bonus));
+}
 
 float StatValue::GetNormalised() const {
     return (GetEffectiveValue() - static_cast<float>(GetMin())) / static_cast<float>(GetRange());
 }
 
-float StatValue::AddBonus(float amount) { return bonus += amount; }
+float StatValue::AddBonus(float amount) {
+    return bonus += amount;
+}
 
-void StatValue::ClearBonus() { bonus = 0; }
+void StatValue::ClearBonus() {
+    bonus = 0;
+}
 
-void StatValue::RandomiseGaussian(float mean, float deviation) { SetValue(DrawGaussian(mean, deviation, GetMin())); }
+void StatValue::RandomiseGaussian(float mean, float deviation) {
+    SetValue(DrawGaussian(mean, deviation, GetMin()));
+}
 
-void StatValue::RandomiseUniform() { SetValue(static_cast<float>(RandomUtil::Range(GetMin(), GetMax()))); }
+void StatValue::RandomiseUniform() {
+    SetValue(static_cast<float>(RandomUtil::Range(GetMin(), GetMax())));
+}
 
-void StatValue::Serialise(Archive& archive) { archive("value", value)("bonus", bonus); }
+void StatValue::Serialise(Archive& archive) {
+    archive("value", value)("bonus", bonus);
+}
 
 float StatValue::DrawGaussian(float mean, float deviation, int lowest) const {
     constexpr int kAttempts = 100;
-    return RandomUtil::GaussianWithin(false, kAttempts, mean, deviation, static_cast<float>(lowest), static_cast<float>(GetMax()));
+    return RandomUtil::GaussianWithin(false, kAttempts, mean, deviation, static_cast<float>(lowest),
+                                      static_cast<float>(GetMax()));
 }
 
-int StatValue::RoundToRange(float number) const { return MathUtility::RoundClamp(number, GetMin(), GetMax()); }
+int StatValue::RoundToRange(float number) const {
+    return MathUtility::RoundClamp(number, GetMin(), GetMax());
+}
 
-void StatValueKind3::RandomiseUniform() { SetValue(DrawFromBands(kPercentageBands)); }
+void StatValueKind3::RandomiseUniform() {
+    SetValue(DrawFromBands(kPercentageBands));
+}
 
-void StatValueKind4::RandomiseUniform() { SetValue(DrawFromBands(kMarketabilityBands)); }
+void StatValueKind4::RandomiseUniform() {
+    SetValue(DrawFromBands(kMarketabilityBands));
+}
 
 }  // namespace undercut

@@ -5,10 +5,16 @@
 
 namespace undercut {
 
-float StatsBase::GetRating() const { return GetAbility() / BoundedStat::kMax; }
+float StatsBase::GetRating() const {
+    return GetAbility() / BoundedStat::kMax;
+}
 
-float StatsBase::GetNormalisedValue() const { return GetBaseAbility() / BoundedStat::kMax; }
+float StatsBase::GetNormalisedValue() const {
+    return GetBaseAbility() / BoundedStat::kMax;
+}
 
-float StatsBase::GetStarRating() const { return GetRating() * GameConstants::ratingScale; }
+float StatsBase::GetStarRating() const {
+    return GetRating() * GameConstants::ratingScale;
+}
 
 }  // namespace undercut

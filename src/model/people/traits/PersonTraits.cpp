@@ -11,7 +11,9 @@
 namespace undercut {
 
 void TraitTweetData::Serialise(Archive& archive) {
-    archive("category", category).InRange("trait", tweetTrait, TraitId::Confident, TraitId::StandIn).Enum("kind", kind, Kind::Lost);
+    archive("category", category)
+        .InRange("trait", tweetTrait, TraitId::Confident, TraitId::StandIn)
+        .Enum("kind", kind, Kind::Lost);
 }
 
 PersonTraits::PersonTraits(Driver& owner) : owner(owner) {}
@@ -36,7 +38,8 @@ void PersonTraits::Tick() {
 
     RemoveTraitsOfKind(TraitTrigger::RaceEvent);
     for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (const TraitEntry* entry = GetTraitInSlot(slot)) QueueNews(entry->definition->holdingTweet, entry->GetId(), TraitTweetData::Kind::Held);
+        if (const TraitEntry* entry = GetTraitInSlot(slot))
+            QueueNews(entry->definition->holdingTweet, entry->GetId(), TraitTweetData::Kind::Held);
     }
     if (attached) FillEmptySlots(TraitTrigger::RaceEvent, !lostTraits.empty());
     newsAtLastRace = Count(pendingNews);
@@ -90,11 +93,17 @@ void PersonTraits::SetTargetPosition(int position) {
     targetPosition = std::clamp(position, 1, kFieldSize);
 }
 
-bool PersonTraits::HasTrait(TraitId id) const { return id != TraitId::None && FindSlot(id) >= 0; }
+bool PersonTraits::HasTrait(TraitId id) const {
+    return id != TraitId::None && FindSlot(id) >= 0;
+}
 
-const TraitEntry* PersonTraits::GetTraitInSlot(int slot) const { return TraitManager::GetEntryById(At(traitIds, slot)); }
+const TraitEntry* PersonTraits::GetTraitInSlot(int slot) const {
+    return TraitManager::GetEntryById(At(traitIds, slot));
+}
 
-int PersonTraits::GetTraitAge(int slot) const { return At(traitAges, slot); }
+int PersonTraits::GetTraitAge(int slot) const {
+    return At(traitAges, slot);
+}
 
 int PersonTraits::GetRemainingRaces(TraitId id) const {
     if (!HasTrait(id)) return -1;
@@ -117,13 +126,15 @@ void PersonTraits::Serialise(Archive& archive) {
     archive.InRange("newsAtLastRace", newsAtLastRace, 0, Count(pendingNews));
     archive("targetPosition", targetPosition)("racesSincePartChange", racesSincePartChange)("winStreak", winStreak);
     archive("gotPayRise", gotPayRise)("lastPartChangeWasUpgrade", lastPartChangeWasUpgrade)("newTeammate", newTeammate);
-    for (TraitId id : traitIds) archive.Require(id == TraitId::None || TraitManager::GetEntryById(id), "a trait is unknown");
+    for (TraitId id : traitIds)
+        archive.Require(id == TraitId::None || TraitManager::GetEntryById(id), "a trait is unknown");
 }
 
 void PersonTraits::RemoveTraitsOfKind(TraitTrigger trigger) {
     for (int slot = 0; slot < kSlotCount; ++slot) {
         const TraitEntry* entry = GetTraitInSlot(slot);
-        if (!entry || entry->definition->lossTrigger != trigger || !entry->ShouldLose(*owner, GetTraitAge(slot))) continue;
+        if (!entry || entry->definition->lossTrigger != trigger || !entry->ShouldLose(*owner, GetTraitAge(slot)))
+            continue;
         if (trigger == TraitTrigger::RaceEvent) lostTraits.push_back(entry->GetId());
         RemoveTraitAt(slot, true);
     }
@@ -133,7 +144,8 @@ void PersonTraits::FillEmptySlots(TraitTrigger trigger, bool afterLoss) {
     // Only something momentous follows straight on the loss of a trait.
     const int minimumLevel = afterLoss ? 4 : 1;
     for (TraitId held : traitIds) {
-        const TraitEntry* entry = held == TraitId::None ? TraitManager::PickTrait(*owner, trigger, minimumLevel) : nullptr;
+        const TraitEntry* entry =
+            held == TraitId::None ? TraitManager::PickTrait(*owner, trigger, minimumLevel) : nullptr;
         if (!entry) continue;
         if (trigger == TraitTrigger::RaceEvent) gainedTraits.push_back(entry->GetId());
         AddTrait(entry->GetId(), false);
@@ -141,7 +153,9 @@ void PersonTraits::FillEmptySlots(TraitTrigger trigger, bool afterLoss) {
     }
 }
 
-int PersonTraits::FindSlot(TraitId id) const { return IndexOf(traitIds, id); }
+int PersonTraits::FindSlot(TraitId id) const {
+    return IndexOf(traitIds, id);
+}
 
 int PersonTraits::ChooseSlotFor(const TraitEntry& entry, bool force) const {
     for (TraitId reusable : {entry.GetId(), TraitId::None}) {

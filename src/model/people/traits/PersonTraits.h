@@ -82,7 +82,7 @@ private:
     Ref<Driver> owner;
     std::array<TraitId, kSlotCount> traitIds = {TraitId::None, TraitId::None};
     std::array<int, kSlotCount> traitAges{};  // Races.
-    int newsAtLastRace = 0;  // How much of the pending news has had its chance to be posted.
+    int newsAtLastRace = 0;                   // How much of the pending news has had its chance to be posted.
 };
 
 }  // namespace undercut

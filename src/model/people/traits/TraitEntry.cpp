@@ -20,7 +20,9 @@ void SetTraitTextArgs(Driver& driver, TraitId id) {
 
 }  // namespace
 
-bool TraitEntry::IsEligible(const Driver& driver) const { return !definition->gainCondition || definition->gainCondition(driver); }
+bool TraitEntry::IsEligible(const Driver& driver) const {
+    return !definition->gainCondition || definition->gainCondition(driver);
+}
 
 bool TraitEntry::ShouldLose(const Driver& driver, int age) const {
     if (definition->duration > 0 && age >= definition->duration) return true;
@@ -35,9 +37,13 @@ void TraitEntry::RunOnRace(Driver& driver) const {
     if (definition->onRace) definition->onRace(driver);
 }
 
-std::string TraitEntry::GetNameText() const { return Localisation::GetText(definition->GetNameKey()); }
+std::string TraitEntry::GetNameText() const {
+    return Localisation::GetText(definition->GetNameKey());
+}
 
-std::string TraitEntry::GetCategoryText() const { return Localisation::GetText(TextKeyOf(definition->category)); }
+std::string TraitEntry::GetCategoryText() const {
+    return Localisation::GetText(TextKeyOf(definition->category));
+}
 
 std::string TraitEntry::GetDescriptionText(Driver& driver) const {
     SetTraitTextArgs(driver, GetId());

@@ -5,14 +5,14 @@ namespace undercut {
 /// The moods and states that come over a driver.
 enum class TraitId {
     None = -1,
-    Confident = 1,       // Beat expectations.
-    Rattled = 2,      // Fell short of them.
-    HatesCar = 3,  // Has the worse car.
+    Confident = 1,  // Beat expectations.
+    Rattled = 2,    // Fell short of them.
+    HatesCar = 3,   // Has the worse car.
     WantsRaise = 4,
-    Outclassed = 5,       // Struggles in a good car.
-    Backmarker = 6,  // Came last.
-    WantsUpgrade = 7,      // Has had no new part for a while.
-    WantsTeammate = 8,   // Is far better than the team-mate.
+    Outclassed = 5,     // Struggles in a good car.
+    Backmarker = 6,     // Came last.
+    WantsUpgrade = 7,   // Has had no new part for a while.
+    WantsTeammate = 8,  // Is far better than the team-mate.
     Retiring = 9,
     Champion = 10,
     OnARoll = 11,  // Chases an ever higher target.

@@ -16,7 +16,8 @@ const std::vector<TraitEntry>& GetTraitEntries() {
     static const std::vector<TraitEntry> entries = [] {
         const auto definitions = TraitDefinitionTable::GetAll();
         std::vector<TraitEntry> sorted(definitions.rbegin(), definitions.rend());
-        std::ranges::stable_sort(sorted, std::greater(), [](const TraitEntry& entry) { return entry.definition->level; });
+        std::ranges::stable_sort(sorted, std::greater(),
+                                 [](const TraitEntry& entry) { return entry.definition->level; });
         return sorted;
     }();
     return entries;
@@ -57,6 +58,8 @@ const TraitEntry* TraitManager::PickTrait(const Driver& driver, TraitTrigger tri
     return nullptr;
 }
 
-std::string TraitManager::GetTraitIconName(TraitId id) { return fmt::format("Trait{}", static_cast<int>(id)); }
+std::string TraitManager::GetTraitIconName(TraitId id) {
+    return fmt::format("Trait{}", static_cast<int>(id));
+}
 
 }  // namespace undercut

@@ -51,11 +51,11 @@ RandomEventTable::RandomEventTable() {
         {{StaffPlanApproved, {{Do::Money, -2.5f}, {Do::TyreRating, 10}}},
          {StaffPlanRefused}});
     add("FamilyWedding", From::Driver, About::Driver, {},
-        {{If::Balance, AtLeast, 0}, Lacks(TraitId::Buoyant), Lacks(TraitId::Deflated)},
-        {{DriverPleased, {Gain(TraitId::Buoyant), {Do::Money, -0.25f}}},
-         {DriverDisappointed, {Gain(TraitId::Deflated)}}});
-    add("MindCoach", From::Driver, About::Driver, {}, {Lacks(TraitId::Buoyant)},
-        {{DriverPleased, {Gain(TraitId::Buoyant), {Do::Money, -0.5f}}},
+        {{If::Balance, AtLeast, 0}, Lacks(TraitId::Confident), Lacks(TraitId::Rattled)},
+        {{DriverPleased, {Gain(TraitId::Confident), {Do::Money, -0.25f}}},
+         {DriverDisappointed, {Gain(TraitId::Rattled)}}});
+    add("MindCoach", From::Driver, About::Driver, {}, {Lacks(TraitId::Confident)},
+        {{DriverPleased, {Gain(TraitId::Confident), {Do::Money, -0.5f}}},
          {DriverDisappointed}});
     add("Moonlighting", From::Broadcaster, About::Staff, {},
         {{If::StaffEngineering, AtLeast, 5}, {If::StaffLeadership, AtLeast, 0}},
@@ -66,16 +66,16 @@ RandomEventTable::RandomEventTable() {
         {{DocumentaryFunded, {{Do::Marketability, 1}, {Do::Money, -1}}},
          {DocumentaryRefused}});
     add("OpenMicrophone", From::Broadcaster, About::AnyDriver, {},
-        {{If::Marketability, AtLeast, 1}, {If::Marketability, AtMost, 2}, Lacks(TraitId::Deflated)},
+        {{If::Marketability, AtLeast, 1}, {If::Marketability, AtMost, 2}, Lacks(TraitId::Rattled)},
         {{InsultIgnored, {{Do::Marketability, -1}}},
          {InsultFinePaid, {{Do::Money, -0.1f}}},
-         {InsultRepeated, {{Do::Marketability, 1}, Gain(TraitId::Deflated)}}});
-    add("MidnightLaunch", From::FeedAuthor, About::AnyDriver, {}, {Lacks(TraitId::Deflated)},
-        {{NightclubOpened, {{Do::Money, 0.25f}, Gain(TraitId::Deflated)}},
+         {InsultRepeated, {{Do::Marketability, 1}, Gain(TraitId::Rattled)}}});
+    add("MidnightLaunch", From::FeedAuthor, About::AnyDriver, {}, {Lacks(TraitId::Rattled)},
+        {{NightclubOpened, {{Do::Money, 0.25f}, Gain(TraitId::Rattled)}},
          {NightclubDeclined}});
-    add("ChatShow", From::GoverningBody, About::AnyDriver, {}, {Lacks(TraitId::MediaDarling), Lacks(TraitId::Buoyant)},
+    add("ChatShow", From::GoverningBody, About::AnyDriver, {}, {Lacks(TraitId::MediaDarling), Lacks(TraitId::Confident)},
         {{ChatShowAttended, {{Do::Money, 0.5f}, Gain(TraitId::MediaDarling)}},
-         {ChatShowSkipped, {Gain(TraitId::Buoyant)}}});
+         {ChatShowSkipped, {Gain(TraitId::Confident)}}});
     add("SimulatorCamp", From::Driver, About::Driver, {}, {},
         {{SimulatorCamp, {{Do::Money, -1}, {Do::DevelopmentPoints, 1}}},
          {DriverDisappointed}});
@@ -97,23 +97,23 @@ RandomEventTable::RandomEventTable() {
         {{StaffPoached, {{Do::LeaveTeam, 0}, {Do::Money, 1.5f}}},
          {StaffStayed}});
     add("ReadersChoice", From::Broadcaster, About::Driver, {},
-        {{If::Marketability, AtMost, 2}, {If::AttributeRoom, AtLeast, 1}, Lacks(TraitId::Buoyant)},
-        {{DriverLookedAfter, {Gain(TraitId::Buoyant)}},
+        {{If::Marketability, AtMost, 2}, {If::AttributeRoom, AtLeast, 1}, Lacks(TraitId::Confident)},
+        {{DriverLookedAfter, {Gain(TraitId::Confident)}},
          {DriverFeatured, {{Do::Marketability, 1}}},
          {DriverCoachedForADay, {{Do::DevelopmentPoints, 1}}}});
     add("EngineeringSummit", From::Staff, About::Staff, {}, {{If::StaffEngineering, AtMost, 18}},
         {{StaffPleased, {{Do::Money, -0.5f}, {Do::StaffEngineering, 2}}},
          {StaffDisappointed}});
     add("ChampionsDemands", From::Driver, About::Driver, {Needs::ReigningChampion, Needs::NotRetiring},
-        {Lacks(TraitId::Buoyant), Lacks(TraitId::WantsARaise), Lacks(TraitId::Retiring)},
-        {{DriverPleased, {{Do::Money, -3}, Gain(TraitId::Buoyant)}},
-         {DriverPleased, {{Do::Money, -1}, Gain(TraitId::WantsARaise)}},
+        {Lacks(TraitId::Confident), Lacks(TraitId::WantsRaise), Lacks(TraitId::Retiring)},
+        {{DriverPleased, {{Do::Money, -3}, Gain(TraitId::Confident)}},
+         {DriverPleased, {{Do::Money, -1}, Gain(TraitId::WantsRaise)}},
          {DriverDisappointed, {Gain(TraitId::Retiring)}}});
     add("ChampionsWeek", From::Driver, About::Driver, {Needs::ReigningChampion, Needs::NotRetiring},
-        {{If::Marketability, AtMost, 2}, {If::AttributeRoom, AtLeast, 1}, Lacks(TraitId::Buoyant)},
+        {{If::Marketability, AtMost, 2}, {If::AttributeRoom, AtLeast, 1}, Lacks(TraitId::Confident)},
         {{DriverPleased, {{Do::DevelopmentPoints, 1}}},
          {DriverPleased, {{Do::Marketability, 1}}},
-         {DriverPleased, {Gain(TraitId::Buoyant)}}});
+         {DriverPleased, {Gain(TraitId::Confident)}}});
     add("SecondmentChoice", From::Staff, About::Staff, {},
         {{If::StaffEngineering, AtMost, 18}, {If::StaffLeadership, AtMost, 4}},
         {{StaffPleased, {{Do::StaffLeadership, 1}}},
@@ -145,16 +145,16 @@ RandomEventTable::RandomEventTable() {
         {{StaffAcknowledged, {{Do::TyreRating, 10}}},
          {StaffAcknowledged, {{Do::StaffEngineering, 8}}},
          {StaffAcknowledged, {{Do::StaffLeadership, 2}}}});
-    add("BrokenSeat", From::Staff, About::Driver, {}, {Lacks(TraitId::Deflated)},
-        {{StaffPleased, {Gain(TraitId::Deflated)}},
+    add("BrokenSeat", From::Staff, About::Driver, {}, {Lacks(TraitId::Rattled)},
+        {{StaffPleased, {Gain(TraitId::Rattled)}},
          {StaffPleased, {{Do::Money, -0.75f}}}});
     add("FilmRole", From::GoverningBody, About::Driver, {Needs::ReigningChampion, Needs::NotRetiring},
-        {{If::Marketability, AtMost, 1}, Lacks(TraitId::Buoyant)},
+        {{If::Marketability, AtMost, 1}, Lacks(TraitId::Confident)},
         {{FilmRoleTaken, {{Do::Marketability, 3}, {Do::AllAttributes, -2}}},
-         {FilmRoleRefused, {Gain(TraitId::Buoyant)}}});
+         {FilmRoleRefused, {Gain(TraitId::Confident)}}});
     add("TestingOldParts", From::Driver, About::Driver, {},
-        {{If::AttributeRoom, AtLeast, 2}, Lacks(TraitId::Neglected)},
-        {{DriverPleased, {Gain(TraitId::Neglected), {Do::DevelopmentPoints, 2}}},
+        {{If::AttributeRoom, AtLeast, 2}, Lacks(TraitId::WantsUpgrade)},
+        {{DriverPleased, {Gain(TraitId::WantsUpgrade), {Do::DevelopmentPoints, 2}}},
          {DriverDisappointed}});
     add("ConsultingWork", From::Staff, About::Staff, {}, {{If::StaffEngineering, AtLeast, 5}},
         {{StaffAcknowledged, {{Do::Money, 1.5f}, {Do::StaffEngineering, -5}}},
