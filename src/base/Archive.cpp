@@ -31,6 +31,10 @@ bool Archive::RegisterSentinel(std::string name, std::function<Serialisable&()> 
     });
 }
 
+void Archive::FailOutOfRange(std::string_view name) {
+    Fail(std::string(name).append(" is out of range"));
+}
+
 void Archive::Require(bool holds, std::string_view otherwise) {
     if (!holds && IsLoading()) Fail(otherwise);
 }

@@ -82,7 +82,7 @@ public:
     template <class T>
     Archive& InRange(std::string_view name, T& value, std::type_identity_t<T> first, std::type_identity_t<T> last) {
         (*this)(name, value);
-        if (IsLoading() && !(value >= first && value <= last)) Fail(std::string(name) + " is out of range");
+        if (IsLoading() && !(value >= first && value <= last)) FailOutOfRange(name);
         return *this;
     }
     template <class T>
@@ -159,6 +159,7 @@ private:
     void Value(Color& value);
     void Value(std::vector<bool>& values);
     void BeginFixedList(size_t length);
+    void FailOutOfRange(std::string_view name);
 
     template <std::integral T>
     void Value(T& value) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "model/race/cars/CarStates.h"
+#include "support/model/WeekendReport.h"
+
+namespace undercut {
+
+class DriverCar;
+
+/// Watches a session from the side of the track and writes what it sees into a report.
+class RaceMarshal {
+public:
+    /// Call once for every second of the session.
+    void Observe(WeekendReport& report);
+
+private:
+    struct CarNotes {
+        int secondsStanding = 0;
+        int position = 0;  // At the last count of overtakes; 0 once the car has been in the pits since.
+        bool reported = false;
+    };
+
+    static std::string FindFault(const DriverCar& car, CarNotes& notes);
+    void CountOvertakes(WeekendReport& report);
+
+    std::array<CarNotes, kMaxRaceCars> cars;
+    int seconds = 0;
+    bool neutralised = false;
+};
+
+}  // namespace undercut
