@@ -67,13 +67,13 @@ void TrackLayouts::SetLayout(int variant) {
     BuildExitPaths();
 }
 
+Vector3 TrackLayouts::GetGridPosition(const TrackPlan& plan, int position) {
+    const Vector3 stagger = Towards(plan.poleSide) * (position % 2 == 1 ? kGridStagger : -kGridStagger);
+    return Vector3::Right * (-kGridSpacing * static_cast<float>(position)) + stagger;
+}
+
 void TrackLayouts::BuildGrid() {
-    const TrackPathPoint& line = racingLine.points.front();
-    for (int i = 0; i < GridSlotCount; ++i) {
-        const Vector3 stagger = Towards(plan.poleSide) * (i % 2 == 0 ? kGridStagger : -kGridStagger);
-        gridSlots[i] = {line.position - line.tangent * (kGridSpacing * static_cast<float>(i + 1)) + stagger,
-                        line.tangent};
-    }
+    for (int i = 0; i < GridSlotCount; ++i) gridSlots[i] = {GetGridPosition(plan, i + 1), Vector3::Right};
 }
 
 void TrackLayouts::BuildExitPaths() {

@@ -46,6 +46,7 @@ public:
 
     /// Position 1 is pole.
     const GridSlot& GetGridSlot(int position) const;
+    static Vector3 GetGridPosition(const TrackPlan& plan, int position);
 
     void ClearGarages();
     void AssignGarage(int index, int teamId);

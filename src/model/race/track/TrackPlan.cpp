@@ -170,26 +170,34 @@ float TrackPlan::GetLength(int variant) const {
     return length;
 }
 
-std::vector<Vector2> TrackPlan::GetOutline(int variant, float spacing) const {
+Vector2 TrackPlan::GetPoint(int variant, float distance) const {
     const std::vector<Stretch>& stretches = layouts.at(variant);
+    float pastTurnIn = Math::Repeat(distance, GetLength(variant)) - stretches.front().turnIn.x;
+    size_t current = 0;
+    while (pastTurnIn > stretches[current].arcLength) {
+        const size_t next = (current + 1) % stretches.size();
+        pastTurnIn -= stretches[current].arcLength + stretches[next].straightLength;
+        current = next;
+    }
+    const Stretch& stretch = stretches[current];
+    return pastTurnIn <= 0 ? stretch.turnIn + stretch.direction * pastTurnIn : stretch.GetArcPoint(pastTurnIn);
+}
+
+std::vector<Vector2> TrackPlan::GetOutline(int variant, float spacing) const {
     const float length = GetLength(variant);
     const int count = std::max(Math::RoundToInt(length / spacing), 3);
-
     std::vector<Vector2> outline;
-    size_t current = 0;
-    float turnInDistance = stretches.front().turnIn.x;  // From the start line.
-    for (int i = 0; i < count; ++i) {
-        const float distance = length * static_cast<float>(i) / static_cast<float>(count);
-        while (distance > turnInDistance + stretches[current].arcLength) {
-            const size_t next = (current + 1) % stretches.size();
-            turnInDistance += stretches[current].arcLength + stretches[next].straightLength;
-            current = next;
-        }
-        const Stretch& stretch = stretches[current];
-        const float past = distance - turnInDistance;
-        outline.push_back(past <= 0 ? stretch.turnIn + stretch.direction * past : stretch.GetArcPoint(past));
-    }
+    for (int i = 0; i < count; ++i) outline.push_back(GetPoint(variant, length * static_cast<float>(i) / static_cast<float>(count)));
     return outline;
+}
+
+Rect TrackPlan::GetBounds(int variant) const {
+    Vector2 least, greatest;
+    for (Vector2 point : GetOutline(variant)) {
+        least = Vector2::Min(least, point);
+        greatest = Vector2::Max(greatest, point);
+    }
+    return {least.x, least.y, greatest.x - least.x, greatest.y - least.y};
 }
 
 }  // namespace undercut

@@ -48,6 +48,9 @@ struct TrackPlan {
 
     int GetLayoutCount() const { return static_cast<int>(layouts.size()); }
     float GetLength(int variant) const;
+    Rect GetBounds(int variant) const;
+    /// The point of the centre line so many metres after the start line, going round as often as it takes.
+    Vector2 GetPoint(int variant, float distance) const;
 
     /// The centre line from the start line on, as evenly spaced points about `spacing` metres apart.
     /// The last point does not repeat the first.
