@@ -187,7 +187,8 @@ std::vector<Vector2> TrackPlan::GetOutline(int variant, float spacing) const {
     const float length = GetLength(variant);
     const int count = std::max(Math::RoundToInt(length / spacing), 3);
     std::vector<Vector2> outline;
-    for (int i = 0; i < count; ++i) outline.push_back(GetPoint(variant, length * static_cast<float>(i) / static_cast<float>(count)));
+    for (int i = 0; i < count; ++i)
+        outline.push_back(GetPoint(variant, length * static_cast<float>(i) / static_cast<float>(count)));
     return outline;
 }
 

@@ -17,7 +17,8 @@ void ExpectRoomAroundTheRoad(const TrackLayouts& layouts) {
     float narrowest = Math::MaxFloat;
     for (const TrackPathPoint& a : path.points) {
         const float depth = a.position.z * pitSide;
-        EXPECT_FALSE(std::abs(a.position.x) < TrackLayouts::PitLaneReach && depth > 5 && depth < 130) << "in the paddock";
+        EXPECT_FALSE(std::abs(a.position.x) < TrackLayouts::PitLaneReach && depth > 5 && depth < 130)
+            << "in the paddock";
         for (int i = a.index + 7; i < std::min(path.GetPointCount(), a.index + path.GetPointCount() - 7); ++i) {
             narrowest = std::min(narrowest, Vector3::Distance(a.position, path.GetPoint(i).position));
         }

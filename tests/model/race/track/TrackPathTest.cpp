@@ -61,7 +61,8 @@ TEST(TrackPathTest, ProjectionFollowsACarRoundTheLapWithOrWithoutItsHint) {
             const PathProjection& sample = path.lineA.samples[i];
             const Vector3 car = sample.position + sample.right * 3;
             hint = path.lineA.Project(point.lineAStart, point.lineAEnd, hint, car).index;
-            const PathProjection fresh = path.lineA.Project(point.lineAStart, point.lineAEnd, PathProjection::Unset, car);
+            const PathProjection fresh =
+                path.lineA.Project(point.lineAStart, point.lineAEnd, PathProjection::Unset, car);
             ASSERT_EQ(hint, i);
             ASSERT_EQ(fresh.index, i);
             ASSERT_LT(Vector3::Distance(fresh.position, sample.position), 0.1f);
