@@ -15,6 +15,7 @@
 
 namespace undercut {
 
+class TweetView;
 struct TextTemplate;
 
 /// The social feed of a career: it words posts, shows them one at a time and keeps the latest.
@@ -77,7 +78,7 @@ public:
     void Serialise(Archive& archive) override;
 
 private:
-    void Deliver(PostedTweet tweet);
+    void Show(PostedTweet tweet, TweetView& view);
     void AddPendingToFeed(const PostedTweet& tweet, bool read);
     void AddEntry(std::shared_ptr<FeedEntry> entry);
     void TrimRecentEntries();
