@@ -781,6 +781,7 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::WeekendPreview, "Feed.WeekendPreview.164", From::FeedAuthor, {Race}},
         {About::WeekendPreview, "Feed.WeekendPreview.165", From::FeedAuthor, {Race}},
         {About::WeekendPreview, "Feed.WeekendPreview.166", From::FeedAuthor, {Race}},
+        {About::WeekendPreview, "Feed.WeekendPreview.167", From::FeedAuthor, {Race}},
 
         {About::SessionReview, "Feed.SessionReview.1", From::FeedAuthor, {Qualifying}},
         {About::SessionReview, "Feed.SessionReview.2", From::FeedAuthor, {Qualifying}},
@@ -921,6 +922,7 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::SessionReview, "Feed.SessionReview.137", From::RivalDriver, {Race, SendersTeamAtTheBack}},
         {About::SessionReview, "Feed.SessionReview.138", From::FourthPlaceDriver, {Qualifying}},
         {About::SessionReview, "Feed.SessionReview.139", From::FifthPlaceDriver, {Race}},
+        {About::SessionReview, "Feed.SessionReview.140", From::Fan, {Race}},
 
         {About::FanChatter, "Feed.FanChatter.1", From::Fan, {TopTen}},
         {About::FanChatter, "Feed.FanChatter.2", From::Fan, {Underdog}},

@@ -88,8 +88,8 @@ TokenObject FindEventSubject() {
 }
 
 TokenObject FindFavouriteDriver() {
-    const TeamStatRanking::Entry& best = PlayerSeries().runner->teamStats->GetEntries().at(0);
-    return Game::Current().teams->FindById(best.teamId).GetDriver(best.seat);
+    const RankingEntry& best = PlayerSeries().runner->teamStats->GetEntries().at(0);
+    return Game::Current().teams->FindById(best.teamId).GetDriver(best.carIndex);
 }
 
 TokenObject PickTeamForCurrentCircuit(bool best) {

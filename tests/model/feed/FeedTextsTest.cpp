@@ -1,0 +1,119 @@
+#include "base/Lists.h"
+#include "model/feed/TweetDatabase.h"
+#include "model/feed/TweetFeed.h"
+#include "model/feed/TweetWordings.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/sponsors/Sponsor.h"
+#include "model/people/staff/StaffMember.h"
+#include "model/people/team/Team.h"
+#include "model/race/session/RaceSession.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/events/RandomEventDefinition.h"
+#include "model/season/events/RandomEventManager.h"
+#include "model/season/events/RandomEventTable.h"
+#include "model/text/TextArgs.h"
+#include "support/model/CareerTest.h"
+#include "text/Localisation.h"
+
+namespace undercut {
+namespace {
+
+class FeedTextsTest : public CareerTest {
+protected:
+    /// Sets the arguments that the category's poster sets, and no others.
+    void SetArgumentsFor(FeedCategory category) {
+        using enum FeedCategory;
+        TextArgs::ClearObjects();
+        TextArgs::partType = CarPartType::None;
+        switch (category) {
+            case RivalUpgrade: TextArgs::team = championship().GetTeam(0); [[fallthrough]];
+            case DesignStarted:
+            case DesignFinished:
+            case PartsSwapped: TextArgs::partType = CarPartType::Gearbox; break;
+            case RumourJoining:
+            case RumourLeaving:
+                TextArgs::team = championship().GetTeam(0);
+                TextArgs::subject = team().GetDriver(0);
+                break;
+            case SponsorSigned:
+            case SponsorEnded: TextArgs::sponsor = sponsor; break;
+            case StaffHired:
+            case StaffDismissed:
+            case StaffContractEnding:
+            case StaffContractEnded:
+            case MoonlighterSacked:
+            case MoonlighterFined:
+            case MoonlighterApologised: TextArgs::subject = team().GetStaff(0); break;
+            default:
+                if (!Contains(kWithoutSubject, category)) TextArgs::subject = team().GetDriver(0);
+        }
+    }
+
+    void ExpectResolves(const TweetWording& row) {
+        SetArgumentsFor(row.category);
+        const bool fromDriver = EventCondition::SubjectMatches(team().GetDriver(1), row.senderKind);
+        const TextTemplate wording{std::string(row.textKey), row.senderKind};
+        ExpectClean(row.textKey, TweetFeed::FormatTweetText(wording, fromDriver ? team().GetDriver(1) : nullptr, {}));
+    }
+
+    static void ExpectClean(std::string_view key, const std::string& text) {
+        EXPECT_FALSE(text.empty() || text.find_first_of("{[") != std::string::npos) << key << ": " << text;
+        // A part token without a part shows nothing, which leaves one of these gaps.
+        EXPECT_THAT(text, testing::Not(testing::ContainsRegex("^ | [ .,]"))) << key;
+    }
+
+    static constexpr FeedCategory kWithoutSubject[] = {
+        FeedCategory::CareerStarted,      FeedCategory::WeekendPreview,    FeedCategory::SessionReview,
+        FeedCategory::FanChatter,         FeedCategory::SeasonEnded,       FeedCategory::TeamPromoted,
+        FeedCategory::MidSeasonReached,   FeedCategory::InvestmentRaised,  FeedCategory::OffSeasonOpened,
+        FeedCategory::TransferWindowOpened, FeedCategory::NewCarRevealed,  FeedCategory::Preseason,
+        FeedCategory::PartLevelsRebased,  FeedCategory::UpgradeStarted,    FeedCategory::UpgradeCompleted,
+        FeedCategory::ProspectsScouted,   FeedCategory::NoProspectSigned,  FeedCategory::DebtFirstWarning,
+        FeedCategory::DebtFurtherWarning, FeedCategory::DebtCountdownOver, FeedCategory::DebtCleared,
+        FeedCategory::DesignedPartFitted, FeedCategory::BoughtPartFitted,
+    };
+    Sponsor sponsor{0};
+};
+
+TEST_F(FeedTextsTest, EveryPostResolvesWithWhatItsPosterSets) {
+    Career::PlayWeekend();
+    game().raceSession->SetChampionship(championship());
+    game().raceSession->weekend = championship().GetPreviousEvent();
+    for (const TweetWording& row : GetTweetWordings()) ExpectResolves(row);
+}
+
+TEST_F(FeedTextsTest, ThePreviewsOfTheFirstWeekendNeedNoResults) {
+    game().raceSession->SetChampionship(championship());
+    for (const TweetWording& row : GetTweetWordings()) {
+        const bool later = Contains(row.conditions, TweetCondition::Race) ||
+                           Contains(row.conditions, TweetCondition::NotOpener);
+        if (row.category == FeedCategory::WeekendPreview && !later) ExpectResolves(row);
+    }
+}
+
+TEST_F(FeedTextsTest, BothSessionsHaveAReviewThatAlwaysHolds) {
+    for (const TweetCondition session : {TweetCondition::Qualifying, TweetCondition::Race}) {
+        EXPECT_TRUE(std::ranges::any_of(GetTweetWordings(), [&](const TweetWording& row) {
+            return row.category == FeedCategory::SessionReview && row.senderKind == SubjectKind::FeedAuthor &&
+                   row.conditions == decltype(row.conditions){session};
+        }));
+    }
+}
+
+TEST_F(FeedTextsTest, EveryRandomEventResolvesAndHasItsFollowUps) {
+    const RandomEventTable& table = game().randomEvents->GetTable();
+    for (int index = 0; index < table.GetCount(); ++index) {
+        RandomEventDefinition* event = &table.GetDefinition(index);
+        event->Prepare();
+        game().randomEvents->currentEvent = event;
+        for (const std::string& key : {event->titleKey, event->bodyKey}) ExpectClean(key, Localisation::GetText(key));
+        for (const RandomEventOption& option : event->options) {
+            ExpectClean(option.textKey, Localisation::GetText(option.textKey));
+            EXPECT_FALSE(TweetDatabase::Get().GetTemplates(option.followUpCategory).empty()) << option.textKey;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace undercut

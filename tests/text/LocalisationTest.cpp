@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/Preferences.h"
+#include "base/Service.h"
+#include "support/base/LogCapture.h"
+#include "text/Localisation.h"
+#include "text/TemplateProcessor.h"
+#include "text/TextValues.h"
+#include "text/TextWorld.h"
+
+namespace undercut {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class LocalisationTest : public testing::Test, public TextWorld {
+protected:
+    void TearDown() override { Localisation::SetLanguage(Language::English); }
+
+    bool AppendToken(std::string_view name, std::string&) override {
+        if (name == "Broken") throw std::runtime_error("broken");
+        return false;
+    }
+    bool AppendPath(std::string_view, std::string&) override { return false; }
+    TextContext Describe(std::string_view name) override {
+        if (name == "Team") return {.templateKey = "Team.1"};
+        return name == "Anna" ? TextContext{.gender = Gender::Female} : TextContext{};
+    }
+
+    static std::string Resolved(std::string_view source) {
+        std::string text;
+        Localisation::ReplaceTokens("Key", source, text);
+        return text;
+    }
+
+    LogCapture log;
+    Service<TextWorld> world{*this};
+};
+
+TEST_F(LocalisationTest, ReportsBadRowsAndLoadsTheRest) {
+    TextTable table;
+    ReadTextTable(
+        "English,Key,Russian\n"
+        "one,A,\"раз, \"\"два\"\"\nтри\"\n"
+        "short,B\n"
+        "long,C, с пробелом ,extra\n"
+        "again,A,снова\n"
+        "keyless,,пусто\n"
+        "blank,D,",
+        {"t.csv", "Key", "Russian", "text"}, table);
+
+    EXPECT_EQ(table, (TextTable{{"A", "раз, \"два\"\nтри"}, {"C", " с пробелом "}, {"D", ""}}));
+    EXPECT_THAT(log.warnings, ElementsAre(HasSubstr("t.csv, row 3"), HasSubstr("t.csv, row 4")));
+    EXPECT_THAT(log.errors, ElementsAre("Duplicate text key A in t.csv"));
+}
+
+TEST_F(LocalisationTest, TheShippedTablesLoadCleanlyInEveryLanguage) {
+    Localisation::Reload();
+    for (const Language language : kSupportedLanguages) Localisation::SetLanguage(language);
+    EXPECT_THAT(log.warnings, IsEmpty());
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(LocalisationTest, RemembersTheLanguageAndAnnouncesOnlyRealChanges) {
+    int changes = 0;
+    const Connection connection = Localisation::languageChanged.Connect([&] { ++changes; });
+    Localisation::SetLanguage(Language::Spanish);
+    Localisation::SetLanguage(Language::Spanish);
+    EXPECT_EQ(changes, 1);
+
+    Localisation::Init();
+    EXPECT_EQ(Localisation::GetText("Country.DE"), "Alemania");
+    EXPECT_TRUE(Localisation::UsesDecimalComma());
+
+    Preferences::SetString("language", "Elvish");
+    Localisation::Init();
+    const Language device = GetDeviceLanguage();
+    EXPECT_EQ(Localisation::GetLanguage(), Localisation::IsSupported(device) ? device : Language::English);
+}
+
+TEST_F(LocalisationTest, AnUnknownKeyIsNoError) {
+    EXPECT_EQ(Localisation::GetText("No.Such"), "");
+    EXPECT_EQ(Localisation::GetTextOrKey("No.Such"), "No.Such");
+    EXPECT_EQ(Localisation::GetRawText("No.Such"), "No.Such");
+    EXPECT_THROW(Localisation::GetEntry("No.Such"), std::out_of_range);
+    EXPECT_THAT(log.errors, IsEmpty());
+}
+
+TEST_F(LocalisationTest, ResolvesTokensAndCarriesOnPastBrokenOnes) {
+    TextValues::number = 12;
+    TextValues::number2 = 5;
+    TextValues::floatValue = 2.5f;
+    TextValues::text = "once";
+    const std::pair<const char*, const char*> cases[] = {
+        {"{Clock} { Percent } {Ordinal2} {Money}", "12:05 12% 5th $5"},
+        {"{Float} {Time}", "2.5 2.500"},
+        {"{Ordinal} {Ordinal}", "once 12"},
+        {"{Num{ber}c}", "12c"},
+        {"круг {Lap} {unfinished", "круг 12 "},
+        {"{#3Blank}", "[Key]"},
+        {"{Nope}!", "<color=#FF0000>Token: {Nope}</color>!"},
+        {"{Nope:Name}", "<color=#FF0000>Object: {Nope:Name}</color>"},
+        {"a{Broken}b{Number}", "ab12"},
+    };
+    for (const auto& [source, expected] : cases) EXPECT_EQ(Resolved(source), expected);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Broken")));
+}
+
+TEST_F(LocalisationTest, PicksTheVariantWhoseConditionsHold) {
+    TemplateProcessor templates;
+    templates.Reset({{"Team.1", "Female"}});
+    const TextContext man{.gender = Gender::Male};
+    const struct {
+        const char* text;
+        TextContext context;
+        const char* expected;
+    } cases[] = {
+        {"no ^marker> here ", {}, "no ^marker> here "},
+        {"^x=f>она[variant] ^x=m> он [variant] rest", man, "он"},
+        {"^Anna=m>он[variant]^Anna=f>она[variant]", {}, "она"},
+        {"^Team=m>le[variant]^Team=f>la[variant]", {}, "la"},
+        {"^Anna=f>one[variant]^Anna=f, Team=Female>both[variant]", {}, "both"},
+        {"^Anna=m,Team=f>two[variant]^Anna=m>context[variant]^Anna=f>named[variant]", man, "named"},
+        {"^x=f>first[variant]^x=f>fallback[variant]", man, "fallback"},
+        {"headless[variant]^x=m>unreached[variant]", man, ""},
+        {"^Anna=f,>comma[variant]", {}, "[bad condition]"},
+    };
+    for (const auto& [text, context, expected] : cases) EXPECT_EQ(templates.Apply(text, context), expected) << text;
+}
+
+}  // namespace
+}  // namespace undercut
