@@ -162,7 +162,8 @@ const FieldTable<Team>& FieldsOf(Team&) {
 const FieldTable<Sponsor>& FieldsOf(Sponsor&) {
     static const FieldTable<Sponsor> fields = {
         {"Name", [](Sponsor& s) -> FieldValue { return Localisation::GetText(s.GetNameKey()); }},
-        {"Business", [](Sponsor& s) -> FieldValue { return Localisation::GetText(s.GetDefinition().GetCategoryKey()); }},
+        {"Business",
+         [](Sponsor& s) -> FieldValue { return Localisation::GetText(s.GetDefinition().GetCategoryKey()); }},
         {"Value", [](Sponsor& s) -> FieldValue { return GameUtility::FormatCurrencyLong(s.GetMaximumValue()); }},
         {"Target", [](Sponsor& s) -> FieldValue { return s.GetDefinition().targetPosition; }},
     };

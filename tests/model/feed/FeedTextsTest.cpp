@@ -64,14 +64,14 @@ protected:
     }
 
     static constexpr FeedCategory kWithoutSubject[] = {
-        FeedCategory::CareerStarted,      FeedCategory::WeekendPreview,    FeedCategory::SessionReview,
-        FeedCategory::FanChatter,         FeedCategory::SeasonEnded,       FeedCategory::TeamPromoted,
-        FeedCategory::MidSeasonReached,   FeedCategory::InvestmentRaised,  FeedCategory::OffSeasonOpened,
-        FeedCategory::TransferWindowOpened, FeedCategory::NewCarRevealed,  FeedCategory::Preseason,
-        FeedCategory::PartLevelsRebased,  FeedCategory::UpgradeStarted,    FeedCategory::UpgradeCompleted,
-        FeedCategory::ProspectsScouted,   FeedCategory::NoProspectSigned,  FeedCategory::DebtFirstWarning,
-        FeedCategory::DebtFurtherWarning, FeedCategory::DebtCountdownOver, FeedCategory::DebtCleared,
-        FeedCategory::DesignedPartFitted, FeedCategory::BoughtPartFitted,
+        FeedCategory::CareerStarted,        FeedCategory::WeekendPreview,    FeedCategory::SessionReview,
+        FeedCategory::FanChatter,           FeedCategory::SeasonEnded,       FeedCategory::TeamPromoted,
+        FeedCategory::MidSeasonReached,     FeedCategory::InvestmentRaised,  FeedCategory::OffSeasonOpened,
+        FeedCategory::TransferWindowOpened, FeedCategory::NewCarRevealed,    FeedCategory::Preseason,
+        FeedCategory::PartLevelsRebased,    FeedCategory::UpgradeStarted,    FeedCategory::UpgradeCompleted,
+        FeedCategory::ProspectsScouted,     FeedCategory::NoProspectSigned,  FeedCategory::DebtFirstWarning,
+        FeedCategory::DebtFurtherWarning,   FeedCategory::DebtCountdownOver, FeedCategory::DebtCleared,
+        FeedCategory::DesignedPartFitted,   FeedCategory::BoughtPartFitted,
     };
     Sponsor sponsor{0};
 };
@@ -86,8 +86,8 @@ TEST_F(FeedTextsTest, EveryPostResolvesWithWhatItsPosterSets) {
 TEST_F(FeedTextsTest, ThePreviewsOfTheFirstWeekendNeedNoResults) {
     game().raceSession->SetChampionship(championship());
     for (const TweetWording& row : GetTweetWordings()) {
-        const bool later = Contains(row.conditions, TweetCondition::Race) ||
-                           Contains(row.conditions, TweetCondition::NotOpener);
+        const bool later =
+            Contains(row.conditions, TweetCondition::Race) || Contains(row.conditions, TweetCondition::NotOpener);
         if (row.category == FeedCategory::WeekendPreview && !later) ExpectResolves(row);
     }
 }
