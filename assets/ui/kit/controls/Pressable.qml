@@ -1,0 +1,38 @@
+import QtQuick
+import Undercut
+
+// The surface of anything that can be pressed: it shows hover, pressed and disabled.
+MouseArea {
+    id: root
+
+    property bool interactable: true
+    property color color: Theme.raised
+    property color borderColor: "transparent"
+    property int borderWidth: 0
+    property int radius: Theme.controlRadius
+    property real disabledOpacity: 0.4
+    property var colours: null // Set by the behaviour, to replace the shades below.
+    readonly property bool hot: interactable && containsMouse
+    readonly property bool down: interactable && containsPress
+
+    implicitWidth: Theme.controlHeight
+    implicitHeight: Theme.controlHeight
+    hoverEnabled: true
+    cursorShape: interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
+    opacity: interactable ? 1 : disabledOpacity
+
+    Rectangle {
+        anchors.fill: parent
+        radius: root.radius
+        border { width: root.borderWidth; color: root.borderColor }
+        color: {
+            if (root.colours)
+                return root.colours[!root.interactable ? "disabled" : root.down ? "pressed" : root.hot ? "highlighted" : "normal"]
+            if (!root.hot)
+                return root.color
+            if (root.color.a === 0)
+                return root.down ? "#0affffff" : "#16ffffff"
+            return Qt.tint(root.color, root.down ? "#28000000" : "#1cffffff")
+        }
+    }
+}

@@ -1,0 +1,18 @@
+import QtQuick
+import Undercut
+
+// A caption above a value. Wire the value as `stat.value`.
+VStack {
+    id: root
+
+    property alias textKey: caption.textKey
+    property alias caption: caption
+    property alias value: value
+    property int valueSize: Theme.titleSize
+    property int horizontalAlignment: Text.AlignLeft
+
+    spacing: 2
+
+    Caption { id: caption; horizontalAlignment: root.horizontalAlignment }
+    Title { id: value; font.pixelSize: root.valueSize; horizontalAlignment: root.horizontalAlignment }
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "base/Color.h"
+#include "base/Vector.h"
+
+/// What the game asks of the desktop around it. Without a window, each is harmless.
+namespace undercut::Application {
+
+// The canvas is always equally wide; its height follows the window from 16:9 to 4:3.
+inline constexpr float CanvasWidth = 1280;
+inline constexpr float LeastCanvasHeight = 720;
+inline constexpr float GreatestCanvasHeight = 960;
+
+/// Ends `Window::Run` after the current frame.
+void Quit();
+bool IsQuitRequested();
+void CancelQuit();
+
+/// In canvas units, which are those of all screen points.
+Vector2 GetCanvasSize();
+/// What shows where no scene draws.
+void SetBackgroundColour(Color colour);
+
+/// Hands a web or mail address to the desktop.
+void OpenUrl(const std::string& url);
+/// Frees what unloaded scenes have left behind.
+void ReleaseUnusedAssets();
+
+}  // namespace undercut::Application

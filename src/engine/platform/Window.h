@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace undercut {
+
+class QtBackend;
+
+struct WindowOptions {
+    std::string title = "Undercut";
+    int width = 1280;
+    int height = 720;
+    /// Draws in software, with no display, sound or 3D.
+    bool offscreen = false;
+    bool sound = true;
+    /// Searched for scene files besides assets/ui.
+    std::vector<std::string> extraSceneFolders = {};
+};
+
+/// The game's window. While one exists, scene files can be loaded; it takes the world down with it.
+class Window {
+public:
+    explicit Window(const WindowOptions& options = {});
+    ~Window();
+
+    /// Runs frames in real time until the window is closed or `Application::Quit` is called, then tells the
+    /// behaviours (`OnApplicationQuit`).
+    void Run();
+    /// Runs one frame that counts as `seconds`, for a caller that keeps the clock itself.
+    void Step(float seconds);
+
+private:
+    std::unique_ptr<QtBackend> backend;
+};
+
+}  // namespace undercut

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Behaviour.h"
+
+namespace undercut {
+
+class Properties;
+
+/// Plays the timed states of a `StateAnimator` block, on real time; the scene draws each from its name and progress.
+/// Every activation starts again in the first state with the flags at their defaults. While its object is inactive,
+/// and for names that it does not have, it ignores commands.
+class Animator : public Behaviour {
+public:
+    /// A state, and the ways into and out of it.
+    struct State {
+        void Wire(Fields& fields);
+
+        std::string name;
+        float seconds = 0;
+        bool loop = false;
+        std::string trigger;   // Entered by this trigger; "*" takes any.
+        std::string when;      // Entered when this flag is raised.
+        std::string unless;    // Entered when this flag is lowered.
+        std::string next;      // Follows once the state has played.
+        std::string branchOn;  // While this flag is raised...
+        std::string branchTo;  // ...this state follows instead.
+    };
+
+    Animator();
+    ~Animator() override;
+    void Wire(Fields& fields) override;
+    /// Sets up an animator that has no scene file. `raisedFlags` are those that start true.
+    void Define(std::vector<State> newStates, std::vector<std::string> raisedFlags = {});
+
+    /// Acts at once, so no trigger is ever left pending.
+    void SetTrigger(std::string_view trigger);
+    void SetBool(std::string_view flag, bool value);
+    bool GetBool(std::string_view flag) const;
+    void Play(std::string_view state, float normalisedTime = 0);
+
+    bool HasTrigger(std::string_view trigger) const;
+    bool HasBool(std::string_view flag) const;
+    bool HasState(std::string_view state) const;
+    const std::string& GetState() const;
+    bool IsInState(std::string_view state) const { return GetState() == state; }
+    /// 1 when the state has played once; it keeps counting after that.
+    float GetNormalisedTime() const;
+
+    float speed = 1;
+
+protected:
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    template <class Predicate>
+    bool EnterFirst(Predicate matches, float normalisedTime = 0);
+    void Restart();
+    void Enter(std::size_t index, float normalisedTime);
+    void Draw();
+
+    std::unique_ptr<Properties> block;
+    std::vector<State> states;
+    std::vector<std::string> raised;
+    std::map<std::string, bool, std::less<>> flags;
+    std::size_t current = 0;
+    float elapsed = 0;  // Seconds in the current state.
+    float drawnProgress = -1;
+};
+
+}  // namespace undercut

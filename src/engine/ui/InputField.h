@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Selectable.h"
+
+namespace undercut {
+
+/// One line of text that the player types.
+class InputField : public Selectable {
+public:
+    void Wire(Fields& fields) override;
+
+    const std::string& GetText() const { return text; }
+    /// Notifies at once on a change, and puts the caret at the end.
+    void SetText(std::string_view newText);
+    void SetTextWithoutNotify(std::string_view newText);
+    void SetCharacterLimit(int limit);
+
+    /// Gives the field the keyboard.
+    void Activate();
+    void Deactivate();
+    bool IsFocused() const;
+
+    void RemoveAllListeners() override;
+
+    Signal<const std::string&> valueChanged;
+    /// Return was pressed, or the field lost the keyboard.
+    Signal<const std::string&> editEnded;
+
+private:
+    std::string text;
+};
+
+}  // namespace undercut

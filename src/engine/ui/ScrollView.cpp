@@ -1,0 +1,40 @@
+#include "engine/ui/ScrollView.h"
+
+#include "base/Math.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Visual.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(ScrollView);
+
+void ScrollView::Wire(Fields& fields) {
+    WIRE(fields, content);
+    fields.On("move", [this](const Value& newPosition) { OnMoved(newPosition.ToFloat()); });
+}
+
+GameObject& ScrollView::GetContent() const {
+    return *content;
+}
+
+void ScrollView::SetPosition(float newPosition) {
+    newPosition = Math::Clamp01(newPosition);
+    Visual* visual = GetGameObject().GetVisual();
+    if (!visual) return OnMoved(newPosition);
+    visual->Layout();
+    visual->Call("scrollToPosition", {newPosition});
+}
+
+void ScrollView::ScrollTo(const GameObject& child, Alignment alignment) {
+    Visual* visual = GetGameObject().GetVisual();
+    if (!visual || !child.GetVisual()) return;
+    visual->Layout();
+    const float shareOfView = static_cast<float>(alignment) / static_cast<float>(Alignment::End);
+    visual->Call("scrollToItem", {Value::Of(child.GetVisual()), shareOfView});
+}
+
+void ScrollView::OnMoved(float newPosition) {
+    if (std::exchange(position, newPosition) != newPosition) scrolled.Emit();
+}
+
+}  // namespace undercut

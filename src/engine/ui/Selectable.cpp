@@ -1,0 +1,27 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace undercut {
+
+void Selectable::Wire(Fields&) {
+    interactable = GetGameObject().GetProperty("interactable").ToBool();
+}
+
+void Selectable::SetInteractable(bool isInteractable) {
+    if (std::exchange(interactable, isInteractable) != isInteractable) SetProperty("interactable", interactable);
+}
+
+void Selectable::SetColours(const ColourBlock& block) {
+    colours = block;
+    SetProperty("colours", Value::Record{{"normal", block.normal},
+                                         {"highlighted", block.highlighted},
+                                         {"pressed", block.pressed},
+                                         {"disabled", block.disabled}});
+}
+
+bool Selectable::AcceptsInput() const {
+    return interactable && IsActiveAndEnabled();
+}
+
+}  // namespace undercut

@@ -1,0 +1,253 @@
+#include "support/ui/UiDriver.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <optional>
+
+#include "engine/Ui.h"
+#include "engine/qt/ItemTree.h"
+#include "engine/qt/QtBackend.h"
+#include "engine/qt/QtValues.h"
+#include "engine/qt/QtVisual.h"
+#include "engine/qt/WindowEvents.h"
+#include "engine/scene/World.h"
+
+namespace undercut {
+namespace {
+
+constexpr qreal OverflowTolerance = 1.5;  // Canvas units.
+
+void SendToWindow(QInputEvent& event) {
+    event.setTimestamp(static_cast<quint64>(Time::RealtimeSinceStartup() * 1000));
+    QCoreApplication::sendEvent(&QtBackend::Get().GetWindow(), &event);
+}
+
+void SendMouse(QEvent::Type type, Vector2 screenPoint, Qt::MouseButtons held) {
+    const QPointF point = QtBackend::Get().ToWindowPoint(screenPoint);
+    const Qt::MouseButton changed = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, point, point, point, changed, held, Qt::NoModifier);
+    SendToWindow(event);
+}
+
+void SendKeyStroke(int key, const QString& text) {
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, key, Qt::NoModifier, text);
+        SendToWindow(event);
+    }
+}
+
+/// Calls `visit` for `item` and all in it that can be seen.
+template <class Visitor>
+void ForEachSeen(QQuickItem& item, const Visitor& visit) {
+    if (!item.isVisible() || item.opacity() <= 0) return;
+    visit(item);
+    for (QQuickItem* child : item.childItems()) ForEachSeen(*child, visit);
+}
+
+/// Empty for an item that is no text.
+std::string TextOf(const QQuickItem& item) {
+    const bool isText = item.inherits("QQuickText") || item.inherits("QQuickTextInput");
+    return isText ? item.property("text").toString().toStdString() : std::string();
+}
+
+std::string LabelOf(QQuickItem& control) {
+    std::string texts;
+    std::string sprites;
+    const auto append = [](std::string& list, const std::string& part) {
+        if (!part.empty()) list += (list.empty() ? "" : " ") + part;
+    };
+    ForEachSeen(control, [&](const QQuickItem& item) {
+        append(texts, TextOf(item));
+        append(sprites, item.property("source").toString().toStdString());
+    });
+    return texts.empty() ? sprites : texts;
+}
+
+std::optional<UiControl::Kind> OperableKind(const GameObject& object) {
+    if (object.GetComponent<PickerWheel>()) return UiControl::Kind::PickerWheel;
+    const auto* control = object.GetComponent<Selectable>();
+    if (!control || !control->IsInteractable() || !control->IsActiveAndEnabled()) return std::nullopt;
+    if (object.GetComponent<Button>()) return UiControl::Kind::Button;
+    if (object.GetComponent<Toggle>()) return UiControl::Kind::Toggle;
+    return object.GetComponent<Slider>() ? UiControl::Kind::Slider : UiControl::Kind::InputField;
+}
+
+/// The middle of the control or, if something covers that, another point on it.
+std::optional<Vector2> FindPressPoint(const QQuickItem& control) {
+    QtBackend& backend = QtBackend::Get();
+    if (!control.window()) return std::nullopt;
+    for (const QPointF share : {QPointF(0.5, 0.5), {0.15, 0.5}, {0.85, 0.5}, {0.5, 0.15}, {0.5, 0.85}}) {
+        const QPointF point = control.mapToScene({share.x() * control.width(), share.y() * control.height()});
+        if (!backend.GetCanvas().contains(backend.GetCanvas().mapFromScene(point))) continue;
+        const QQuickItem* target = ItemTree::FindPressTarget(backend.GetCanvas(), point);
+        if (target && target->inherits("QQuickTextInput")) target = target->parentItem();
+        if (target == &control) return backend.ToScreenPoint(point);
+    }
+    return std::nullopt;
+}
+
+/// The operable controls that are on show, whether or not they are covered or scrolled out of view.
+std::vector<UiControl> ShownControls() {
+    std::vector<UiControl> controls;
+    ForEachSeen(QtBackend::Get().GetCanvas(), [&](QQuickItem& item) {
+        GameObject* object = QtVisual::ObjectOf(&item);
+        if (const auto kind = object ? OperableKind(*object) : std::nullopt) {
+            controls.push_back({object, *kind, object->name, object->GetPath(), LabelOf(item)});
+        }
+    });
+    return controls;
+}
+
+// A shown window lays out only when it next draws, which is up to the wall clock.
+void SettleLayout() {
+    if (QtBackend::Get().GetWindow().isVisible()) ItemTree::Layout(QtBackend::Get().GetCanvas());
+}
+
+bool IsClipped(const QQuickItem& text) {
+    const qreal width = text.property("contentWidth").toReal();
+    const qreal height = text.property("contentHeight").toReal();
+    // Capitals and figures sit well inside their line, so only a real shortage of height cuts or overlaps.
+    const qreal spareHeight = text.property("font").value<QFont>().pixelSize() / 2.0;
+    if (text.property("truncated").toBool()) return true;
+    if (width > text.width() + OverflowTolerance || height > text.height() + spareHeight) return true;
+
+    const QQuickItem& canvas = QtBackend::Get().GetCanvas();
+    for (const QQuickItem* holder = text.parentItem(); holder && holder != &canvas; holder = holder->parentItem()) {
+        if (holder->clip()) return false;  // It scrolls or slides.
+    }
+    const QMarginsF tolerance = QMarginsF() + OverflowTolerance;
+    return !canvas.boundingRect().marginsAdded(tolerance).contains(
+        text.mapRectToItem(&canvas, {0, 0, text.width(), text.height()}));
+}
+
+std::string PathOfItem(const QQuickItem* item) {
+    while (item && !QtVisual::ObjectOf(item)) item = item->parentItem();
+    return item ? QtVisual::ObjectOf(item)->GetPath() : std::string();
+}
+
+}  // namespace
+
+UiDriver::UiDriver(const WindowOptions& options) : window(options) {
+    // No desktop gives the window the keyboard here.
+    QFocusEvent focus(QEvent::FocusIn);
+    QCoreApplication::sendEvent(&QtBackend::Get().GetWindow(), &focus);
+}
+
+void UiDriver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) window.Step(Time::FrameSeconds);
+}
+
+void UiDriver::StepSeconds(float seconds) {
+    Step(static_cast<int>(std::ceil(seconds * Time::TargetFrameRate)));
+}
+
+bool UiDriver::StepUntil(const std::function<bool()>& condition, float seconds) {
+    for (float waited = 0; waited < seconds && !condition(); waited += Time::FrameSeconds) Step();
+    return condition();
+}
+
+std::vector<UiControl> UiDriver::Controls() const {
+    SettleLayout();
+    std::vector<UiControl> reachable;
+    for (UiControl& control : ShownControls()) {
+        if (const auto point = FindPressPoint(*QtVisual::ItemOf(*control.object))) {
+            control.point = *point;
+            reachable.push_back(std::move(control));
+        }
+    }
+    return reachable;
+}
+
+bool UiDriver::Press(const GameObject& control) {
+    const QQuickItem* item = QtVisual::ItemOf(control);
+    if (!item || !OperableKind(control)) return false;
+    std::optional<Vector2> point = FindPressPoint(*item);
+    if (!point) {
+        control.GetVisual()->Layout();
+        if (auto* list = control.GetComponentInParents<ScrollView>()) list->ScrollTo(control);
+        point = FindPressPoint(*item);
+    }
+    if (point) Tap(*point);
+    return point.has_value();
+}
+
+bool UiDriver::Press(std::string_view nameOrLabel) {
+    for (const UiControl& control : ShownControls()) {
+        const bool matches = control.label == nameOrLabel || control.path.ends_with("/" + std::string(nameOrLabel));
+        if (matches && Press(*control.object)) return true;
+    }
+    return false;
+}
+
+void UiDriver::Tap(Vector2 point) {
+    SendMouse(QEvent::MouseMove, point, Qt::NoButton);
+    SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
+    Step(2);  // `Input` shows the press and the release in a frame each.
+}
+
+void UiDriver::Drag(Vector2 from, Vector2 to, int frames) {
+    SendMouse(QEvent::MouseMove, from, Qt::NoButton);
+    SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Step();
+        SendMouse(QEvent::MouseMove, Vector2::Lerp(from, to, static_cast<float>(frame) / frames), Qt::LeftButton);
+    }
+    Step();
+    SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    Step();
+}
+
+void UiDriver::TurnWheel(Vector2 point, int notches) {
+    SendMouse(QEvent::MouseMove, point, Qt::NoButton);
+    const QPointF at = QtBackend::Get().ToWindowPoint(point);
+    QWheelEvent event(at, at, {}, {0, notches * QWheelEvent::DefaultDeltasPerStep}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    SendToWindow(event);
+    Step();
+}
+
+void UiDriver::Type(std::string_view text) {
+    for (const char32_t character : ToQString(text).toUcs4()) {
+        SendKeyStroke(Qt::Key_unknown, QString::fromUcs4(&character, 1));
+        Step(2);
+    }
+}
+
+void UiDriver::PressKey(Key key) {
+    SendKeyStroke(WindowEvents::QtKeyOf(key), {});
+    Step(2);
+}
+
+std::vector<std::string> UiDriver::VisibleTexts() const {
+    std::vector<std::string> texts;
+    ForEachSeen(QtBackend::Get().GetCanvas(), [&](const QQuickItem& item) {
+        if (std::string text = TextOf(item); !text.empty()) texts.push_back(std::move(text));
+    });
+    return texts;
+}
+
+bool UiDriver::Shows(std::string_view partOfText) const {
+    const std::vector<std::string> texts = VisibleTexts();
+    return std::any_of(texts.begin(), texts.end(),
+                       [partOfText](const std::string& text) { return text.find(partOfText) != std::string::npos; });
+}
+
+std::vector<std::string> UiDriver::ClippedTexts() const {
+    SettleLayout();
+    std::vector<std::string> clipped;
+    ForEachSeen(QtBackend::Get().GetCanvas(), [&](const QQuickItem& item) {
+        const std::string text = item.inherits("QQuickText") ? TextOf(item) : std::string();
+        if (!text.empty() && IsClipped(item)) clipped.push_back(PathOfItem(&item) + ": " + text);
+    });
+    return clipped;
+}
+
+void UiDriver::SavePicture(const std::string& path) const {
+    if (!QtBackend::Get().Grab().save(ToQString(path), "PNG")) throw std::runtime_error("Cannot write " + path);
+}
+
+}  // namespace undercut

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Ref.h"
+#include "base/Vector.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Window.h"
+
+namespace undercut {
+
+class GameObject;
+
+/// A control that the player could press right now.
+struct UiControl {
+    enum class Kind { Button, Toggle, Slider, InputField, PickerWheel };
+
+    Ref<GameObject> object;
+    Kind kind = Kind::Button;
+    std::string name;   // Its id in the scene.
+    std::string path;   // From the scene's root down.
+    std::string label;  // The texts on it, else its icons.
+    Vector2 point;      // Where a press reaches it.
+};
+
+/// Opens the window on a stepped clock and plays the player: everything goes through the window's real input path.
+/// Every action ends with a frame. A QML warning is a logged error, so watch the log with a `LogCapture`.
+class UiDriver {
+public:
+    explicit UiDriver(const WindowOptions& options = {.offscreen = true});
+
+    void Step(int frames = 1);
+    void StepSeconds(float seconds);
+    /// Returns false if `condition` still fails after that much game time.
+    bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
+
+    /// The interactable controls that are on show and not covered, in tree order.
+    std::vector<UiControl> Controls() const;
+    /// Scrolls the control into view and clicks it. Returns false, doing nothing, if a player could not reach it.
+    bool Press(const GameObject& control);
+    /// The same for the first reachable control with that name, label or end of path ("garage/buyButton").
+    bool Press(std::string_view nameOrLabel);
+
+    // In screen points.
+    void Tap(Vector2 point);
+    void Drag(Vector2 from, Vector2 to, int frames = 8);
+    void TurnWheel(Vector2 point, int notches);
+    /// Types into the field that has the keyboard.
+    void Type(std::string_view text);
+    void PressKey(Key key);
+
+    std::vector<std::string> VisibleTexts() const;
+    bool Shows(std::string_view partOfText) const;
+    /// "path: text" for every visible text that is cut off, overflows its item or leaves the canvas.
+    std::vector<std::string> ClippedTexts() const;
+    /// Writes a PNG of the window; throws if it cannot.
+    void SavePicture(const std::string& path) const;
+
+private:
+    Window window;
+};
+
+}  // namespace undercut
