@@ -1,0 +1,284 @@
+#include <gmock/gmock.h>
+
+#include "base/Lists.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
+#include "model/race/cars/CarRunState.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/cars/RaceControlRecordList.h"
+#include "model/race/costs/CarTimeCosts.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/messages/KeyedContentTable.h"
+#include "model/race/messages/MessageTemplateTable.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "model/race/tuning/DesignData.h"
+#include "model/race/tyres/TyreSet.h"
+#include "model/race/weather/SessionWeather.h"
+#include "model/text/TextArgs.h"
+#include "support/base/LogCapture.h"
+#include "support/model/HeadlessWeekend.h"
+#include "text/Localisation.h"
+
+namespace undercut {
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int kRefuellingTier = 1;
+
+/// A race whose lights have just gone out.
+class SessionRules : public testing::Test {
+protected:
+    void SetUp() override { Start({}); }
+    void TearDown() override {
+        EXPECT_THAT(log.errors, IsEmpty());
+        DesignData::LoadDefault();
+    }
+
+    void Start(const WeekendOptions& options) {
+        weekend.reset();
+        weekend.emplace(options);
+        weekend->ordersPlayerCars = false;
+        weekend->StartRace();
+    }
+    static RaceSession& Session() { return RaceSession::Current(); }
+    static DriverCar& Player(int seat = 0) { return *Game::Current().raceCars->GetPlayerCar(seat); }
+    static DriverCar& Rival() {
+        return **std::ranges::find_if(Session().cars, [](const DriverCar* car) { return !car->IsPlayerCar(); });
+    }
+    static void Repeat(float seconds, const std::function<void()>& step) {
+        for (int i = 0; i < seconds * HeadlessWeekend::kStepsPerSecond; ++i) step();
+    }
+
+    LogCapture log;
+    std::optional<HeadlessWeekend> weekend;
+};
+
+TEST_F(SessionRules, FlagsRunOutAndNeverUndoTheChequeredFlag) {
+    RaceControl& control = Session().raceControl;
+    control.StartLocalYellow(1, 10);
+    control.StartLocalYellow(2, 100);
+    EXPECT_EQ(Session().neutralisedSector, 1);
+    Repeat(11, [&] { control.Step(); });
+    EXPECT_EQ(Session().state, SessionState::Running);
+
+    control.incidentControl.StartStoppage();
+    Repeat(69, [&] { control.Step(); });
+    EXPECT_EQ(Session().state, SessionState::Stoppage);
+    Repeat(22, [&] { control.Step(); });
+    EXPECT_EQ(Session().state, SessionState::Running);
+
+    Session().BeginFinish();
+    control.ResumeRacing();
+    EXPECT_TRUE(Session().IsFinishing());
+}
+
+TEST_F(SessionRules, AnIncidentBringsOutWhatTheRulesAndTheBudgetAllow) {
+    constexpr int kAlwaysNeutralised = 23;  // And never by a stoppage, where there is a choice.
+    const struct {
+        int tier, safetyCars, stoppages;
+        SessionState flag;
+    } cases[] = {
+        {0, 1, 1, SessionState::SafetyCar},
+        {0, 0, 1, SessionState::LocalYellow},
+        {1, 1, 1, SessionState::Stoppage},
+        {1, 1, 0, SessionState::LocalYellow},
+    };
+    for (const auto& c : cases) {
+        Start({.circuitId = kAlwaysNeutralised, .tier = c.tier});
+        IncidentControl& incidents = Session().raceControl.incidentControl;
+        incidents.safetyCarBudget = c.safetyCars;
+        incidents.stoppageBudget = c.stoppages;
+        incidents.OnIncident(Rival());
+        EXPECT_EQ(Session().state, c.flag) << c.tier << c.safetyCars << c.stoppages;
+    }
+}
+
+TEST_F(SessionRules, StewardsHearOfContactsWithACarThatIsOutOfControl) {
+    Session().raceControl.OnContact(Player(0), Player(1));
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(0)), 0);
+
+    Player(0).drivingStateMachine->SwitchTo(DrivingStateId::RunWide);
+    Session().raceControl.OnContact(Player(0), Player(1));
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(0)), 1);
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 1);
+
+    for (const int strictness : {0, 1}) {
+        RaceControlPart{strictness}.OnContact(Rival());
+        EXPECT_EQ(Rival().raceControlRecords->HasEntries(), strictness > 0);
+    }
+}
+
+TEST_F(SessionRules, ARetiredCarIsClassifiedBehindThoseThatDroveFurther) {
+    DriverCar& retired = *Session().cars[0];
+    DriverCar& finisher = *Session().cars[1];
+    retired.drivingStateMachine->SwitchTo(DrivingStateId::Stopped);
+    for (DriverCar* car : {&retired, &finisher}) car->lapTiming->started = car->lapTiming->finished = true;
+    retired.lapTiming->sessionTime = 50;
+    finisher.lapTiming->sessionTime = 90;
+    finisher.lapTiming->pointsPassed = 100;
+    Session().RefreshStandings();
+    EXPECT_EQ(Session().cars[0], &finisher);
+    EXPECT_EQ(Session().cars[1], &retired);
+}
+
+TEST_F(SessionRules, CostsScaleThePaceAndCannotStopACar) {
+    CarTimeCosts& costs = *Player().timeCosts;
+    const auto pace = [&] {
+        return costs.RecomputeAndGetOwnPace()[PerformanceKind::TopSpeed] / costs.baseRecord[PerformanceKind::TopSpeed];
+    };
+    costs.alwaysOn.total = -5;
+    const float before = pace();
+    costs.alwaysOn.total = costs.idealLapTime / 9;
+    EXPECT_NEAR(pace(), before - 0.1f, 1e-4f);
+    costs.alwaysOn.total = 1e6f;
+    EXPECT_NEAR(pace(), 0.35f, 1e-4f);
+}
+
+TEST_F(SessionRules, AFieldOfEqualDriversAndVeryShortLivedTyresGiveSoundSets) {
+    RaceControl& control = Session().raceControl;
+    control.worstDriverStats = control.bestDriverStats;
+    EXPECT_EQ(control.GetAttributeWithinField(*Player().driver, DriverAttribute::Smoothness), 0.5f);
+
+    DesignData::SetCurrent({});
+    Player().runState->strategy.tyreLifeOffset = -1;
+    EXPECT_EQ(Player().runState->strategy.CreateTyreSet(TyreOption::First)->GetLife(), 0);
+}
+
+TEST_F(SessionRules, APlayerWhoCannotReachTheFlagIsLockedIntoSavingFuel) {
+    FuelTimeCost& fuel = Player().timeCosts->fuel;
+    fuel.SetMode(FuelMode::Overtake);
+    fuel.SetFuelForLaps(fuel.maxLaps / 2, fuel.maxLaps);
+    Player().timeCosts->Recompute();
+    Player().timeCosts->Recompute();
+    fuel.SetMode(FuelMode::Overtake);
+    EXPECT_EQ(fuel.mode, FuelMode::Low);
+    ASSERT_EQ(Session().messageBoard.GetCountForCar(Player()), 1);
+    EXPECT_EQ(Session().messageBoard.PeekForCar(Player())->iconKind, RadioIcon::Fuel);
+}
+
+TEST_F(SessionRules, AStopCarriesOutItsPlanAndRefuelsOnlyWhereTheRulesAllow) {
+    for (const int tier : {0, kRefuellingTier}) {
+        Start({.tier = tier});
+        CarPitState& pit = *Player().pitState;
+        CarTimeCosts& costs = *Player().timeCosts;
+        const SetupSettings& times = DesignData::GetForGameLength().CarPerformance.Setup;
+        costs.fuel.SetFuelForLaps(2);
+        costs.carCondition.condition = 0.05f;
+        pit.ResetPlan();
+        const float emptyStop = pit.ComputeStopDuration(false);
+
+        pit.SetPlannedTyreSet(Player().runState->strategy.CreateTyreSet(TyreOption::Wets));
+        pit.RequestFuel(10);
+        pit.repairRequested = true;
+        const float fuelTime = tier == kRefuellingTier ? 8 * times.PitstopTimeCostPerLapOfFuel : 0;
+        EXPECT_FLOAT_EQ(pit.ComputeStopDuration(false),
+                        emptyStop + times.PitstopTyreChangeTimeCost + times.PitstopRepairCarTimeCost + fuelTime);
+
+        pit.BeginStop();
+        Repeat(pit.stopDuration + 0.1f, [&] { pit.Update(); });
+        EXPECT_FALSE(pit.IsStopUnderWay());
+        EXPECT_EQ(pit.GetTyres().compound, TyreCompoundType::Wets);
+        EXPECT_EQ(costs.fuel.GetLapsOfFuel(), tier == kRefuellingTier ? 10 : 2);
+        EXPECT_GT(costs.carCondition.condition, 0.3f);
+    }
+}
+
+TEST_F(SessionRules, StrategistsStopForWornTyresAndFollowTheWeather) {
+    constexpr int kSteadyRain = 3;
+    PitStrategy& strategy = Rival().runState->strategy;
+    TyreSet& slicks = Rival().pitState->GetTyres();
+    EXPECT_FALSE(strategy.ShouldPit(true));
+    EXPECT_EQ(strategy.GetLapsBeforeWeatherChange(slicks), std::numeric_limits<int>::max());
+    slicks.SetCondition(0.15f);
+    EXPECT_TRUE(strategy.ShouldPit(false));
+    EXPECT_EQ(strategy.pitReason, PitReason::TyreWear);
+
+    Session().weather->SetPattern(kSteadyRain);
+    EXPECT_TRUE(strategy.WeatherRequiresChange(slicks, true));
+    const auto chosen = strategy.ChooseTyreSet();
+    EXPECT_EQ(chosen->compound, TyreCompoundType::Inters);
+    EXPECT_FALSE(strategy.WeatherRequiresChange(*chosen, true));
+
+    Repeat(70, [] { Session().messageBoard.Update(); });
+    EXPECT_EQ(Session().messageBoard.GetGeneralCount(), 1);
+    EXPECT_EQ(Session().messageBoard.DequeueGeneral()->popupStyle, RacePopupStyle::TyreAdvice);
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 1);
+}
+
+TEST_F(SessionRules, AFailingCarIsHeardFromOnceBeforeAndOnceAfterItBreaks) {
+    RaceMessageBoard& board = Session().messageBoard;
+    CarConditionTimeCost& wear = Player().timeCosts->carCondition;
+    wear.condition = 0.19f;
+    Repeat(1, [&] { board.Update(); });
+    EXPECT_EQ(board.GetCountForCar(Player()), 1);
+
+    wear.ApplyWear(0.185f);
+    EXPECT_TRUE(Player().drivingStateMachine->IsInDamagedState());
+    weekend->SaveAndReload();
+    Repeat(1, [] { Session().messageBoard.Update(); });
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player()), 1);
+    ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1);
+    EXPECT_EQ(Session().messageBoard.DequeueGeneral()->popupStyle, RacePopupStyle::CarFailure);
+}
+
+TEST_F(SessionRules, TheBannerKeepsTheMostImportantEventWaiting) {
+    RaceMessageList list;
+    Game::Current().clock->SetSpeed(0);
+    list.Add(RaceMessageKind::BlueFlag, Rival());
+    EXPECT_FALSE(list.HasCurrent());
+
+    list.Add(RaceMessageKind::NewLap);
+    list.Add(RaceMessageKind::RanWide, Player());
+    list.Add(RaceMessageKind::Crash, Rival());
+    list.Add(RaceMessageKind::Spin, Player());
+    Repeat(4.9f, [&] { list.Update(); });
+    EXPECT_EQ(list.current->kind, RaceMessageKind::NewLap);
+    Repeat(0.2f, [&] { list.Update(); });
+    EXPECT_EQ(list.current->kind, RaceMessageKind::Crash);
+    EXPECT_THAT(list.current->Render(), HasSubstr(Rival().driver->lastName));
+    Repeat(9.1f, [&] { list.Update(); });
+    EXPECT_FALSE(list.HasCurrent());
+}
+
+TEST_F(SessionRules, EveryBannerAndRadioCallHasItsWords) {
+    ASSERT_TRUE(weekend->RunUntil([] { return Player().lapTiming->HasLaps(); }, 300));
+    const auto expectWords = [&](std::span<const TextTemplate> texts) {
+        EXPECT_THAT(texts, Not(IsEmpty()));
+        for (const TextTemplate& text : texts) {
+            TextArgs::subject = TextArgs::secondSubject = Player().driver;
+            EXPECT_TRUE(Localisation::HasKey(text.textKey)) << text.textKey;
+            EXPECT_THAT(text.GetText(), Not(HasSubstr("}")));
+        }
+    };
+    for (int kind = 0; kind < ToInt(RaceMessageKind::None); ++kind) {
+        expectWords(
+            KeyedContentTable::Get().GetTemplates(KeyedContentTable::GetContentIdOfKind(RaceMessageKind{kind})));
+    }
+    using enum RadioCategory;
+    for (const RadioCategory category :
+         {ConditionLow, CarFailed, TeamOrderGiven, TeamOrderLifted, RivalHitMe, HitRival, HitTeammate, TeammateHitMe}) {
+        expectWords(MessageTemplateTable::Get().GetTemplates(static_cast<std::uint32_t>(category)));
+    }
+}
+
+TEST_F(SessionRules, PickingGoesRoundAListAndCopesWithAnEmptyOne) {
+    constexpr EventCondition kConditions[] = {{ConditionType::SessionType, ConditionOperator::Equal, 0}};
+    ConditionalTextTable table(kConditions);
+    table.Add(1, {{"fits"}, {"qualifying", SubjectKind::None, {0}}, {"qualifying", SubjectKind::None, {0}}});
+    table.Add(2, {});
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(table.Pick(1, nullptr)->textKey, "fits");
+    EXPECT_EQ(table.Pick(2, nullptr), nullptr);
+    EXPECT_EQ(table.Pick(3, nullptr), nullptr);
+}
+
+}  // namespace
+
+}  // namespace undercut
