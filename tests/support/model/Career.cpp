@@ -6,7 +6,6 @@
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/game/GameClock.h"
 #include "model/people/market/DriverMarket.h"
-#include "model/people/market/TeamDriverTransfers.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/people/team/PlayerDefaultsTable.h"
@@ -63,19 +62,17 @@ void FinishSeason() {
 void PlayOffSeason() {
     Game& game = Game::Current();
     DriverMarketLists& market = game.driverMarket->lists;
-    market.Clear();
-    market.PlanMoves();
-    Game::PlayerTeam().driverTransfers->PostRenewalNews();
-    game.driverMarket->UpdateContractIntents(true);
+    game.driverMarket->BeginOffSeason();
     game.championships->RunSubsystems();
-    market.ProcessRetirements();
+    if (!market.ProcessRetirements()) market.AnnounceMoves();
     market.ApplyPlannedMoves(0.5f);
+    market.AnnounceMoves();
     market.ApplyPlannedMoves(1.0f);
     game.championships->ProcessDriverTransfers();
 
     game.midSeasonReview->ApplyDevelopment();
     game.championships->RebaseAllPartLevels();
-    market.Clear();
+    game.driverMarket->EndOffSeason();
 
     game.clock->AdvanceToNewYear();
     game.championships->RedateAllCalendars();
