@@ -21,7 +21,7 @@ constexpr TeamDefinition kTeamDefinitions[] = {
     {4, "Falco Corse", Italy, 4, kBrakesFirst, 1, 0.8f, 0.8f, 60, 65, 6, 1.0f, 0, 3, 11, 0.9f, 1.0f, 0.71359f},
     {5, "Raiden Works", Japan, 5, kHandlingFirst, 1, 0.3f, 1.0f, 40, 60, 4, 0.9f, 4, 7, 5, 0.7f, 0.9f, 0.6653954f},
     {6, "Northgate Racing", UnitedKingdom, 6, kPowerFirst, 3, 0.5f, 0.6f, 30, 40, 8, 0.75f, 5, 5, 6, 0.5f, 0.6f, 0.6103038f},
-    {7, "Tramontana", Italy, 7, kGripFirst, 2, 0.3f, 0.7f, 25, 35, 1, 0.25f, 6, 6, 7, 0.4f, 0.5f, 0.5898088f},
+    {7, "Libeccio Racing", Italy, 7, kGripFirst, 2, 0.3f, 0.7f, 25, 35, 1, 0.25f, 6, 6, 7, 0.4f, 0.5f, 0.5898088f},
     {8, "Pennant Motorsport", UnitedKingdom, 8, kFrontWingFirst, 3, 0.4f, 0.6f, 20, 30, 9, 0.13f, 7, 7, 8, 0.3f, 0.5f, 0.5891216f},
     {9, "Gletscher Racing", Switzerland, 9, kBrakesFirst, 0, 0.6f, 0.9f, 15, 25, 3, 0.25f, 8, 8, 9, 0.2f, 0.4f, 0.5808936f},
     {10, "Marlowe Engineering", UnitedKingdom, 10, kHandlingFirst, 1, 0.2f, 0.4f, 15, 25, 5, 0.38f, 9, 9, 10, 0.1f, 0.2f, 0.5517302f},
