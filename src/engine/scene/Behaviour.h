@@ -54,6 +54,8 @@ protected:
     virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    /// After every `LateUpdate`, for cameras.
+    virtual void Render() {}
     virtual void OnDisable() {}
     /// Only after `Awake` has run.
     virtual void OnDestroy() {}

@@ -52,6 +52,7 @@ void World::Step(float seconds) {
     }
     StartNewcomers();
     ForEachRunning(&Behaviour::LateUpdate);
+    ForEachRunning(&Behaviour::Render);
 
     DeleteDestroyed();
     DropIdleBehaviours();

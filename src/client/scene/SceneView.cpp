@@ -1,0 +1,74 @@
+#include "client/scene/SceneView.h"
+
+#include "client/scene/RaceWorldCanvases.h"
+#include "client/scene/VenueScene.h"
+#include "client/scene/camera/RaceCameraDirector.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "model/game/Game.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/session/RaceSession.h"
+
+namespace undercut {
+
+SceneView::SceneView() = default;
+SceneView::~SceneView() = default;
+
+void SceneView::Initialise() {
+    if (root) return;
+    root = &Prefab::Named("RaceView").Instantiate(nullptr);
+    root->persistent = true;
+    markers = root->GetComponentInChildren<RaceWorldCanvases>();
+
+    GameObject& cameraObject = GameObject::Create("RaceCamera", root.Get());
+    director = &cameraObject.AddComponent<RaceCameraDirector>();
+    director->Init();
+    GetCamera().stage = root;
+    GetCamera().screen = root;
+    markers->Watch(*director);
+    venue = std::make_unique<VenueScene>(*root, *director);
+    SetVisible(false);
+}
+
+void SceneView::SetVisible(bool visible, ViewKind view) {
+    if (!director) return;
+    root->SetActive(visible);
+    director->SetActive(visible, view);
+    markers->SetActive(view == ViewKind::Live);
+}
+
+void SceneView::SetCameraMode(CameraMode mode) {
+    constexpr float kBlendSeconds = 3;
+    if (!director || !Game::HasGame() || !RaceSession::Current().HasState()) return;
+    if (director->GetMode() != mode) director->SetMode(mode, true, kBlendSeconds);
+}
+
+void SceneView::FocusObject(RaceCar& car, bool blend) {
+    director->SetFocusCar(car, blend);
+    focusChanged.Emit();
+}
+
+void SceneView::FocusPlayerCar() {
+    for (const Ref<DriverCar>& car : RaceSession::Current().cars) {
+        if (car->IsPlayerCar() && car->seat == 0) return FocusObject(*car, false);
+    }
+}
+
+void SceneView::SetFocusTransform(GameObject& object, bool blend) {
+    director->SetFocusObject(object, blend);
+    focusChanged.Emit();
+}
+
+void SceneView::ClearFocus() {
+    if (director) director->ClearFocus();
+}
+
+RaceCar* SceneView::GetFocusCar() const {
+    return director->GetFocusCar();
+}
+Camera& SceneView::GetCamera() const {
+    return director->GetCamera();
+}
+
+}  // namespace undercut

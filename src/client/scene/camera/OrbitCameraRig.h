@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/RandomUtil.h"
+#include "client/scene/camera/CameraRig.h"
+
+namespace undercut {
+
+/// Circles the followed car.
+class OrbitCameraRig : public SteerableCameraRig {
+public:
+    /// Starts half-way through both ranges, on the outside of the circuit.
+    void OnActivate() override;
+
+    FloatRange pitchRange{35, 50};  // Degrees.
+    FloatRange distanceRange{800, 900};
+
+protected:
+    void Update() override;
+    /// The point that it circles.
+    virtual Vector3 GetAnchor() const;
+
+private:
+    float distance = 0;
+    float yaw = 0;  // Radians.
+    float pitch = 0;
+};
+
+/// Stands far enough back to show the whole circuit, and only leans towards the followed car, which at the fastest
+/// game speed laps too quickly to chase.
+class OverviewCameraRig : public OrbitCameraRig {
+public:
+    void OnTrackSetUp(const TrackCameraSetup& setup) override;
+
+protected:
+    Vector3 GetAnchor() const override;
+};
+
+}  // namespace undercut

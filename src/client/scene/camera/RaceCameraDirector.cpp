@@ -1,0 +1,153 @@
+#include "client/scene/camera/RaceCameraDirector.h"
+
+#include "base/Easing.h"
+#include "base/Log.h"
+#include "client/scene/camera/ChaseCameraRigs.h"
+#include "client/scene/camera/OrbitCameraRig.h"
+#include "client/scene/camera/RaceOrbitCamera.h"
+#include "client/scene/camera/TrackFlybyCamera.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/race/cars/RaceCar.h"
+#include "model/race/paths/CarPathTracker.h"
+
+namespace undercut {
+namespace {
+
+constexpr float kFocusBlendSeconds = 6;
+constexpr float kLiveFieldOfView = 38;
+
+CameraMode ModeFor(ViewKind view) {
+    if (view == ViewKind::Orbit) return CameraMode::Orbit;
+    if (view != ViewKind::Live) return CameraMode::Flyby;
+    const bool fastest = Game::HasGame() && Game::Current().clock->GetSpeedIndex() == GameClock::kFastestSpeedIndex;
+    return fastest ? CameraMode::Overview : CameraMode::Follow;
+}
+
+TrackCameraSetup FallbackCameraSetup() {
+    const Vector3 above{0, 370, 0};
+    return {.focusPoint = above,
+            .extent = 1500,
+            .orbitCamera = {above, Quaternion::Euler(80, 50, 0)},
+            .flybyCameras = {{above, Quaternion::Euler(40, 0, 0)},
+                             {above + Vector3::Forward * 10000, Quaternion::Euler(40, 180, 0)}}};
+}
+
+}  // namespace
+
+void RaceCameraDirector::Init() {
+    GameObject& object = GetGameObject();
+    camera = &object.AddComponent<Camera>();
+    camera->nearClip = 40;
+    camera->farClip = 12000;
+
+    auto& follow = object.AddComponent<OrbitCameraRig>();
+    follow.distanceRange = {300, 1300};
+    rigs = {&object.AddComponent<CameraAngleHelper>(),  &follow,
+            &object.AddComponent<OverviewCameraRig>(),  &object.AddComponent<RaceOrbitCamera>(),
+            &object.AddComponent<RaceTrailingCamera>(), &object.AddComponent<TrackFlybyCamera>()};
+    for (const Ref<CameraRig>& rig : rigs) {
+        rig->Initialise(*this);
+        rig->pose.fieldOfView = kLiveFieldOfView;
+    }
+}
+
+void RaceCameraDirector::SetUpForTrack(const TrackCameraSetup& setup) {
+    if (setup.flybyCameras.empty()) {
+        Log::Warning("The track has no cameras of its own");
+        return SetUpForTrack(FallbackCameraSetup());
+    }
+    trackCentre = setup.focusPoint;
+    for (const Ref<CameraRig>& rig : rigs) rig->OnTrackSetUp(setup);
+}
+
+void RaceCameraDirector::SetActive(bool active, ViewKind view) {
+    if (active) {
+        SetMode(ModeFor(view), false, 0);
+    } else {
+        for (const Ref<CameraRig>& rig : rigs) rig->SetEnabled(false);
+    }
+    camera->SetEnabled(active);
+    GetGameObject().SetActive(active);
+}
+
+void RaceCameraDirector::SetMode(CameraMode newMode, bool blend, float seconds) {
+    CameraRig& rig = GetRig(newMode);
+    if (mode != CameraMode::None && mode != newMode) GetRig(mode).SetEnabled(false);
+    mode = newMode;
+    rig.SetEnabled(true);
+    rig.OnActivate();
+    StartMove(blend, seconds);
+}
+
+void RaceCameraDirector::SetFocusCar(RaceCar& car, bool blend) {
+    focusCar = &car;
+    focusObject = nullptr;
+    StartMove(blend, kFocusBlendSeconds);
+}
+
+void RaceCameraDirector::SetFocusObject(GameObject& object, bool blend) {
+    focusCar = nullptr;
+    focusObject = &object;
+    StartMove(blend, kFocusBlendSeconds);
+}
+
+void RaceCameraDirector::ClearFocus() {
+    focusCar = nullptr;
+    focusObject = nullptr;
+}
+
+Vector3 RaceCameraDirector::GetFocusPosition() const {
+    if (focusCar) return focusCar->transformState.GetPosition();
+    return focusObject ? focusObject->transform.GetPosition() : trackCentre;
+}
+
+Vector3 RaceCameraDirector::GetFocusPoint() const {
+    if (!focusCar || !focusCar->pathTracker->IsOnRacingLine()) return GetFocusPosition();
+    return focusCar->pathTracker->GetCurrentFollower().projection.position;
+}
+
+void RaceCameraDirector::StartMove(bool blend, float seconds) {
+    blending = blend;
+    blendElapsed = 0;
+    blendDuration = seconds;
+    followFactor = 1;
+}
+
+void RaceCameraDirector::LateUpdate() {
+    if (mode == CameraMode::None || !camera->IsEnabled()) return;
+    const CameraRig& rig = GetRig(mode);
+    CameraPose wanted = rig.pose;
+    if (rig.lookAtFocus) wanted.rotation = Quaternion::LookRotation(GetFocusPoint() - wanted.position);
+
+    Transform& transform = GetTransform();
+    const CameraPose current{transform.GetPosition(), transform.GetRotation(), camera->fieldOfView};
+    const CameraPose pose = blending ? Blend(current, wanted) : Follow(current, wanted);
+    transform.SetPosition(pose.position);
+    transform.SetRotation(pose.rotation);
+    camera->fieldOfView = pose.fieldOfView;
+    cameraMoved.Emit(*camera);
+}
+
+// Each frame starts from the last, so the camera chases a moving rig and lands exactly on it in the end.
+CameraPose RaceCameraDirector::Blend(const CameraPose& from, const CameraPose& to) {
+    blendElapsed += GameClock::GetClampedUnscaledDelta();
+    blending = blendElapsed < blendDuration;
+    const float eased = blending ? Easing::CubicInOut(0, 1, blendElapsed / blendDuration) : 1;
+    return {Vector3::Lerp(from.position, to.position, eased), Quaternion::Lerp(from.rotation, to.rotation, eased),
+            Math::Lerp(from.fieldOfView, to.fieldOfView, eased)};
+}
+
+// The camera loosens while the car makes the sharp turns of the pits, and slowly tightens again on the track.
+CameraPose RaceCameraDirector::Follow(const CameraPose& from, const CameraPose& to) {
+    if (focusCar) {
+        followFactor = focusCar->pathTracker->IsOnRacingLine() ? Math::Lerp(followFactor, 1, 0.005f)
+                                                               : Math::Lerp(followFactor, 0.1f, 0.02f);
+    }
+    return {Vector3::Lerp(from.position, to.position, followFactor),
+            Quaternion::Slerp(from.rotation, to.rotation, followFactor), to.fieldOfView};
+}
+
+}  // namespace undercut

@@ -1,0 +1,68 @@
+#include "client/scene/effects/SceneLighting.h"
+
+#include "engine/render/Camera.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/weather/SessionWeather.h"
+
+namespace undercut {
+namespace {
+
+constexpr float kClearSkyLimit = 0.2f;
+constexpr float kWeatherBlendSeconds = 2;
+constexpr float kClearAirMetres = 550;
+constexpr ScreenShaderEffect kModelBlur{.focusHeight = 0.5f, .focusWidth = 0.5f, .blur = 1.1f};
+
+float SessionSkyLevel() {
+    return Game::HasGame() && RaceSession::Current().weather ? RaceSession::Current().weather->sky : 0;
+}
+
+/// The grey-blue of the same brightness, times `brightness`.
+Color Overcast(Color colour, float brightness) {
+    const float grey = colour.Luminance() * brightness;
+    return {grey * 0.92f, grey, grey * 1.14f};
+}
+
+}  // namespace
+
+LightingPreset LightingPreset::Lerp(const LightingPreset& from, const LightingPreset& to, float t) {
+    return {Color::Lerp(from.sunColour, to.sunColour, t), Color::Lerp(from.ambientColour, to.ambientColour, t),
+            Color::Lerp(from.hazeColour, to.hazeColour, t), Math::Lerp(from.hazeDensity, to.hazeDensity, t),
+            Math::Lerp(from.shadowStrength, to.shadowStrength, t)};
+}
+
+LightingPreset LightingPreset::InStorm() const {
+    return {Overcast(sunColour, 0.3f), Overcast(ambientColour, 0.86f), Overcast(hazeColour, 0.55f), hazeDensity * 2.6f,
+            0.25f};
+}
+
+void SceneLighting::ApplyWeatherLevel(float level) {
+    shownLevel = level;
+    if (!camera) return;
+    const LightingPreset look =
+        LightingPreset::Lerp(dryPreset, stormPreset, Math::InverseLerp(kClearSkyLimit, 1, level));
+    camera->environment = {look.hazeColour,
+                           {sunDirection, look.sunColour, look.ambientColour, look.shadowStrength},
+                           {look.hazeColour, kClearAirMetres, look.hazeDensity},
+                           kModelBlur};
+}
+
+void SceneLighting::SnapToWeather() {
+    targetLevel = SessionSkyLevel();
+    ApplyWeatherLevel(targetLevel);
+}
+
+void SceneLighting::Update() {
+    constexpr float kNoticeableChange = 0.01f;
+    const float level = SessionSkyLevel();
+    if (std::abs(level - targetLevel) > kNoticeableChange) {
+        targetLevel = level;
+        blendSpeed = std::abs(level - shownLevel) / kWeatherBlendSeconds;
+    }
+    const float step = blendSpeed * GameClock::GetClampedUnscaledDelta();
+    if (step > 0) ApplyWeatherLevel(Math::MoveTowards(shownLevel, targetLevel, step));
+    if (shownLevel == targetLevel) blendSpeed = 0;
+}
+
+}  // namespace undercut

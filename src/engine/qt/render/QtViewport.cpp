@@ -1,0 +1,168 @@
+// The only use of Qt Quick 3D: it draws what a Camera sees with the scene of assets/render/Viewport.qml.
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuaternion>
+#include <QQuick3DGeometry>
+#include <QQuickWindow>
+#include <map>
+
+#include "base/Resources.h"
+#include "engine/qt/QtBackend.h"
+#include "engine/qt/QtValues.h"
+#include "engine/qt/QtVisual.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/GameObject.h"
+
+namespace undercut {
+namespace {
+
+/// A larger window gets the picture scaled up, which keeps the cost of a frame bounded.
+constexpr qreal kTallestPicture = 1080;
+
+QVector3D ToQVector(Vector3 v) {
+    return {v.x, v.y, v.z};
+}
+QVector3D ToQVector(Color c) {
+    return {c.r, c.g, c.b};
+}
+QVector3D Mirrored(Vector3 v) {
+    return {v.x, v.y, -v.z};
+}
+
+void Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
+    using Attribute = QQuick3DGeometry::Attribute;
+    using Primitive = QQuick3DGeometry::PrimitiveType;
+    Vector3 least = mesh.vertices.front().position, greatest = least;
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        least = Vector3::Min(least, vertex.position);
+        greatest = Vector3::Max(greatest, vertex.position);
+    }
+
+    geometry.clear();
+    geometry.setPrimitiveType(mesh.topology == Mesh::Topology::Triangles ? Primitive::Triangles
+                              : mesh.topology == Mesh::Topology::Lines   ? Primitive::Lines
+                                                                         : Primitive::Points);
+    geometry.setStride(sizeof(Mesh::Vertex));
+    geometry.addAttribute(Attribute::PositionSemantic, offsetof(Mesh::Vertex, position), Attribute::F32Type);
+    geometry.addAttribute(Attribute::NormalSemantic, offsetof(Mesh::Vertex, normal), Attribute::F32Type);
+    geometry.addAttribute(Attribute::ColorSemantic, offsetof(Mesh::Vertex, colour), Attribute::F32Type);
+    geometry.setVertexData(QByteArray(reinterpret_cast<const char*>(mesh.vertices.data()),
+                                      static_cast<qsizetype>(mesh.vertices.size() * sizeof(Mesh::Vertex))));
+    geometry.setBounds(ToQVector(least), ToQVector(greatest));
+    geometry.update();
+}
+
+class QtViewport : public Viewport {
+public:
+    explicit QtViewport(QQuickItem& view) : view(&view) {}
+    ~QtViewport() override { delete view; }
+
+    void Present(const Camera& camera, std::span<MeshRenderer* const> renderers) override {
+        if (!view) return;
+        FitToScreen();
+        ApplyCamera(camera);
+        ApplyEnvironment(camera.environment);
+
+        std::map<const MeshRenderer*, Model> kept;
+        for (const MeshRenderer* renderer : renderers) {
+            auto known = models.extract(renderer);
+            Model& model = known ? kept.insert(std::move(known)).position->second : kept[renderer];
+            Show(*renderer, model);
+        }
+        for (const auto& [renderer, model] : models) delete model.node;
+        models = std::move(kept);
+    }
+
+private:
+    struct Model {
+        QObject* node = nullptr;  // Owned by the view, and owner of the geometry.
+        QQuick3DGeometry* geometry = nullptr;
+        std::shared_ptr<const Mesh> mesh;
+    };
+
+    /// The canvas is scaled to the window, so the view is sized in real pixels and scaled back.
+    void FitToScreen() {
+        const QSizeF size = view->parentItem()->size().expandedTo({1, 1});
+        const qreal pixels =
+            std::min(QtBackend::Get().GetCanvas().scale(),
+                     kTallestPicture / size.height() / QtBackend::Get().GetWindow().devicePixelRatio());
+        view->setSize(size * pixels);
+        view->setScale(1 / pixels);
+    }
+
+    void ApplyCamera(const Camera& camera) {
+        QObject* eye = view->property("camera").value<QObject*>();
+        const Quaternion rotation = camera.GetTransform().GetRotation();
+        eye->setProperty("position", Mirrored(camera.GetTransform().GetPosition()));
+        eye->setProperty("rotation", QQuaternion(rotation.w, -rotation.x, -rotation.y, rotation.z));
+        eye->setProperty("fieldOfView", camera.fieldOfView);
+        eye->setProperty("clipNear", camera.nearClip);
+        eye->setProperty("clipFar", camera.farClip);
+    }
+
+    void ApplyEnvironment(const Environment& environment) {
+        view->setProperty("background", ToQColor(environment.background));
+        view->setProperty("sunDirection", Mirrored(environment.lighting.sunDirection.Normalized()));
+        view->setProperty("sunColour", ToQVector(environment.lighting.sunColour));
+        view->setProperty("ambientColour", ToQVector(environment.lighting.ambientColour));
+        view->setProperty("shadowStrength", environment.lighting.shadowStrength);
+        view->setProperty("hazeColour", ToQVector(environment.haze.colour));
+        view->setProperty("hazeStart", environment.haze.start);
+        view->setProperty("hazeDensity", environment.haze.density);
+        view->setProperty("focusHeight", environment.tiltShift.focusHeight);
+        view->setProperty("focusWidth", environment.tiltShift.focusWidth);
+        view->setProperty("blur", environment.tiltShift.blur / (view->height() * view->scale()));
+    }
+
+    void Show(const MeshRenderer& renderer, Model& model) {
+        const std::shared_ptr<const Mesh>& mesh = renderer.GetMesh();
+        const bool visible = renderer.IsActiveAndEnabled() && mesh && !mesh->vertices.empty();
+        if (model.node) model.node->setProperty("visible", visible);
+        if (!visible) return;
+
+        if (!model.node) CreateNode(model);
+        if (model.mesh != mesh) Upload(*mesh, *model.geometry);
+        model.mesh = mesh;
+        const Transform& transform = renderer.GetTransform();
+        const Quaternion rotation = transform.GetRotation();
+        model.node->setProperty("surface", static_cast<int>(renderer.material));
+        model.node->setProperty("position", ToQVector(transform.GetPosition()));
+        model.node->setProperty("rotation", QQuaternion(rotation.w, rotation.x, rotation.y, rotation.z));
+        model.node->setProperty("scale", ToQVector(transform.GetScale()));
+    }
+
+    void CreateNode(Model& model) {
+        model.geometry = new QQuick3DGeometry;
+        QQmlEngine::setObjectOwnership(model.geometry, QQmlEngine::CppOwnership);
+        QVariant node;
+        QMetaObject::invokeMethod(view, "addModel", Q_RETURN_ARG(QVariant, node),
+                                  Q_ARG(QVariant, QVariant::fromValue(model.geometry)));
+        model.node = node.value<QObject*>();
+        model.geometry->setParent(model.node);
+    }
+
+    QPointer<QQuickItem> view;  // Dies with the screen's item.
+    std::map<const MeshRenderer*, Model> models;
+};
+
+}  // namespace
+
+std::unique_ptr<Viewport> Viewport::Create(Visual& screen) {
+    QQuickItem* item = static_cast<QtVisual&>(screen).GetItem();
+    const QSGRendererInterface* renderer = QtBackend::Get().GetWindow().rendererInterface();
+    if (!item || !renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi())) return nullptr;
+
+    const QUrl url = QUrl::fromLocalFile(ToQString(Resources::PathOf("render/Viewport.qml").string()));
+    QQmlComponent component(&QtBackend::Get().GetEngine(), url);
+    auto* view = qobject_cast<QQuickItem*>(component.create());
+    if (!view) throw std::runtime_error(component.errorString().toStdString());
+    view->setParent(item);
+    view->setParentItem(item);
+    view->setZ(-1);  // Under whatever else the screen holds.
+    return std::make_unique<QtViewport>(*view);
+}
+
+}  // namespace undercut

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Environment.h"
+#include "engine/scene/Behaviour.h"
+
+namespace undercut {
+
+class Viewport;
+
+/// Looks along its object's forward axis at the meshes under `stage`, and draws them into the item `screen`.
+/// While it is disabled the last picture stays. Without OpenGL nothing is drawn, but projection still works.
+class Camera : public Behaviour {
+public:
+    Camera();
+    ~Camera() override;
+
+    /// x and y in canvas units; z is the distance in front of the camera, and not above 0 for a point behind it.
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+    /// The unit direction in which the camera sees a screen point.
+    Vector3 ScreenPointToDirection(Vector2 screenPoint) const;
+    /// The screen's rectangle, or the canvas as designed when there is none.
+    Rect GetScreenRect() const;
+
+    Ref<GameObject> stage;
+    Ref<GameObject> screen;
+    float fieldOfView = 60;  // Vertical, in degrees.
+    float nearClip = 0.3f;
+    float farClip = 1000;
+    Environment environment;
+
+protected:
+    void Render() override;
+
+private:
+    /// Canvas units across something one metre wide and one metre away.
+    float GetFocalLength() const;
+
+    std::unique_ptr<Viewport> viewport;
+};
+
+}  // namespace undercut

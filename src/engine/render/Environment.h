@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Color.h"
+#include "base/Vector.h"
+
+namespace undercut {
+
+/// The light on a camera's stage.
+struct Lighting {
+    Vector3 sunDirection{-0.5f, -0.7f, 0.5f};  // The way the light travels.
+    Color sunColour{0.6f, 0.6f, 0.6f};
+    Color ambientColour{0.55f, 0.55f, 0.55f};
+    float shadowStrength = 1;
+};
+
+/// Haze that thickens with the distance from the camera.
+struct DepthImageEffect {
+    Color colour = Color::White;
+    float start = 0;    // Metres of clear air.
+    float density = 0;  // Per metre beyond that; 0 for no haze.
+};
+
+/// A blur towards the top and bottom of the picture, which makes a landscape look like a model.
+struct ScreenShaderEffect {
+    float focusHeight = 0.5f;  // Of the sharp band's middle, from 0 at the bottom to 1 at the top.
+    float focusWidth = 0.5f;
+    float blur = 0;  // Radius at the edges, in canvas units; 0 turns the effect off.
+};
+
+/// Everything about a camera's picture besides its meshes.
+struct Environment {
+    Color background = Color::Clear;
+    Lighting lighting;
+    DepthImageEffect haze;
+    ScreenShaderEffect tiltShift;
+};
+
+}  // namespace undercut
