@@ -1,0 +1,96 @@
+#include "client/app/App.h"
+
+#include "base/Preferences.h"
+#include "client/app/ModelViews.h"
+#include "client/app/modes/GameModeManager.h"
+#include "client/app/modes/SaveGameMode.h"
+#include "client/services/AnalyticsService.h"
+#include "client/services/GameServices.h"
+#include "client/services/NativeDialogs.h"
+#include "client/ui/navigation/UiManager.h"
+#include "engine/Ui.h"
+#include "engine/scene/Scenes.h"
+#include "model/database/GameDatabase.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/people/player/PlayerProgression.h"
+#include "model/save/SaveSystem.h"
+
+namespace undercut {
+
+namespace {
+
+Ref<App> app;
+
+void ShowSaveTrouble(std::string_view titleKey, std::string_view messageKey) {
+    NativeDialogs::ShowMessage(Localisation::GetText(titleKey), Localisation::GetText(messageKey));
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(App);
+
+App::App() { app = this; }
+
+App::~App() = default;
+
+App& App::Launch(const std::filesystem::path& dataDirectory) {
+    Preferences::Open(dataDirectory / "preferences.json");
+    Localisation::Init();
+    GameObject& root = Scenes::Load("Main", false);
+    app->dataDirectory = dataDirectory;
+    root.SetActive(true);
+    return *app;
+}
+
+App& App::get_Instance() { return *app; }
+
+bool App::HasInstance() { return app != nullptr; }
+
+bool App::IsInGame() { return app && app->modeManager->IsCurrent(GameModeId::Play) && Game::HasGame(); }
+
+void App::Awake() {
+    modeManager = std::make_unique<GameModeManager>();
+    saveSystem = std::make_unique<SaveSystem>(dataDirectory);
+    saveSystem->saveStarting.Connect(*this, [this](GameStateId nextState, bool clearHistory) {
+        modeManager->GetMode<SaveGameMode>().Begin(nextState, clearHistory);
+    });
+    saveSystem->saveFailed.Connect(*this, [] { ShowSaveTrouble("Save.Failed.Title", "Save.Failed.Message"); });
+    saveSystem->loadFailed.Connect(*this, [] { ShowSaveTrouble("Load.Failed.Title", "Load.Failed.Message"); });
+
+    gameServices = std::make_unique<GameServices>(dataDirectory);
+    analytics = std::make_unique<AnalyticsService>();
+    analytics->Start();
+    playerProgression = std::make_unique<PlayerProgression>();
+    progressionService = std::make_unique<Service<PlayerProgression>>(*playerProgression);
+    modelViews = std::make_unique<ModelViews>();
+
+    UiManager::get_Instance().Initialise();
+    modeManager->Initialise();
+}
+
+void App::Update() {
+    modeManager->Update();
+    saveSystem->Update();
+}
+
+void App::OnApplicationPause(bool paused) {
+    if (!Game::HasGame()) return;
+    Game::Current().clock->UpdatePlayTime(true);
+    if (paused) Game::Current().clock->OnAppSuspended();
+}
+
+void App::OnApplicationQuit() {
+    if (Game::HasGame()) {
+        Game::Current().clock->UpdatePlayTime(false);
+        Game::Current().clock->OnAppSuspended();
+    }
+    Preferences::Save();
+}
+
+void App::OnDestroy() {
+    saveSystem.reset();  // Waits for a save that is under way.
+    Game::Destroy();
+}
+
+}  // namespace undercut

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "base/Service.h"
+#include "engine/UiFwd.h"
+#include "model/game/GameState.h"
+
+namespace undercut {
+
+class AnalyticsService;
+class GameModeManager;
+class GameServices;
+class ModelViews;
+class PlayerProgression;
+class SaveSystem;
+
+/// Owns what lives as long as the program, and is the one place from which a frame advances the game.
+class App : public Behaviour {
+public:
+    App();
+    ~App() override;
+    /// Loads the first scene, which holds the application; a window must exist.
+    static App& Launch(const std::filesystem::path& dataDirectory);
+    static App& get_Instance();
+    static bool HasInstance();
+    /// A game is being played: it is not being loaded, saved or switched to.
+    static bool IsInGame();
+
+    std::filesystem::path dataDirectory;
+    std::unique_ptr<SaveSystem> saveSystem;
+    std::unique_ptr<GameModeManager> modeManager;
+    std::unique_ptr<GameServices> gameServices;
+    std::unique_ptr<AnalyticsService> analytics;
+    std::unique_ptr<PlayerProgression> playerProgression;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<Service<PlayerProgression>> progressionService;
+    std::unique_ptr<ModelViews> modelViews;
+};
+
+}  // namespace undercut

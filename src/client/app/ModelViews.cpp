@@ -1,0 +1,57 @@
+#include "client/app/ModelViews.h"
+
+#include "client/app/App.h"
+#include "client/app/states/RaceStates.h"
+#include "client/app/states/StartStates.h"
+#include "client/app/states/WeekendStates.h"
+#include "client/ui/navigation/UiManager.h"
+#include "model/save/SaveSystem.h"
+
+namespace undercut {
+
+namespace {
+
+template <class... State>
+std::vector<std::unique_ptr<GameState>> MakeStates() {
+    std::vector<std::unique_ptr<GameState>> states;
+    (states.push_back(std::make_unique<State>()), ...);
+    return states;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<GameState>> ModelViews::CreateStates() {
+    return MakeStates<IdleState, GameStartState, SeasonStartState,  //
+                      RaceWeekendState, SessionSetupState, RaceSetupState, NextSessionState, RaceGameState,
+                      SessionPrepareState, WeekendEndState, SessionStartState, SessionRunState, SessionResultsState>();
+}
+
+void ModelViews::ShowScreen(const StateScreen& screen, std::function<void()> onSwap) {
+    UiManager::get_Instance().ShowScreen(screen.name, screen.transition, screen.seconds, std::move(onSwap));
+}
+
+void ModelViews::ClearHistory() { UiManager::get_Instance().ClearHistory(); }
+
+void ModelViews::SaveGame(GameStateId nextState, bool clearHistory) {
+    App::get_Instance().saveSystem->SaveGame(nextState, clearHistory);
+}
+
+void ModelViews::RefreshBuildProgress() {}
+
+void ModelViews::OpenUpgradeScreen() { UiManager::get_Instance().ShowScreen(Screens::kUpgradeDetail); }
+
+void ModelViews::OpenDesignScreen() { UiManager::get_Instance().ShowScreen(Screens::kPartChoice); }
+
+void ModelViews::OpenDesignResultScreen() { UiManager::get_Instance().ShowScreen(Screens::kDesignResult); }
+
+bool ModelViews::IsSponsorsScreenShown() const { return UiManager::get_Instance().IsCurrent(Screens::kSponsors); }
+
+void ModelViews::SelectSponsorSlot(int) {}
+
+bool ModelViews::IsRaceScreenShown() const { return UiManager::get_Instance().IsCurrent(Screens::kRace); }
+
+void ModelViews::SetFastCamera(bool) {}
+
+void ModelViews::ClearFocus() {}
+
+}  // namespace undercut

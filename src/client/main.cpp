@@ -1,0 +1,75 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+
+#include "client/app/App.h"
+#include "client/services/Settings.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+using namespace undercut;
+
+constexpr const char* kUsage = R"(Undercut, a racing-team management game.
+
+usage: undercut [options]
+  --data-dir DIR   keep saved games and settings in DIR (default: $XDG_DATA_HOME/undercut)
+  --size WxH       open the window at this size (default: 1280x720)
+  --version        print the version
+  --help           print this text
+)";
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::filesystem::path DefaultDataDirectory() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "undercut";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/undercut";
+    throw UsageError("there is no home directory to keep saved games in: give --data-dir");
+}
+
+int Run(std::span<char*> arguments) {
+    WindowOptions options;
+    std::filesystem::path dataDirectory;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view option = arguments[i];
+        const auto value = [&]() -> std::string_view {
+            if (++i == arguments.size()) throw UsageError(fmt::format("{} needs a value", option));
+            return arguments[i];
+        };
+        if (option == "--help" || option == "--version") {
+            fmt::print("{}", option == "--help" ? kUsage : fmt::format("Undercut {}\n", Settings::GetVersion()));
+            return EXIT_SUCCESS;
+        } else if (option == "--data-dir") {
+            dataDirectory = value();
+        } else if (option == "--size") {
+            if (!ParseWindowSize(value(), options)) throw UsageError("--size takes a width and a height, as in 1600x900");
+        } else {
+            throw UsageError(fmt::format("unknown option {}", option));
+        }
+    }
+    if (dataDirectory.empty()) dataDirectory = DefaultDataDirectory();
+
+    Window window(options);
+    App::Launch(dataDirectory);
+    window.Run();
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run({argv + 1, argv + argc});
+    } catch (const UsageError& error) {
+        fmt::print(stderr, "undercut: {}\nTry 'undercut --help'.\n", error.what());
+        return 2;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "undercut: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,36 @@
+#include "client/screens/shell/LinksScreen.h"
+
+#include "client/app/App.h"
+#include "client/app/modes/GameModeManager.h"
+#include "client/app/modes/SceneLoadGameMode.h"
+#include "client/services/GameServices.h"
+#include "client/ui/navigation/UiManager.h"
+#include "engine/Ui.h"
+#include "engine/platform/Application.h"
+#include "model/game/Game.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(LinksScreen);
+
+void LinksScreen::Wire(Fields& fields) {
+    ScreenBase::Wire(fields);
+    fields.On("OpenSaveSlots", [] { UiManager::get_Instance().ShowScreen(Screens::kSaveSlots); });
+    fields.On("StartQuickRace", [] { StartQuickRace(); });
+    fields.On("ShowAchievements", [] { App::get_Instance().gameServices->ShowAchievements(); });
+    fields.On("OpenMenuScreen", [] { UiManager::get_Instance().ShowScreen(Screens::kOptions); });
+    fields.On("Quit", [] { Application::Quit(); });
+}
+
+void LinksScreen::Show() {
+    ScreenBase::Show();
+    GameModeManager& modes = GameModeManager::Current();
+    if (!modes.IsCurrent(GameModeId::FrontEnd)) modes.ChangeMode(GameModeId::FrontEnd);
+}
+
+void LinksScreen::StartQuickRace() {
+    Game::CreateNewGame(GameKind::SingleEvent);
+    SceneLoadGameMode::SwitchToGame(GameStateId::SeasonStart);
+}
+
+}  // namespace undercut

@@ -1,0 +1,51 @@
+#include "client/services/GameServiceBase.h"
+
+#include "base/Log.h"
+#include "base/Math.h"
+#include "base/Service.h"
+#include "client/services/NativeDialogs.h"
+#include "model/people/player/PlayerProgression.h"
+#include "text/Localisation.h"
+
+namespace undercut {
+
+void GameServiceBase::Initialise() {
+    platform.Authenticate([this](bool succeeded) {
+        if (!succeeded) return OnSignInFailed();
+        const std::int64_t experience = platform.GetScore(Leaderboard::Experience);
+        PlayerProgression* progression = Service<PlayerProgression>::Find();
+        if (progression && experience > 0) progression->AddExperience(ExperienceEvent::Restored, experience, false);
+        signedIn.Emit();
+    });
+}
+
+bool GameServiceBase::AddScore(Leaderboard leaderboard, std::int64_t amount) {
+    return SubmitScore(leaderboard, platform.GetScore(leaderboard) + amount);
+}
+
+bool GameServiceBase::SubmitScore(Leaderboard leaderboard, std::int64_t score) {
+    if (IsSignedIn() && score > platform.GetScore(leaderboard)) platform.ReportScore(leaderboard, score);
+    return IsSignedIn();
+}
+
+void GameServiceBase::AddAchievementProgress(Achievement achievement, float percent) {
+    SetAchievementProgress(achievement, platform.GetProgress(achievement) + percent);
+}
+
+void GameServiceBase::SetAchievementProgress(Achievement achievement, float percent) {
+    if (!IsSignedIn() || IsAchievementUnlocked(achievement)) return;
+    platform.SubmitAchievement(achievement, Math::Clamp(percent, 0, LocalPlatform::kComplete));
+    if (IsAchievementUnlocked(achievement)) achievementCompleted.Emit(achievement);
+}
+
+bool GameServiceBase::IsAchievementUnlocked(Achievement achievement) const {
+    return IsSignedIn() && platform.GetProgress(achievement) >= LocalPlatform::kComplete;
+}
+
+void GameCenterGameService::OnSignInFailed() { Log::Message("Signing in failed"); }
+
+void BridgeGameService::OnSignInFailed() {
+    NativeDialogs::ShowMessage(Localisation::GetText("Services.SignedOut.Title"), Localisation::GetText("Services.SignedOut.Message"));
+}
+
+}  // namespace undercut

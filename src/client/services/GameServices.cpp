@@ -1,0 +1,57 @@
+#include "client/services/GameServices.h"
+
+#include "base/Lists.h"
+#include "client/services/AchievementBanner.h"
+#include "client/services/PlatformListPopup.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "client/ui/popups/TwoButtonPopup.h"
+#include "text/Localisation.h"
+
+namespace undercut {
+
+std::string TextKeyOf(Achievement achievement) { return fmt::format("Achievement.{}.Name", ToInt(achievement)); }
+
+GameServices::GameServices(const std::filesystem::path& dataDirectory) : platform(dataDirectory / "account.json") {}
+
+void GameServices::Activate() {
+    gameCenter.achievementCompleted.Connect(*this, [](Achievement achievement) {
+        AchievementBanner::Show(Localisation::GetEnumText(achievement));
+    });
+    gameCenter.Initialise();
+}
+
+void GameServices::ShowAchievements() {
+    if (!CheckSignedIn()) return;
+    std::vector<PlatformListEntry> entries;
+    for (int i = ToInt(Achievement::SeasonCompleted); i < kAchievementCount; ++i) {
+        const auto achievement = static_cast<Achievement>(i);
+        entries.push_back({Localisation::GetEnumText(achievement), Localisation::GetText(fmt::format("Achievement.{}.Goal", i)),
+                           IsAchievementUnlocked(achievement)});
+    }
+    PopupLayer::GetPopup<PlatformListPopup>().Show("Menu.Achievements", entries);
+}
+
+void GameServices::ShowLeaderboards() {
+    using enum Leaderboard;
+    ShowScores({Tier0Titles, Tier1Titles, Tier2Titles, PlayTime, Experience});
+}
+
+void GameServices::ShowLeaderboard(Leaderboard leaderboard) { ShowScores({leaderboard}); }
+
+void GameServices::ShowScores(const std::vector<Leaderboard>& leaderboards) {
+    constexpr int kSecondsPerMinute = 60;
+    if (!CheckSignedIn()) return;
+    std::vector<PlatformListEntry> entries;
+    for (const Leaderboard leaderboard : leaderboards) {
+        const std::int64_t score = platform.GetScore(leaderboard) / (leaderboard == Leaderboard::PlayTime ? kSecondsPerMinute : 1);
+        entries.push_back({std::to_string(score), Localisation::GetText(fmt::format("Leaderboard.{}", ToInt(leaderboard))), score > 0});
+    }
+    PopupLayer::GetPopup<PlatformListPopup>().Show("Menu.Leaderboards", entries);
+}
+
+bool GameServices::CheckSignedIn() const {
+    if (!gameCenter.IsSignedIn()) TwoButtonPopup::ShowNotice("Services.SignedOut.Message", "Services.SignedOut.Title");
+    return gameCenter.IsSignedIn();
+}
+
+}  // namespace undercut

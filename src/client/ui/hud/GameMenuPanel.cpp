@@ -1,0 +1,97 @@
+#include "client/ui/hud/GameMenuPanel.h"
+
+#include "client/app/App.h"
+#include "client/app/modes/SceneLoadGameMode.h"
+#include "client/audio/AudioManager.h"
+#include "client/services/GameServices.h"
+#include "client/ui/navigation/UiManager.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "client/ui/popups/TwoButtonPopup.h"
+#include "engine/Ui.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/team/Team.h"
+#include "model/save/SaveSystem.h"
+
+namespace undercut {
+
+namespace {
+
+bool IsSessionOnTrack() {
+    const GameStateId state = GameStateManager::CurrentId();
+    return state == GameStateId::RaceGame || state == GameStateId::SessionStart || state == GameStateId::SessionRun;
+}
+
+void OpenOptions() {
+    UiManager& ui = UiManager::get_Instance();
+    ScreenBase& screen = Required(ui.get_CurrentScreen());
+    if (!screen.get_AddToHistory()) ui.PushBack(screen);  // The options must have a way back, from anywhere.
+    ui.ShowScreen(Screens::kOptions);
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(GameMenuPanel);
+
+void GameMenuPanel::Wire(Fields& fields) {
+    WIRE(fields, playerNameText, teamNameText, names, saveButton);
+    fields.On("Hide", [this] { HidePanel(); });
+    fields.On("Save", [this] { SaveGame(); });
+    fields.On("Quit", [this] { ConfirmQuit(); });
+    fields.On("Achievements", [] { App::get_Instance().gameServices->ShowAchievements(); });
+    fields.On("Options", [this] {
+        HidePanel();
+        OpenOptions();
+    });
+}
+
+void GameMenuPanel::OnEnable() {
+    const bool isCareer = Game::FindPlayerTeam() && !Game::Current().IsSingleEvent();
+    names->SetActive(isCareer);
+    saveButton->SetActive(isCareer);
+    saveButton->SetInteractable(CanSave());
+    if (isCareer) {
+        playerNameText->SetLiteralText(Game::Current().player->name);
+        teamNameText->SetLiteralText(Game::PlayerTeam().name);
+    }
+
+    pausedByMenu = false;
+    if (Game::HasGame() && GameStateManager::Current().get_CurrentState().IsTimeRunning()) {
+        GameClock& clock = *Game::Current().clock;
+        pausedByMenu = !clock.IsPausedBy(PauseReason::Player);
+        clock.Pause(PauseReason::Player);
+    }
+    if (IsSessionOnTrack()) {
+        AudioManager::get_Instance().buttonCue->Stop();
+        AudioManager::get_Instance().trackCarCue->Stop();
+    }
+    ScreenBase::PlayInterfaceSound();
+}
+
+void GameMenuPanel::OnDisable() {
+    if (!std::exchange(pausedByMenu, false) || !Game::HasGame()) return;
+    Game::Current().clock->Resume(PauseReason::Player);
+    if (IsSessionOnTrack()) AudioManager::get_Instance().buttonCue->PlayRandom();
+}
+
+bool GameMenuPanel::CanSave() {
+    // The fitting screen tries its part on the real cars, and a career that is being set up has no week to return to.
+    return !UiManager::get_Instance().IsCurrent(Screens::kPartFitting) && GameStateManager::CurrentId() != GameStateId::GameStart;
+}
+
+void GameMenuPanel::SaveGame() {
+    HidePanel();
+    App::get_Instance().saveSystem->SaveGame();
+}
+
+void GameMenuPanel::ConfirmQuit() {
+    const auto quit = [this] {
+        HidePanel();
+        SceneLoadGameMode::SwitchToMenu();
+    };
+    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", quit, "Menu.Quit.Confirm", "Menu.Quit.Message", "Menu.Quit.Title");
+}
+
+}  // namespace undercut

@@ -1,0 +1,64 @@
+#include "client/ui/navigation/VideoOverlay.h"
+
+#include "client/ui/navigation/UiManager.h"
+#include "engine/Ui.h"
+#include "engine/media/ClipPlayer.h"
+#include "engine/platform/Application.h"
+#include "model/game/Game.h"
+#include "model/race/session/RaceSession.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(VideoOverlay);
+
+void VideoOverlay::Wire(Fields& fields) { WIRE(fields, plainObject, sceneObject, narrowAspectObject, firstVideo, secondVideo); }
+
+void VideoOverlay::Awake() {
+    const auto prepare = [this](ClipPlayer& player, const std::string& clip) {
+        player.loop = true;
+        player.prepared.Connect(*this, [this, &player] {
+            if (shownVideo == &player) player.Play();
+        });
+        player.Prepare(clip);
+    };
+    prepare(*firstVideo, "MenuClip");
+    prepare(*secondVideo, "SecondMenuClip");
+    ResetBackground();
+}
+
+void VideoOverlay::PlayVideo(BackgroundKind kind) {
+    constexpr float kNarrowAspect = 1.4f;
+    ResetBackground();
+    if (kind == BackgroundKind::MenuClip) ShowClip(*firstVideo);
+    if (kind == BackgroundKind::SecondClip) ShowClip(*secondVideo);
+    if (kind >= BackgroundKind::Scene && kind <= BackgroundKind::TrackView1) {
+        sceneObject->SetActive(true);
+        if (kind != BackgroundKind::Scene && Game::HasGame()) {
+            plainObject->SetActive(false);
+            RaceSession::Current().SetTrackVisible(true);
+        }
+    }
+
+    const Vector2 size = Application::GetCanvasSize();
+    const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
+    narrowAspectObject->SetActive(size.x / size.y < kNarrowAspect && screen && screen->showLetterbox);
+}
+
+void VideoOverlay::ResetBackground() {
+    shownVideo = nullptr;
+    for (ClipPlayer* player : {firstVideo.Get(), secondVideo.Get()}) {
+        player->Pause();
+        player->GetGameObject().SetDrawn(false);
+    }
+    plainObject->SetActive(true);
+    sceneObject->SetActive(false);
+    if (Game::HasGame()) RaceSession::Current().SetTrackVisible(false);
+}
+
+void VideoOverlay::ShowClip(ClipPlayer& player) {
+    shownVideo = player;
+    player.GetGameObject().SetDrawn(true);
+    player.Play();
+}
+
+}  // namespace undercut

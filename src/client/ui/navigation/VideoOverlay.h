@@ -1,0 +1,31 @@
+#pragma once
+
+#include "client/ui/navigation/ScreenBase.h"
+
+namespace undercut {
+
+class ClipPlayer;
+
+/// What lies behind the screens: the plain ground, one of two quiet clips, or the 3D view.
+class VideoOverlay : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+
+    void PlayVideo(BackgroundKind kind);
+    void ResetBackground();
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowClip(ClipPlayer& player);
+
+    Ref<GameObject> plainObject;
+    Ref<GameObject> sceneObject;
+    Ref<GameObject> narrowAspectObject;
+    Ref<ClipPlayer> firstVideo;
+    Ref<ClipPlayer> secondVideo;
+    Ref<ClipPlayer> shownVideo;
+};
+
+}  // namespace undercut
