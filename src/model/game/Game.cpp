@@ -15,6 +15,7 @@
 #include "model/game/GameClock.h"
 #include "model/game/GameCounters.h"
 #include "model/game/GameLengthSetting.h"
+#include "model/game/GameStateManager.h"
 #include "model/people/PersonPool.h"
 #include "model/people/PersonRegistry.h"
 #include "model/people/market/DriverMarket.h"
@@ -96,6 +97,7 @@ void Game::Destroy() {
 }
 
 void Game::CreateParts() {
+    states = std::make_unique<GameStateManager>();
     persons = std::make_unique<PersonRegistry>();
     player = std::make_shared<PlayerProfile>();
     clock = std::make_unique<GameClock>();
@@ -133,6 +135,7 @@ void Game::Initialise() {
     resources->Load();
     randomEvents->Initialise();
     personPool->Fill();
+    states->Initialise();
 }
 
 void Game::OnLoaded() {
@@ -196,6 +199,7 @@ void Game::Serialise(Archive& archive) {
         archive.Require(pointer != nullptr, std::string(name) + " is missing");
     };
     archive.Enum("kind", kind, GameKind::SingleEvent);
+    part("states", states);
     part("persons", persons);
     part("player", player);
     part("clock", clock);

@@ -15,6 +15,7 @@ class FinanceLedger;
 class GameClock;
 class GameCounters;
 class GameLengthSetting;
+class GameStateManager;
 class MidSeasonReview;
 class PartDesignOffice;
 class PartOffers;
@@ -76,6 +77,7 @@ public:
     static Signal<> GameLoaded;
 
     GameKind kind = GameKind::Career;
+    std::unique_ptr<GameStateManager> states;
     std::unique_ptr<PersonRegistry> persons;
     std::shared_ptr<PlayerProfile> player;
     std::unique_ptr<GameClock> clock;

@@ -56,7 +56,7 @@ void RaceState::PlayTrackSounds() {
 
 void RaceState::UpdateRainSound() {
     SoundPlayer& rain = *AudioManager::get_Instance().raceStateCue;
-    const bool isRaining = RaceSession::Current().weather->IsRaining();
+    const bool isRaining = RaceSession::Current().weather->firstLevel != RainLevel::None;
     if (isRaining != rain.IsPlaying()) isRaining ? rain.PlayRandom() : rain.Stop();
 }
 

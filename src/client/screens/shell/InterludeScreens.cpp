@@ -42,7 +42,7 @@ void VideoScreen::Show() {
     loadingLayout->SetActive(!isSaving);
     progressBar->SetFill(0);
     if (isSaving && GameStateManager::Current().get_CurrentState().IsTimeRunning()) {
-        UiManager::get_Instance().get_Background().PlayVideo(BackgroundKind::TrackView0);
+        UiManager::get_Instance().get_Background().PlayVideo(BackgroundKind::TrackFlyby);
     }
 }
 

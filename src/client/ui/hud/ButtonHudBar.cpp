@@ -11,6 +11,7 @@
 #include "model/game/GameStateManager.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/events/RandomEventManager.h"
+#include "model/text/TextArgs.h"
 #include "text/TimeFormatting.h"
 
 namespace undercut {
@@ -39,13 +40,19 @@ void ButtonHudBar::EnterMode() {
     workObject->SetActive(mode == TopBarMode::Hub);
     moneyObject->SetActive(mode == TopBarMode::Hub || mode == TopBarMode::SeasonEnd);
     if (mode < TopBarMode::Race) HideExtraButton();
+    shownDate = {};  // The language may have changed.
     RefreshDate();
 }
 
 void ButtonHudBar::RefreshDate() {
     const bool isShown = moneyObject->IsActiveSelf() && Game::HasGame();
     dateText->SetActive(isShown);
-    if (isShown) dateText->SetText(GameUtility::FormatLongDate(Game::Current().clock->GetDate()));
+    if (!isShown || std::exchange(shownDate, Game::Current().clock->GetDate()) == Game::Current().clock->GetDate()) return;
+    TextArgs::text2 = Localisation::GetText(GameUtility::GetWeekdayKey(shownDate));
+    TextArgs::text3 = Localisation::GetText(GameUtility::GetDateMonthKey(shownDate));
+    TextArgs::number = shownDate.Day();
+    TextArgs::number2 = shownDate.Year();
+    dateText->SetText(Localisation::GetText("Date.Long"));
 }
 
 void ButtonHudBar::SetTitle(std::string_view key) { titleText->SetText(key.empty() ? "" : Localisation::GetTextOrKey(key)); }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "base/DateTime.h"
 #include "client/ui/hud/HudBar.h"
 
 namespace undercut {
@@ -53,6 +54,7 @@ private:
     Ref<GameObject> sessionObject;  // In the standard mode.
     Ref<GameObject> workObject;     // In the hub.
     Ref<GameObject> moneyObject;    // In the hub and at the season's end.
+    DateTime shownDate;
 };
 
 }  // namespace undercut

@@ -18,9 +18,9 @@ enum class BackgroundKind {
     MenuClip = 2,
     Unused = 3,
     Scene = 4,  ///< The 3D view's surface, with the track hidden.
-    TrackView0 = 5,
-    TrackView2 = 6,
-    TrackView1 = 7,
+    TrackFlyby = 5,
+    TrackLive = 6,
+    TrackOrbit = 7,
     SecondClip = 8,
 };
 

@@ -31,7 +31,7 @@ UiManager& UiManager::get_Instance() { return *uiManager; }
 bool UiManager::HasInstance() { return uiManager != nullptr; }
 
 void UiManager::Initialise() {
-    background = Scenes::Load("Backdrop").GetComponent<VideoOverlay>();
+    background = Scenes::Load("ScreenBackground").GetComponent<VideoOverlay>();
     fadeOverlay = Scenes::Load("FadeOverlay", false).GetOrAddComponent<Graphic>();
     RestartBoot();
 }

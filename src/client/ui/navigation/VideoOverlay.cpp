@@ -11,7 +11,13 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(VideoOverlay);
 
-void VideoOverlay::Wire(Fields& fields) { WIRE(fields, plainObject, sceneObject, narrowAspectObject, firstVideo, secondVideo); }
+void VideoOverlay::Wire(Fields& fields) { WIRE(fields, plainObject, narrowAspectObject);
+    for (auto [name, player] : {std::pair{"firstVideo", &firstVideo}, {"secondVideo", &secondVideo}}) {
+        Ref<GameObject> surface;
+        fields(name, surface);
+        *player = surface->GetOrAddComponent<ClipPlayer>();
+    }
+}
 
 void VideoOverlay::Awake() {
     const auto prepare = [this](ClipPlayer& player, const std::string& clip) {
@@ -31,12 +37,9 @@ void VideoOverlay::PlayVideo(BackgroundKind kind) {
     ResetBackground();
     if (kind == BackgroundKind::MenuClip) ShowClip(*firstVideo);
     if (kind == BackgroundKind::SecondClip) ShowClip(*secondVideo);
-    if (kind >= BackgroundKind::Scene && kind <= BackgroundKind::TrackView1) {
-        sceneObject->SetActive(true);
-        if (kind != BackgroundKind::Scene && Game::HasGame()) {
-            plainObject->SetActive(false);
-            RaceSession::Current().SetTrackVisible(true);
-        }
+    if (kind >= BackgroundKind::TrackFlyby && kind <= BackgroundKind::TrackOrbit && Game::HasGame()) {
+        plainObject->SetActive(false);
+        RaceSession::Current().SetTrackVisible(true);
     }
 
     const Vector2 size = Application::GetCanvasSize();
@@ -51,7 +54,6 @@ void VideoOverlay::ResetBackground() {
         player->GetGameObject().SetDrawn(false);
     }
     plainObject->SetActive(true);
-    sceneObject->SetActive(false);
     if (Game::HasGame()) RaceSession::Current().SetTrackVisible(false);
 }
 

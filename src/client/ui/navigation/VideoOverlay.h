@@ -21,7 +21,6 @@ private:
     void ShowClip(ClipPlayer& player);
 
     Ref<GameObject> plainObject;
-    Ref<GameObject> sceneObject;
     Ref<GameObject> narrowAspectObject;
     Ref<ClipPlayer> firstVideo;
     Ref<ClipPlayer> secondVideo;

@@ -1,0 +1,38 @@
+import QtQuick
+import Undercut
+
+Item {
+    id: root
+
+    property int mode
+    readonly property bool racing: mode === BottomBarMode.Race
+
+    anchors.fill: parent
+
+    Script { type: "TeamHudBar" }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.barHeight
+        color: Theme.bar
+        visible: !root.racing
+
+        Blocker {}
+        HudTabs { id: tabs; anchors { fill: parent; leftMargin: 72; rightMargin: teamObject.visible ? 72 : Theme.margin } }
+        Item {
+            id: teamObject
+            anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            width: Theme.controlHeight
+            height: width
+        }
+    }
+    IconButton {
+        id: menuButton
+        x: root.racing ? root.width - width - Theme.gap : 14
+        y: root.racing ? Theme.gap : root.height - (Theme.barHeight + height) / 2
+        icon: "menu"
+        color: root.racing ? Theme.glass : "transparent"
+    }
+    GameMenu { id: menuPanel; atTopRight: root.racing; visible: false }
+}

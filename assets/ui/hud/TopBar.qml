@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+Item {
+    id: root
+
+    property int mode
+    property bool overTrack
+    readonly property bool hidden: mode === TopBarMode.Race && overTrack
+
+    width: parent.width
+    height: Theme.barHeight
+
+    Script {
+        type: "ButtonHudBar"
+        fields: ({ continueLabel: continueButton.label, extraLabel: extraButton.label })
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: Theme.bar
+        visible: !root.hidden
+
+        Blocker {}
+        HStack {
+            anchors { fill: parent; leftMargin: backButton.visible ? 14 : Theme.margin; rightMargin: Theme.margin }
+            spacing: Theme.margin
+
+            HStack {
+                spacing: 10
+
+                IconButton { id: backButton; icon: "arrow_back"; color: "transparent" }
+                VStack {
+                    spacing: 0
+
+                    Title { id: titleText }
+                    Label { id: dateText; color: Theme.quietText; font.pixelSize: 13 }
+                }
+            }
+            HStack {
+                id: messageObject
+                Layout.fillWidth: false
+                Layout.maximumWidth: 480
+                spacing: Theme.smallGap
+                visible: false
+
+                Icon { name: "info"; size: 20; color: Theme.warning }
+                Label { id: messageText; color: Theme.warning; font.pixelSize: Theme.smallSize }
+            }
+            HStack { id: sessionObject; Layout.fillWidth: false }
+            HStack { id: workObject; Layout.fillWidth: false }
+            HStack {
+                id: moneyObject
+                Layout.fillWidth: false
+                spacing: Theme.margin
+
+                Script { type: "FinanceSummaryLabels"; fields: ({ balanceText: balance.value }) }
+
+                Stat { id: balance; textKey: "Hud.Balance"; spacing: 0; valueSize: 20 }
+            }
+            Button { id: extraButton; visible: false }
+            PrimaryButton {
+                id: continueButton
+                label { horizontalAlignment: Text.AlignLeft; rightPadding: 24 }
+
+                Icon {
+                    anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
+                    name: "chevron_right"
+                    color: continueButton.textColor
+                }
+            }
+        }
+    }
+}

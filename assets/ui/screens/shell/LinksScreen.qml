@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+ScreenFrame {
+    component Choice: CardButton {
+        id: choice
+
+        property string icon
+        property string titleKey
+        property string noteKey
+        property bool main
+
+        Layout.fillWidth: true
+        implicitHeight: 88
+        chevron: false
+        color: main ? Theme.accent : Theme.card
+
+        HStack {
+            anchors { fill: parent; leftMargin: Theme.margin; rightMargin: Theme.gap }
+
+            Icon { name: choice.icon; size: 36; color: choice.main ? Theme.darkText : Theme.accent }
+            VStack {
+                spacing: 0
+
+                Title { textKey: choice.titleKey; color: choice.main ? Theme.darkText : Theme.text }
+                Label { textKey: choice.noteKey; font.pixelSize: Theme.smallSize; color: choice.main ? Theme.darkText : Theme.quietText }
+            }
+            Icon { name: "chevron_right"; color: choice.main ? Theme.darkText : Theme.quietText }
+        }
+    }
+
+    sideInset: 64
+
+    Script { id: logic; type: "LinksScreen"; fields: ({ backgroundKind: BackgroundKind.MenuClip }) }
+
+    VStack {
+        anchors.verticalCenter: parent.verticalCenter
+        width: 480
+
+        Wordmark {}
+        Paragraph { Layout.bottomMargin: Theme.margin; textKey: "Menu.Tagline"; color: Theme.quietText; font.pixelSize: 18 }
+        Choice {
+            id: careerButton
+            main: true
+            icon: "emoji_events"
+            titleKey: "Menu.Career"
+            noteKey: "Menu.Career.Note"
+            onClicked: logic.send("OpenSaveSlots")
+        }
+        Choice {
+            id: singleEventButton
+            icon: "sports_score"
+            titleKey: "Menu.SingleEvent"
+            noteKey: "Menu.SingleEvent.Note"
+            onClicked: logic.send("StartQuickRace")
+        }
+        HStack {
+            spacing: Theme.smallGap
+
+            Button { id: optionsButton; Layout.fillWidth: true; textKey: "Menu.Options"; icon: "settings"; onClicked: logic.send("OpenMenuScreen") }
+            Button { id: achievementsButton; Layout.fillWidth: true; textKey: "Menu.Achievements"; icon: "military_tech"; onClicked: logic.send("ShowAchievements") }
+            Button { id: exitButton; Layout.fillWidth: true; textKey: "Menu.Exit"; icon: "power_settings_new"; onClicked: logic.send("Quit") }
+        }
+        HStack {
+            FlatButton { textKey: "Menu.Link.1"; Script { type: "WebLinkButton"; fields: ({ number: 1 }) } }
+            FlatButton { textKey: "Menu.Link.2"; Script { type: "WebLinkButton"; fields: ({ number: 2 }) } }
+            FlatButton { textKey: "Menu.Link.3"; Script { type: "WebLinkButton"; fields: ({ number: 3 }) } }
+        }
+    }
+}
