@@ -28,7 +28,8 @@ public:
 
 std::filesystem::path DefaultDataDirectory() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "undercut";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/undercut";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/undercut";
     throw UsageError("there is no home directory to keep saved games in: give --data-dir");
 }
 
@@ -47,7 +48,7 @@ int Run(std::span<char*> arguments) {
         } else if (option == "--data-dir") {
             dataDirectory = value();
         } else if (option == "--size") {
-            if (!ParseWindowSize(value(), options)) throw UsageError("--size takes a width and a height, as in 1600x900");
+            if (!options.SetSize(value())) throw UsageError("--size takes a width and a height, as in 1600x900");
         } else {
             throw UsageError(fmt::format("unknown option {}", option));
         }

@@ -30,7 +30,9 @@ void ShowSaveTrouble(std::string_view titleKey, std::string_view messageKey) {
 
 REGISTER_BEHAVIOUR(App);
 
-App::App() { app = this; }
+App::App() {
+    app = this;
+}
 
 App::~App() = default;
 
@@ -43,11 +45,17 @@ App& App::Launch(const std::filesystem::path& dataDirectory) {
     return *app;
 }
 
-App& App::get_Instance() { return *app; }
+App& App::get_Instance() {
+    return *app;
+}
 
-bool App::HasInstance() { return app != nullptr; }
+bool App::HasInstance() {
+    return app != nullptr;
+}
 
-bool App::IsInGame() { return app && app->modeManager->IsCurrent(GameModeId::Play) && Game::HasGame(); }
+bool App::IsInGame() {
+    return app && app->modeManager->IsCurrent(GameModeId::Play) && Game::HasGame();
+}
 
 void App::Awake() {
     modeManager = std::make_unique<GameModeManager>();

@@ -30,7 +30,9 @@ void ModelViews::ShowScreen(const StateScreen& screen, std::function<void()> onS
     UiManager::get_Instance().ShowScreen(screen.name, screen.transition, screen.seconds, std::move(onSwap));
 }
 
-void ModelViews::ClearHistory() { UiManager::get_Instance().ClearHistory(); }
+void ModelViews::ClearHistory() {
+    UiManager::get_Instance().ClearHistory();
+}
 
 void ModelViews::SaveGame(GameStateId nextState, bool clearHistory) {
     App::get_Instance().saveSystem->SaveGame(nextState, clearHistory);
@@ -38,17 +40,27 @@ void ModelViews::SaveGame(GameStateId nextState, bool clearHistory) {
 
 void ModelViews::RefreshBuildProgress() {}
 
-void ModelViews::OpenUpgradeScreen() { UiManager::get_Instance().ShowScreen(Screens::kUpgradeDetail); }
+void ModelViews::OpenUpgradeScreen() {
+    UiManager::get_Instance().ShowScreen(Screens::kUpgradeDetail);
+}
 
-void ModelViews::OpenDesignScreen() { UiManager::get_Instance().ShowScreen(Screens::kPartChoice); }
+void ModelViews::OpenDesignScreen() {
+    UiManager::get_Instance().ShowScreen(Screens::kPartChoice);
+}
 
-void ModelViews::OpenDesignResultScreen() { UiManager::get_Instance().ShowScreen(Screens::kDesignResult); }
+void ModelViews::OpenDesignResultScreen() {
+    UiManager::get_Instance().ShowScreen(Screens::kDesignResult);
+}
 
-bool ModelViews::IsSponsorsScreenShown() const { return UiManager::get_Instance().IsCurrent(Screens::kSponsors); }
+bool ModelViews::IsSponsorsScreenShown() const {
+    return UiManager::get_Instance().IsCurrent(Screens::kSponsors);
+}
 
 void ModelViews::SelectSponsorSlot(int) {}
 
-bool ModelViews::IsRaceScreenShown() const { return UiManager::get_Instance().IsCurrent(Screens::kRace); }
+bool ModelViews::IsRaceScreenShown() const {
+    return UiManager::get_Instance().IsCurrent(Screens::kRace);
+}
 
 void ModelViews::SetFastCamera(bool) {}
 

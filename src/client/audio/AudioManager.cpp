@@ -12,12 +12,14 @@ Ref<AudioManager> audioManager;
 
 REGISTER_BEHAVIOUR(AudioManager);
 
-AudioManager& AudioManager::get_Instance() { return *audioManager; }
+AudioManager& AudioManager::get_Instance() {
+    return *audioManager;
+}
 
 void AudioManager::Wire(Fields& fields) {
     WIRE(fields, musicPlayer, raceWidgetCue, buttonCue, weekendLoopA, raceControlCue, weekendLoopB, trackCarCue,
-         partSlotCue, sponsorCue, raceEventCue, sessionStartCue, radioCue, raceStateCue, popupCue, listCueA, tutorialCue,
-         listCueB, resultCue, spareCue, introCueA, introCueB);
+         partSlotCue, sponsorCue, raceEventCue, sessionStartCue, radioCue, raceStateCue, popupCue, listCueA,
+         tutorialCue, listCueB, resultCue, spareCue, introCueA, introCueB);
     for (SoundPlayer* player : GetGameObject().GetComponentsInChildren<SoundPlayer>()) players.emplace_back(player);
     audioManager = this;
 }

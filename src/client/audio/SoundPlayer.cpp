@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "base/MathUtility.h"
 #include "base/RandomUtil.h"
+#include "base/XorShiftRandom.h"
 #include "engine/Ui.h"
 #include "engine/media/AudioSource.h"
 #include "model/game/GameClock.h"
@@ -32,11 +33,17 @@ void SoundPlayer::FadeOut(float seconds) {
     if (IsPlaying() && !MathUtility::IsZero(seconds)) StartFade(source->GetVolume() / kMasterVolume, 0, seconds);
 }
 
-void SoundPlayer::Stop() { source->Stop(); }
+void SoundPlayer::Stop() {
+    source->Stop();
+}
 
-bool SoundPlayer::IsPlaying() const { return source->IsPlaying(); }
+bool SoundPlayer::IsPlaying() const {
+    return source->IsPlaying();
+}
 
-void SoundPlayer::SetMuted(bool muted) { source->SetMuted(muted); }
+void SoundPlayer::SetMuted(bool muted) {
+    source->SetMuted(muted);
+}
 
 int SoundPlayer::TakeRandomClipIndex() {
     // A source of its own: how long a clip plays is real time, and must not change the draws of the career.

@@ -11,7 +11,9 @@ void AchievementBanner::Show(const std::string& name) {
     Prefab::Named("AchievementBanner").Instantiate<AchievementBanner>(nullptr).nameText->SetText(name);
 }
 
-void AchievementBanner::Wire(Fields& fields) { WIRE(fields, nameText, animator); }
+void AchievementBanner::Wire(Fields& fields) {
+    WIRE(fields, nameText, animator);
+}
 
 void AchievementBanner::Update() {
     if (animator->IsInState(AnimatorParameterIds::kClosed)) GetGameObject().Destroy();

@@ -19,7 +19,9 @@ void AnalyticsService::LogEventWithParameters(std::string name, const std::vecto
     events.push_back(std::move(event));
 }
 
-void AnalyticsService::StartTimedEvent(std::string name) { events.push_back({.name = std::move(name), .isRunning = true}); }
+void AnalyticsService::StartTimedEvent(std::string name) {
+    events.push_back({.name = std::move(name), .isRunning = true});
+}
 
 void AnalyticsService::EndTimedEvent(const std::string& name) {
     for (Event& event : events) {

@@ -42,10 +42,13 @@ bool GameServiceBase::IsAchievementUnlocked(Achievement achievement) const {
     return IsSignedIn() && platform.GetProgress(achievement) >= LocalPlatform::kComplete;
 }
 
-void GameCenterGameService::OnSignInFailed() { Log::Message("Signing in failed"); }
+void GameCenterGameService::OnSignInFailed() {
+    Log::Message("Signing in failed");
+}
 
 void BridgeGameService::OnSignInFailed() {
-    NativeDialogs::ShowMessage(Localisation::GetText("Services.SignedOut.Title"), Localisation::GetText("Services.SignedOut.Message"));
+    NativeDialogs::ShowMessage(Localisation::GetText("Services.SignedOut.Title"),
+                               Localisation::GetText("Services.SignedOut.Message"));
 }
 
 }  // namespace undercut

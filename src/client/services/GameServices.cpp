@@ -9,14 +9,15 @@
 
 namespace undercut {
 
-std::string TextKeyOf(Achievement achievement) { return fmt::format("Achievement.{}.Name", ToInt(achievement)); }
+std::string TextKeyOf(Achievement achievement) {
+    return fmt::format("Achievement.{}.Name", ToInt(achievement));
+}
 
 GameServices::GameServices(const std::filesystem::path& dataDirectory) : platform(dataDirectory / "account.json") {}
 
 void GameServices::Activate() {
-    gameCenter.achievementCompleted.Connect(*this, [](Achievement achievement) {
-        AchievementBanner::Show(Localisation::GetEnumText(achievement));
-    });
+    gameCenter.achievementCompleted.Connect(
+        *this, [](Achievement achievement) { AchievementBanner::Show(Localisation::GetEnumText(achievement)); });
     gameCenter.Initialise();
 }
 
@@ -25,7 +26,8 @@ void GameServices::ShowAchievements() {
     std::vector<PlatformListEntry> entries;
     for (int i = ToInt(Achievement::SeasonCompleted); i < kAchievementCount; ++i) {
         const auto achievement = static_cast<Achievement>(i);
-        entries.push_back({Localisation::GetEnumText(achievement), Localisation::GetText(fmt::format("Achievement.{}.Goal", i)),
+        entries.push_back({Localisation::GetEnumText(achievement),
+                           Localisation::GetText(fmt::format("Achievement.{}.Goal", i)),
                            IsAchievementUnlocked(achievement)});
     }
     PopupLayer::GetPopup<PlatformListPopup>().Show("Menu.Achievements", entries);
@@ -36,15 +38,19 @@ void GameServices::ShowLeaderboards() {
     ShowScores({Tier0Titles, Tier1Titles, Tier2Titles, PlayTime, Experience});
 }
 
-void GameServices::ShowLeaderboard(Leaderboard leaderboard) { ShowScores({leaderboard}); }
+void GameServices::ShowLeaderboard(Leaderboard leaderboard) {
+    ShowScores({leaderboard});
+}
 
 void GameServices::ShowScores(const std::vector<Leaderboard>& leaderboards) {
     constexpr int kSecondsPerMinute = 60;
     if (!CheckSignedIn()) return;
     std::vector<PlatformListEntry> entries;
     for (const Leaderboard leaderboard : leaderboards) {
-        const std::int64_t score = platform.GetScore(leaderboard) / (leaderboard == Leaderboard::PlayTime ? kSecondsPerMinute : 1);
-        entries.push_back({std::to_string(score), Localisation::GetText(fmt::format("Leaderboard.{}", ToInt(leaderboard))), score > 0});
+        const std::int64_t score =
+            platform.GetScore(leaderboard) / (leaderboard == Leaderboard::PlayTime ? kSecondsPerMinute : 1);
+        entries.push_back({std::to_string(score),
+                           Localisation::GetText(fmt::format("Leaderboard.{}", ToInt(leaderboard))), score > 0});
     }
     PopupLayer::GetPopup<PlatformListPopup>().Show("Menu.Leaderboards", entries);
 }

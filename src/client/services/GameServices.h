@@ -19,9 +19,15 @@ public:
     GameServiceBase& GetCurrent() { return gameCenter; }
 
     void UnlockAchievement(Achievement achievement) override { gameCenter.UnlockAchievement(achievement); }
-    bool IsAchievementUnlocked(Achievement achievement) const override { return gameCenter.IsAchievementUnlocked(achievement); }
-    bool AddScore(Leaderboard leaderboard, std::int64_t amount) override { return gameCenter.AddScore(leaderboard, amount); }
-    bool SubmitScore(Leaderboard leaderboard, std::int64_t score) override { return gameCenter.SubmitScore(leaderboard, score); }
+    bool IsAchievementUnlocked(Achievement achievement) const override {
+        return gameCenter.IsAchievementUnlocked(achievement);
+    }
+    bool AddScore(Leaderboard leaderboard, std::int64_t amount) override {
+        return gameCenter.AddScore(leaderboard, amount);
+    }
+    bool SubmitScore(Leaderboard leaderboard, std::int64_t score) override {
+        return gameCenter.SubmitScore(leaderboard, score);
+    }
 
     // The platform's views; each tells a player who is not signed in so instead.
     void ShowAchievements();

@@ -16,14 +16,18 @@ void LocalPlatform::Authenticate(std::function<void(bool)> onDone) {
     });
 }
 
-std::int64_t LocalPlatform::GetScore(Leaderboard leaderboard) const { return At(scores, leaderboard); }
+std::int64_t LocalPlatform::GetScore(Leaderboard leaderboard) const {
+    return At(scores, leaderboard);
+}
 
 void LocalPlatform::ReportScore(Leaderboard leaderboard, std::int64_t score) {
     At(scores, leaderboard) = score;
     Write();
 }
 
-float LocalPlatform::GetProgress(Achievement achievement) const { return At(progress, achievement); }
+float LocalPlatform::GetProgress(Achievement achievement) const {
+    return At(progress, achievement);
+}
 
 void LocalPlatform::SubmitAchievement(Achievement achievement, float percent) {
     At(progress, achievement) = percent;
@@ -35,7 +39,9 @@ void LocalPlatform::ResetAchievements() {
     Write();
 }
 
-void LocalPlatform::Serialise(Archive& archive) { archive("scores", scores)("achievements", progress); }
+void LocalPlatform::Serialise(Archive& archive) {
+    archive("scores", scores)("achievements", progress);
+}
 
 bool LocalPlatform::Read() {
     try {

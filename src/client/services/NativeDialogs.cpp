@@ -29,7 +29,8 @@ void NativeDialogs::ShowDialog(const std::string& title, const std::string& mess
 
 void NativeDialogs::ShowRateDialog(Callback onRate, Callback onRemind, Callback onDecline) {
     const auto text = [](std::string_view key) { return Localisation::GetText(key); };
-    SystemDialog::Show(text("Rate.Title"), text("Rate.Message"), {text("Common.Yes"), text("Rate.Later"), text("Common.No")},
+    SystemDialog::Show(text("Rate.Title"), text("Rate.Message"),
+                       {text("Common.Yes"), text("Rate.Later"), text("Common.No")},
                        RunChosenCallback({std::move(onRate), std::move(onRemind), std::move(onDecline)}));
 }
 

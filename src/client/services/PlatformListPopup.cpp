@@ -10,7 +10,7 @@ REGISTER_BEHAVIOUR(PlatformListPopup);
 void PlatformListPopup::Wire(Fields& fields) {
     AnimatedPanel::Wire(fields);
     WIRE(fields, titleText, closeButton, rows, rowPrefab);
-    closeButton->OnClick(this, [this] { Hide(); });
+    closeButton->OnClick(*this, [this] { Hide(); });
 }
 
 void PlatformListPopup::Show(std::string_view titleKey, const std::vector<PlatformListEntry>& entries) {

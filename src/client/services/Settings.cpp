@@ -13,19 +13,29 @@ constexpr std::array kSettingKeys{"Music", "SoundEffects", "ImageEffects"};
 
 }  // namespace
 
-bool Settings::IsOn(Setting setting) { return Preferences::GetInt(At(kSettingKeys, setting), 1) == 1; }
+bool Settings::IsOn(Setting setting) {
+    return Preferences::GetInt(At(kSettingKeys, setting), 1) == 1;
+}
 
 void Settings::Set(Setting setting, bool isOn) {
     Preferences::SetInt(At(kSettingKeys, setting), isOn ? 1 : 0);
     Preferences::Save();
 }
 
-std::string Settings::GetWebAddress(int number) { return Preferences::GetString("WebAddress" + std::to_string(number)); }
+std::string Settings::GetWebAddress(int number) {
+    return Preferences::GetString("WebAddress" + std::to_string(number));
+}
 
-std::string Settings::GetContactAddress() { return Preferences::GetString("ContactAddress"); }
+std::string Settings::GetContactAddress() {
+    return Preferences::GetString("ContactAddress");
+}
 
-std::string Settings::GetAnalyticsKey() { return Preferences::GetString("AnalyticsKey"); }
+std::string Settings::GetAnalyticsKey() {
+    return Preferences::GetString("AnalyticsKey");
+}
 
-std::string_view Settings::GetVersion() { return UNDERCUT_VERSION; }
+std::string_view Settings::GetVersion() {
+    return UNDERCUT_VERSION;
+}
 
 }  // namespace undercut

@@ -7,7 +7,8 @@ namespace undercut {
 
 enum class Setting { Music, SoundEffects, ImageEffects };
 
-/// The player's switches, which are on until turned off, and the addresses that a distributor may put in the preferences.
+/// The player's switches, which are on until turned off, and the addresses that a distributor may put in the
+/// preferences.
 namespace Settings {
 
 bool IsOn(Setting setting);

@@ -9,6 +9,9 @@ namespace undercut {
 class QtBackend;
 
 struct WindowOptions {
+    /// From a text such as "1600x900"; false, and no change, when it is no size that a window can have.
+    bool SetSize(std::string_view text);
+
     std::string title = "Undercut";
     int width = 1280;
     int height = 720;

@@ -1,8 +1,21 @@
 #include "engine/platform/Window.h"
 
+#include "base/Strings.h"
 #include "engine/qt/QtBackend.h"
 
 namespace undercut {
+
+bool WindowOptions::SetSize(std::string_view text) {
+    constexpr int kSmallest = 240, kLargest = 16384;
+    const std::vector<std::string> sides = Strings::Split(text, 'x');
+    const int newWidth = Strings::ParseInt(sides.front()).value_or(0);
+    const int newHeight = Strings::ParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(newWidth, newHeight) < kSmallest || std::max(newWidth, newHeight) > kLargest)
+        return false;
+    width = newWidth;
+    height = newHeight;
+    return true;
+}
 
 Window::Window(const WindowOptions& options) : backend(std::make_unique<QtBackend>(options)) {}
 Window::~Window() = default;

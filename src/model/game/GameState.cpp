@@ -6,7 +6,9 @@
 
 namespace undercut {
 
-void GameState::OnEnter(bool) { timer = 0; }
+void GameState::OnEnter(bool) {
+    timer = 0;
+}
 
 void GameState::Update() {
     if (!IsTimeRunning()) timer += GameClock::GetClampedUnscaledDelta();
@@ -20,6 +22,8 @@ void GameState::SaveThenGoTo(GameStateId nextState, bool clearHistory) {
     Service<GameFlow>::Get().SaveGame(nextState, clearHistory);
 }
 
-void GameState::Serialise(Archive& archive) { archive("timer", timer); }
+void GameState::Serialise(Archive& archive) {
+    archive("timer", timer);
+}
 
 }  // namespace undercut

@@ -19,7 +19,7 @@ enum class GameStateId {
     SessionResults = 9,
     RaceSetup = 10,  ///< Before qualifying.
     NextSession = 11,
-    RaceGame = 12,  ///< Qualifying.
+    RaceGame = 12,        ///< Qualifying.
     SessionPrepare = 13,  ///< Before the race.
     WeekendEnd = 14,
     SessionStart = 15,

@@ -15,7 +15,9 @@ namespace undercut {
 
 UNDERCUT_SAVED_TYPE(GameStateManager);
 
-GameStateManager& GameStateManager::Current() { return *Game::Current().states; }
+GameStateManager& GameStateManager::Current() {
+    return *Game::Current().states;
+}
 
 GameStateId GameStateManager::CurrentId() {
     return Game::HasGame() && Current().currentState ? Current().currentState->GetId() : GameStateId::None;
@@ -39,7 +41,8 @@ void GameStateManager::GoToState(GameStateId id, GoToMode mode, bool resume, boo
     const std::string_view screen = mode == GoToMode::WithoutScreen ? "" : state->GetScreen(resume).name;
     if (!screen.empty()) {
         GameFlow& flow = Service<GameFlow>::Get();
-        flow.ShowScreen(fades ? StateScreen{screen, Transition::Fade, kFadeSeconds} : StateScreen{screen, Transition::Cover}, {});
+        flow.ShowScreen(
+            fades ? StateScreen{screen, Transition::Fade, kFadeSeconds} : StateScreen{screen, Transition::Cover}, {});
         if (clearHistory || !fades) flow.ClearHistory();
     }
     if (mode != GoToMode::ScreenOnly) ApplyStateChange(*state, resume);
@@ -64,7 +67,9 @@ void GameStateManager::ApplyStateChange(GameState& state, bool resume) {
     suspended = false;
 }
 
-void GameStateManager::Park() { currentState = FindState(GameStateId::Idle); }
+void GameStateManager::Park() {
+    currentState = FindState(GameStateId::Idle);
+}
 
 void GameStateManager::ContinueCurrentState() {
     // While a change is on its way, the old state has had its continue already.

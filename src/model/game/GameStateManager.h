@@ -22,7 +22,8 @@ public:
 
     void Initialise();
 
-    void GoToState(GameStateId id, GoToMode mode = GoToMode::ThroughScreen, bool resume = false, bool clearHistory = true);
+    void GoToState(GameStateId id, GoToMode mode = GoToMode::ThroughScreen, bool resume = false,
+                   bool clearHistory = true);
     void ChangeState(GameState& state, bool resume);
     void ApplyStateChange(GameState& state, bool resume);
     /// Makes the idle state current without leaving the one that was, so that a loaded game can resume it unharmed.

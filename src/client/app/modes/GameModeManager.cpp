@@ -21,7 +21,9 @@ GameModeManager::GameModeManager() {
     modes.push_back(std::make_unique<SaveGameMode>());
 }
 
-GameModeManager& GameModeManager::Current() { return Required(App::get_Instance().modeManager); }
+GameModeManager& GameModeManager::Current() {
+    return Required(App::get_Instance().modeManager);
+}
 
 void GameModeManager::ChangeMode(GameModeId id) {
     GameMode& next = Required(FindMode(id));

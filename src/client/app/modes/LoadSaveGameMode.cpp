@@ -12,7 +12,8 @@ namespace undercut {
 void LoadSaveGameMode::Enter(GameModeId) {
     UiManager& ui = UiManager::get_Instance();
     ui.ClearCurrentScreen();
-    for (const ScreenGroup group : {ScreenGroup::Hub, ScreenGroup::Race, ScreenGroup::SeasonEnd}) ui.UnloadScreenGroup(group);
+    for (const ScreenGroup group : {ScreenGroup::Hub, ScreenGroup::Race, ScreenGroup::SeasonEnd})
+        ui.UnloadScreenGroup(group);
     App::get_Instance().saveSystem->LoadGame(slot);
     ui.ShowScreen(Screens::kVideo);
 }

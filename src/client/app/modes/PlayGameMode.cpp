@@ -10,7 +10,9 @@
 
 namespace undercut {
 
-void PlayGameMode::RequestAutosave() { GameModeManager::Current().GetMode<PlayGameMode>().autosaveRequested = true; }
+void PlayGameMode::RequestAutosave() {
+    GameModeManager::Current().GetMode<PlayGameMode>().autosaveRequested = true;
+}
 
 void PlayGameMode::Exit(GameModeId) {
     autosaveRequested = false;
@@ -20,7 +22,8 @@ void PlayGameMode::Exit(GameModeId) {
 
 void PlayGameMode::Update() {
     GameStateManager& states = GameStateManager::Current();
-    const bool isSettled = !states.get_ChangePending() && UiManager::get_Instance().IsIdle() && !PopupLayer::Current().IsAnyOpen();
+    const bool isSettled =
+        !states.get_ChangePending() && UiManager::get_Instance().IsIdle() && !PopupLayer::Current().IsAnyOpen();
     if (autosaveRequested && isSettled) {
         autosaveRequested = false;
         App::get_Instance().saveSystem->SaveGame();

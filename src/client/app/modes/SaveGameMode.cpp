@@ -37,7 +37,8 @@ void SaveGameMode::Update() {
         states.GoToState(nextState, GoToMode::ScreenOnly, false, clearHistory);
     } else if (returnRequest.screen) {
         states.Suspend();
-        UiManager::get_Instance().ShowRequest(returnRequest, Transition::Fade, 1.5f, [] { GameStateManager::Current().Resume(); });
+        UiManager::get_Instance().ShowRequest(returnRequest, Transition::Fade, 1.5f,
+                                              [] { GameStateManager::Current().Resume(); });
     }
 }
 

@@ -32,7 +32,9 @@ void SceneLoadGameMode::Enter(GameModeId) {
     UiManager::get_Instance().ShowScreen(Screens::kSceneTransition, Transition::Cover, 1, [] {});
 }
 
-void SceneLoadGameMode::Exit(GameModeId) { UiManager::get_Instance().ClearHistory(); }
+void SceneLoadGameMode::Exit(GameModeId) {
+    UiManager::get_Instance().ClearHistory();
+}
 
 void SceneLoadGameMode::Update() {
     const UiManager& ui = UiManager::get_Instance();
@@ -67,7 +69,9 @@ ScreenGroup SceneLoadGameMode::ChooseGroup() const {
         case GameStateId::SeasonStart: return ScreenGroup::SingleEvent;
         case GameStateId::SeasonEnd:
         case GameStateId::OffSeason: return ScreenGroup::SeasonEnd;
-        default: return Required(GameStateManager::Current().FindState(targetState)).IsMenuKind() ? ScreenGroup::Hub : ScreenGroup::Race;
+        default:
+            return Required(GameStateManager::Current().FindState(targetState)).IsMenuKind() ? ScreenGroup::Hub
+                                                                                             : ScreenGroup::Race;
     }
 }
 
@@ -82,7 +86,8 @@ void SceneLoadGameMode::Clear() {
 
     const bool leavesTrack = Game::HasGame() && GameStateManager::Current().get_CurrentState().IsTimeRunning();
     if (targetGroup == ScreenGroup::None || targetGroup == ScreenGroup::Race || leavesTrack) ui.Reset();
-    for (const ScreenGroup group : {ScreenGroup::Hub, ScreenGroup::Race, ScreenGroup::SeasonEnd, ScreenGroup::SingleEvent}) {
+    for (const ScreenGroup group :
+         {ScreenGroup::Hub, ScreenGroup::Race, ScreenGroup::SeasonEnd, ScreenGroup::SingleEvent}) {
         if (group != targetGroup) ui.UnloadScreenGroup(group);
     }
 }

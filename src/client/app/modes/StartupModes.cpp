@@ -5,7 +5,6 @@
 #include "client/app/modes/GameModeManager.h"
 #include "client/audio/AudioManager.h"
 #include "client/services/GameServices.h"
-#include "client/ui/UiPalette.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/navigation/VideoOverlay.h"
 #include "client/ui/popups/PopupLayer.h"
@@ -14,7 +13,7 @@ namespace undercut {
 
 void BootGameMode::Enter(GameModeId) {
     UiManager& ui = UiManager::get_Instance();
-    ui.SetBackgroundColour(UiPalette::BootBackground);
+    ui.SetBackgroundColour(Color::FromRgb(0x141927));
     ui.LoadScreenGroup(ScreenGroup::Boot);
 }
 

@@ -16,7 +16,9 @@ UNDERCUT_SAVED_TYPE(RaceGameState);
 UNDERCUT_SAVED_TYPE(SessionStartState);
 UNDERCUT_SAVED_TYPE(SessionRunState);
 
-StateScreen RaceState::GetScreen(bool) { return {Screens::kRace, Transition::Fade, 1.5f}; }
+StateScreen RaceState::GetScreen(bool) {
+    return {Screens::kRace, Transition::Fade, 1.5f};
+}
 
 void RaceState::OnEnter(bool restart) {
     WeekendSessionState::OnEnter(restart);
@@ -47,7 +49,9 @@ void RaceState::Step() {
     SessionRunner::Step();
 }
 
-bool RaceState::IsOver() const { return RaceSession::Current().finished; }
+bool RaceState::IsOver() const {
+    return RaceSession::Current().finished;
+}
 
 void RaceState::PlayTrackSounds() {
     AudioManager::get_Instance().buttonCue->PlayRandom();
@@ -84,7 +88,9 @@ void SessionStartState::Update() {
     RaceState::Update();
 }
 
-bool SessionStartState::IsOver() const { return startTimer > SessionRunner::kStartSequenceSeconds; }
+bool SessionStartState::IsOver() const {
+    return startTimer > SessionRunner::kStartSequenceSeconds;
+}
 
 void SessionStartState::Serialise(Archive& archive) {
     GameState::Serialise(archive);

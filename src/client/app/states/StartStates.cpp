@@ -16,7 +16,9 @@ UNDERCUT_SAVED_TYPE(IdleState);
 UNDERCUT_SAVED_TYPE(GameStartState);
 UNDERCUT_SAVED_TYPE(SeasonStartState);
 
-StateScreen GameStartState::GetScreen(bool) { return {Screens::kDetailTabs}; }
+StateScreen GameStartState::GetScreen(bool) {
+    return {Screens::kDetailTabs};
+}
 
 void GameStartState::OnEnter(bool restart) {
     GameState::OnEnter(restart);
@@ -26,10 +28,13 @@ void GameStartState::OnEnter(bool restart) {
 void GameStartState::OnExit(GameState&) {
     constexpr int kWelcomePosts = 2;
     UiManager::get_Instance().ClearBackHistory();
-    Game::Current().tweetFeed->AddToFeedRepeated(FeedCategory::CareerStarted, kWelcomePosts, PlayGameMode::RequestAutosave);
+    Game::Current().tweetFeed->AddToFeedRepeated(FeedCategory::CareerStarted, kWelcomePosts,
+                                                 PlayGameMode::RequestAutosave);
 }
 
-StateScreen SeasonStartState::GetScreen(bool) { return {Screens::kNewGame}; }
+StateScreen SeasonStartState::GetScreen(bool) {
+    return {Screens::kNewGame};
+}
 
 void SeasonStartState::OnEnter(bool restart) {
     GameState::OnEnter(restart);

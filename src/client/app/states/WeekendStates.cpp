@@ -23,7 +23,9 @@ namespace {
 
 constexpr float kWeekendFadeSeconds = 1.5f;
 
-bool HasSponsorTarget() { return !Game::Current().IsSingleEvent() && Game::PlayerTeam().sponsors->GetSelectedDeal(); }
+bool HasSponsorTarget() {
+    return !Game::Current().IsSingleEvent() && Game::PlayerTeam().sponsors->GetSelectedDeal();
+}
 
 }  // namespace
 
@@ -76,14 +78,18 @@ void WeekendSessionState::PlayAmbience() {
     AudioManager::get_Instance().weekendLoopA->PlayRandom();
 }
 
-StateScreen SessionSetupState::GetScreen(bool) { return {Screens::kPostRace}; }
+StateScreen SessionSetupState::GetScreen(bool) {
+    return {Screens::kPostRace};
+}
 
 void SessionSetupState::OnEnter(bool restart) {
     WeekendSessionState::OnEnter(restart);
     SessionRunner::PrepareRaceCars();
 }
 
-void SessionSetupState::Continue() { GameStateManager::Current().GoToState(GetNextState()); }
+void SessionSetupState::Continue() {
+    GameStateManager::Current().GoToState(GetNextState());
+}
 
 void PreSessionState::OnEnter(bool restart) {
     WeekendSessionState::OnEnter(restart);
@@ -98,10 +104,13 @@ void PreSessionState::OnExit(GameState& next) {
 void PreSessionState::Update() {
     GameState::Update();
     GameStateManager& states = GameStateManager::Current();
-    if (UiManager::get_Instance().IsCurrent(Screens::kRace) && !states.get_ChangePending()) states.GoToState(GetNextState());
+    if (UiManager::get_Instance().IsCurrent(Screens::kRace) && !states.get_ChangePending())
+        states.GoToState(GetNextState());
 }
 
-StateScreen RaceSetupState::GetScreen(bool) { return {Screens::kSeasonIntro, Transition::Fade, kWeekendFadeSeconds}; }
+StateScreen RaceSetupState::GetScreen(bool) {
+    return {Screens::kSeasonIntro, Transition::Fade, kWeekendFadeSeconds};
+}
 
 void RaceSetupState::OnEnter(bool restart) {
     PreSessionState::OnEnter(restart);
@@ -109,8 +118,8 @@ void RaceSetupState::OnEnter(bool restart) {
 }
 
 StateScreen SessionPrepareState::GetScreen(bool resume) {
-    return {HasSponsorTarget() ? Screens::kSessionSponsorResult : Screens::kSessionTiming, resume ? Transition::Fade : Transition::Cut,
-            kWeekendFadeSeconds};
+    return {HasSponsorTarget() ? Screens::kSessionSponsorResult : Screens::kSessionTiming,
+            resume ? Transition::Fade : Transition::Cut, kWeekendFadeSeconds};
 }
 
 void SessionPrepareState::OnEnter(bool restart) {
@@ -118,7 +127,9 @@ void SessionPrepareState::OnEnter(bool restart) {
     SessionRunner::PrepareRace();
 }
 
-StateScreen SessionResultsState::GetScreen(bool) { return {Screens::kRace, Transition::Fade, kWeekendFadeSeconds}; }
+StateScreen SessionResultsState::GetScreen(bool) {
+    return {Screens::kRace, Transition::Fade, kWeekendFadeSeconds};
+}
 
 void SessionResultsState::OnEnter(bool restart) {
     WeekendSessionState::OnEnter(restart);
@@ -134,7 +145,8 @@ void SessionResultsState::OnExit(GameState& next) {
 void SessionResultsState::Update() {
     constexpr float kSkippableAfterSeconds = 2, kShownForSeconds = 5;
     resultsTimer += Time::UnscaledDeltaTime();
-    if (resultsTimer > kShownForSeconds || (resultsTimer > kSkippableAfterSeconds && Input::WasAnythingPressed())) Finish();
+    if (resultsTimer > kShownForSeconds || (resultsTimer > kSkippableAfterSeconds && Input::WasAnythingPressed()))
+        Finish();
 }
 
 void SessionResultsState::Finish() {
@@ -145,7 +157,8 @@ void SessionResultsState::Finish() {
 }
 
 StateScreen PostSessionState::GetScreen(bool) {
-    return {HasSponsorTarget() ? Screens::kSessionSponsorBriefing : Screens::kSessionGrid, Transition::Fade, kWeekendFadeSeconds};
+    return {HasSponsorTarget() ? Screens::kSessionSponsorBriefing : Screens::kSessionGrid, Transition::Fade,
+            kWeekendFadeSeconds};
 }
 
 void PostSessionState::OnEnter(bool restart) {
@@ -160,7 +173,8 @@ void PostSessionState::OnExit(GameState& next) {
 
 void PostSessionState::Continue() {
     if (Game::Current().IsSingleEvent()) return Finish();
-    Game::Current().tweetFeed->Post(FeedCategory::SessionReview, {}, [this] { Finish(); }, true);
+    Game::Current().tweetFeed->Post(
+        FeedCategory::SessionReview, {}, [this] { Finish(); }, true);
 }
 
 void NextSessionState::Finish() {
@@ -170,7 +184,8 @@ void NextSessionState::Finish() {
 
 void WeekendEndState::Finish() {
     // The screen goes first: it shows cars that the weekend's end releases.
-    Game::Current().IsSingleEvent() ? SceneLoadGameMode::SwitchToMenu() : SceneLoadGameMode::SwitchToGame(GameStateId::WeekendSummary);
+    Game::Current().IsSingleEvent() ? SceneLoadGameMode::SwitchToMenu()
+                                    : SceneLoadGameMode::SwitchToGame(GameStateId::WeekendSummary);
     SessionRunner::FinishWeekend();
 }
 

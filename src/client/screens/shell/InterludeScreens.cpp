@@ -26,7 +26,8 @@ void SceneTransitionScreen::Show() {
     constexpr int kNoTier = -1;
     ScreenBase::Show();
     const GameStateId target = GameModeManager::Current().GetMode<SceneLoadGameMode>().get_TargetState();
-    const bool leadsToTrack = target != GameStateId::None && Required(GameStateManager::Current().FindState(target)).IsTimeRunning();
+    const bool leadsToTrack =
+        target != GameStateId::None && Required(GameStateManager::Current().FindState(target)).IsTimeRunning();
     SetProperty("tier", leadsToTrack ? Game::PlayerChampionship().tier : kNoTier);
 }
 

@@ -15,11 +15,17 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(IntroVideoScreen);
 
-IntroVideoScreen& IntroVideoScreen::Get() { return Required(UiManager::get_Instance().GetScreen<IntroVideoScreen>()); }
+IntroVideoScreen& IntroVideoScreen::Get() {
+    return Required(UiManager::get_Instance().GetScreen<IntroVideoScreen>());
+}
 
-std::string IntroVideoScreen::GetVenueClip(const Circuit&) { return "VenueClip"; }
+std::string IntroVideoScreen::GetVenueClip(const Circuit&) {
+    return "VenueClip";
+}
 
-std::string IntroVideoScreen::GetChampionshipClip(int tier) { return fmt::format("Tier{}Clip", tier); }
+std::string IntroVideoScreen::GetChampionshipClip(int tier) {
+    return fmt::format("Tier{}Clip", tier);
+}
 
 void IntroVideoScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);

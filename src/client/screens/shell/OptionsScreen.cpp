@@ -36,9 +36,9 @@ void OptionsScreen::Wire(Fields& fields) {
 
 void OptionsScreen::SetupCanvases() {
     ScreenBase::SetupCanvases();
-    previousLanguageButton->OnClick(this, [this] { StepLanguage(-1); });
-    nextLanguageButton->OnClick(this, [this] { StepLanguage(1); });
-    contactButton->OnClick(this, OpenContactMail);
+    previousLanguageButton->OnClick(*this, [this] { StepLanguage(-1); });
+    nextLanguageButton->OnClick(*this, [this] { StepLanguage(1); });
+    contactButton->OnClick(*this, OpenContactMail);
     contactButton->SetActive(!Settings::GetContactAddress().empty());
     Bind(*musicToggle, Setting::Music);
     Bind(*effectsToggle, Setting::SoundEffects);
@@ -48,7 +48,7 @@ void OptionsScreen::SetupCanvases() {
 
 void OptionsScreen::Bind(Toggle& toggle, Setting setting) {
     toggle.SetIsOnWithoutNotify(Settings::IsOn(setting));
-    toggle.OnChanged(this, [setting](bool isOn) {
+    toggle.OnChanged(*this, [setting](bool isOn) {
         Settings::Set(setting, isOn);
         ApplySettings();
     });
@@ -56,7 +56,8 @@ void OptionsScreen::Bind(Toggle& toggle, Setting setting) {
 
 void OptionsScreen::ApplySettings() {
     AudioManager& audio = AudioManager::get_Instance();
-    for (const auto& [setting, category] : {std::pair{Setting::Music, SoundCategory::Music}, {Setting::SoundEffects, SoundCategory::Effects}}) {
+    for (const auto& [setting, category] :
+         {std::pair{Setting::Music, SoundCategory::Music}, {Setting::SoundEffects, SoundCategory::Effects}}) {
         Settings::IsOn(setting) ? audio.UnmuteCategory(category) : audio.MuteCategory(category);
     }
 }
@@ -68,7 +69,8 @@ void OptionsScreen::Show() {
     selectedLanguage = Localisation::GetLanguage();
     RefreshLanguage();
     versionText->SetText(fmt::format("{} {}", Localisation::GetText("Options.Version"), Settings::GetVersion()));
-    pausedByScreen = Game::HasGame() && RaceSession::Current().HasState() && !GameStateManager::Current().get_CurrentState().IsMenuKind();
+    pausedByScreen = Game::HasGame() && RaceSession::Current().HasState() &&
+                     !GameStateManager::Current().get_CurrentState().IsMenuKind();
     if (pausedByScreen) Game::Current().clock->Pause(PauseReason::Popup);
 }
 

@@ -38,7 +38,8 @@ void FinanceSummaryLabels::ShowBalance(Money amount) {
 void FinanceSummaryLabels::ShowProjected(Money amount) {
     projectedText->SetText(GameUtility::FormatCurrencyLong(amount));
     projectedText->SetColour(GameUtility::GetSignColour(amount));
-    if (directionText) directionText->SetText(Localisation::GetText(amount > 0 ? "Hud.GainPerRace" : "Hud.LossPerRace"));
+    if (directionText)
+        directionText->SetText(Localisation::GetText(amount > 0 ? "Hud.GainPerRace" : "Hud.LossPerRace"));
 }
 
 }  // namespace undercut

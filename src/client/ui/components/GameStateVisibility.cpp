@@ -10,7 +10,9 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(GameStateVisibility);
 
-void GameStateVisibility::Wire(Fields& fields) { WIRE(fields, mode, stateIds); }
+void GameStateVisibility::Wire(Fields& fields) {
+    WIRE(fields, mode, stateIds);
+}
 
 void GameStateVisibility::SetUpHook() {
     if (mode != Mode::Visible) return;

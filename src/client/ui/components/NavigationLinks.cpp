@@ -18,19 +18,20 @@ REGISTER_BEHAVIOUR(WebLinkButton);
 
 void ScreenLinkButton::Wire(Fields& fields) {
     WIRE(fields, screenName, button);
-    button->OnClick(this, [this] {
+    button->OnClick(*this, [this] {
         if (!screenName.empty()) UiManager::get_Instance().ShowScreen(screenName);
     });
 }
 
 void HomeButton::Wire(Fields& fields) {
     WIRE(fields, button);
-    button->OnClick(this, [] { UiManager::get_Instance().ShowScreen(Screens::kHome); });
+    button->OnClick(*this, [] { UiManager::get_Instance().ShowScreen(Screens::kHome); });
     UiManager::ScreenChanged.Connect(*this, [this] { SetActive(IsVisible()); });
 }
 
 bool HomeButton::IsVisible() {
-    return GameStateManager::CurrentId() == GameStateId::Management && !UiManager::get_Instance().IsCurrent(Screens::kHome);
+    return GameStateManager::CurrentId() == GameStateId::Management &&
+           !UiManager::get_Instance().IsCurrent(Screens::kHome);
 }
 
 void NavigationToggle::Wire(Fields& fields) {
@@ -43,7 +44,9 @@ bool NavigationToggle::IsAllowed() const {
     return Game::HasGame() && (allowedStates.empty() || Contains(allowedStates, GameStateManager::CurrentId()));
 }
 
-void NavigationToggle::RefreshState() { toggle->SetIsOnWithoutNotify(UiManager::get_Instance().IsCurrent(screenName)); }
+void NavigationToggle::RefreshState() {
+    toggle->SetIsOnWithoutNotify(UiManager::get_Instance().IsCurrent(screenName));
+}
 
 void NavigationToggle::OnToggleChanged(bool isOn) {
     if (isOn && IsAllowed() && !screenName.empty()) UiManager::get_Instance().ShowScreen(screenName);
@@ -52,7 +55,7 @@ void NavigationToggle::OnToggleChanged(bool isOn) {
 void ScreenTabToggles::Wire(Fields& fields) {
     WIRE(fields, toggles, screenNames);
     for (int i = 0; i < Count(toggles); ++i) {
-        At(toggles, i)->OnChanged(this, [name = At(screenNames, i)](bool isOn) {
+        At(toggles, i)->OnChanged(*this, [name = At(screenNames, i)](bool isOn) {
             if (isOn) OpenScreen(name);
         });
     }
@@ -75,9 +78,11 @@ void ScreenTabToggles::OpenScreen(const std::string& name) {
 
 void WebLinkButton::Wire(Fields& fields) {
     WIRE(fields, number, button);
-    button->OnClick(this, [this] { Application::OpenUrl(Settings::GetWebAddress(number)); });
+    button->OnClick(*this, [this] { Application::OpenUrl(Settings::GetWebAddress(number)); });
 }
 
-void WebLinkButton::Start() { SetActive(!Settings::GetWebAddress(number).empty()); }
+void WebLinkButton::Start() {
+    SetActive(!Settings::GetWebAddress(number).empty());
+}
 
 }  // namespace undercut

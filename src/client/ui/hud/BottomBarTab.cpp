@@ -80,7 +80,8 @@ void BottomBarTab::RefreshToggleState() {
     if (targetObject) return toggle->SetIsOn(targetObject->IsActiveSelf());
     const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
     const bool isItsScreen = screen && screen->GetName() == screenName;
-    toggle->SetIsOnWithoutNotify(isItsScreen && (isForPerson ? screen->get_Data() == subject : !onlyWithoutData || !screen->get_Data()));
+    toggle->SetIsOnWithoutNotify(
+        isItsScreen && (isForPerson ? screen->get_Data() == subject : !onlyWithoutData || !screen->get_Data()));
 }
 
 void BottomBarTab::OnToggleChanged(bool isOn) {

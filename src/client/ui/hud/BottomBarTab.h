@@ -29,7 +29,7 @@ struct ModeTab {
     TabSubject personKind = TabSubject::Nothing;
     int personIndex = 0;  // The seat or staff slot.
     bool duringSeasonOnly = false;
-    bool onlyWithoutData = false;  // Not lit while its screen shows some data.
+    bool onlyWithoutData = false;       // Not lit while its screen shows some data.
     std::vector<GameCounter> counters;  // Summed on its badge.
 };
 

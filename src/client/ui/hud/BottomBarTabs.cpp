@@ -9,15 +9,20 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(BottomBarTabs);
 
-void ModeTabSet::Wire(Fields& fields) { WIRE(fields, mode, tabs); }
+void ModeTabSet::Wire(Fields& fields) {
+    WIRE(fields, mode, tabs);
+}
 
-void BottomBarTabs::Wire(Fields& fields) { WIRE(fields, modeTabSets, buttons); }
+void BottomBarTabs::Wire(Fields& fields) {
+    WIRE(fields, modeTabSets, buttons);
+}
 
 void BottomBarTabs::BuildForMode(TabSet mode, Trackable* data, bool fromFirst) {
     if (fromFirst) ReleaseTabs();
     if (const auto set = std::ranges::find(modeTabSets, mode, &ModeTabSet::mode); set != modeTabSets.end()) {
         for (const ModeTab& tab : set->tabs) {
-            if (BottomBarTab* button = IsModeTabAvailable(tab) ? TakeButton() : nullptr) button->SetupScreenTab(tab, data);
+            if (BottomBarTab* button = IsModeTabAvailable(tab) ? TakeButton() : nullptr)
+                button->SetupScreenTab(tab, data);
         }
     }
     HideSpareButtons();
@@ -31,7 +36,9 @@ void BottomBarTabs::BuildFromObjectTabs(const std::vector<ObjectTab>& tabs) {
     HideSpareButtons();
 }
 
-Toggle& BottomBarTabs::GetToggle(int index) const { return At(buttons, index)->get_Toggle(); }
+Toggle& BottomBarTabs::GetToggle(int index) const {
+    return At(buttons, index)->get_Toggle();
+}
 
 bool BottomBarTabs::IsModeTabAvailable(const ModeTab& tab) {
     return !tab.duringSeasonOnly || !Game::PlayerChampionship().IsLastEventFinished();
@@ -42,7 +49,9 @@ void BottomBarTabs::ReleaseTabs() {
     filledCount = 0;
 }
 
-BottomBarTab* BottomBarTabs::TakeButton() { return filledCount < Count(buttons) ? At(buttons, filledCount++).Get() : nullptr; }
+BottomBarTab* BottomBarTabs::TakeButton() {
+    return filledCount < Count(buttons) ? At(buttons, filledCount++).Get() : nullptr;
+}
 
 void BottomBarTabs::HideSpareButtons() {
     for (int i = filledCount; i < Count(buttons); ++i) At(buttons, i)->SetActive(false);

@@ -24,8 +24,8 @@ void ButtonHudBar::Wire(Fields& fields) {
 }
 
 void ButtonHudBar::Awake() {
-    continueButton->OnClick(this, OnContinuePressed);
-    backButton->OnClick(this, [] { UiManager::get_Instance().HandleBack(); });
+    continueButton->OnClick(*this, OnContinuePressed);
+    backButton->OnClick(*this, [] { UiManager::get_Instance().HandleBack(); });
 }
 
 void ButtonHudBar::Update() {
@@ -47,7 +47,8 @@ void ButtonHudBar::EnterMode() {
 void ButtonHudBar::RefreshDate() {
     const bool isShown = moneyObject->IsActiveSelf() && Game::HasGame();
     dateText->SetActive(isShown);
-    if (!isShown || std::exchange(shownDate, Game::Current().clock->GetDate()) == Game::Current().clock->GetDate()) return;
+    if (!isShown || std::exchange(shownDate, Game::Current().clock->GetDate()) == Game::Current().clock->GetDate())
+        return;
     TextArgs::text2 = Localisation::GetText(GameUtility::GetWeekdayKey(shownDate));
     TextArgs::text3 = Localisation::GetText(GameUtility::GetDateMonthKey(shownDate));
     TextArgs::number = shownDate.Day();
@@ -55,21 +56,30 @@ void ButtonHudBar::RefreshDate() {
     dateText->SetText(Localisation::GetText("Date.Long"));
 }
 
-void ButtonHudBar::SetTitle(std::string_view key) { titleText->SetText(key.empty() ? "" : Localisation::GetTextOrKey(key)); }
+void ButtonHudBar::SetTitle(std::string_view key) {
+    titleText->SetText(key.empty() ? "" : Localisation::GetTextOrKey(key));
+}
 
-void ButtonHudBar::SetToggle(TopBarToggle toggle) { SetProperty("overTrack", toggle == TopBarToggle::TrackView); }
+void ButtonHudBar::SetToggle(TopBarToggle toggle) {
+    SetProperty("overTrack", toggle == TopBarToggle::TrackView);
+}
 
 void ButtonHudBar::ShowMessage(std::string_view text) {
     messageText->SetText(text);
     messageObject->SetActive(true);
 }
 
-void ButtonHudBar::HideMessage() { messageObject->SetActive(false); }
+void ButtonHudBar::HideMessage() {
+    messageObject->SetActive(false);
+}
 
-void ButtonHudBar::SetContinueLabel(std::string_view key) { continueLabel->SetText(Localisation::GetTextOrKey(key)); }
+void ButtonHudBar::SetContinueLabel(std::string_view key) {
+    continueLabel->SetText(Localisation::GetTextOrKey(key));
+}
 
 void ButtonHudBar::SetContinueStyle(ContinueLabelStyle style) {
-    static constexpr std::array kKeys{"Common.Continue", "Hud.StartWeekend", "Hud.SeasonOver", "Hud.EventPending", "Hud.ToOverview"};
+    static constexpr std::array kKeys{"Common.Continue", "Hud.StartWeekend", "Hud.SeasonOver", "Hud.EventPending",
+                                      "Hud.ToOverview"};
     SetContinueLabel(At(kKeys, style));
 }
 
@@ -99,15 +109,21 @@ void ButtonHudBar::OnContinuePressed() {
     if (!ui.IsCurrentScreenBusy() && App::IsInGame()) GameStateManager::Current().ContinueCurrentState();
 }
 
-void ButtonHudBar::SetContinueVisible(bool visible) { continueButton->SetActive(visible); }
+void ButtonHudBar::SetContinueVisible(bool visible) {
+    continueButton->SetActive(visible);
+}
 
-void ButtonHudBar::SetContinueInteractable(bool interactable) { continueButton->SetInteractable(interactable); }
+void ButtonHudBar::SetContinueInteractable(bool interactable) {
+    continueButton->SetInteractable(interactable);
+}
 
-void ButtonHudBar::SetButtonsActive(bool active) { backButton->SetActive(active); }
+void ButtonHudBar::SetButtonsActive(bool active) {
+    backButton->SetActive(active);
+}
 
 void ButtonHudBar::ShowExtraButton(std::string_view labelKey, std::function<void()> action) {
     extraLabel->SetText(Localisation::GetTextOrKey(labelKey));
-    extraButton->OnClick(this, std::move(action));
+    extraButton->OnClick(*this, std::move(action));
     extraButton->SetActive(true);
 }
 

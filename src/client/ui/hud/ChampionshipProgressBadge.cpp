@@ -8,7 +8,9 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(ChampionshipProgressBadge);
 
-void ChampionshipProgressBadge::Wire(Fields& fields) { WIRE(fields, counterKeys, hideAfterSeason, countText); }
+void ChampionshipProgressBadge::Wire(Fields& fields) {
+    WIRE(fields, counterKeys, hideAfterSeason, countText);
+}
 
 void ChampionshipProgressBadge::SetCounters(std::vector<GameCounter> keys) {
     counterKeys = std::move(keys);

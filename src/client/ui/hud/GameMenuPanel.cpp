@@ -78,7 +78,8 @@ void GameMenuPanel::OnDisable() {
 
 bool GameMenuPanel::CanSave() {
     // The fitting screen tries its part on the real cars, and a career that is being set up has no week to return to.
-    return !UiManager::get_Instance().IsCurrent(Screens::kPartFitting) && GameStateManager::CurrentId() != GameStateId::GameStart;
+    return !UiManager::get_Instance().IsCurrent(Screens::kPartFitting) &&
+           GameStateManager::CurrentId() != GameStateId::GameStart;
 }
 
 void GameMenuPanel::SaveGame() {
@@ -91,7 +92,8 @@ void GameMenuPanel::ConfirmQuit() {
         HidePanel();
         SceneLoadGameMode::SwitchToMenu();
     };
-    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", quit, "Menu.Quit.Confirm", "Menu.Quit.Message", "Menu.Quit.Title");
+    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", quit, "Menu.Quit.Confirm", "Menu.Quit.Message",
+                                                "Menu.Quit.Title");
 }
 
 }  // namespace undercut

@@ -10,9 +10,13 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(HudContextObjects);
 
-void ObjectTab::Wire(Fields& fields) { WIRE(fields, targetObject, labelKey, icon); }
+void ObjectTab::Wire(Fields& fields) {
+    WIRE(fields, targetObject, labelKey, icon);
+}
 
-void ContextTabSet::Wire(Fields& fields) { WIRE(fields, contexts, tabs, appendStyleTabs); }
+void ContextTabSet::Wire(Fields& fields) {
+    WIRE(fields, contexts, tabs, appendStyleTabs);
+}
 
 void HudContextObjects::Wire(Fields& fields) {
     fields("defaultTabs", defaults.tabs);

@@ -20,14 +20,18 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(ScreenBase);
 
-void HudStatusEntry::Wire(Fields& fields) { WIRE(fields, contexts, status); }
+void HudStatusEntry::Wire(Fields& fields) {
+    WIRE(fields, contexts, status);
+}
 
 void ScreenBase::Wire(Fields& fields) {
     WIRE(fields, screenId, backgroundKind, showLetterbox, ownHudContext, backGoesHome, backEnabled, excludeFromHistory,
          defaultHudStatus, hudStatusByContext);
 }
 
-void ScreenBase::SetupCanvases() { GameBehaviour::SetUpAll(GetGameObject()); }
+void ScreenBase::SetupCanvases() {
+    GameBehaviour::SetUpAll(GetGameObject());
+}
 
 void ScreenBase::Unload() {
     data = nullptr;
@@ -80,13 +84,18 @@ bool ScreenBase::GoHomeOnBack() {
     return true;
 }
 
-const std::string& ScreenBase::GetName() const { return GetGameObject().name; }
+const std::string& ScreenBase::GetName() const {
+    return GetGameObject().name;
+}
 
-void ScreenBase::SetCovered(bool covered) { GetGameObject().GetOrAddComponent<Canvas>().SetEnabled(!covered); }
+void ScreenBase::SetCovered(bool covered) {
+    GetGameObject().GetOrAddComponent<Canvas>().SetEnabled(!covered);
+}
 
 TabSet ScreenBase::GetHudStyle() const {
     const HudContext context = HudContextObjects::GetCurrentContext();
-    const auto entry = std::ranges::find_if(hudStatusByContext, [&](const auto& e) { return Contains(e.contexts, context); });
+    const auto entry =
+        std::ranges::find_if(hudStatusByContext, [&](const auto& e) { return Contains(e.contexts, context); });
     const TabSet tabs = entry == hudStatusByContext.end() ? defaultHudStatus : entry->status;
     return tabs == TabSet::Cars && Game::Current().midSeasonReview->IsAvailable() ? TabSet::CarsWithReview : tabs;
 }
@@ -96,10 +105,13 @@ void ScreenBase::ApplyHudStyle() {
     if (!hud) return;
     const auto* ownTabs = GetComponent<HudContextObjects>();
     if (ownTabs) hud->bottomBar->ShowTabList(ownTabs->GetTabsForContext());
-    if (!ownTabs || ownTabs->GetAppendStyleTabsForContext()) hud->bottomBar->ShowModeTabs(GetHudStyle(), data, !ownTabs);
+    if (!ownTabs || ownTabs->GetAppendStyleTabsForContext())
+        hud->bottomBar->ShowModeTabs(GetHudStyle(), data, !ownTabs);
 }
 
-void ScreenBase::PlayInterfaceSound() { AudioManager::get_Instance().popupCue->PlayRandom(); }
+void ScreenBase::PlayInterfaceSound() {
+    AudioManager::get_Instance().popupCue->PlayRandom();
+}
 
 void ScreenBase::SetHudVisible(bool visible) {
     if (Hud* hud = Hud::Find()) hud->SetVisible(visible);

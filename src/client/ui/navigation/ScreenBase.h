@@ -14,7 +14,7 @@ namespace undercut {
 /// What is drawn behind a screen.
 enum class BackgroundKind {
     Plain = 0,
-    Own = 1,    ///< The screen paints all of it.
+    Own = 1,  ///< The screen paints all of it.
     MenuClip = 2,
     Unused = 3,
     Scene = 4,  ///< The 3D view's surface, with the track hidden.

@@ -63,7 +63,9 @@ void ScreenGroups::Unload(ScreenGroup id) {
     group.status = Status::Unloaded;
 }
 
-bool ScreenGroups::IsLoaded(ScreenGroup id) const { return At(groups, id).status == Status::Loaded; }
+bool ScreenGroups::IsLoaded(ScreenGroup id) const {
+    return At(groups, id).status == Status::Loaded;
+}
 
 bool ScreenGroups::IsAnyLoading() const {
     return std::ranges::any_of(groups, [](const Group& group) { return group.status == Status::Loading; });
@@ -82,6 +84,8 @@ ScreenBase* ScreenGroups::Find(std::string_view name) const {
     return nullptr;
 }
 
-const std::vector<std::string>& ScreenGroups::GetSceneNames(ScreenGroup id) const { return At(groups, id).sceneNames; }
+const std::vector<std::string>& ScreenGroups::GetSceneNames(ScreenGroup id) const {
+    return At(groups, id).sceneNames;
+}
 
 }  // namespace undercut

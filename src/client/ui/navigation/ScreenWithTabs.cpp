@@ -9,7 +9,9 @@
 
 namespace undercut {
 
-void ScreenTabCount::Wire(Fields& fields) { WIRE(fields, contexts, tabCount); }
+void ScreenTabCount::Wire(Fields& fields) {
+    WIRE(fields, contexts, tabCount);
+}
 
 void ScreenWithTabs::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
@@ -43,10 +45,13 @@ void ScreenWithTabs::UpdateInputState() {
 }
 
 void ScreenWithTabs::UpdateHudMessage() {
-    if (Hud* hud = Hud::Find()) inputsComplete ? hud->HideMessage() : hud->ShowMessage(Localisation::GetText("Hud.FillInFields"));
+    if (Hud* hud = Hud::Find())
+        inputsComplete ? hud->HideMessage() : hud->ShowMessage(Localisation::GetText("Hud.FillInFields"));
 }
 
-void ScreenWithTabs::AdvanceToNextTab() { allTabsVisited = !SelectFirstUnvisitedTab(); }
+void ScreenWithTabs::AdvanceToNextTab() {
+    allTabsVisited = !SelectFirstUnvisitedTab();
+}
 
 bool ScreenWithTabs::SelectFirstUnvisitedTab() {
     if (AllTabsVisited()) return false;
@@ -54,7 +59,9 @@ bool ScreenWithTabs::SelectFirstUnvisitedTab() {
     return true;
 }
 
-bool ScreenWithTabs::AllTabsVisited() const { return !Contains(tabVisited, false); }
+bool ScreenWithTabs::AllTabsVisited() const {
+    return !Contains(tabVisited, false);
+}
 
 void ScreenWithTabs::DeselectAllTabs() {
     for (const auto& tab : tabs) tab->SetIsOn(false);

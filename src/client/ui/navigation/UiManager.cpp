@@ -22,13 +22,19 @@ Ref<UiManager> uiManager;
 
 REGISTER_BEHAVIOUR(UiManager);
 
-UiManager::UiManager() : popupLayer(std::make_unique<PopupLayer>()) { uiManager = this; }
+UiManager::UiManager() : popupLayer(std::make_unique<PopupLayer>()) {
+    uiManager = this;
+}
 
 UiManager::~UiManager() = default;
 
-UiManager& UiManager::get_Instance() { return *uiManager; }
+UiManager& UiManager::get_Instance() {
+    return *uiManager;
+}
 
-bool UiManager::HasInstance() { return uiManager != nullptr; }
+bool UiManager::HasInstance() {
+    return uiManager != nullptr;
+}
 
 void UiManager::Initialise() {
     background = Scenes::Load("ScreenBackground").GetComponent<VideoOverlay>();
@@ -37,15 +43,16 @@ void UiManager::Initialise() {
 }
 
 void UiManager::ShowScreen(std::string_view name, Transition transition, float seconds, std::function<void()> onSwap) {
-    if (ScreenBase* screen = FindScreen(name)) ShowRequest({screen, screen->get_Data()}, transition, seconds, std::move(onSwap));
+    if (ScreenBase* screen = FindScreen(name))
+        ShowRequest({screen, screen->get_Data()}, transition, seconds, std::move(onSwap));
 }
 
 void UiManager::ShowScreenWithData(std::string_view name, Trackable* data, Transition transition, float seconds) {
     if (ScreenBase* screen = FindScreen(name)) ShowRequest({screen, data}, transition, seconds);
 }
 
-void UiManager::ShowRequest(const ScreenRequest& request, Transition transition, float seconds, std::function<void()> onSwap,
-                            HistoryMode mode) {
+void UiManager::ShowRequest(const ScreenRequest& request, Transition transition, float seconds,
+                            std::function<void()> onSwap, HistoryMode mode) {
     Switch change{request, transition, seconds, std::move(onSwap), mode};
     if (swapping || (afterFade && change.onSwap)) {
         waiting.push_back(std::move(change));
@@ -83,7 +90,8 @@ void UiManager::Update() {
     if (fadeElapsed < fadeSeconds) {
         fadeElapsed += GameClock::GetClampedUnscaledDelta();
         const float t = fadeElapsed / fadeSeconds;
-        fadeOverlay->SetAlpha(afterFade ? Easing::Ease(EaseType::SineIn, 0, 1, t) : Easing::Ease(EaseType::SineOut, 1, 0, t));
+        fadeOverlay->SetAlpha(afterFade ? Easing::Ease(EaseType::SineIn, 0, 1, t)
+                                        : Easing::Ease(EaseType::SineOut, 1, 0, t));
     } else if (afterFade) {
         StartFade(fadeSeconds);
         SwapScreens(*std::exchange(afterFade, std::nullopt));
@@ -164,14 +172,18 @@ void UiManager::ShowFromHistory(std::vector<ScreenRequest>& stack, HistoryMode m
     ShowRequest(request, Transition::Cut, 0, {}, mode);
 }
 
-void UiManager::PushBack(ScreenBase& screen) { backStack.emplace_back(&screen, screen.get_Data()); }
+void UiManager::PushBack(ScreenBase& screen) {
+    backStack.emplace_back(&screen, screen.get_Data());
+}
 
 void UiManager::ClearHistory() {
     ClearBackHistory();
     ClearForwardHistory();
 }
 
-ScreenRequest UiManager::CurrentRequest() const { return {currentScreen, currentScreen->get_Data()}; }
+ScreenRequest UiManager::CurrentRequest() const {
+    return {currentScreen, currentScreen->get_Data()};
+}
 
 std::string_view UiManager::get_CurrentScreenName() const {
     return currentScreen ? std::string_view(currentScreen->GetName()) : std::string_view();
@@ -181,9 +193,13 @@ bool UiManager::IsCurrentOrPending(std::string_view name) const {
     return IsCurrent(name) || (afterFade && afterFade->request.screen->GetName() == name);
 }
 
-bool UiManager::IsCurrentScreenBusy() { return currentScreen && currentScreen->isShown && currentScreen->ReturnFalseHook(); }
+bool UiManager::IsCurrentScreenBusy() {
+    return currentScreen && currentScreen->isShown && currentScreen->ReturnFalseHook();
+}
 
-bool UiManager::QueryCurrentScreen() { return currentScreen && currentScreen->isShown && currentScreen->QueryHook(); }
+bool UiManager::QueryCurrentScreen() {
+    return currentScreen && currentScreen->isShown && currentScreen->QueryHook();
+}
 
 void UiManager::NotifyCurrentScreen() {
     if (currentScreen) currentScreen->NoOpHook();
@@ -195,9 +211,13 @@ ScreenBase* UiManager::FindScreen(std::string_view name) const {
     return screen;
 }
 
-bool UiManager::IsHudReady() const { return hud && popupLayer->IsReady(); }
+bool UiManager::IsHudReady() const {
+    return hud && popupLayer->IsReady();
+}
 
-bool UiManager::IsOverlayVisible() const { return fadeOverlay->IsActiveSelf(); }
+bool UiManager::IsOverlayVisible() const {
+    return fadeOverlay->IsActiveSelf();
+}
 
 void UiManager::SetBackgroundColour(Color colour) {
     Application::SetBackgroundColour(colour);

@@ -34,7 +34,8 @@ public:
     /// fade is going dark, a request with `onSwap` waits for it and any other is refused.
     void ShowScreen(std::string_view name, Transition transition = Transition::Cut, float seconds = 0,
                     std::function<void()> onSwap = {});
-    void ShowScreenWithData(std::string_view name, Trackable* data, Transition transition = Transition::Cut, float seconds = 0);
+    void ShowScreenWithData(std::string_view name, Trackable* data, Transition transition = Transition::Cut,
+                            float seconds = 0);
     void ShowRequest(const ScreenRequest& request, Transition transition = Transition::Cut, float seconds = 0,
                      std::function<void()> onSwap = {}, HistoryMode mode = HistoryMode::Normal);
     /// Hides the current screen and shows it again with this data; no history, no event.

@@ -11,7 +11,8 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(VideoOverlay);
 
-void VideoOverlay::Wire(Fields& fields) { WIRE(fields, plainObject, narrowAspectObject);
+void VideoOverlay::Wire(Fields& fields) {
+    WIRE(fields, plainObject, narrowAspectObject);
     for (auto [name, player] : {std::pair{"firstVideo", &firstVideo}, {"secondVideo", &secondVideo}}) {
         Ref<GameObject> surface;
         fields(name, surface);

@@ -8,20 +8,27 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(AnimatedPanel);
 
-void AnimatedPanel::Wire(Fields& fields) { WIRE(fields, coversScreen); }
+void AnimatedPanel::Wire(Fields& fields) {
+    WIRE(fields, coversScreen);
+}
 
 void AnimatedPanel::Awake() {
     Animator* found = GetGameObject().GetComponentInChildren<Animator>(false);
-    if (found && found->HasBool(AnimatorParameterIds::kOpen) && found->HasState(AnimatorParameterIds::kClosed)) animator = found;
+    if (found && found->HasBool(AnimatorParameterIds::kOpen) && found->HasState(AnimatorParameterIds::kClosed))
+        animator = found;
 }
 
 void AnimatedPanel::Update() {
     if (animator && animator->IsInState(AnimatorParameterIds::kClosed)) PopupLayer::Current().Dismiss(*this);
 }
 
-void AnimatedPanel::ShowPanel() { PopupLayer::Current().ShowPanel(*this); }
+void AnimatedPanel::ShowPanel() {
+    PopupLayer::Current().ShowPanel(*this);
+}
 
-void AnimatedPanel::Hide() { PopupLayer::Current().HidePanel(*this); }
+void AnimatedPanel::Hide() {
+    PopupLayer::Current().HidePanel(*this);
+}
 
 void AnimatedPanel::Close() {
     if (animator) animator->SetBool(AnimatorParameterIds::kOpen, false);

@@ -4,7 +4,8 @@
 
 namespace undercut {
 
-/// A popup: a scene in assets/ui/popups, open while it is active. Overrides of `Wire`, `Awake` and `Update` call the base.
+/// A popup: a scene in assets/ui/popups, open while it is active. Overrides of `Wire`, `Awake` and `Update` call the
+/// base.
 class AnimatedPanel : public Behaviour {
 public:
     void Wire(Fields& fields) override;

@@ -16,7 +16,9 @@ constexpr const char* kPopupScene = "PopupRoot";
 
 }  // namespace
 
-PopupLayer& PopupLayer::Current() { return UiManager::get_Instance().get_PopupLayer(); }
+PopupLayer& PopupLayer::Current() {
+    return UiManager::get_Instance().get_PopupLayer();
+}
 
 void PopupLayer::Load() {
     if (IsReady()) return;
@@ -37,7 +39,8 @@ void PopupLayer::Unload() {
 }
 
 AnimatedPanel* PopupLayer::FindPanel(std::string_view name) const {
-    const auto found = std::ranges::find_if(panels, [&](const auto& panel) { return panel->GetGameObject().name == name; });
+    const auto found =
+        std::ranges::find_if(panels, [&](const auto& panel) { return panel->GetGameObject().name == name; });
     return found == panels.end() ? nullptr : found->Get();
 }
 
@@ -77,7 +80,8 @@ void PopupLayer::NotifySceneSwitch() {
 
 void PopupLayer::RefreshCover() {
     if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen()) {
-        screen->SetCovered(std::ranges::any_of(panels, [](const auto& panel) { return panel->get_IsOpen() && panel->coversScreen; }));
+        screen->SetCovered(
+            std::ranges::any_of(panels, [](const auto& panel) { return panel->get_IsOpen() && panel->coversScreen; }));
     }
     OpenChanged.Emit(IsAnyOpen());
 }

@@ -15,8 +15,8 @@ void TwoButtonPopup::Wire(Fields& fields) {
 
 void TwoButtonPopup::Awake() {
     AnimatedPanel::Awake();
-    firstButton->OnClick(this, [this] { Answer(onFirst); });
-    secondButton->OnClick(this, [this] { Answer(onSecond); });
+    firstButton->OnClick(*this, [this] { Answer(onFirst); });
+    secondButton->OnClick(*this, [this] { Answer(onSecond); });
 }
 
 void TwoButtonPopup::Show(std::function<void()> first, std::string_view firstLabelKey, std::function<void()> second,
@@ -40,7 +40,9 @@ void TwoButtonPopup::ShowNotice(std::string_view messageKey, std::string_view ti
     PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "", {}, "Common.Ok", messageKey, titleKey);
 }
 
-void TwoButtonPopup::OnSceneSwitch() { onFirst = onSecond = nullptr; }
+void TwoButtonPopup::OnSceneSwitch() {
+    onFirst = onSecond = nullptr;
+}
 
 void TwoButtonPopup::Answer(std::function<void()> action) {
     onFirst = onSecond = nullptr;
