@@ -38,6 +38,11 @@ struct StoredDuration {
 constexpr StoredDuration kSaveDuration{"LastSaveSeconds", 2.5f};
 constexpr StoredDuration kLoadDuration{"LastLoadSeconds", 4.0f};
 
+bool IsMissing(const path& filePath) {
+    std::error_code error;
+    return !std::filesystem::exists(filePath, error);
+}
+
 /// Null when the header cannot be read.
 std::unique_ptr<SaveSlotInfo> ReadSlotInfo(std::istream& file) {
     try {
@@ -226,8 +231,9 @@ void SaveSystem::LoadGame(SaveSlot slot) {
             loadedFromBackup = false;
             loadedGame = ReadSaveFile(GetSlotPath(slot));
         } catch (const std::exception& error) {
-            Log::WarningFormat("{} is damaged ({}); trying its backup.", GetSlotPath(slot).string(), error.what());
             loadedFromBackup = true;
+            if (IsMissing(GetSlotPath(slot, SaveFileKind::Backup))) throw;
+            Log::WarningFormat("{} is damaged ({}); trying its backup.", GetSlotPath(slot).string(), error.what());
             loadedGame = ReadSaveFile(GetSlotPath(slot, SaveFileKind::Backup));
         }
     });
@@ -278,7 +284,7 @@ void SaveSystem::FinishLoad() {
     const path backupPath = GetSlotPath(currentSlot, SaveFileKind::Backup);
     bool loaded =
         state.exchange(SaveState::Idle) == SaveState::Loaded && Publish([this] { return std::move(loadedGame); });
-    if (!loaded && !loadedFromBackup) {
+    if (!loaded && !loadedFromBackup && !IsMissing(backupPath)) {
         // Some damage shows only when the game is put back together.
         Log::WarningFormat("The saved game is damaged ({}); trying its backup.", failure);
         loadedFromBackup = true;
