@@ -1,0 +1,171 @@
+#include "PeopleTest.h"
+#include "model/car/upgrades/UpgradeManager.h"
+#include "model/people/PersonRegistry.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/prospects/YoungDriverPool.h"
+#include "model/people/staff/StaffMember.h"
+#include "model/season/championship/ChampionshipManager.h"
+#include "model/season/standings/CareerHistory.h"
+
+#include <set>
+
+namespace undercut {
+namespace {
+
+class DriverMarketTest : public PeopleTest {
+protected:
+    static void Sign(Driver& incoming, int seat, DriverStatus status = DriverStatus::Equal) {
+        team().driverTransfers->CompleteSigning(incoming, &ours(seat), ContractTerms::ForDriver(100'000, 0, status, 1));
+    }
+
+    static void ExpectSoundGrid() {
+        std::set<const Driver*> seated;
+        for (Team* each : game().teams->GetTeams()) {
+            for (const auto& driver : each->drivers) {
+                ASSERT_TRUE(driver);
+                EXPECT_TRUE(seated.insert(driver.get()).second) << driver->name;
+                EXPECT_EQ(driver->GetTeam(), each) << driver->name;
+                EXPECT_TRUE(market().ContainsDriver(*driver) && !driver->IsRetired()) << driver->name;
+                EXPECT_TRUE(driver->GetStandingEntry()) << driver->name;
+            }
+        }
+        EXPECT_EQ(Count(seated) + Count(market().GetFreeDrivers()), market().GetDriverCount());
+        EXPECT_GE(Count(market().GetFreeDrivers()), 15);
+        for (const StaffMember* member : team().GetStaffRecords()) EXPECT_TRUE(member && member->GetTeam() == &team());
+    }
+};
+
+TEST_F(DriverMarketTest, PoachingRefillsTheRivalsSeatAndFreesTheReplacedDriver) {
+    Driver &star = rival(1, 0), &replaced = ours(1);
+    Sign(star, 1, DriverStatus::Lead);
+
+    ExpectSoundGrid();
+    EXPECT_EQ(&ours(1), &star);
+    EXPECT_TRUE(star.contract.IsProtected());
+    EXPECT_EQ(ours(0).contract.teamStatus, DriverStatus::Second);
+    EXPECT_EQ(rival(1, 1).contract.teamStatus, DriverStatus::Lead);
+    EXPECT_TRUE(replaced.IsUnattached() && replaced.contract.IsInReleaseCooldown());
+}
+
+TEST_F(DriverMarketTest, UpgradeBonusesStayWithTheTeam) {
+    Driver& driver = freeDriver();
+    SetAllAttributes(driver, 10);
+    for (auto upgrade : {UpgradeId::KartTrack, UpgradeId::ReactionGym, UpgradeId::DriverSimulator, UpgradeId::InductionProgramme}) {
+        game().upgrades->CompleteUpgrade(upgrade);
+    }
+    Sign(driver, 0);
+    EXPECT_FLOAT_EQ(driver.stats.GetAbility(), 74.0f / 6);
+    EXPECT_EQ(driver.development.points, 5);
+    team().driverTransfers->ReleaseDriver(driver);
+    EXPECT_EQ(driver.stats.GetAbility(), 10);
+}
+
+TEST_F(DriverMarketTest, AStandInIsUnpaidAndLeavesTheSportWhenReplaced) {
+    const auto standIn = Share(*team().driverTransfers->ReleaseDriver(ours(0)));
+    EXPECT_EQ(standIn->contract.amount, 0);
+    EXPECT_TRUE(standIn->traits.HasTrait(TraitId::StandIn));
+    EXPECT_EQ(PlayerProfile::GetRandomDriver(), &ours(1));
+
+    Sign(freeDriver(), 0);
+    EXPECT_TRUE(standIn->IsRetired());
+    ExpectSoundGrid();
+}
+
+TEST_F(DriverMarketTest, RetiredDriversAreForgottenAfterFourYearsButStayReadable) {
+    std::map<int, std::shared_ptr<Driver>> byLastSeason;
+    for (int year : {2012, 2013}) {
+        Driver& driver = market().CreateRandomDriver(0.5f);
+        CareerSeasonRecord record;
+        record.year = year;
+        driver.careerHistory->AddRecord(record);
+        byLastSeason[year] = Share(driver);
+        market().RetireDriver(driver);
+    }
+    market().ProcessWeek();
+    EXPECT_THAT(market().GetRetiredDrivers(), testing::ElementsAre(byLastSeason[2013]));
+    EXPECT_EQ(game().persons->FindById(byLastSeason[2012]->uniqueId), nullptr);
+    EXPECT_GT(byLastSeason[2012]->stats.GetRating(), 0);
+}
+
+TEST_F(DriverMarketTest, RetirementsListThePlayersDriverFirstAndPostAtMostThree) {
+    Career::FinishSeason();
+    market().BeginOffSeason();
+    const auto veteran = Share(ours(1));
+    for (Driver* driver : {&rival(1, 0), &rival(2, 0), &rival(3, 0), &ours(1)}) driver->eventsPastRetirementAge = 30;
+    posts.clear();
+
+    EXPECT_TRUE(market().lists.ProcessRetirements());
+    EXPECT_EQ(posts.size(), 3u);
+    EXPECT_EQ(market().lists.moves.front().outgoing, veteran);
+    EXPECT_TRUE(std::ranges::all_of(market().lists.moves, &MarketMove::done));
+    ExpectSoundGrid();
+}
+
+TEST_F(DriverMarketTest, DriversWhoWalkOutFindASeatUnlessTheyRetire) {
+    Career::FinishSeason();
+    market().BeginOffSeason();
+    const auto [leaver, veteran] = team().drivers;
+    veteran->eventsPastRetirementAge = 30;
+    for (const auto& driver : team().drivers) {
+        driver->contract.endYear = game().clock->GetYear();
+        driver->contract.interested = false;
+    }
+    int continued = 0;
+    const Connection connection = market().contractNewsRead.Connect([&] { ++continued; });
+    posts.clear();
+
+    EXPECT_TRUE(game().championships->ProcessDriverTransfers());
+    EXPECT_FALSE(leaver->IsUnattached() || leaver->IsInPlayerTeam());
+    EXPECT_TRUE(veteran->IsRetired());
+    ExpectSoundGrid();
+
+    ASSERT_GE(posts.size(), 2u);
+    EXPECT_FALSE(posts[0].onClosed);
+    posts[1].onClosed();
+    EXPECT_EQ(continued, 1);
+}
+
+TEST_F(DriverMarketTest, ThePlayersSigningsCancelThePlannedMovesThatTheyUpset) {
+    Career::FinishSeason();
+    market().BeginOffSeason();
+    const auto target = Share(rival(5, 0));
+    market().lists.plannedMoves = {{.outgoing = target, .released = true}};
+    Sign(*target, 0);
+    team().driverTransfers->ReleaseDriver(*target);
+
+    market().lists.ApplyPlannedMoves(1);
+    EXPECT_THAT(market().lists.moves, testing::IsEmpty());
+}
+
+TEST_F(DriverMarketTest, TheBestPerformerGainedTheMostPlaces) {
+    Career::FinishSeason();
+    auto& expected = game().player->seasonRecord.expectedDriverOrders.at(2);
+    const auto drivers = championship().standings.GetDrivers();
+    expected.assign(drivers.begin(), drivers.end());
+    std::swap(expected[3], expected[9]);
+
+    const auto best = ChampionshipComparison::FindBestDriverPerformer(championship());
+    EXPECT_EQ(std::tuple(best.subject, best.expectedPosition, best.position), std::tuple(drivers[3].get(), 10, 4));
+}
+
+TEST_F(DriverMarketTest, TheGridStaysSoundThroughManyWinters) {
+    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+        Career::Start(seed);
+        for (int season = 0; season < 12 && !HasFailure(); ++season) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", season " << season);
+            game().youngDrivers->AddProspect(*game().youngDrivers->CreateProspect());
+            Career::PlayWeekend();
+            if (season % 3 == 1) Sign(rival(season + 11, 0), 0);
+            if (season % 4 == 2) Career::Load(Career::Save());
+
+            Career::FinishSeason();
+            if (season % 5 == 1 && championship().HasHigherTier()) game().championships->PromotePlayerTeam();
+            game().youngDrivers->PromoteProspect(*game().youngDrivers->GetFirst());
+            Career::PlayOffSeason();
+            ExpectSoundGrid();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace undercut

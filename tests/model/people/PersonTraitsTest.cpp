@@ -1,0 +1,88 @@
+#include "PeopleTest.h"
+#include "model/feed/FeedCategory.h"
+#include "model/people/traits/TraitManager.h"
+
+namespace undercut {
+namespace {
+
+using PersonTraitsTest = PeopleTest;
+using enum TraitId;
+
+TEST_F(PersonTraitsTest, ANewTraitTakesTheWeakestSlotIfItCan) {
+    const struct {
+        TraitId first, second, added;
+        bool force;
+        std::array<TraitId, 2> result;
+    } cases[] = {
+        {Confident, BadPress, Rookie, true, {Rookie, BadPress}},
+        {OnARoll, BadPress, WinningStreak, false, {OnARoll, WinningStreak}},
+        {OnARoll, WinningStreak, Confident, false, {OnARoll, WinningStreak}},
+        {OnARoll, WinningStreak, Confident, true, {OnARoll, Confident}},
+        {Rookie, Retiring, StandIn, true, {Rookie, Retiring}},
+        {Rookie, Rattled, Confident, false, {Rookie, Confident}},
+        {Rookie, Champion, Champion, false, {Rookie, Champion}},
+    };
+    for (const auto& each : cases) {
+        PersonTraits& traits = market().CreateRandomDriver(0.5f).traits;
+        traits.AddTrait(each.first, false);
+        traits.AddTrait(each.second, false);
+        traits.AddTrait(each.added, each.force);
+        EXPECT_EQ((std::array{traits.GetTraitInSlot(0)->GetId(), traits.GetTraitInSlot(1)->GetId()}), each.result);
+    }
+}
+
+TEST_F(PersonTraitsTest, EffectsLastExactlyAsLongAsTheTrait) {
+    Driver& driver = freeDriver();
+    SetAllAttributes(driver, 10);
+    driver.traits.AddTrait(Champion, false);
+    driver.traits.AddTrait(Champion, false);
+    for (int race = 0; race < 3; ++race) {
+        EXPECT_EQ(driver.stats.GetAbility(), 11);
+        EXPECT_EQ(driver.traits.GetRemainingRaces(Champion), 3 - race);
+        driver.traits.Tick();
+    }
+    EXPECT_EQ(driver.stats.GetAbility(), 10);
+    EXPECT_EQ(driver.stats.marketability.GetBonus(), 0);
+}
+
+TEST_F(PersonTraitsTest, NewsOfALossWaitsForOneRaceReport) {
+    PersonTraits& traits = ours(0).traits;
+    traits.AddTrait(Confident, false);
+    traits.AddTrait(WantsUpgrade, false);
+    traits.OnPartChanged(false);
+    EXPECT_TRUE(traits.HasTrait(WantsUpgrade));
+    traits.OnPartChanged(true);
+
+    Career::PlayWeekend();
+    EXPECT_TRUE(traits.HasPendingNews(FeedCategory::ConfidentLost));
+    EXPECT_TRUE(traits.HasPendingNews(FeedCategory::WantsUpgradeLost));
+    EXPECT_THAT(traits.gainedTraits, testing::IsEmpty());
+
+    Career::PlayWeekend();
+    EXPECT_FALSE(traits.HasPendingNews(FeedCategory::ConfidentLost));
+}
+
+TEST_F(PersonTraitsTest, ANewContractEndsTheWishForARaise) {
+    Driver& driver = ours(0);
+    const Money demand = driver.contract.GetWageDemand(10);
+    driver.traits.AddTrait(WantsRaise, false);
+    EXPECT_GT(driver.contract.GetWageDemand(10), demand);
+    team().driverTransfers->CompleteSigning(driver, &driver, ContractTerms::ForDriver(demand, 0, DriverStatus::Equal, 1));
+    EXPECT_EQ(driver.contract.GetWageDemand(10), demand);
+}
+
+TEST_F(PersonTraitsTest, TheTitleAlwaysBringsItsTrait) {
+    while (championship().GetEventsRemaining() > 0) Career::PlayWeekend();
+    for (const auto& entry : championship().standings.GetDriverEntries()) {
+        entry->driver->retirementAge = 99;
+        for (const TraitDefinition& trait : TraitDefinitionTable::GetAll()) {
+            if (entry->driver->traits.HasTrait(trait.id)) entry->driver->traits.RemoveTraitById(trait.id);
+        }
+        entry->driver->eventsPastRetirementAge = 0;
+    }
+    Career::PlayWeekend();
+    EXPECT_TRUE(championship().standings.GetDriverEntry(0).driver->traits.HasTrait(Champion));
+}
+
+}  // namespace
+}  // namespace undercut

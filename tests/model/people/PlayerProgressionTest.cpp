@@ -1,0 +1,35 @@
+#include "model/people/player/PlayerProgression.h"
+
+#include "support/model/RecordedAchievements.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace undercut {
+namespace {
+
+TEST(PlayerProgression, LevelsFollowTheTableFromTheStart) {
+    EXPECT_EQ(PlayerProgression().FormatCurrentProgress(), "0 / 500 (0%)");
+    for (auto [points, level] : {std::pair{499, 1}, {500, 2}, {74'000, 20}, {1'999'999, 49}, {2'500'000, 50}}) {
+        EXPECT_EQ(PlayerProgression::GetLevelForExperience(points), level) << points;
+    }
+    EXPECT_EQ(PlayerProgression::FormatProgress(5, 3'375), "3375 / 4500 (25%)");
+}
+
+TEST(PlayerProgression, ReportsEveryGainAndAnnouncesThemUpToTheCap) {
+    RecordedAchievements services;
+    PlayerProgression progression;
+    const Service<PlayerProgression> service(progression);
+    std::vector<std::int64_t> announced;
+    const Connection connection = progression.experienceGained.Connect([&](int, std::int64_t before) { announced.push_back(before); });
+
+    progression.AddExperience(ExperienceEvent::Restored, 2'499'950, false);
+    PlayerProgression::Award(ExperienceEvent::RaceCompleted);
+    PlayerProgression::Award(ExperienceEvent::Podium);
+
+    EXPECT_EQ(services.scores[Leaderboard::Experience], 2'500'000);
+    EXPECT_THAT(announced, testing::ElementsAre(2'499'950));
+}
+
+}  // namespace
+}  // namespace undercut
