@@ -50,11 +50,12 @@ TEST_F(YoungDriverTest, EveryProspectGetsAStoryOfTheirOwnThatHoldsTogether) {
 }
 
 TEST_F(YoungDriverTest, ChoosingTraitsEndsEvenWhenNoneIsAllowed) {
+    // Another prospect holds every trait but two, one of which can never be chosen.
     const auto hoarder = Scout();
+    hoarder->traitIds.clear();
     for (const TraitRule& rule : TraitRuleTable::GetAll()) {
         if (rule.id != 2 && rule.id != 188) hoarder->traitIds.push_back(rule.id);
     }
-    std::erase(hoarder->traitIds, 2);
     const auto prospect = Scout();
     EXPECT_THAT(prospect->traitIds, testing::ElementsAre(2));
 
