@@ -47,6 +47,13 @@ TEST_F(DriverMarketTest, PoachingRefillsTheRivalsSeatAndFreesTheReplacedDriver) 
     EXPECT_TRUE(replaced.IsUnattached() && replaced.contract.IsInReleaseCooldown());
 }
 
+TEST_F(DriverMarketTest, ARetiringDriverCannotBePoached) {
+    rival(1, 0).eventsPastRetirementAge = 1;
+    Sign(rival(1, 0), 0);
+    EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+    ExpectSoundGrid();
+}
+
 TEST_F(DriverMarketTest, UpgradeBonusesStayWithTheTeam) {
     Driver& driver = freeDriver();
     SetAllAttributes(driver, 10);
@@ -128,7 +135,7 @@ TEST_F(DriverMarketTest, DriversWhoWalkOutFindASeatUnlessTheyRetire) {
 TEST_F(DriverMarketTest, ThePlayersSigningsCancelThePlannedMovesThatTheyUpset) {
     Career::FinishSeason();
     market().BeginOffSeason();
-    const auto target = Share(rival(5, 0));
+    const auto target = Share(rival(2, 1));
     market().lists.plannedMoves = {{.outgoing = target, .released = true}};
     Sign(*target, 0);
     team().driverTransfers->ReleaseDriver(*target);
@@ -155,7 +162,7 @@ TEST_F(DriverMarketTest, TheGridStaysSoundThroughManyWinters) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", season " << season);
             game().youngDrivers->AddProspect(*game().youngDrivers->CreateProspect());
             Career::PlayWeekend();
-            if (season % 3 == 1) Sign(rival(season + 11, 0), 0);
+            if (Driver& target = rival(season + 11, 0); season % 3 == 1 && !target.IsRetiring()) Sign(target, 0);
             if (season % 4 == 2) Career::Load(Career::Save());
 
             Career::FinishSeason();

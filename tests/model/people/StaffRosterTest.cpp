@@ -5,6 +5,7 @@
 #include "model/people/staff/StaffFactory.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/season/finance/FinanceLedger.h"
+#include "support/model/RecordedFinanceView.h"
 
 namespace undercut {
 namespace {
@@ -50,10 +51,12 @@ TEST_F(StaffRosterTest, HiringAndRenewingCostTheFeeAndReleaseTheReplacedMember) 
     const auto candidate = StaffFactory::CreateCandidate();
     roster().AddCandidate(candidate);
     const auto replaced = roster().GetStaffSlots()[1];
-    const Money balance = game().finance->GetBalance();
+    RecordedFinanceView popups;
     const Money wages = game().finance->GetProjected(FinanceCategory::Staff);
 
     roster().HireReplacement(*candidate, *replaced);
+    EXPECT_EQ(replaced->GetRosterSlot(), 1);
+    EXPECT_EQ(popups.ConfirmAll(), -candidate->contract.secondAmount);
     EXPECT_EQ(candidate->GetRosterSlot(), 1);
     EXPECT_FALSE(Contains(roster().GetCandidates(), candidate));
     EXPECT_EQ(game().persons->FindById(replaced->uniqueId), nullptr);
@@ -61,8 +64,8 @@ TEST_F(StaffRosterTest, HiringAndRenewingCostTheFeeAndReleaseTheReplacedMember) 
 
     roster().Update();
     StaffRoster::RenewContract(*candidate);
+    EXPECT_EQ(popups.ConfirmAll(), -candidate->contract.secondAmount);
     EXPECT_EQ(candidate->contract.remaining, StaffFactory::kContractLength);
-    EXPECT_EQ(game().finance->GetBalance(), balance - 2 * candidate->contract.secondAmount);
 }
 
 TEST_F(StaffRosterTest, CandidatesFillUpToTheLimitAndSortByWage) {

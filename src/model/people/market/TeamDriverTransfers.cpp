@@ -44,6 +44,12 @@ void TeamDriverTransfers::SetTeam(Team& owner) {
 
 void TeamDriverTransfers::CompleteSigning(Driver& incoming, Driver* outgoing, const ContractTerms& terms) {
     const bool newSigning = outgoing && team->IndexOfDriver(incoming) < 0;
+    if (newSigning && !incoming.IsUnattached() && incoming.IsRetiring()) {
+        // Leaving the present seat would end their career on the spot.
+        Log::ErrorFormat("{} is retiring and cannot change teams", incoming.name);
+        return;
+    }
+
     const Money oldWage = incoming.contract.amount;
     if (newSigning) {
         SignNewDriver(incoming, *outgoing, terms);
