@@ -57,7 +57,8 @@ TEST_F(DriverMarketTest, ARetiringDriverCannotBePoached) {
 TEST_F(DriverMarketTest, UpgradeBonusesStayWithTheTeam) {
     Driver& driver = freeDriver();
     SetAllAttributes(driver, 10);
-    for (auto upgrade : {UpgradeId::KartTrack, UpgradeId::ReactionGym, UpgradeId::DriverSimulator, UpgradeId::InductionProgramme}) {
+    for (auto upgrade :
+         {UpgradeId::KartTrack, UpgradeId::ReactionGym, UpgradeId::DriverSimulator, UpgradeId::InductionProgramme}) {
         game().upgrades->CompleteUpgrade(upgrade);
     }
     Sign(driver, 0);

@@ -38,8 +38,10 @@ TEST_F(DriverTest, OffersScoreFromAlmostNothingToEverything) {
     const int events = championship().GetEventCount();
     ASSERT_EQ(contract.GetPreferredLength(), 0);
 
-    const auto best = ContractTerms::ForDriver(contract.GetHighestWage(events), contract.GetHighestSecondAmount(), DriverStatus::Lead, 0);
-    const auto worst = ContractTerms::ForDriver(contract.GetLowestWage(events), contract.GetLowestSecondAmount(), DriverStatus::Second, 2);
+    const auto best = ContractTerms::ForDriver(contract.GetHighestWage(events), contract.GetHighestSecondAmount(),
+                                               DriverStatus::Lead, 0);
+    const auto worst = ContractTerms::ForDriver(contract.GetLowestWage(events), contract.GetLowestSecondAmount(),
+                                                DriverStatus::Second, 2);
     EXPECT_FLOAT_EQ(contract.GetAcceptance(best), 1);
     EXPECT_FLOAT_EQ(contract.GetAcceptance(worst), 0.01f);
     EXPECT_TRUE(contract.Accepts(best));
@@ -130,8 +132,9 @@ TEST_F(DriverTest, ACarIsJudgedAgainstTheTeammates) {
     const struct {
         DriverStatus status;
         int lead, rating;
-    } cases[] = {{DriverStatus::Lead, 0, 0},  {DriverStatus::Lead, 6, 1},           {DriverStatus::Lead, 2 * step + 6, 3},
-                 {DriverStatus::Equal, 0, 2}, {DriverStatus::Equal, -step - 6, 1}, {DriverStatus::Second, 0, 2}};
+    } cases[] = {
+        {DriverStatus::Lead, 0, 0},  {DriverStatus::Lead, 6, 1},          {DriverStatus::Lead, 2 * step + 6, 3},
+        {DriverStatus::Equal, 0, 2}, {DriverStatus::Equal, -step - 6, 1}, {DriverStatus::Second, 0, 2}};
     for (const auto& each : cases) {
         for (CarPartType type : kCarPartTypes) {
             team().SetPartLevelOnBothCars(type, best / 2);

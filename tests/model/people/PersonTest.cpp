@@ -80,7 +80,8 @@ TEST_F(PersonTest, ContractColumnsPutFreeDriversLastByName) {
     PersonList<Driver> drivers = market().GetDrivers();
     Driver::SortByContractValue(drivers, false);
     drivers.resize(60);
-    EXPECT_TRUE(std::ranges::is_sorted(drivers, std::greater(), [](const auto& driver) { return driver->contract.GetTerminationCost(); }));
+    EXPECT_TRUE(std::ranges::is_sorted(drivers, std::greater(),
+                                       [](const auto& driver) { return driver->contract.GetTerminationCost(); }));
     EXPECT_FALSE(Person::BothHaveTeams(ours(0), *game().personPool->Take()));
 }
 
@@ -97,11 +98,15 @@ TEST_F(PersonTest, EqualAgesStayInNameOrderInBothDirections) {
 
 TEST_F(PersonTest, EveryKeyThatPeopleNameHasAText) {
     std::vector<std::string> keys;
-    for (const TraitRule& rule : TraitRuleTable::GetAll()) keys.insert(keys.end(), {rule.GetNameKey(), rule.GetDescriptionKey()});
+    for (const TraitRule& rule : TraitRuleTable::GetAll())
+        keys.insert(keys.end(), {rule.GetNameKey(), rule.GetDescriptionKey()});
     for (DriverAttribute attribute : kDriverAttributes) keys.emplace_back(TextKeyOf(attribute));
-    for (int kind = 0; kind <= ToInt(ProspectKind::Streamer); ++kind) keys.emplace_back(TextKeyOf(static_cast<ProspectKind>(kind)));
-    for (auto part : {PortraitPart::HairStyle, PortraitPart::FacialHair, PortraitPart::Variant, PortraitPart::Accessory}) {
-        for (int i = 0; i < Portrait::GetOptionCount(part, Gender::Male); ++i) keys.push_back(Portrait::GetOptionKey(part, i));
+    for (int kind = 0; kind <= ToInt(ProspectKind::Streamer); ++kind)
+        keys.emplace_back(TextKeyOf(static_cast<ProspectKind>(kind)));
+    for (auto part :
+         {PortraitPart::HairStyle, PortraitPart::FacialHair, PortraitPart::Variant, PortraitPart::Accessory}) {
+        for (int i = 0; i < Portrait::GetOptionCount(part, Gender::Male); ++i)
+            keys.push_back(Portrait::GetOptionKey(part, i));
     }
     for (int handle = 10'000'001; handle <= 10'000'096; ++handle) keys.push_back("Handle." + std::to_string(handle));
     for (const std::string& key : keys) EXPECT_TRUE(Localisation::HasKey(key)) << key;
@@ -109,7 +114,8 @@ TEST_F(PersonTest, EveryKeyThatPeopleNameHasAText) {
     ours(0).traits.SetTargetPosition(5);
     for (const TraitDefinition& trait : TraitDefinitionTable::GetAll()) {
         const TraitEntry& entry = *TraitManager::GetEntryById(trait.id);
-        const std::string texts = entry.GetNameText() + entry.GetCategoryText() + entry.GetDescriptionText(ours(0)) + entry.GetStatusText(ours(0));
+        const std::string texts = entry.GetNameText() + entry.GetCategoryText() + entry.GetDescriptionText(ours(0)) +
+                                  entry.GetStatusText(ours(0));
         EXPECT_EQ(texts.find_first_of("[{}"), std::string::npos) << texts;
     }
 }

@@ -67,7 +67,8 @@ TEST_F(PersonTraitsTest, ANewContractEndsTheWishForARaise) {
     const Money demand = driver.contract.GetWageDemand(10);
     driver.traits.AddTrait(WantsRaise, false);
     EXPECT_GT(driver.contract.GetWageDemand(10), demand);
-    team().driverTransfers->CompleteSigning(driver, &driver, ContractTerms::ForDriver(demand, 0, DriverStatus::Equal, 1));
+    team().driverTransfers->CompleteSigning(driver, &driver,
+                                            ContractTerms::ForDriver(demand, 0, DriverStatus::Equal, 1));
     EXPECT_EQ(driver.contract.GetWageDemand(10), demand);
 }
 

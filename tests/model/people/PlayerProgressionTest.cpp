@@ -21,7 +21,8 @@ TEST(PlayerProgression, ReportsEveryGainAndAnnouncesThemUpToTheCap) {
     PlayerProgression progression;
     const Service<PlayerProgression> service(progression);
     std::vector<std::int64_t> announced;
-    const Connection connection = progression.experienceGained.Connect([&](int, std::int64_t before) { announced.push_back(before); });
+    const Connection connection =
+        progression.experienceGained.Connect([&](int, std::int64_t before) { announced.push_back(before); });
 
     progression.AddExperience(ExperienceEvent::Restored, 2'499'950, false);
     PlayerProgression::Award(ExperienceEvent::RaceCompleted);

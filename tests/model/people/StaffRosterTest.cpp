@@ -60,7 +60,8 @@ TEST_F(StaffRosterTest, HiringAndRenewingCostTheFeeAndReleaseTheReplacedMember) 
     EXPECT_EQ(candidate->GetRosterSlot(), 1);
     EXPECT_FALSE(Contains(roster().GetCandidates(), candidate));
     EXPECT_EQ(game().persons->FindById(replaced->uniqueId), nullptr);
-    EXPECT_EQ(game().finance->GetProjected(FinanceCategory::Staff), wages + replaced->contract.amount - candidate->contract.amount);
+    EXPECT_EQ(game().finance->GetProjected(FinanceCategory::Staff),
+              wages + replaced->contract.amount - candidate->contract.amount);
 
     roster().Update();
     StaffRoster::RenewContract(*candidate);
@@ -74,7 +75,8 @@ TEST_F(StaffRosterTest, CandidatesFillUpToTheLimitAndSortByWage) {
     EXPECT_EQ(Count(candidates), StaffRoster::kCandidateLimit);
 
     Person::SortByContractAmount(candidates, false);
-    EXPECT_TRUE(std::ranges::is_sorted(candidates, std::greater(), [](const auto& member) { return member->contract.amount; }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(candidates, std::greater(), [](const auto& member) { return member->contract.amount; }));
 }
 
 }  // namespace

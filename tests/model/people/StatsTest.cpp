@@ -91,10 +91,12 @@ TEST(StaffWage, FollowsTheStarsAndPaysForGoodLeadersOnly) {
     const struct {
         int attributes, leadership;
         Money wage;
-    } cases[] = {{1, -5, 10'000}, {12, 0, 100'000}, {12, -3, 100'000}, {12, 4, 140'000}, {14, 0, 140'000}, {20, 0, 300'000}};
+    } cases[] = {{1, -5, 10'000},  {12, 0, 100'000}, {12, -3, 100'000},
+                 {12, 4, 140'000}, {14, 0, 140'000}, {20, 0, 300'000}};
     for (const auto& each : cases) {
         StaffMember member;
-        for (StaffAttribute attribute : kStaffAttributes) member.stats.SetAttribute(attribute, each.attributes, BoundedStat::kMax);
+        for (StaffAttribute attribute : kStaffAttributes)
+            member.stats.SetAttribute(attribute, each.attributes, BoundedStat::kMax);
         member.stats.SetCappedValue(each.leadership);
         EXPECT_EQ(TuningConstants::GetStaffWage(member), each.wage) << each.attributes << " " << each.leadership;
     }

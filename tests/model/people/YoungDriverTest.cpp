@@ -74,8 +74,10 @@ TEST_F(YoungDriverTest, OnlyBigChangesOfUnseenProspectsMakeTheNews) {
         int marketability;
         bool viewed;
         FeedCategory news;
-    } cases[] = {{kLeap, 0, false, FeedCategory::ProspectImproved}, {kSlump, 0, false, FeedCategory::ProspectSlumped},
-                 {kFamous, 3, false, FeedCategory::ProspectMarketable}, {kSmallGain, 0, false, FeedCategory::None},
+    } cases[] = {{kLeap, 0, false, FeedCategory::ProspectImproved},
+                 {kSlump, 0, false, FeedCategory::ProspectSlumped},
+                 {kFamous, 3, false, FeedCategory::ProspectMarketable},
+                 {kSmallGain, 0, false, FeedCategory::None},
                  {kLeap, 3, true, FeedCategory::None}};
     const auto prospect = Scout();
     Career::PlayWeekend();
@@ -88,7 +90,8 @@ TEST_F(YoungDriverTest, OnlyBigChangesOfUnseenProspectsMakeTheNews) {
         prospect->marketabilityBand = each.marketability;
         prospect->viewed = each.viewed;
         pool().BuildWeekendReport();
-        EXPECT_THAT(pool().reportCategories, testing::ElementsAre(each.news, FeedCategory::None, FeedCategory::None)) << each.trait;
+        EXPECT_THAT(pool().reportCategories, testing::ElementsAre(each.news, FeedCategory::None, FeedCategory::None))
+            << each.trait;
     }
 }
 
