@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick3D
 
 // A camera's picture. QtViewport sets every property and adds the models.
-View3D {
+Item {
     id: view
 
+    readonly property alias camera: eye
     property color background
     property vector3d sunDirection
     property vector3d sunColour
@@ -13,9 +14,9 @@ View3D {
     property vector3d hazeColour
     property real hazeStart
     property real hazeDensity
-    property real focusHeight
-    property real focusWidth
-    property real blur // As a share of the picture's height.
+    property real topBlur
+    property real bottomBlur
+    property real blurSize: 1 // Pixels.
 
     // In the order of the Material enumeration.
     readonly property list<Material> surfaces: [
@@ -29,37 +30,46 @@ View3D {
         return modelComponent.createObject(stage, { parent: stage, geometry: geometry })
     }
 
-    transformOrigin: Item.TopLeft
-    camera: eye
-    environment: SceneEnvironment {
-        backgroundMode: view.background.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
-        clearColor: view.background
-        tonemapMode: SceneEnvironment.TonemapModeNone
-        antialiasingMode: SceneEnvironment.MSAA
-        antialiasingQuality: SceneEnvironment.High
-        effects: view.blur > 0 ? [tiltShift] : []
+    // A strip of the picture at a lower resolution. Two of them, one inside the other, make the tilt-shift blur
+    // for far less than a post-processing pass costs in software rendering.
+    component BlurredStrip: ShaderEffectSource {
+        width: view.width
+        visible: height > 0
+        sourceItem: visible ? picture : null
+        sourceRect: Qt.rect(0, y, width, height)
+        textureSize: Qt.size(width / view.blurSize, height / view.blurSize)
     }
 
-    PerspectiveCamera { id: eye; frustumCullingEnabled: true }
+    transformOrigin: Item.TopLeft
 
-    // Mirrors the game's left-handed world into the renderer's right-handed one.
-    Node { id: stage; scale: Qt.vector3d(1, 1, -1) }
+    View3D {
+        id: picture
+        anchors.fill: parent
+        camera: eye
+        environment: SceneEnvironment {
+            backgroundMode: view.background.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
+            clearColor: view.background
+            tonemapMode: SceneEnvironment.TonemapModeNone
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.High
+        }
+
+        PerspectiveCamera { id: eye; frustumCullingEnabled: true }
+
+        // Mirrors the game's left-handed world into the renderer's right-handed one.
+        Node { id: stage; scale: Qt.vector3d(1, 1, -1) }
+    }
+
+    BlurredStrip { height: Math.round(view.height * view.topBlur); opacity: 0.5 }
+    BlurredStrip { height: Math.round(view.height * view.topBlur / 2) }
+    BlurredStrip { y: view.height - height; height: Math.round(view.height * view.bottomBlur); opacity: 0.5 }
+    BlurredStrip { y: view.height - height; height: Math.round(view.height * view.bottomBlur / 2) }
 
     Component {
         id: modelComponent
         Model {
             property int surface: 0
             materials: view.surfaces[surface]
-        }
-    }
-
-    Effect {
-        id: tiltShift
-        property real focusHeight: view.focusHeight
-        property real focusWidth: view.focusWidth
-        property real blur: view.blur
-        passes: Pass {
-            shaders: Shader { stage: Shader.Fragment; shader: "tiltshift.frag" }
         }
     }
 }

@@ -16,15 +16,16 @@ struct Lighting {
 /// Haze that thickens with the distance from the camera.
 struct DepthImageEffect {
     Color colour = Color::White;
-    float start = 0;    // Metres of clear air.
+    float start = 0;    // Metres of clear air. A high camera sees further, so that the ground below it stays clear.
     float density = 0;  // Per metre beyond that; 0 for no haze.
 };
 
 /// A blur towards the top and bottom of the picture, which makes a landscape look like a model.
 struct ScreenShaderEffect {
-    float focusHeight = 0.5f;  // Of the sharp band's middle, from 0 at the bottom to 1 at the top.
-    float focusWidth = 0.5f;
-    float blur = 0;  // Radius at the edges, in canvas units; 0 turns the effect off.
+    // The shares of the picture's height that are blurred; 0 for none.
+    float top = 0;
+    float bottom = 0;
+    float size = 2;  // In canvas units.
 };
 
 /// Everything about a camera's picture besides its meshes.

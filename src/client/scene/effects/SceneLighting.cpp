@@ -11,8 +11,8 @@ namespace {
 
 constexpr float kClearSkyLimit = 0.2f;
 constexpr float kWeatherBlendSeconds = 2;
-constexpr float kClearAirMetres = 550;
-constexpr ScreenShaderEffect kModelBlur{.focusHeight = 0.5f, .focusWidth = 0.5f, .blur = 1.1f};
+constexpr float kClearAirMetres = 200;
+constexpr ScreenShaderEffect kModelBlur{.top = 0.16f, .bottom = 0.1f};
 
 float SessionSkyLevel() {
     return Game::HasGame() && RaceSession::Current().weather ? RaceSession::Current().weather->sky : 0;
@@ -33,7 +33,7 @@ LightingPreset LightingPreset::Lerp(const LightingPreset& from, const LightingPr
 }
 
 LightingPreset LightingPreset::InStorm() const {
-    return {Overcast(sunColour, 0.3f), Overcast(ambientColour, 0.86f), Overcast(hazeColour, 0.55f), hazeDensity * 2.6f,
+    return {Overcast(sunColour, 0.38f), Overcast(ambientColour, 1.02f), Overcast(hazeColour, 0.66f), hazeDensity * 2.6f,
             0.25f};
 }
 

@@ -22,8 +22,9 @@ constexpr float kGarageHeight = 9;
 
 /// It faces +z, with its front row at the origin.
 void BuildGrandstand(VenueSite& site, const MeshBuilder& builder, float length) {
-    constexpr int kRows = 6;
-    constexpr float kSeat = 3.2f, kTread = 3.6f, kRise = 1.9f, kDepth = kRows * kTread, kTop = kRows * kRise + 2;
+    // Shallow and only just roofed, so that the crowd shows from behind too.
+    constexpr int kRows = 7;
+    constexpr float kSeat = 3.2f, kTread = 3.6f, kRise = 1.1f, kDepth = kRows * kTread, kTop = kRows * kRise + 2;
     const auto slope = [](float x, float row) { return Vector3(x, 2 + row * kRise, -row * kTread); };
     const float half = length / 2;
     for (float row = 0; row < kRows - 1; ++row) {
@@ -34,12 +35,12 @@ void BuildGrandstand(VenueSite& site, const MeshBuilder& builder, float length) 
         }
     }
     builder.Box({0, 0, 0.5f}, {length, 2.4f, 1}, Color::FromRgb(site.style.accent));
-    builder.Box({0, 0, -kDepth + kTread / 2}, {length, kTop + 3, kTread}, kConcrete);
+    builder.Box({0, 0, -kDepth + kTread / 2}, {length, kTop, kTread}, kConcrete);
     builder.Triangle({half, 0, 0}, {half, 0, -kDepth}, slope(half, kRows), kConcrete);
     builder.Triangle({-half, 0, 0}, slope(-half, kRows), {-half, 0, -kDepth}, kConcrete);
     const float bay = length / std::round(length / 16);
     for (float x = -half + bay / 2; x < half; x += bay) {
-        builder.At({x, kTop + 3, -kDepth + 3.5f}, 90).Roof({}, {9, 2, bay}, kPanelWhite);
+        builder.At({x, kTop, -kDepth + 1.5f}, 90).Roof({}, {6, 2, bay}, kPanelWhite);
     }
 }
 

@@ -15,10 +15,7 @@ void BuildTree(const MeshBuilder& builder, TreeKind kind, Color colour) {
                 {}, {{4.5f, 9}, {0, 22}}, 5,
                 kind == TreeKind::Conifer ? Shaded(colour, 1.14f) : Color::Lerp(colour, Color::White, 0.8f));
             break;
-        case TreeKind::Broadleaf:
-            builder.Lathe({}, {{4.6f, 1}, {8, 7}}, 5, Shaded(colour, 0.92f));
-            builder.Lathe({}, {{8, 7}, {5.4f, 12.5f}, {0, 14.5f}}, 5, colour);
-            break;
+        case TreeKind::Broadleaf: builder.Lathe({}, {{7.6f, 3.5f}, {6.2f, 11}, {0, 14.5f}}, 5, colour); break;
         case TreeKind::Cypress: builder.Lathe({}, {{2.2f, 0}, {3.6f, 7}, {0, 24}}, 4, colour); break;
         case TreeKind::Palm:
             builder.Lathe({}, {{1.2f, 0}, {0, 19}}, 3, kBark);
@@ -40,6 +37,18 @@ void BuildTree(const MeshBuilder& builder, TreeKind kind, Color colour) {
     }
 }
 
+/// For trees so far from the road that no camera comes near them.
+void BuildDistantTree(const MeshBuilder& builder, TreeKind kind, Color colour) {
+    if (kind == TreeKind::Conifer || kind == TreeKind::SnowyConifer) {
+        builder.Lathe({}, {{6.4f, 0}, {0, 20}}, 4,
+                      Color::Lerp(colour, Color::White, kind == TreeKind::Conifer ? 0.02f : 0.25f));
+    } else if (kind == TreeKind::Broadleaf) {
+        builder.Lathe({}, {{8, 0}, {6.5f, 9.5f}, {0, 13}}, 4, colour);
+    } else {
+        BuildTree(builder, kind, colour);
+    }
+}
+
 bool SuitsATree(VenueSite& site, Vector2 place) {
     constexpr float kThinningDistance = 750;  // Metres from the road, by which the woods have thinned to nothing.
     const Terrain& terrain = site.terrain;
@@ -53,6 +62,7 @@ bool SuitsATree(VenueSite& site, Vector2 place) {
 
 void BuildNature(VenueSite& site) {
     constexpr int kTriesPerTree = 40;
+    constexpr float kDistantTrees = 190;  // Metres from the road.
     for (const VenueStyle::Trees& trees : site.style.trees) {
         int planted = 0;
         for (int i = 0; i < trees.count * kTriesPerTree && planted < trees.count; ++i) {
@@ -62,9 +72,11 @@ void BuildNature(VenueSite& site) {
             site.Claim(place, 1);
             const Color colour = Shaded(Color::FromRgb(trees.colour), site.Draw(0.86f, 1.16f));
             // Trees far from the road stand for several each.
-            const float size = site.Draw(0.8f, 1.3f) * (1 + site.terrain.GetRoadDistance(place) / 1100);
+            const float road = site.terrain.GetRoadDistance(place);
+            const float size = site.Draw(0.8f, 1.3f) * (1 + road / 1300);
+            const auto build = road > kDistantTrees ? BuildDistantTree : BuildTree;
             site.Put(place, site.Draw(0, 360), size,
-                     [&](const MeshBuilder& builder) { BuildTree(builder, trees.kind, colour); });
+                     [&](const MeshBuilder& builder) { build(builder, trees.kind, colour); });
         }
     }
 }

@@ -201,7 +201,7 @@ Color Terrain::ColourOf(const Facet& facet, int column, int row) const {
     // Far off, where no trees are planted, the colour of the ground stands in for the woods.
     const float canopy = style.woodland * Math::Lerp(0.3f, 0.9f, Ramp(400, 1000, roads.At(middle.XZ())));
     colour = Color::Lerp(colour, Color::FromRgb(style.trees.front().colour), GetWoodland(middle.XZ()) * canopy);
-    const float bare = std::max(Ramp(0.06f, 0.2f, steepness), Ramp(0.55f, 0.9f, middle.y / style.land.snowLine));
+    const float bare = std::max(Ramp(0.12f, 0.28f, steepness), Ramp(0.55f, 0.9f, middle.y / style.land.snowLine));
     return Color::Lerp(colour, Color::FromRgb(ground.rock), bare);
 }
 

@@ -8,7 +8,7 @@ namespace undercut {
 namespace {
 
 // Metres.
-constexpr float kTileSize = 520;
+constexpr float kTileSize = 900;
 constexpr float kClaimMargin = 1100;
 constexpr float kRoadClearance = 20;
 

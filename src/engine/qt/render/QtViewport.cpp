@@ -112,9 +112,9 @@ private:
         view->setProperty("hazeColour", ToQVector(environment.haze.colour));
         view->setProperty("hazeStart", environment.haze.start);
         view->setProperty("hazeDensity", environment.haze.density);
-        view->setProperty("focusHeight", environment.tiltShift.focusHeight);
-        view->setProperty("focusWidth", environment.tiltShift.focusWidth);
-        view->setProperty("blur", environment.tiltShift.blur / (view->height() * view->scale()));
+        view->setProperty("topBlur", environment.tiltShift.top);
+        view->setProperty("bottomBlur", environment.tiltShift.bottom);
+        view->setProperty("blurSize", environment.tiltShift.size / view->scale());
     }
 
     void Show(const MeshRenderer& renderer, Model& model) {
