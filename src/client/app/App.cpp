@@ -14,6 +14,9 @@
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/player/PlayerProgression.h"
+#include "client/scene/SceneView.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "engine/render/Camera.h"
 #include "model/save/SaveSystem.h"
 
 namespace undercut {
@@ -67,6 +70,10 @@ void App::Awake() {
     saveSystem->loadFailed.Connect(*this, [] { ShowSaveTrouble("Load.Failed.Title", "Load.Failed.Message"); });
 
     gameServices = std::make_unique<GameServices>(dataDirectory);
+    sceneView = std::make_unique<SceneView>();
+    sceneView->Initialise();
+    // The picture of the track is held still under a popup.
+    PopupLayer::OpenChanged.Connect(*this, [this](bool isAnyOpen) { sceneView->GetCamera().SetEnabled(!isAnyOpen); });
     analytics = std::make_unique<AnalyticsService>();
     analytics->Start();
     playerProgression = std::make_unique<PlayerProgression>();

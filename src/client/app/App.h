@@ -15,6 +15,7 @@ class GameServices;
 class ModelViews;
 class PlayerProgression;
 class SaveSystem;
+class SceneView;
 
 /// Owns what lives as long as the program, and is the one place from which a frame advances the game.
 class App : public Behaviour {
@@ -32,6 +33,7 @@ public:
     std::unique_ptr<SaveSystem> saveSystem;
     std::unique_ptr<GameModeManager> modeManager;
     std::unique_ptr<GameServices> gameServices;
+    std::unique_ptr<SceneView> sceneView;
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<PlayerProgression> playerProgression;
 

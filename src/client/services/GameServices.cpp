@@ -24,7 +24,7 @@ void GameServices::Activate() {
 void GameServices::ShowAchievements() {
     if (!CheckSignedIn()) return;
     std::vector<PlatformListEntry> entries;
-    for (int i = ToInt(Achievement::SeasonCompleted); i < kAchievementCount; ++i) {
+    for (int i = 0; i < kAchievementCount; ++i) {
         const auto achievement = static_cast<Achievement>(i);
         entries.push_back({Localisation::GetEnumText(achievement),
                            Localisation::GetText(fmt::format("Achievement.{}.Goal", i)),

@@ -7,6 +7,8 @@
 #include "client/ui/popups/PopupLayer.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
+#include "client/scene/SceneView.h"
+#include "client/app/App.h"
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {
@@ -80,6 +82,7 @@ void SceneLoadGameMode::Clear() {
     targetGroup = ChooseGroup();
     if (Game::HasGame()) {
         ui.get_PopupLayer().NotifySceneSwitch();
+        App::get_Instance().sceneView->ClearFocus();
         // A game that was loaded at the track has bound it already, and its cars stand on it.
         if (!resume) RaceSession::Current().UnloadTrackScene();
     }

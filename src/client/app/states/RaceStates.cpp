@@ -68,12 +68,14 @@ void RaceGameState::OnEnter(bool restart) {
     RaceState::OnEnter(restart);
     Game::Current().clock->SetSpeed(0);
     SessionRunner::StartTimedSession();
+    FocusPlayerCar();
 }
 
 void SessionStartState::OnEnter(bool restart) {
     RaceState::OnEnter(restart);
     Game::Current().clock->SetSpeed(0);
     SessionRunner::BeginStartSequence();
+    FocusPlayerCar();
     AudioManager::get_Instance().sessionStartCue->PlayRandom();
     startTimer = 0;
 }

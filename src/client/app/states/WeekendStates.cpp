@@ -15,6 +15,8 @@
 #include "model/people/team/Team.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionRunner.h"
+#include "client/scene/SceneView.h"
+#include "client/app/App.h"
 #include "model/season/circuits/Circuit.h"
 
 namespace undercut {
@@ -71,7 +73,10 @@ void WeekendSessionState::RestoreTrack() {
     RaceSession::Current().SetTrackVisible(true);
     Game::Current().clock->SetSpeed(0);
     Game::Current().clock->Pause(PauseReason::Player);
+    FocusPlayerCar();
 }
+
+void WeekendSessionState::FocusPlayerCar() { App::get_Instance().sceneView->FocusPlayerCar(); }
 
 void WeekendSessionState::PlayAmbience() {
     AudioManager::get_Instance().weekendLoopB->PlayRandom();
@@ -85,6 +90,7 @@ StateScreen SessionSetupState::GetScreen(bool) {
 void SessionSetupState::OnEnter(bool restart) {
     WeekendSessionState::OnEnter(restart);
     SessionRunner::PrepareRaceCars();
+    FocusPlayerCar();
 }
 
 void SessionSetupState::Continue() {
@@ -115,6 +121,7 @@ StateScreen RaceSetupState::GetScreen(bool) {
 void RaceSetupState::OnEnter(bool restart) {
     PreSessionState::OnEnter(restart);
     SessionRunner::PrepareTimedSession();
+    FocusPlayerCar();
 }
 
 StateScreen SessionPrepareState::GetScreen(bool resume) {
@@ -125,6 +132,7 @@ StateScreen SessionPrepareState::GetScreen(bool resume) {
 void SessionPrepareState::OnEnter(bool restart) {
     PreSessionState::OnEnter(restart);
     SessionRunner::PrepareRace();
+    FocusPlayerCar();
 }
 
 StateScreen SessionResultsState::GetScreen(bool) {

@@ -28,6 +28,7 @@ public:
 protected:
     /// Puts a loaded game back on its track, paused.
     static void RestoreTrack();
+    static void FocusPlayerCar();
     static void PlayAmbience();
 };
 

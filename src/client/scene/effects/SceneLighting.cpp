@@ -4,6 +4,7 @@
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/race/session/RaceSession.h"
+#include "client/services/Settings.h"
 #include "model/race/weather/SessionWeather.h"
 
 namespace undercut {
@@ -45,7 +46,7 @@ void SceneLighting::ApplyWeatherLevel(float level) {
     camera->environment = {look.hazeColour,
                            {sunDirection, look.sunColour, look.ambientColour, look.shadowStrength},
                            {look.hazeColour, kClearAirMetres, look.hazeDensity},
-                           kModelBlur};
+                           Settings::IsOn(Setting::ImageEffects) ? kModelBlur : ScreenShaderEffect{}};
 }
 
 void SceneLighting::SnapToWeather() {

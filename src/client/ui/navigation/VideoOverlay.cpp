@@ -5,6 +5,8 @@
 #include "engine/media/ClipPlayer.h"
 #include "engine/platform/Application.h"
 #include "model/game/Game.h"
+#include "client/scene/SceneView.h"
+#include "client/app/App.h"
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {
@@ -38,10 +40,9 @@ void VideoOverlay::PlayVideo(BackgroundKind kind) {
     ResetBackground();
     if (kind == BackgroundKind::MenuClip) ShowClip(*firstVideo);
     if (kind == BackgroundKind::SecondClip) ShowClip(*secondVideo);
-    if (kind >= BackgroundKind::TrackFlyby && kind <= BackgroundKind::TrackOrbit && Game::HasGame()) {
-        plainObject->SetActive(false);
-        RaceSession::Current().SetTrackVisible(true);
-    }
+    if (kind == BackgroundKind::TrackFlyby) ShowTrack(ViewKind::Flyby);
+    if (kind == BackgroundKind::TrackLive) ShowTrack(ViewKind::Live);
+    if (kind == BackgroundKind::TrackOrbit) ShowTrack(ViewKind::Orbit);
 
     const Vector2 size = Application::GetCanvasSize();
     const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
@@ -56,6 +57,14 @@ void VideoOverlay::ResetBackground() {
     }
     plainObject->SetActive(true);
     if (Game::HasGame()) RaceSession::Current().SetTrackVisible(false);
+    App::get_Instance().sceneView->SetVisible(false);
+}
+
+void VideoOverlay::ShowTrack(ViewKind view) {
+    if (!Game::HasGame() || !RaceSession::Current().IsViewReady()) return;
+    plainObject->SetActive(false);
+    RaceSession::Current().SetTrackVisible(true);
+    App::get_Instance().sceneView->SetVisible(true, view);
 }
 
 void VideoOverlay::ShowClip(ClipPlayer& player) {

@@ -5,6 +5,7 @@
 namespace undercut {
 
 class ClipPlayer;
+enum class ViewKind;
 
 /// What lies behind the screens: the plain ground, one of two quiet clips, or the 3D view.
 class VideoOverlay : public Behaviour {
@@ -19,6 +20,7 @@ protected:
 
 private:
     void ShowClip(ClipPlayer& player);
+    void ShowTrack(ViewKind view);
 
     Ref<GameObject> plainObject;
     Ref<GameObject> narrowAspectObject;

@@ -1,0 +1,29 @@
+#include "client/services/NativeDialogs.h"
+#include "client/ui/popups/TwoButtonPopup.h"
+#include "harness/gallery/Gallery.h"
+
+namespace undercut {
+
+GALLERY_AREA(shell) {
+    gallery.Take("MainMenu");
+    game.Click("achievementsButton");
+    gallery.Take("Achievements");
+    game.AnswerPopups();
+    game.Click("optionsButton");
+    gallery.Take("Options");
+    game.Back();
+
+    game.StartCareer();
+    game.Click("menuButton");
+    gallery.Take("GameMenu");
+    game.Click("quitButton");
+    gallery.Take("Quit");
+    game.Click("firstButton");
+    game.Press("saveButton");
+    gallery.Take("Saving");
+    game.Settle();
+    NativeDialogs::ShowMessage(Localisation::GetText("Save.Failed.Title"), Localisation::GetText("Save.Failed.Message"));
+    gallery.Take("Dialog");
+}
+
+}  // namespace undercut
