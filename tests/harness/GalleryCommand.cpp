@@ -7,7 +7,8 @@ namespace undercut {
 
 void RunGalleryCommand(const HarnessOptions& options) {
     std::set<std::string> missingTexts;
-    const Connection listener = Localisation::textMissing.Connect([&](std::string_view key) { missingTexts.emplace(key); });
+    const Connection listener =
+        Localisation::textMissing.Connect([&](std::string_view key) { missingTexts.emplace(key); });
     const std::string only = options.GetText("--only");
     if (!only.empty() && !Gallery::GetAreas().contains(only)) throw std::invalid_argument("There is no area " + only);
 
@@ -17,7 +18,8 @@ void RunGalleryCommand(const HarnessOptions& options) {
         fmt::print(stderr, "{}\n", area);
         gallery.Visit(area, options.GetDriverOptions());
     }
-    const nlohmann::ordered_json report{{"pictures", gallery.pictures}, {"missingTexts", missingTexts}, {"clippedTexts", gallery.clippedTexts}};
+    const nlohmann::ordered_json report{
+        {"pictures", gallery.pictures}, {"missingTexts", missingTexts}, {"clippedTexts", gallery.clippedTexts}};
     fmt::print("{}\n", report.dump(1));
 }
 

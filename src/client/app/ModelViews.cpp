@@ -4,8 +4,8 @@
 #include "client/app/states/RaceStates.h"
 #include "client/app/states/StartStates.h"
 #include "client/app/states/WeekendStates.h"
-#include "client/ui/navigation/UiManager.h"
 #include "client/scene/SceneView.h"
+#include "client/ui/navigation/UiManager.h"
 #include "model/save/SaveSystem.h"
 
 namespace undercut {
@@ -63,8 +63,12 @@ bool ModelViews::IsRaceScreenShown() const {
     return UiManager::get_Instance().IsCurrent(Screens::kRace);
 }
 
-void ModelViews::SetFastCamera(bool fast) { App::get_Instance().sceneView->SetCameraMode(fast ? CameraMode::Overview : CameraMode::Follow); }
+void ModelViews::SetFastCamera(bool fast) {
+    App::get_Instance().sceneView->SetCameraMode(fast ? CameraMode::Overview : CameraMode::Follow);
+}
 
-void ModelViews::ClearFocus() { App::get_Instance().sceneView->ClearFocus(); }
+void ModelViews::ClearFocus() {
+    App::get_Instance().sceneView->ClearFocus();
+}
 
 }  // namespace undercut

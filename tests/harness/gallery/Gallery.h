@@ -35,9 +35,10 @@ private:
     GameDriver* currentGame = nullptr;  // During a visit.
 };
 
-#define GALLERY_AREA(name)                                                                                 \
-    static void VisitArea_##name(Gallery& gallery, GameDriver& game);                                      \
-    [[maybe_unused]] static const bool kAreaIsListed_##name = Gallery::GetAreas().emplace(#name, VisitArea_##name).second; \
+#define GALLERY_AREA(name)                                            \
+    static void VisitArea_##name(Gallery& gallery, GameDriver& game); \
+    [[maybe_unused]] static const bool kAreaIsListed_##name =         \
+        Gallery::GetAreas().emplace(#name, VisitArea_##name).second;  \
     static void VisitArea_##name(Gallery& gallery, GameDriver& game)
 
 }  // namespace undercut

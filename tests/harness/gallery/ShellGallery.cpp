@@ -22,7 +22,8 @@ GALLERY_AREA(shell) {
     game.Press("saveButton");
     gallery.Take("Saving");
     game.Settle();
-    NativeDialogs::ShowMessage(Localisation::GetText("Save.Failed.Title"), Localisation::GetText("Save.Failed.Message"));
+    NativeDialogs::ShowMessage(Localisation::GetText("Save.Failed.Title"),
+                               Localisation::GetText("Save.Failed.Message"));
     gallery.Take("Dialog");
 }
 

@@ -40,10 +40,13 @@ class WorkerWaiter : public Behaviour {
 bool IsSettled() {
     const GameModeManager& modes = GameModeManager::Current();
     if (UiManager::get_Instance().IsOverlayVisible()) return false;
-    return modes.IsCurrent(GameModeId::FrontEnd) || (App::IsInGame() && !GameStateManager::Current().get_ChangePending());
+    return modes.IsCurrent(GameModeId::FrontEnd) ||
+           (App::IsInGame() && !GameStateManager::Current().get_ChangePending());
 }
 
-bool IsInState(GameStateId id) { return GameStateManager::CurrentId() == id; }
+bool IsInState(GameStateId id) {
+    return GameStateManager::CurrentId() == id;
+}
 
 /// Runs model code that would otherwise stop at every post and payment.
 void WithoutPopups(const std::function<void()>& work) {
@@ -81,11 +84,17 @@ void GameDriver::Click(const GameObject& control) {
     Settle();
 }
 
-void GameDriver::Continue() { Click("topBar/continueButton"); }
+void GameDriver::Continue() {
+    Click("topBar/continueButton");
+}
 
-void GameDriver::Back() { Click("topBar/backButton"); }
+void GameDriver::Back() {
+    Click("topBar/backButton");
+}
 
-void GameDriver::ClickTab(std::string_view screenName) { Click(fmt::format("Tab:{}", screenName)); }
+void GameDriver::ClickTab(std::string_view screenName) {
+    Click(fmt::format("Tab:{}", screenName));
+}
 
 AnimatedPanel* GameDriver::FindTopPopup() {
     AnimatedPanel* top = nullptr;
@@ -97,14 +106,17 @@ AnimatedPanel* GameDriver::FindTopPopup() {
 }
 
 void GameDriver::AnswerTopPopup() {
-    static constexpr std::array kAffirmative{"confirmButton", "continueButton", "okButton", "secondButton", "closeButton"};
+    static constexpr std::array kAffirmative{"confirmButton", "continueButton", "okButton", "secondButton",
+                                             "closeButton"};
     StepSeconds(0.3f);  // It may be opening or closing.
     const AnimatedPanel* popup = FindTopPopup();
     if (!popup) return;
     std::vector<UiControl> controls = Controls();
-    std::erase_if(controls, [&](const UiControl& control) { return !control.object->IsDescendantOf(popup->GetGameObject()); });
+    std::erase_if(controls,
+                  [&](const UiControl& control) { return !control.object->IsDescendantOf(popup->GetGameObject()); });
     if (controls.empty()) return;
-    const auto named = std::ranges::find_if(controls, [](const UiControl& control) { return Contains(kAffirmative, control.name); });
+    const auto named =
+        std::ranges::find_if(controls, [](const UiControl& control) { return Contains(kAffirmative, control.name); });
     Click(*(named == controls.end() ? controls.back() : *named).object);
 }
 
@@ -117,7 +129,8 @@ void GameDriver::AnswerPopups() {
 
 void GameDriver::ContinueTo(std::string_view screenName) {
     for (int presses = 0; AnswerPopups(), GetScreenName() != screenName; ++presses) {
-        if (presses == 100) throw std::runtime_error(fmt::format("Continue does not lead to {} {}", screenName, Describe()));
+        if (presses == 100)
+            throw std::runtime_error(fmt::format("Continue does not lead to {} {}", screenName, Describe()));
         if (!Press("continueButton")) StepSeconds(1);
         Settle();
     }
@@ -131,11 +144,13 @@ void GameDriver::Settle() {
 }
 
 void GameDriver::WaitFor(const std::function<bool()>& condition, std::string_view what, float seconds) {
-    if (!StepUntil(condition, seconds)) throw std::runtime_error(fmt::format("Gave up waiting for {} {}", what, Describe()));
+    if (!StepUntil(condition, seconds))
+        throw std::runtime_error(fmt::format("Gave up waiting for {} {}", what, Describe()));
 }
 
 std::string GameDriver::Describe() const {
-    std::string text = fmt::format("on {} in state {}, within reach:", GetScreenName(), ToInt(GameStateManager::CurrentId()));
+    std::string text =
+        fmt::format("on {} in state {}, within reach:", GetScreenName(), ToInt(GameStateManager::CurrentId()));
     for (const UiControl& control : Controls()) text += fmt::format("\n  {} '{}'", control.path, control.label);
     return text;
 }
@@ -221,7 +236,8 @@ void GameDriver::FinishSession() {
     constexpr float kLongerThanAnySession = 4 * 3600;
     FastForward(kLongerThanAnySession);
     PopupLayer::Current().HideAll();
-    WaitFor([] { return IsInState(GameStateId::NextSession) || IsInState(GameStateId::WeekendEnd); }, "the session's end");
+    WaitFor([] { return IsInState(GameStateId::NextSession) || IsInState(GameStateId::WeekendEnd); },
+            "the session's end");
     Settle();
 }
 

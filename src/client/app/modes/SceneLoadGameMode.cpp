@@ -2,13 +2,13 @@
 
 #include <malloc.h>
 
+#include "client/app/App.h"
 #include "client/app/modes/GameModeManager.h"
+#include "client/scene/SceneView.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
-#include "client/scene/SceneView.h"
-#include "client/app/App.h"
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {

@@ -2,8 +2,10 @@
 
 #include "base/Archive.h"
 #include "base/Time.h"
+#include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/audio/AudioManager.h"
+#include "client/scene/SceneView.h"
 #include "client/screens/shell/IntroVideoScreen.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/platform/Input.h"
@@ -15,8 +17,6 @@
 #include "model/people/team/Team.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionRunner.h"
-#include "client/scene/SceneView.h"
-#include "client/app/App.h"
 #include "model/season/circuits/Circuit.h"
 
 namespace undercut {
@@ -76,7 +76,9 @@ void WeekendSessionState::RestoreTrack() {
     FocusPlayerCar();
 }
 
-void WeekendSessionState::FocusPlayerCar() { App::get_Instance().sceneView->FocusPlayerCar(); }
+void WeekendSessionState::FocusPlayerCar() {
+    App::get_Instance().sceneView->FocusPlayerCar();
+}
 
 void WeekendSessionState::PlayAmbience() {
     AudioManager::get_Instance().weekendLoopB->PlayRandom();

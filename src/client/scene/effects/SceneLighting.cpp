@@ -1,10 +1,10 @@
 #include "client/scene/effects/SceneLighting.h"
 
+#include "client/services/Settings.h"
 #include "engine/render/Camera.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/race/session/RaceSession.h"
-#include "client/services/Settings.h"
 #include "model/race/weather/SessionWeather.h"
 
 namespace undercut {

@@ -1,12 +1,12 @@
 #include "client/ui/navigation/VideoOverlay.h"
 
+#include "client/app/App.h"
+#include "client/scene/SceneView.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "engine/media/ClipPlayer.h"
 #include "engine/platform/Application.h"
 #include "model/game/Game.h"
-#include "client/scene/SceneView.h"
-#include "client/app/App.h"
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {
