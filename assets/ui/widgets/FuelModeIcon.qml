@@ -1,0 +1,9 @@
+import QtQuick
+import Undercut
+
+// A `SpriteByKeyImage`.
+Icon {
+    color: Theme.text
+
+    Script { type: "SpriteByKeyImage" }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Undercut
+
+// A tyre's compound and condition. Below 28 it has no room for its letters.
+Ring {
+    id: root
+
+    property int size: 56
+
+    implicitWidth: size
+    implicitHeight: size
+    thickness: Math.max(3, size / 10)
+    fill: 1
+
+    Script { type: "TyreCompoundIcon"; fields: ({ graphic: root }) }
+    Strong {
+        id: letters
+        anchors.centerIn: parent
+        visible: root.size >= 28
+        font { pixelSize: Math.max(10, root.size * 0.3); weight: Font.Bold }
+    }
+}

@@ -1,0 +1,85 @@
+#include "client/ui/UiUtility.h"
+
+#include <cmath>
+
+#include "base/Log.h"
+#include "engine/Ui.h"
+
+namespace undercut::GameUtility {
+namespace {
+
+constexpr float kAlphaTolerance = 0.01f;
+
+float FiniteOrZero(float value, const Behaviour& target) {
+    if (std::isfinite(value)) return value;
+    Log::ErrorFormat("{} cannot show the value {}", target.GetGameObject().GetPath(), value);
+    return 0;
+}
+
+}  // namespace
+
+void SetActiveIfChanged(GameObject* object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetComponentActive(Behaviour* behaviour, bool active) {
+    if (behaviour) behaviour->SetActive(active);
+}
+
+void SetActiveAll(const std::vector<Ref<GameObject>>& objects, bool active) {
+    for (GameObject* object : objects) SetActiveIfChanged(object, active);
+}
+
+void ToggleActive(GameObject* object) {
+    if (object) object->SetActive(!object->IsActiveSelf());
+}
+
+bool SetParentIfChanged(GameObject& child, GameObject* parent, bool keepWorldPlacement) {
+    if (child.GetParent() == parent) return false;
+    child.SetParent(parent, keepWorldPlacement);
+    return true;
+}
+
+bool SetSiblingIndexIfChanged(GameObject& object, int index) {
+    const int before = object.GetSiblingIndex();
+    object.SetSiblingIndex(index);
+    return object.GetSiblingIndex() != before;
+}
+
+void SetInteractable(Selectable* control, bool interactable) {
+    if (control) control->SetInteractable(interactable);
+}
+
+void SetColour(Graphic* graphic, Color colour) {
+    if (graphic) graphic->SetColour(colour);
+}
+
+void SetCanvasGroupAlpha(CanvasGroup* group, float alpha) {
+    if (group && std::abs(alpha - group->GetAlpha()) > kAlphaTolerance) group->SetAlpha(alpha);
+}
+
+void SetImageFill(Image* image, float fill, float tolerance) {
+    if (!image) return;
+    fill = Math::Clamp01(FiniteOrZero(fill, *image));
+    if (std::abs(fill - image->GetFill()) > tolerance) image->SetFill(fill);
+}
+
+void SetSliderValue(Slider* slider, float value, float steps) {
+    if (!slider) return;
+    value = Math::Clamp(FiniteOrZero(value, *slider), slider->GetMinimum(), slider->GetMaximum());
+    const float step = std::abs(slider->GetMaximum() - slider->GetMinimum()) / steps;
+    if (std::abs(value - slider->GetValue()) > step) slider->SetValue(value);
+}
+
+void SetSliderNormalisedValue(Slider* slider, float share, float steps) {
+    if (!slider) return;
+    share = Math::Clamp01(FiniteOrZero(share, *slider));
+    if (std::abs(share - slider->GetNormalisedValue()) > 1 / steps) slider->SetNormalisedValue(share);
+}
+
+void RemoveAllListeners(GameObject* root) {
+    if (!root) return;
+    for (Selectable* control : root->GetComponentsInChildren<Selectable>(false)) control->RemoveAllListeners();
+}
+
+}  // namespace undercut::GameUtility
