@@ -1,0 +1,92 @@
+#include "client/ui/popups/PopupLayer.h"
+#include "client/ui/popups/TwoButtonPopup.h"
+#include "engine/Ui.h"
+#include "support/game/GameTest.h"
+
+namespace undercut {
+
+using NavigationTest = GameTest;
+
+TEST_F(NavigationTest, EachTransitionSwapsAtItsOwnMoment) {
+    struct Case {
+        Transition transition;
+        bool swapsAtOnce, usesOverlay;
+    };
+    UiManager& ui = UiManager::get_Instance();
+    for (const Case& c :
+         {Case{Transition::Cut, true, false}, {Transition::Cover, true, true}, {Transition::Fade, false, true}}) {
+        std::string order;
+        const Connection changed = UiManager::ScreenChanged.Connect([&] { order += "shown "; });
+        ui.ShowScreen(Screens::kOptions, c.transition, 1,
+                      [&] { order += ui.get_CurrentScreen()->IsActiveSelf() ? "late " : "swap "; });
+        EXPECT_EQ(ui.IsCurrent(Screens::kOptions), c.swapsAtOnce);
+        EXPECT_EQ(ui.IsOverlayVisible(), c.usesOverlay);
+        game.Settle();
+        EXPECT_EQ(order, "swap shown ");
+        game.Back();
+    }
+}
+
+TEST_F(NavigationTest, HistoryGoesBackAndForwardAndSkipsWhatIsGone) {
+    UiManager& ui = UiManager::get_Instance();
+    ScreenBase& options = *ui.FindScreen(Screens::kOptions);
+    options.SetAddToHistory(true);
+    Trackable kept, last;
+    auto gone = std::make_unique<Trackable>();
+    for (Trackable* data : {&kept, gone.get(), &last}) game.Open(Screens::kOptions, data);
+    gone.reset();
+
+    game.Back();
+    EXPECT_EQ(options.get_Data(), &kept);
+    ui.GoForward();
+    EXPECT_EQ(options.get_Data(), &last);
+
+    int overrides = 0;
+    ui.SetBackOverride([&] { ++overrides; });
+    for (int i = 0; i < 3; ++i) game.Back();
+    EXPECT_EQ(overrides, 1);
+    EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+}
+
+TEST_F(NavigationTest, DuringAFadeAStateChangeWaitsAndOtherRequestsAreRefused) {
+    UiManager& ui = UiManager::get_Instance();
+    int changes = 0;
+    ui.ShowScreen(Screens::kOptions, Transition::Fade, 1);
+    ui.ShowScreen(Screens::kMainMenu, Transition::Cut, 0, [&] { ++changes; });
+    ui.ShowScreen(Screens::kVideo);
+    ui.GoBack();
+    game.Settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+    EXPECT_THAT(std::exchange(game.log.errors, {}), testing::ElementsAre(testing::HasSubstr("VideoScreen")));
+}
+
+TEST_F(NavigationTest, TheScreenReturnsWhenTheLastCoveringPopupCloses) {
+    AnimatedPanel& first = PopupLayer::GetPopup<TwoButtonPopup>();
+    AnimatedPanel& second = *PopupLayer::Current().FindPanel("PlatformListPopup");
+    for (AnimatedPanel* popup : {&first, &second}) {
+        popup->coversScreen = true;
+        popup->ShowPanel();
+    }
+    first.Hide();
+    game.StepSeconds(1);
+    EXPECT_FALSE(game.Shows("UNDERCUT"));
+    second.Close();
+    game.StepSeconds(1);
+    EXPECT_FALSE(second.get_IsOpen());
+    EXPECT_TRUE(game.Shows("UNDERCUT"));
+}
+
+TEST_F(NavigationTest, EveryScreenLoadsWithAllItsFieldsWired) {
+    UiManager& ui = UiManager::get_Instance();
+    for (const ScreenGroup group : {ScreenGroup::SeasonEnd, ScreenGroup::Race, ScreenGroup::SingleEvent}) {
+        ui.LoadScreenGroup(group);
+        game.WaitFor([&] { return ui.IsScreenGroupLoaded(group); }, "a group of screens");
+        for (const std::string& name : ui.GetGroups().GetSceneNames(group))
+            EXPECT_TRUE(ui.IsScreenLoaded(name)) << name;
+        ui.UnloadScreenGroup(group);
+        game.Step();
+    }
+}
+
+}  // namespace undercut

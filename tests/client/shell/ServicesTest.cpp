@@ -1,0 +1,81 @@
+#include "base/Files.h"
+#include "client/app/App.h"
+#include "client/audio/AudioManager.h"
+#include "client/services/AnalyticsService.h"
+#include "client/services/GameServices.h"
+#include "client/services/NativeDialogs.h"
+#include "engine/Ui.h"
+#include "engine/media/AudioSource.h"
+#include "model/people/player/PlayerProgression.h"
+#include "support/game/GameTest.h"
+
+namespace undercut {
+
+namespace {
+
+bool IsMuted(const SoundPlayer& player) {
+    return player.GetComponent<AudioSource>()->IsMuted();
+}
+
+}  // namespace
+
+TEST(Services, OptionsExperienceAndAchievementsOutlastTheRun) {
+    const TemporaryDirectory data;
+    std::int64_t experience = 0;
+    {
+        GameDriver game({.dataDirectory = data.path});
+        game.Click("optionsButton");
+        game.Click("musicToggle");
+        game.Click("nextLanguageButton");
+        game.Back();
+        EXPECT_EQ(Localisation::GetLanguage(), Language::English) << "only confirming changes the language";
+
+        PlayerProgression::Award(ExperienceEvent::Podium);
+        experience = App::get_Instance().playerProgression->GetExperience();
+        UnlockAchievement(Achievement::PartBought);
+        game.StepSeconds(1);
+        EXPECT_TRUE(game.Shows("Off the shelf"));
+    }
+    const GameDriver game({.dataDirectory = data.path});
+    EXPECT_TRUE(IsMuted(*AudioManager::get_Instance().musicPlayer));
+    EXPECT_FALSE(IsMuted(*AudioManager::get_Instance().popupCue));
+    EXPECT_GT(experience, 0);
+    EXPECT_EQ(App::get_Instance().playerProgression->GetExperience(), experience);
+    EXPECT_TRUE(IsAchievementUnlocked(Achievement::PartBought));
+}
+
+TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
+    const TemporaryDirectory data;
+    Files::WriteAtomically(data.path / "account.json", "{");
+    GameDriver game({.dataDirectory = data.path});
+    EXPECT_FALSE(ReportScore(Leaderboard::PlayTime, 10));
+    game.Click("achievementsButton");
+    EXPECT_TRUE(game.Shows("Not signed in"));
+}
+
+using ShellTest = GameTest;
+
+TEST_F(ShellTest, EachDialogRunsItsOwnAnswerOnce) {
+    std::string answers;
+    for (const std::string name : {"A", "B"}) {
+        NativeDialogs::ShowDialog(
+            name, "?", "Yes " + name, "No " + name, [&, name] { answers += "+" + name; },
+            [&, name] { answers += "-" + name; });
+    }
+    for (const char* label : {"Yes B", "No A"}) {
+        game.StepSeconds(0.5f);
+        game.Click(label);
+    }
+    EXPECT_EQ(answers, "+B-A");
+}
+
+TEST_F(ShellTest, ACuePlaysEveryClipBeforeAnyAgain) {
+    SoundPlayer& cue = *AudioManager::get_Instance().radioCue;
+    cue.clips = {"a", "b", "c"};
+    for (int round = 0; round < 5; ++round) {
+        const std::array drawn{cue.TakeRandomClipIndex(), cue.TakeRandomClipIndex(), cue.TakeRandomClipIndex()};
+        EXPECT_THAT(drawn, testing::UnorderedElementsAre(0, 1, 2));
+    }
+}
+
+}  // namespace undercut
