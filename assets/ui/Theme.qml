@@ -8,6 +8,7 @@ QtObject {
     readonly property color card: "#1b2130"
     readonly property color raised: "#2c3448"
     readonly property color outline: "#14ffffff"
+    readonly property color cardEdge: "#262d3e"
     readonly property color glass: "#eb121722" // A panel over the 3D view.
     readonly property color scrim: "#b805070c"
     readonly property color text: "#f0f0f0"

@@ -15,6 +15,7 @@ Item {
     }
 
     Script { type: "AudioManager" }
+    Script { type: "ButtonPressSound" }
 
     Cue { id: musicPlayer; clips: ["MusicPaddock", "MusicTitle"]; music: true; loop: true; volume: 0.5 }
     Cue { id: raceWidgetCue; clips: ["Notice"] }

@@ -1,5 +1,6 @@
 #include "engine/qt/QtVisual.h"
 
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
@@ -15,11 +16,21 @@ namespace {
 
 QHash<const QQuickItem*, GameObject*> objectsByItem;
 
+/// A context that knows the attached `Layout`, which an item's own file need not have imported.
+QQmlContext* LayoutContext(QQmlEngine& engine) {
+    static QPointer<QObject> importer;
+    if (!importer) {
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick; import QtQuick.Layouts; QtObject {}", {});
+        importer = component.create();
+        importer->setParent(&engine);
+    }
+    return qmlContext(importer);
+}
+
 QQmlProperty FindProperty(QObject& object, std::string_view name) {
-    // Only an attached property, such as "Layout.fillWidth", needs the imports of the file.
-    const bool attached = !name.empty() && std::isupper(static_cast<unsigned char>(name.front()));
-    return attached ? QQmlProperty(&object, ToQString(name), qmlContext(&object))
-                    : QQmlProperty(&object, ToQString(name));
+    return name.starts_with("Layout.") ? QQmlProperty(&object, ToQString(name), LayoutContext(*qmlEngine(&object)))
+                                       : QQmlProperty(&object, ToQString(name));
 }
 
 Vector2 ToVector(qreal x, qreal y) {

@@ -10,7 +10,7 @@ ButtonBase {
     radius: Theme.cardRadius
     color: Theme.card
     borderWidth: 1
-    borderColor: Theme.outline
+    borderColor: Theme.cardEdge
     disabledOpacity: 1
 
     Icon {

@@ -6,5 +6,5 @@ ToggleBase {
     radius: Theme.cardRadius
     color: checked ? Theme.raised : Theme.card
     borderWidth: checked ? 2 : 1
-    borderColor: checked ? Theme.accent : Theme.outline
+    borderColor: checked ? Theme.accent : Theme.cardEdge
 }

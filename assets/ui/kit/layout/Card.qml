@@ -5,5 +5,5 @@ import Undercut
 Rectangle {
     radius: Theme.cardRadius
     color: Theme.card
-    border { width: 1; color: Theme.outline }
+    border { width: 1; color: Theme.cardEdge }
 }

@@ -3,6 +3,6 @@ import Undercut
 
 // The captions above a table; give them the widths of the rows' cells.
 TableRow {
-    implicitHeight: 28
+    implicitHeight: Math.max(28, contentHeight)
     color: "transparent"
 }

@@ -9,6 +9,7 @@ Rectangle {
     default property alias content: cells.data
     property alias spacing: cells.spacing
     property bool highlighted
+    readonly property real contentHeight: cells.implicitHeight
 
     Layout.fillWidth: true
     implicitHeight: Theme.rowHeight

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+
+#include "base/Resources.h"
+#include "client/ui/AnimatedValue.h"
+#include "client/ui/ScreenKit.h"
+#include "client/ui/lists/ScrollingItemList.h"
+#include "client/widgets/controls/OptionSelector.h"
+#include "client/widgets/controls/TogglePair.h"
+#include "client/widgets/gauges/AnimatedFillGauge.h"
+#include "client/widgets/gauges/PipBar.h"
+#include "client/widgets/gauges/RadialGauge.h"
+#include "client/widgets/gauges/RatingGauge.h"
+#include "client/widgets/images/CategoryIcon.h"
+#include "client/widgets/images/SpriteImages.h"
+#include "engine/scene/Scenes.h"
+#include "model/car/IntArray3.h"
+#include "model/race/costs/CarInstructions.h"
+#include "support/base/LogCapture.h"
+#include "support/ui/UiDriver.h"
+
+namespace undercut {
+namespace {
+
+class WidgetTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+
+    template <class T>
+    T& Widget(std::string_view id) {
+        return Required(Required(sampler.FindChild(id)).GetComponent<T>());
+    }
+    static std::string TextIn(const GameObject& object) {
+        return Required(object.GetComponentInChildren<Label>(false)).GetText();
+    }
+    int CountShown(const std::string& text) const {
+        const std::vector<std::string> texts = ui.VisibleTexts();
+        return static_cast<int>(std::count(texts.begin(), texts.end(), text));
+    }
+
+    LogCapture log;
+    UiDriver ui{{.offscreen = true, .extraSceneFolders = {Resources::PathOf("../tests/client/widgets/scenes")}}};
+    GameObject& sampler = Scenes::Load("WidgetSampler");
+};
+
+TEST_F(WidgetTest, EveryWidgetFileIsWired) {
+    for (const std::string& name : Scenes::NamesIn("widgets")) {
+        const bool needsRow = name.find("Item") != std::string::npos;
+        if (!needsRow) Scenes::Load(name);
+    }
+    for (int mode = 0; mode < 4; ++mode) {
+        Widget<SpriteLibraryImage>("style").SetDrivingStyle(static_cast<DrivingStyle>(mode));
+        Widget<SpriteByKeyImage>("fuel").SetFuelMode(static_cast<FuelMode>(mode));
+    }
+    ui.Step();
+}
+
+TEST_F(WidgetTest, ACaptionFollowsTheLanguageEvenAfterBeingHiddenUnlessCodeWroteIt) {
+    auto& caption = Widget<Label>("caption");
+    EXPECT_EQ(caption.GetText(), "Wins");
+    sampler.SetActive(false);
+    sampler.SetActive(true);
+    Localisation::SetLanguage(Language::German);
+    EXPECT_EQ(caption.GetText(), Localisation::GetText("Widget.Career.Wins"));
+    EXPECT_NE(caption.GetText(), "Wins");
+    caption.SetText("Mine");
+    Localisation::SetLanguage(Language::English);
+    EXPECT_EQ(caption.GetText(), "Mine");
+}
+
+TEST_F(WidgetTest, GaugesEndExactlyOnTheirValues) {
+    auto& ring = Widget<RatingGauge>("ring");
+    ring.SetValue(true, true, true, true, 10, 10);
+    Widget<AnimatedNumberGauge>("place").SetValue(1, 1, false, true, true);
+    Widget<AnimatedFillGauge>("twin").SetValues(0, 13);
+    EXPECT_FALSE(ring.IsDone());
+    ui.StepSeconds(3.5f);
+    EXPECT_TRUE(ring.IsDone());
+    EXPECT_NEAR(Widget<Image>("ring").GetFill(), 0.1f, 1e-6);
+    EXPECT_TRUE(ui.Shows("=10th") && ui.Shows("13"));
+    EXPECT_EQ(Widget<Slider>("bar").GetValue(), 1);
+
+    Widget<RadialGauge>("dial").SetValue(1.2f);
+    EXPECT_EQ(sampler.FindChild("needle")->GetRect().GetRotation(), -90);
+    Widget<PipBar>("pips").SetValue(2, 3);
+    EXPECT_TRUE(ui.Shows("Good"));
+}
+
+TEST_F(WidgetTest, AValueThatIsNotANumberIsLoggedAndShownAsEmpty) {
+    GameUtility::SetImageFill(&Widget<Image>("tyre"), std::nanf(""));
+    EXPECT_EQ(Widget<Image>("tyre").GetFill(), 0);
+    EXPECT_THAT(std::exchange(log.errors, {}), testing::ElementsAre(testing::HasSubstr("tyre")));
+}
+
+TEST_F(WidgetTest, AnAnimatedValueWaitsOutItsDelayAndMayTakeNoTime) {
+    AnimatedValue value;
+    value.AnimateTo(false, EaseType::ExpoOut, 5, 0.05f, 0);
+    ui.Step();
+    value.Update();
+    EXPECT_EQ(value.GetValue(), 0);
+    value.Update();
+    EXPECT_EQ(value.GetValue(), 5);
+    EXPECT_FALSE(value.IsAnimating());
+}
+
+TEST_F(WidgetTest, ASelectorStopsOrWrapsAtItsEndsAndReportsOncePerStep) {
+    int changes = 0;
+    for (const char* id : {"selector", "wrapping", "selector"}) {
+        Widget<OptionSelector>(id).BindItems<float>({0.1f, 0.2f, 0.3f}, [&] { ++changes; }, {"a", "b", "c"});
+    }
+    ui.Step();
+    EXPECT_FALSE(ui.Press("selector/previousButton"));
+    EXPECT_TRUE(ui.Press("selector/nextButton") && ui.Press("wrapping/previousButton"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(Widget<OptionSelector>("selector").GetSelectedItem<float>(), 0.2f);
+    EXPECT_EQ(Widget<OptionSelector>("wrapping").GetIndex(), 2);
+    EXPECT_THROW(Widget<OptionSelector>("selector").GetSelectedItem<int>(), NullReference);
+}
+
+TEST_F(WidgetTest, ASortHeadingReversesOnEveryPressHoweverOftenItWasSetUp) {
+    std::string sorts;
+    for (const char* id : {"byName", "byPoints", "byPoints"}) {
+        Widget<TogglePair>(id).Init([&](int key, bool up) { sorts += std::to_string(key) + (up ? "+" : "-"); });
+    }
+    ui.Step();
+    for (const char* id : {"byPoints", "byPoints", "byName"}) ui.Press(id);
+    EXPECT_EQ(sorts, "3-3+3+0+");
+}
+
+TEST_F(WidgetTest, CategoryIconsGroupThePointsAndComeBackAfterBeingBlanked) {
+    Widget<CategoryIconRow>("categories").Populate({{2, 0, 1}});
+    const std::vector<Image*> icons = sampler.FindChild("categories")->GetComponentsInChildren<Image>(false);
+    ASSERT_EQ(icons.size(), 3u);
+    EXPECT_EQ(icons[0]->GetSprite(), icons[1]->GetSprite());
+    EXPECT_NE(icons[1]->GetSprite(), icons[2]->GetSprite());
+    for (const int category : {CategoryIcon::kHidden, 0}) icons[0]->GetComponent<CategoryIcon>()->SetCategory(category);
+    EXPECT_TRUE(icons[0]->IsEnabled());
+}
+
+TEST_F(WidgetTest, AListReusesItsRowsAndRevealsOnlyThoseInUse) {
+    auto& list = Widget<UiItemList>("reveal");
+    list.Fill<Label>(4, [](Label&, int) {});
+    list.Clear();
+    list.Fill<Label>(4, [](Label&, int) {});
+    list.HideFrom(3);
+    EXPECT_EQ(list.GetItem(0)->GetParent()->GetChildCount(), 4);
+    ui.Step(3);
+    EXPECT_EQ(CountShown("Revealed"), 1);
+    ui.StepSeconds(1);
+    EXPECT_EQ(CountShown("Revealed"), 3);
+}
+
+TEST_F(WidgetTest, ALongListSlidesItsWindowOfRowsThroughTheData) {
+    auto& list = Widget<ScrollingItemList>("longList");
+    const auto fill = [&list](int count, bool force) {
+        if (!list.SetItemCount(count, force)) return;
+        int index = list.GetFirstIndex();
+        for (GameObject* row : list.GetShownItems())
+            row->GetComponentInChildren<Label>()->SetText(std::to_string(index++));
+    };
+    Connection scrolling = list.scrolled.Connect([&] { fill(200, false); });
+    fill(200, true);
+    for (const float position : {1.0f, 0.97f, 0.5f, 0.04f, 0.0f}) {
+        Widget<ScrollView>("longList").SetPosition(position);
+        ui.Step();
+        const Rect view = list.GetGameObject().GetRect().GetScreenRect();
+        const Rect top = list.GetShownItems().front()->GetRect().GetScreenRect();
+        EXPECT_GE(top.y + top.height, view.y + view.height) << position;
+        EXPECT_LE(list.GetShownItems().back()->GetRect().GetScreenRect().y, view.y) << position;
+    }
+    EXPECT_EQ(TextIn(*list.GetShownItems().back()), "199");
+    EXPECT_EQ(list.GetCount(), 32);
+
+    scrolling.reset();
+    fill(2, true);
+    ui.Step(2);
+    EXPECT_EQ(list.GetShownItems().size(), 2u);
+    const Rect view = list.GetGameObject().GetRect().GetScreenRect();
+    EXPECT_TRUE(view.Contains(list.GetShownItems().front()->GetRect().GetScreenPosition()));
+}
+
+}  // namespace
+}  // namespace undercut
