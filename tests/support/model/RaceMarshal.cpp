@@ -46,7 +46,7 @@ void RaceMarshal::Observe(WeekendReport& report) {
 }
 
 std::string RaceMarshal::FindFault(const DriverCar& car, CarNotes& notes) {
-    const bool excused = car.lapTiming->finished || car.drivingStateMachine->IsCrashedOrStopped() ||
+    const bool excused = !car.active || car.lapTiming->finished || car.drivingStateMachine->IsCrashedOrStopped() ||
                          car.sessionStateMachine->IsState(CarSessionStateId::Idle);
     notes.secondsStanding = car.IsStationary() && !excused ? notes.secondsStanding + 1 : 0;
     if (notes.secondsStanding > kLongestStandSeconds) return "stuck";

@@ -29,9 +29,11 @@ void ParkAt(RaceCar& car, const TrackPathPoint& point) {
 }  // namespace
 
 void CarSessionStatePitLane::OnEnter() {
+    // A car that comes out of its box or garage has the turning behind it.
+    const bool arriving = car->pathTracker->GetCurrentPathId() == PathId::PitEntry;
     car->pathTracker->SelectPath(PathId::PitLane);
     const DriverCar* driverCar = car->AsDriverCar();
-    if (!driverCar) return;
+    if (!driverCar || !arriving) return;
 
     auto& paths = car->raceState->GetComponent<CarRaceStatePaths>();
     const RunStatus status = driverCar->runState->GetStatus();

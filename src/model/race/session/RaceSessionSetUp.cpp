@@ -80,7 +80,8 @@ void RaceSession::SetUpTrack() {
     int garage = 0;
     for (const Team* team : championship->standings.GetTeamsInOrder()) layouts.AssignGarage(garage++, team->id);
 
-    totalLaps = DesignData::GetLapCount(GetCircuit().lengthMiles);
+    // A race that is loaded in its middle keeps the distance that it began with.
+    if (cars.empty()) totalLaps = DesignData::GetLapCount(GetCircuit().lengthMiles);
     CarTimeCost::ComputeRange(championship->GetTier(), layouts);
     if (TrackScene* view = Service<TrackScene>::Find()) view->OnTrackSetUp();
 }

@@ -2,8 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/Math.h"
-#include "model/race/cars/CarRunState.h"
-#include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCar.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/paths/PathFollower.h"
@@ -85,23 +84,12 @@ void CarRaceStatePaths::Contribute(LateralProfile& desire, LateralProfile&) {
 
 void CarRaceStatePaths::SwitchPath() {
     Cancel();
-    CarPathTracker& tracker = *car->pathTracker;
-    if (tracker.GetCurrentPathId() == PathId::PitLane) {
-        TurnOffPitLane();
-    } else if (tracker.IsOnRacingLine() && targetPath == PathId::Retirement) {
-        tracker.Retire();
-    } else if (tracker.IsOnRacingLine()) {
-        tracker.EnterPitLane();
-    }
-}
-
-void CarRaceStatePaths::TurnOffPitLane() {
-    const DriverCar* driverCar = car->AsDriverCar();
-    const RunStatus status = driverCar ? driverCar->runState->GetStatus() : RunStatus::CalledIn;
-    if (status == RunStatus::PitRequested) {
-        car->sessionStateMachine->ChangeStateById(CarSessionStateId::ToBox);
-    } else if (status == RunStatus::CalledIn) {
-        car->sessionStateMachine->ChangeStateById(CarSessionStateId::ToGarage);
+    switch (targetPath) {
+        case PathId::PitEntry: car->pathTracker->EnterPitLane(); break;
+        case PathId::Retirement: car->pathTracker->Retire(); break;
+        case PathId::GaragePathA: car->sessionStateMachine->ChangeStateById(CarSessionStateId::ToBox); break;
+        case PathId::BoxPathA: car->sessionStateMachine->ChangeStateById(CarSessionStateId::ToGarage); break;
+        default: break;  // The other paths are entered where the one before them ends.
     }
 }
 

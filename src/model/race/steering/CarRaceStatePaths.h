@@ -25,7 +25,6 @@ public:
 private:
     float GetDistance() const;
     void SwitchPath();
-    void TurnOffPitLane();
 
     State state = State::Idle;
     PathId targetPath = PathId::RacingLine;

@@ -8,6 +8,7 @@
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/cars/RaceContext.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/timing/CarLapTiming.h"
 
 namespace undercut {
@@ -24,7 +25,8 @@ void TimingPoint::Reset() {
 
 void TimingPoint::RecordPassage(DriverCar& car) {
     CarLapTiming& timing = *car.lapTiming;
-    if (!timing.started || timing.finished) return;
+    // A broken car's clock has stopped, and would spoil the gaps of those around it.
+    if (!timing.started || timing.finished || car.drivingStateMachine->IsInRetirementStates()) return;
 
     const float time = timing.sessionTime;
     times.at(car.id) = time;

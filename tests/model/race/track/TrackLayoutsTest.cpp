@@ -54,7 +54,7 @@ TEST(TrackLayoutsTest, EveryCircuitOfTheTableCanBeRacedOn) {
 }
 
 TEST(TrackLayoutsTest, LaysOutTheGridAndTheGarages) {
-    TrackLayouts layouts(TrackPlan::Parse(std::string(kOvalBends) + "pole right\nlayout A B", "oval"), 7);
+    TrackLayouts layouts(TrackPlan::Parse(std::string(kOvalBends).append("pole right\nlayout A B"), "oval"), 7);
     EXPECT_EQ(layouts.GetLayoutIndex(), 0);
     EXPECT_LT(Vector3::Distance(layouts.GetGridSlot(1).position, {-12, 0, -3.75f}), 0.01f);
     EXPECT_LT(Vector3::Distance(layouts.GetGridSlot(20).position, {-240, 0, 3.75f}), 0.01f);

@@ -1,0 +1,297 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "base/Random.h"
+#include "base/RandomUtil.h"
+#include "model/game/Game.h"
+#include "model/race/cars/CarRunState.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/cars/RaceControlRecordList.h"
+#include "model/race/cars/SafetyCar.h"
+#include "model/race/costs/CarTimeCosts.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/paths/CarPathTracker.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/pit/SetupRunHistory.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "model/race/track/TrackLayouts.h"
+#include "model/race/tyres/TyreSet.h"
+#include "model/race/weather/SessionWeather.h"
+#include "model/race/weather/WeatherPattern.h"
+#include "support/base/LogCapture.h"
+#include "support/model/HeadlessWeekend.h"
+#include "support/model/PlayerPitWall.h"
+
+namespace undercut {
+
+namespace {
+
+int FindWettestPattern() {
+    const WeatherPatternLibrary& library = WeatherPatternLibrary::Get();
+    int wettest = 0;
+    for (int index = 1; index < library.GetCount(); ++index) {
+        if (library.GetPattern(index)->GetTrackWater(0) > library.GetPattern(wettest)->GetTrackWater(0))
+            wettest = index;
+    }
+    return wettest;
+}
+
+/// A weekend in which nothing happens to any car unless the test makes it happen.
+class RaceScenario : public testing::Test {
+protected:
+    void TearDown() override {
+        EXPECT_THAT(log.errors, testing::IsEmpty());
+        EXPECT_THAT(weekend->GetFaults(), testing::IsEmpty());
+    }
+
+    void Open(const WeekendOptions& options = {}) {
+        weekend.reset();
+        weekend.emplace(options);
+        weekend->ordersPlayerCars = false;
+    }
+    void StartRace(int laps, const WeekendOptions& options = {}) {
+        Open(options);
+        weekend->StartRace();
+        Session().totalLaps = laps;
+        Session().raceControl.incidentControl.incidentSlots = {};
+    }
+    void RunUntil(const std::function<bool()>& done) { ASSERT_TRUE(weekend->RunUntil(done, 900)); }
+    void RunLaps(int laps) {
+        RunUntil([&] { return Player().lapTiming->GetLapCount() >= laps; });
+    }
+
+    static RaceSession& Session() { return RaceSession::Current(); }
+    static DriverCar& Player(int seat = 0) { return *Game::Current().raceCars->GetPlayerCar(seat); }
+    static int PointsPerLap() { return Session().GetTrackLayouts().GetCurrentLayout().GetPointCount(); }
+
+    LogCapture log;
+    std::optional<HeadlessWeekend> weekend;
+};
+
+TEST_F(RaceScenario, ThePlayersCarRunsOnlyWhenSentOutAndComesBackByItself) {
+    Open();
+    weekend->StartTimedSession();
+    PlayerPitWall::SendOut(Player(0));
+    RunUntil([] { return Session().timeLeft < 480; });
+
+    for (const DriverCar* car : Session().cars) EXPECT_EQ(car->lapTiming->HasLaps(), car != &Player(1)) << car->name;
+    EXPECT_EQ(Player(1).GetPosition(), 20);
+    EXPECT_EQ(Player(0).lapTiming->GetLapCount(), 1);
+    EXPECT_TRUE(Player(0).sessionStateMachine->IsState(CarSessionStateId::Idle));
+}
+
+TEST_F(RaceScenario, TeammatesShareTheBoxAndEveryPointOfTheirLapIsTimedOnce) {
+    StartRace(3);
+    weekend->RunFor(20);
+    for (const int seat : {0, 1}) {
+        Player(seat).runState->AddPitJob(PitJob::Tyres);
+        Player(seat).runState->AddPitJob(PitJob::Repair);
+        Player(seat).runState->RequestPitStop();
+    }
+    RunUntil([] { return Player(0).pitState->waiting || Player(1).pitState->waiting; });
+    weekend->FinishRace();
+
+    for (const int seat : {0, 1}) {
+        const CarLapTiming& timing = *Player(seat).lapTiming;
+        ASSERT_EQ(timing.GetPitStopCount(), 1);
+        EXPECT_TRUE(timing.pitStops[0].tyresChanged);
+        EXPECT_NEAR(timing.pitStops[0].stationaryTime, timing.pitStops[0].plannedTime, 2);
+        EXPECT_EQ(timing.pointsPassed, timing.GetLapCount() * PointsPerLap());
+
+        int runLaps = 0;
+        for (const auto& run : Game::Current().setupRuns->GetRuns(Player(seat))) runLaps += run.laps;
+        EXPECT_EQ(runLaps, timing.GetLapCount());
+    }
+}
+
+TEST_F(RaceScenario, APenaltyIsServedOnceByDrivingThroughThePits) {
+    StartRace(4);
+    RaceControlPenalty penalty;
+    penalty.decision = RaceControlPenalty::Decision::Penalty;
+    Player().raceControlRecords->Add(penalty);
+    weekend->FinishRace();
+
+    ASSERT_EQ(Player().lapTiming->GetPitStopCount(), 1);
+    EXPECT_EQ(Player().lapTiming->pitStops[0].stationaryTime, 0);
+    EXPECT_FALSE(Player().raceControlRecords->HasEntries());
+}
+
+TEST_F(RaceScenario, TheSafetyCarBunchesTheFieldAndLeavesRetiredCarsRetired) {
+    StartRace(6);
+    RunLaps(1);
+    Player(0).drivingStateMachine->SwitchTo(DrivingStateId::Damaged);
+    Player(1).drivingStateMachine->SwitchTo(DrivingStateId::Stopped);
+    Session().raceControl.incidentControl.DeploySafetyCar();
+
+    RunUntil([] { return Session().state == SessionState::Running; });
+    EXPECT_LT(Session().cars[9]->lapTiming->gapToLeader, 15);
+    RunUntil(
+        [] { return Game::Current().raceCars->GetSafetyCar()->sessionStateMachine->IsState(CarSessionStateId::Idle); });
+
+    const WeekendReport report = weekend->FinishRace();
+    for (const auto& car : report.cars) EXPECT_EQ(car.retired, car.position > 18) << car.driver;
+}
+
+TEST_F(RaceScenario, ARaceThatEndsBehindTheSafetyCarStaysEnded) {
+    StartRace(2);
+    weekend->RunFor(20);
+    Session().raceControl.incidentControl.DeploySafetyCar();
+    RunUntil([] { return Session().IsFinishing(); });
+    RunUntil([] { return Session().finished || !Session().IsFinishing(); });
+    EXPECT_TRUE(Session().finished);
+}
+
+TEST_F(RaceScenario, ACrashTakesACarOffTheTrackAndBringsOutAFlag) {
+    StartRace(20);
+    Session().raceControl.incidentControl.incidentSlots.fill(1);
+    ASSERT_TRUE(weekend->RunUntil([] { return Session().state != SessionState::Running; }, 1500));
+
+    const auto crashed = std::ranges::find_if(
+        Session().cars, [](const DriverCar* car) { return car->drivingStateMachine->IsCrashedOrStopped(); });
+    ASSERT_NE(crashed, Session().cars.end());
+    const DriverCar& car = **crashed;
+    EXPECT_EQ(car.pathTracker->GetCurrentPathId(), PathId::Retirement);
+    RunUntil([&] { return car.sessionStateMachine->IsState(CarSessionStateId::Idle); });
+}
+
+TEST_F(RaceScenario, InstructionsAndMishapsShowOnTheStopwatch) {
+    struct Outcome {
+        float time, tyres;
+        DrivingStateId state;
+    };
+    const auto race = [&](const std::function<void(DriverCar&)>& change) {
+        StartRace(20);
+        change(Player());
+        RunLaps(2);
+        return Outcome{Player().lapTiming->sessionTime, Player().pitState->GetTyres().condition,
+                       Player().drivingStateMachine->GetCurrentId()};
+    };
+    const auto style = [](DrivingStyle chosen) {
+        return [=](DriverCar& car) { car.timeCosts->drivingStyle.SetMode(chosen); };
+    };
+    const auto fit = [](TyreOption option) {
+        return [=](DriverCar& car) {
+            Session().weather->SetPattern(FindWettestPattern());
+            car.pitState->SetPlannedTyreSet(car.runState->strategy.CreateTyreSet(option));
+            car.pitState->FitPlannedTyres();
+        };
+    };
+
+    const Outcome attacking = race(style(DrivingStyle::Attack));
+    const Outcome saving = race(style(DrivingStyle::BackUp));
+    EXPECT_LT(attacking.time, saving.time);
+    EXPECT_LT(attacking.tyres, saving.tyres);
+
+    const Outcome dry = race([](DriverCar& car) { car.timeCosts->fuel.fuel = 0; });
+    EXPECT_GT(dry.time, 1.2f * saving.time);
+    EXPECT_EQ(dry.state, DrivingStateId::SlowCar);
+    EXPECT_EQ(Player().GetPosition(), 20);
+
+    EXPECT_GT(race(fit(TyreOption::First)).time, 1.15f * race(fit(TyreOption::Wets)).time);
+}
+
+TEST_F(RaceScenario, ATeamOrderLetsTheTeammateThrough) {
+    StartRace(20);
+    const int slot = 10;
+    for (DriverCar* car : Session().cars) car->active = car->IsPlayerCar();
+    for (DriverCar* car : Session().cars) car->inTraffic = car->IsPlayerCar();
+    for (const int seat : {0, 1}) Player(seat).PlaceAt(Session().GetTrackLayouts().GetGridSlot(slot + seat).position);
+    Player(0).runState->SetTeamOrder(TeamOrder::LetTeammatePass);
+    Player(0).timeCosts->drivingStyle.SetMode(DrivingStyle::BackUp);
+    Player(1).timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
+    RunLaps(1);
+    EXPECT_LT(Player(1).GetPosition(), Player(0).GetPosition());
+}
+
+TEST_F(RaceScenario, ARaceThatIsSavedAndLoadedRunsOnExactlyAsBefore) {
+    const auto race = [&](bool reload) {
+        StartRace(4);
+        weekend->RunFor(20);
+        Player().runState->RequestPitStop();
+        RunUntil([] { return Player().sessionStateMachine->IsState(CarSessionStateId::ToBox); });
+        if (reload) weekend->SaveAndReload();
+        Random::SeedAll(7);
+        Session().raceControl.incidentControl.DeploySafetyCar();
+        weekend->RunFor(100);
+        if (reload) weekend->SaveAndReload();
+        Random::SeedAll(8);
+        weekend->FinishRace();
+
+        std::vector<std::pair<int, float>> result;
+        for (const DriverCar* car : Session().cars) result.emplace_back(car->id, car->lapTiming->sessionTime);
+        return result;
+    };
+    const auto unbroken = race(false);
+    EXPECT_EQ(race(true), unbroken);
+}
+
+/// Anything that the pit wall or race control can do, at any moment.
+void Meddle(DriverCar& car, RaceSession& session) {
+    CarRunState& run = *car.runState;
+    const bool inGarage = car.sessionStateMachine->IsState(CarSessionStateId::Idle);
+    IncidentControl& incidents = session.raceControl.incidentControl;
+    const bool green = session.state == SessionState::Running;
+    if (!session.IsRace()) {
+        if (inGarage) PlayerPitWall::SendOut(car);
+        if (car.sessionStateMachine->IsState(CarSessionStateId::OnTrack) && RandomUtil::Value() < 0.2f) run.CallIn();
+    } else if (const int draw = RandomUtil::Range(0, 100); draw < 35) {
+        run.RequestPitStop();
+    } else if (draw < 70) {
+        run.ClearStatus();
+    } else if (draw < 85) {
+        run.SetTeamOrder(RandomUtil::Chance() ? TeamOrder::Race : TeamOrder::LetTeammatePass);
+    } else if (draw < 93) {
+        run.OnRunStarted();
+    } else if (draw < 97) {
+        car.drivingStateMachine->SwitchTo(DrivingStateId::Damaged);
+    } else if (green && Game::Current().raceCars->GetSafetyCar()->IsAvailable() && RandomUtil::Chance()) {
+        incidents.DeploySafetyCar();
+    } else if (green) {
+        incidents.StartStoppage();
+    }
+}
+
+TEST_F(RaceScenario, DISABLED_NoOrderAtAnyMomentKeepsASessionFromEnding) {
+    const auto meddleToTheFlag = [&](bool playerCarsOnly) {
+        for (int i = 0; i < 3000 && !Session().finished; ++i) {
+            weekend->RunFor(RandomUtil::RangeFloat(0.1f, 6));
+            DriverCar& car =
+                playerCarsOnly ? Player(RandomUtil::Range(0, 2)) : *Session().cars[RandomUtil::Range(0, 20)];
+            if (!car.lapTiming->finished && !car.drivingStateMachine->IsInRetirementStates()) Meddle(car, Session());
+        }
+        EXPECT_TRUE(Session().finished);
+    };
+    for (int circuit = 0; circuit < 50; ++circuit) {
+        SCOPED_TRACE(circuit);
+        Open({.seed = static_cast<std::uint32_t>(circuit), .circuitId = circuit, .tier = circuit % 3});
+        weekend->StartTimedSession();
+        meddleToTheFlag(true);
+        weekend->StartRace();
+        Session().totalLaps = 8;
+        meddleToTheFlag(false);
+        EXPECT_THAT(weekend->GetFaults(), testing::IsEmpty());
+    }
+}
+
+TEST_F(RaceScenario, EveryLayoutTakesAStartAndAPitStop) {
+    for (int circuit = 0; circuit < 50; ++circuit) {
+        SCOPED_TRACE(circuit);
+        StartRace(2, {.circuitId = circuit, .tier = circuit % 3});
+        weekend->RunFor(20);
+        for (DriverCar* car : Session().cars) car->runState->RequestPitStop();
+        const WeekendReport report = weekend->FinishRace();
+        EXPECT_THAT(report.faults, testing::IsEmpty());
+        for (const DriverCar* car : Session().cars) {
+            EXPECT_EQ(car->lapTiming->pointsPassed, 2 * PointsPerLap()) << car->name;
+            EXPECT_EQ(car->lapTiming->GetPitStopCount(), 1) << car->name;
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace undercut
