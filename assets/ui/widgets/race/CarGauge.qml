@@ -1,0 +1,14 @@
+import QtQuick
+import Undercut
+
+// The frame of a car's gauge: a caption and a note, with room for a `GaugeDial` between them.
+Item {
+    property alias captionKey: caption.textKey
+    property alias note: note
+
+    implicitWidth: 68
+    implicitHeight: 84
+
+    Caption { id: caption; width: parent.width; height: 16; horizontalAlignment: Text.AlignHCenter; font { pixelSize: 11; letterSpacing: 0.6 } }
+    Note { id: note; y: 68; width: parent.width; height: 16; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize }
+}

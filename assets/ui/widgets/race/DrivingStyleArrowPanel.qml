@@ -1,0 +1,26 @@
+import QtQuick
+import Undercut
+
+CarGauge {
+    id: root
+
+    captionKey: "Race.Gauge.Tyres"
+
+    Script { type: "DrivingStyleArrowPanel"; fields: ({ tyreNameText: root.note, conditionText: tyreIcon.value }) }
+
+    GaugeDial {
+        id: tyreIcon
+
+        Script { type: "TyreCompoundIcon"; fields: ({ graphic: tyreIcon }) }
+
+        GaugeMark { id: wornWarning }
+        GaugeMark {
+            y: 32
+            color: arrow.visible ? Theme.raised : "transparent"
+            icon: ""
+            visible: true
+
+            DrivingStyleIcon { id: arrow; anchors.centerIn: parent; size: 14 }
+        }
+    }
+}

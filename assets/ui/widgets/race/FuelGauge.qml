@@ -1,0 +1,21 @@
+import QtQuick
+import Undercut
+
+CarGauge {
+    id: root
+
+    captionKey: "Race.Gauge.Fuel"
+
+    Script { type: "FuelGauge"; fields: ({ unitText: root.note, marginText: fuelBar.value }) }
+
+    GaugeDial {
+        id: fuelBar
+
+        color: Theme.link
+
+        GaugeMark { id: lowFuelWarning }
+        GaugeMark { id: marginOkIcon; color: Theme.positive; icon: "check"; iconColor: Theme.darkText }
+        GaugeMark { id: underBurnIcon; y: 32; color: Theme.raised; icon: "eco"; iconColor: Theme.positive }
+        GaugeMark { id: overBurnIcon; y: 32; color: Theme.raised; icon: "local_fire_department"; iconColor: Theme.warning }
+    }
+}

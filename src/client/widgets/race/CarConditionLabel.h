@@ -1,0 +1,19 @@
+#pragma once
+
+#include "client/widgets/race/CarRowWidget.h"
+
+namespace undercut {
+
+/// The car's mechanical condition.
+class CarConditionLabel : public CarRowWidget {
+public:
+    void Wire(Fields& fields) override;
+    void Refresh() override;
+
+private:
+    Ref<Label> valueText;
+    Ref<Image> colourGraphic;
+    Ref<GameObject> warningObject;
+};
+
+}  // namespace undercut

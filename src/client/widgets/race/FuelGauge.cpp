@@ -1,0 +1,65 @@
+#include "client/widgets/race/FuelGauge.h"
+
+#include <cmath>
+
+#include "base/Math.h"
+#include "client/ui/ScreenKit.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/costs/CarTimeCosts.h"
+#include "model/race/costs/FuelTimeCost.h"
+#include "model/race/paths/CarPathTracker.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(FuelGauge);
+
+void FuelGauge::Wire(Fields& fields) {
+    WIRE(fields, fuelBar, marginText, unitText, lowFuelWarning, marginOkIcon, underBurnIcon, overBurnIcon);
+}
+
+void FuelGauge::Refresh() {
+    const FuelTimeCost& fuel = car->timeCosts->fuel;
+    GameUtility::SetImageFill(fuelBar, fuel.GetFuelFraction());
+    fuel.refuellingAllowed || !RaceSession::Current().IsRace() ? ShowTank(fuel) : ShowMargin(fuel);
+
+    const float burnRate = fuel.GetEffectiveBurnRate();
+    const bool isEven = Math::Approximately(burnRate, 1);
+    underBurnIcon->SetActive(!isEven && burnRate < 1);
+    overBurnIcon->SetActive(!isEven && burnRate > 1);
+}
+
+void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
+    constexpr float kLowFraction = 0.15f;
+    const RaceSession& session = RaceSession::Current();
+    const float laps = std::max(fuel.GetFuelLaps(), 0.0f);
+    const float lapsRun = static_cast<float>(car->lapTiming->GetLapCount()) +
+                          (car->lapTiming->started ? car->pathTracker->GetLapFraction(PathId::RacingLine) : 0);
+    const bool reachesFlag = session.IsRace() && laps + lapsRun >= static_cast<float>(session.totalLaps);
+    const bool isLastLap = session.IsRace() && !reachesFlag && laps <= 1;
+
+    marginText->SetText(GameUtility::FormatDecimal(laps, 1));
+    marginText->SetColour(reachesFlag ? UiPalette::Positive : isLastLap ? UiPalette::Negative : UiPalette::Neutral);
+    LocalisedText::SetText(reachesFlag ? "Race.Fuel.ToFlag"
+                           : isLastLap ? "Race.Fuel.LastLap"
+                                       : "Race.Fuel.Laps",
+                           unitText);
+    lowFuelWarning->SetActive(session.IsRace() && !reachesFlag && fuel.GetFuelFraction() <= kLowFraction);
+    marginOkIcon->SetActive(session.IsRace() && fuel.GetLapsOfFuel() - session.GetLapsRemaining() > 1);
+}
+
+void FuelGauge::ShowMargin(const FuelTimeCost& fuel) {
+    constexpr float kDeficit = -0.01f, kAlarmingDeficit = -1, kAmpleSurplus = 1.5f;  // Laps.
+    const float margin = fuel.GetLapMargin(1);
+    const bool isShort = margin <= kDeficit;
+
+    std::string text(margin < 0 ? UiPalette::MinusText : UiPalette::PlusText);
+    marginText->SetText(text.append(GameUtility::FormatDecimal(std::abs(margin), 2)));
+    marginText->SetColour(isShort ? UiPalette::Negative : UiPalette::Positive);
+    LocalisedText::SetText(isShort ? "Race.Fuel.Short" : "Race.Fuel.Spare", unitText);
+    lowFuelWarning->SetActive(margin < kAlarmingDeficit);
+    marginOkIcon->SetActive(margin > kAmpleSurplus);
+}
+
+}  // namespace undercut
