@@ -19,7 +19,7 @@ void MAIN()
         colour *= light;
     }
 
-    float haze = 1.0 - exp(-hazeDensity * max(range - hazeStart - 1.3 * CAMERA_POSITION.y, 0.0));
+    float haze = 1.0 - exp(-hazeDensity * max(range - hazeStart - 1.1 * CAMERA_POSITION.y, 0.0));
     shade = vec4(mix(colour, hazeColour, haze), COLOR.a * strength);
     POINT_SIZE = 7.0;
     POSITION = MODELVIEWPROJECTION_MATRIX * vec4(VERTEX, 1.0);

@@ -6,6 +6,12 @@ Item {
     anchors.fill: parent
 
     Script { type: "QuitOnException"; fields: ({ quitEnabled: false }) }
+    Script { type: "GestureEventHub" }
+    Script { type: "PointerTracker" }
+    Script { type: "TapPressRecognizer" }
+    Script { type: "SwipeRecognizer" }
+    Script { type: "DragRecognizer" }
+    Script { type: "PinchTwistRecognizer" }
     Script { type: "UiManager" }
     Script { type: "App" }
 

@@ -1,5 +1,7 @@
 #include "client/scene/RaceWorldCanvases.h"
 
+#include "client/audio/AudioManager.h"
+#include "client/audio/SoundPlayer.h"
 #include "client/scene/CarMarker.h"
 #include "client/scene/camera/RaceCameraDirector.h"
 #include "engine/scene/Fields.h"
@@ -36,6 +38,9 @@ void RaceWorldCanvases::DestroyView(RaceCar& car) {
     });
 }
 
-void RaceWorldCanvases::PlayLapSound() {}
+void RaceWorldCanvases::PlayLapSound() {
+    SoundPlayer& sound = *AudioManager::get_Instance().trackCarCue;
+    if (!sound.IsPlaying()) sound.PlayRandom();
+}
 
 }  // namespace undercut

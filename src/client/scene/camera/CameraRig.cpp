@@ -3,6 +3,7 @@
 #include "client/scene/camera/RaceCameraDirector.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "input/GestureEventHub.h"
 #include "model/game/GameClock.h"
 
 namespace undercut {
@@ -23,18 +24,28 @@ Vector3 CameraRig::GetFocusOffset() const {
     return {offset.x, 0, offset.z};
 }
 
-void SteerableCameraRig::OnDrag(Vector2 delta) {
+void SteerableCameraRig::OnEnable() {
+    GestureEventHub::onDragging.Connect(*this, &SteerableCameraRig::OnDrag);
+    GestureEventHub::onPinch.Connect(*this, &SteerableCameraRig::OnPinch);
+}
+
+void SteerableCameraRig::OnDisable() {
+    GestureEventHub::onDragging.Disconnect(*this);
+    GestureEventHub::onPinch.Disconnect(*this);
+}
+
+void SteerableCameraRig::OnDrag(const DragInfo& drag) {
     if (!inputEnabled || Input::IsPointerOverUi()) return;
     // For a drag right across the screen.
     constexpr float kPitchDegrees = -144, kYawDegrees = 538;
     const Rect screen = director->GetCamera().GetScreenRect();
-    pitchVelocity = delta.y * kPitchDegrees / screen.height;
-    yawVelocity = delta.x * kYawDegrees * Math::Deg2Rad / screen.width;
+    pitchVelocity = drag.delta.y * kPitchDegrees / screen.height;
+    yawVelocity = drag.delta.x * kYawDegrees * Math::Deg2Rad / screen.width;
 }
 
-void SteerableCameraRig::OnPinch(float delta) {
+void SteerableCameraRig::OnPinch(const PinchInfo& pinch) {
     constexpr float kZoomFactor = 10;
-    if (inputEnabled) zoomVelocity += delta * kZoomFactor * GameClock::GetClampedUnscaledDelta();
+    if (inputEnabled) zoomVelocity += pinch.distanceDelta * kZoomFactor * GameClock::GetClampedUnscaledDelta();
 }
 
 void SteerableCameraRig::Damp() {

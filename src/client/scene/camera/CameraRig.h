@@ -6,6 +6,8 @@
 namespace undercut {
 
 class RaceCameraDirector;
+struct DragInfo;
+struct PinchInfo;
 
 /// One way of placing the race camera. A rig only asks for a pose, and runs only while it is the director's mode.
 class CameraRig : public Behaviour {
@@ -35,13 +37,11 @@ protected:
 /// A rig that the player turns by dragging and zooms by pinching, with inertia.
 class SteerableCameraRig : public CameraRig {
 public:
-    /// In canvas units. Each drag replaces the turning speeds.
-    void OnDrag(Vector2 delta);
-    void OnPinch(float delta);
-
     bool inputEnabled = true;
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override;
     /// Slows the three speeds by one frame's worth.
     void Damp();
 
@@ -49,6 +49,10 @@ protected:
     float yawVelocity = 0;    // Radians.
     float pitchVelocity = 0;  // Degrees.
     float zoomVelocity = 0;
+
+private:
+    void OnDrag(const DragInfo& drag);
+    void OnPinch(const PinchInfo& pinch);
 };
 
 }  // namespace undercut

@@ -2,6 +2,7 @@
 
 #include "base/Time.h"
 #include "engine/scene/Transform.h"
+#include "input/GestureEventHub.h"
 
 namespace undercut {
 
@@ -15,8 +16,10 @@ void GestureRotator::ResetView() {
     velocity = {};
 }
 
-void GestureRotator::OnDrag(Vector2 delta) {
-    if (IsEnabled()) velocity = Vector2::Scale(delta, dragSensitivity);
+void GestureRotator::Start() {
+    GestureEventHub::onDragging.Connect(*this, [this](const DragInfo& drag) {
+        if (IsActiveAndEnabled()) velocity = Vector2::Scale(drag.delta, dragSensitivity);
+    });
 }
 
 void GestureRotator::Update() {

@@ -10,7 +10,6 @@ namespace undercut {
 class GestureRotator : public Behaviour {
 public:
     void ResetView();
-    void OnDrag(Vector2 delta);
 
     Vector3 pivot;
     float distance = 1;
@@ -21,6 +20,7 @@ public:
     float idleTurnSpeed = 1;  // Per second.
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void Update() override;
 

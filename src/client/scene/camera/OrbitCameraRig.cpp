@@ -7,9 +7,18 @@ namespace undercut {
 void OrbitCameraRig::OnActivate() {
     pitch = pitchRange.Lerp(0.5f);
     distance = distanceRange.Lerp(0.5f);
-    yaw = Vector3::Angle(GetFocusOffset(), Vector3::Forward) * Math::Deg2Rad;
+    yaw = GetStartYaw();
     lookAtFocus = false;
     Update();
+}
+
+void OrbitCameraRig::OnTrackSetUp(const TrackCameraSetup& setup) {
+    frontYaw = (setup.orbitCamera.rotation.EulerAngles().y + 180) * Math::Deg2Rad;
+}
+
+float OrbitCameraRig::GetStartYaw() const {
+    const Vector3 offset = GetFocusOffset();
+    return offset == Vector3::Zero ? frontYaw : Vector3::Angle(offset, Vector3::Forward) * Math::Deg2Rad;
 }
 
 void OrbitCameraRig::Update() {
@@ -27,11 +36,12 @@ Vector3 OrbitCameraRig::GetAnchor() const {
 }
 
 void OverviewCameraRig::OnTrackSetUp(const TrackCameraSetup& setup) {
-    distanceRange = {setup.extent * 0.8f, setup.extent * 1.6f};
+    OrbitCameraRig::OnTrackSetUp(setup);
+    distanceRange = {setup.extent * 0.8f, setup.extent * 2};
 }
 
 Vector3 OverviewCameraRig::GetAnchor() const {
-    constexpr float kLean = 0.2f;
+    constexpr float kLean = 0.12f;
     return Vector3::Lerp(director->GetTrackCentre(), director->GetFocusPoint(), kLean);
 }
 

@@ -10,6 +10,7 @@ class OrbitCameraRig : public SteerableCameraRig {
 public:
     /// Starts half-way through both ranges, on the outside of the circuit.
     void OnActivate() override;
+    void OnTrackSetUp(const TrackCameraSetup& setup) override;
 
     FloatRange pitchRange{35, 50};  // Degrees.
     FloatRange distanceRange{800, 900};
@@ -18,6 +19,10 @@ protected:
     void Update() override;
     /// The point that it circles.
     virtual Vector3 GetAnchor() const;
+    /// The direction from the anchor in which it starts, in radians.
+    virtual float GetStartYaw() const;
+
+    float frontYaw = 0;  // From the main grandstand's side.
 
 private:
     float distance = 0;
@@ -33,6 +38,7 @@ public:
 
 protected:
     Vector3 GetAnchor() const override;
+    float GetStartYaw() const override { return frontYaw; }
 };
 
 }  // namespace undercut

@@ -23,7 +23,7 @@ TrackCameraSetup TrackCameraSetup::ForCircuit(Rect bounds) {
     const Vector3 pits = setup.focusPoint * 0.2f;
     setup.orbitCamera = PoseLookingAt(setup.focusPoint, front, 42, setup.extent * 1.2f);
     setup.flybyDuration = 24;
-    setup.flybyCameras = {PoseLookingAt(pits, front - 35, 17, 620),
+    setup.flybyCameras = {PoseLookingAt(pits, front - 35, 14, 720),
                           PoseLookingAt(setup.focusPoint * 0.6f, front + 20, 20, setup.extent * 0.75f),
                           PoseLookingAt(setup.focusPoint, front + 70, 30, setup.extent * 0.95f),
                           PoseLookingAt(setup.focusPoint, front - 10, 36, setup.extent * 1.05f)};

@@ -61,9 +61,8 @@ void SceneLighting::Update() {
         targetLevel = level;
         blendSpeed = std::abs(level - shownLevel) / kWeatherBlendSeconds;
     }
-    const float step = blendSpeed * GameClock::GetClampedUnscaledDelta();
-    if (step > 0) ApplyWeatherLevel(Math::MoveTowards(shownLevel, targetLevel, step));
-    if (shownLevel == targetLevel) blendSpeed = 0;
+    // Also when the weather is settled, since the player may have switched the image effects.
+    ApplyWeatherLevel(Math::MoveTowards(shownLevel, targetLevel, blendSpeed * GameClock::GetClampedUnscaledDelta()));
 }
 
 }  // namespace undercut

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
+#include "input/GestureEventHub.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/team/Team.h"
@@ -83,7 +84,12 @@ void TrophyModelView::SetColours(Color a, Color b) {
 }
 
 void TrophyModelView::OnEnable() {
+    GestureEventHub::onDragging.Connect(*this, &TrophyModelView::OnDragging);
     ShowCurrent();
+}
+
+void TrophyModelView::OnDisable() {
+    GestureEventHub::onDragging.Disconnect(*this);
 }
 
 void TrophyModelView::ShowCurrent() {
@@ -96,8 +102,8 @@ void TrophyModelView::ShowCurrent() {
     idleTime = kIdleDelay;
 }
 
-void TrophyModelView::OnDragging(Vector2 delta) {
-    spin = kDragSpin * delta.x * GameClock::GetClampedUnscaledDelta() * Application::CanvasWidth;
+void TrophyModelView::OnDragging(const DragInfo& drag) {
+    spin = kDragSpin * drag.delta.x * GameClock::GetClampedUnscaledDelta() * Application::CanvasWidth;
     idleTime = 0;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/Color.h"
-#include "base/Vector.h"
 #include "client/scene/trophy/TrophyModels.h"
 #include "engine/scene/Behaviour.h"
 
@@ -11,6 +10,7 @@ namespace undercut {
 
 class Championship;
 class ParticleSystem;
+struct DragInfo;
 
 /// A trophy that turns slowly in falling confetti, and that the player can spin. Its item is TrophyView.qml.
 class TrophyModelView : public Behaviour {
@@ -24,16 +24,17 @@ public:
     void ShowTrophyByIndex(int index);
     /// Confetti in these colours instead of the player's team's.
     void SetColours(Color a, Color b);
-    void OnDragging(Vector2 delta);
 
     Ref<GameObject> shownTrophy;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
 
 private:
     void ShowCurrent();
+    void OnDragging(const DragInfo& drag);
 
     std::array<Ref<GameObject>, kTrophyCount> trophies;
     std::array<Ref<ParticleSystem>, 2> confetti;

@@ -104,7 +104,7 @@ float Terrain::GetShoreDistance(Vector2 point) const {
         // It winds past the far side of the circuit, and widens where the facets are too large to show a stream.
         const float side = Math::Sign(bounds.Center().y);
         const float course =
-            bounds.Center().y + side * (bounds.height / 2 + 150 + 110 * std::sin(point.x / 260) + 0.18f * point.x);
+            bounds.Center().y + side * (bounds.height / 2 + 215 + 80 * std::sin(point.x / 230) + 0.06f * point.x);
         const float width = 46 + 0.025f * std::abs(point.x);
         distance = std::min(distance, std::abs(point.y - course + wobble * 120) - width);
     }

@@ -38,7 +38,7 @@ void BuildBuilding(VenueSite& site, const MeshBuilder& builder, float plot, floa
     if (town.kind == TownKind::Village)
         return builder.Roof({0, height, 0}, {width + 1.5f, depth * 0.42f, depth + 2}, roof);
 
-    BuildWindows(site, builder, {width, height, depth}, tower ? Math::Clamp(Math::RoundToInt(height / 15), 1, 6) : 1);
+    BuildWindows(site, builder, {width, height, depth}, tower ? Math::Clamp(Math::RoundToInt(height / 15), 1, 6) : 2);
     const float extra = site.Draw(0, 1);
     if (!tower && town.surroundsCircuit && extra < 0.1f) {
         builder.Lathe({0, height, 0}, {{depth * 0.4f, 0}, {depth * 0.3f, depth * 0.27f}, {0, depth * 0.42f}}, 7,
@@ -63,7 +63,8 @@ void BuildCity(VenueSite& site) {
             if (ground < 0) {
                 const MeshBuilder paving = site.BuilderAt(place).At(AtHeight(place, Terrain::kGroundLevel));
                 paving.Slab({0, 0.1f, 0}, {kBlock, kBlock}, Color::FromRgb(0x585c68));
-                paving.Slab({0, 0.3f, 0}, {kBlock - 10, kBlock - 10}, Color::FromRgb(site.style.ground.verge));
+                paving.Slab({0, 0.3f, 0}, {kBlock - 10, kBlock - 10},
+                            Shaded(Color::FromRgb(site.style.ground.verge), 0.78f));
             }
             const bool beforeTheCameras = z * site.pitSide < 0;
             const float tallest = std::min(road * (beforeTheCameras ? 0.25f : 0.6f), 170.0f);

@@ -36,7 +36,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
         // Aldermoor: an airfield among farms.
         {.ground = {0x68a452, 0x80b25c, 0x92c46e, 0xd2c39c, 0x8a9478, {0xd9c468, 0x8fbb58, 0xe6d84e, 0x9c8058, 0x5f9c4c}},
          .land = {Hills, 25, 130},
-         .water = {.infieldLake = true},
+         .water = {},
          .trees = {{Broadleaf, 0x3c7a3c, 800}, {Broadleaf, 0x5c9640, 400}}, .woodland = 0.25f,
          .town = {Village, {0xb06a4c, 0xdccfae}, 0x5c5658}, .landmarks = {Hangars, Hangars, WindFarm, BellTower},
          .light = {215, 48, 0x767468, 0xa4a8b0, 0xd0d9e0, 0.0003f}, .accent = 0x2454b4},
@@ -80,8 +80,8 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
          .land = {Dunes, 14, 110},
          .water = {.shallow = 0x48b4cc, .deep = 0x2c70b4, .shore = 0xe0d4b8, .seaBearing = -30, .seaDistance = -220},
          .trees = {{Palm, 0x48944c, 420}}, .woodland = 0.3f,
-         .town = {FlatRoofs, {0xeadab8, 0xf6f0e2, 0xd8b888}, 0xcdbd9f, true}, .landmarks = {Spire, Lighthouse, BellTower},
-         .light = {140, 50, 0x2c3040, 0x4c4e70, 0x1e2044, 0.00034f, 1.25f}, .accent = 0x9c1c48},
+         .town = {FlatRoofs, {0xeadab8, 0xf6f0e2, 0xd8b888}, 0xf0e6d0, true}, .landmarks = {Spire, Lighthouse, BellTower},
+         .light = {140, 40, 0x404868, 0x464c7c, 0x20244c, 0.00034f, 1.15f}, .accent = 0x9c1c48},
         // Porto Arara: rainforest round a lagoon.
         {.ground = {0x48a044, 0x6cb84c, 0x84c860, 0xd89860, 0x54805a},
          .land = {Peaks, 75, 560},
@@ -106,7 +106,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
         // Wattle Creek: gum trees behind a surf beach.
         {.ground = {0x94ac58, 0xbcb868, 0x9cc468, 0xdc9c64, 0xb0784c},
          .land = {Hills, 45, 200},
-         .water = {.shallow = 0x54d0d4, .deep = 0x2488c8, .shore = 0xf8ecc4, .seaBearing = -15, .seaDistance = -60, .infieldLake = true},
+         .water = {.shallow = 0x54d0d4, .deep = 0x2488c8, .shore = 0xf8ecc4, .seaBearing = -15, .seaDistance = -60},
          .trees = {{FlatTop, 0x648c64, 650}, {Broadleaf, 0x6c9468, 380}, {Broadleaf, 0xe8cc3c, 150}}, .woodland = 0.35f,
          .town = {Village, {0xf4f0e4, 0xb8d8dc}, 0x98a4ac}, .landmarks = {Lighthouse, WaterTower, BigWheel},
          .light = {140, 55, 0x8c887a, 0x9ca0a6, 0xd2e8f6, 0.0002f}, .accent = 0x128048},
@@ -118,12 +118,12 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
          .town = {Village, {0xf0eadc, 0x8c6848}, 0x3c4858}, .landmarks = {Pagoda, BigWheel},
          .light = {115, 33, 0xa09484, 0x9c9cac, 0xe6dfea, 0.0003f}, .accent = 0xd83030},
         // Marsa Noor: dunes at sunset.
-        {.ground = {0xdcb070, 0xecc888, 0x8cac68, 0x4cb0c8, 0xd09858},
+        {.ground = {0xdcb87c, 0xecd098, 0x8cac68, 0x4cb0c8, 0xd09858},
          .land = {Dunes, 42, 190},
-         .water = {.shallow = 0x50d4d8, .deep = 0x349cc8, .shore = 0xf6e8c4, .seaBearing = -50, .seaDistance = -60, .infieldLake = true},
+         .water = {.shallow = 0x48dcf0, .deep = 0x2498f0, .shore = 0xf6e8c4, .seaBearing = -50, .seaDistance = -60, .infieldLake = true},
          .trees = {{Palm, 0x4c8c40, 600}, {Boulder, 0xc89860, 120}}, .woodland = 0.16f,
          .town = {Towers, {0xe8e0d8, 0x88b4cc, 0xd8bc98}, 0xc8c0b8}, .landmarks = {Spire, BigWheel},
-         .light = {265, 19, 0xf0a868, 0x8c80a0, 0xeeb496, 0.00026f, 0.22f}, .accent = 0x18a0b8},
+         .light = {255, 22, 0xe8ac78, 0x8c88ac, 0xeeb496, 0.00026f, 0.22f}, .accent = 0x18a0b8},
     }};
     // clang-format on
 }

@@ -1,0 +1,164 @@
+#include "client/scene/SceneView.h"
+
+#include <gtest/gtest.h>
+
+#include "client/scene/CarMarker.h"
+#include "client/scene/RaceWorldCanvases.h"
+#include "client/scene/camera/RaceCameraDirector.h"
+#include "client/scene/effects/SceneLighting.h"
+#include "client/scene/trophy/TrophyModelView.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/Value.h"
+#include "engine/scene/World.h"
+#include "engine/ui/RectTransform.h"
+#include "input/DragRecognizer.h"
+#include "input/GestureEventHub.h"
+#include "input/PinchTwistRecognizer.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/weather/SessionWeather.h"
+#include "support/base/LogCapture.h"
+#include "support/model/HeadlessWeekend.h"
+#include "support/ui/UiDriver.h"
+
+namespace undercut {
+namespace {
+
+const Vector2 kMiddleOfScreen{640, 360};
+
+class SceneViewTest : public testing::Test {
+protected:
+    void SetUp() override {
+        GameObject& gestures = GameObject::Create("Gestures");
+        gestures.AddComponent<DragRecognizer>();
+        gestures.AddComponent<PinchTwistRecognizer>();
+        Prefab::Named("AudioCues").Instantiate(nullptr);
+        view.Initialise();
+        weekend.emplace(WeekendOptions{.circuitId = 18});
+    }
+    void TearDown() override { EXPECT_EQ(log.errors, std::vector<std::string>{}); }
+
+    void Watch(ViewKind kind = ViewKind::Live) {
+        RaceSession::Current().SetTrackVisible(true);
+        view.SetVisible(true, kind);
+        view.FocusPlayerCar();
+        ui.Step(2);
+    }
+    static std::vector<CarMarker*> ShownMarkers() {
+        return World::FindOfType<RaceWorldCanvases>()->GetGameObject().GetComponentsInChildren<CarMarker>(false);
+    }
+    Vector3 CameraPosition() const { return view.GetCamera().GetTransform().GetPosition(); }
+    float DistanceFromMiddle(const RaceCar& car) const {
+        return Vector2::Distance(view.GetCamera().WorldToScreenPoint(car.transformState.GetPosition()).XY(),
+                                 kMiddleOfScreen);
+    }
+
+    LogCapture log;
+    UiDriver ui;
+    SceneView view;
+    std::optional<HeadlessWeekend> weekend;
+};
+
+TEST_F(SceneViewTest, MarkersFollowTheCarsThatAreOutAndSurviveALoad) {
+    weekend->StartTimedSession();
+    Watch();
+    EXPECT_TRUE(ShownMarkers().empty());
+
+    weekend->StartRace();
+    weekend->RunFor(8);
+    weekend->SaveAndReload();
+    Watch();
+    ASSERT_EQ(ShownMarkers().size(), 20u);
+    for (CarMarker* marker : ShownMarkers()) {
+        GameObject& disc = marker->GetGameObject();
+        const DriverCar& car = *marker->GetCar()->AsDriverCar();
+        const Vector3 onScreen = view.GetCamera().WorldToScreenPoint(car.transformState.GetPosition());
+        EXPECT_LT(Vector2::Distance(disc.GetRect().GetScreenPosition(), onScreen.XY()), 1);
+        EXPECT_EQ(disc.GetProperty("place").ToInt(), car.GetPosition());
+        EXPECT_EQ(disc.GetProperty("z").ToInt() > 60, car.IsPlayerCar());
+    }
+    EXPECT_LT(DistanceFromMiddle(*view.GetFocusCar()), 12);
+}
+
+TEST_F(SceneViewTest, TheCameraGlidesToAnotherCarAndToTheOverview) {
+    weekend->StartRace();
+    weekend->RunFor(20);
+    Watch();
+    RaceCar& leader = *RaceSession::Current().GetLeader();
+    RaceCar& other = &leader == view.GetFocusCar() ? *RaceSession::Current().cars.back() : leader;
+    const Vector3 before = CameraPosition();
+    view.FocusObject(other, true);
+    ui.Step();
+    EXPECT_LT(Vector3::Distance(CameraPosition(), before), 1);
+    ui.StepSeconds(6.1f);
+    EXPECT_LT(DistanceFromMiddle(other), 12);
+
+    view.SetCameraMode(CameraMode::Overview);
+    EXPECT_TRUE(view.GetDirector().IsBlending());
+    ui.StepSeconds(3.1f);
+    for (CarMarker* marker : ShownMarkers()) {
+        EXPECT_TRUE(Rect(0, 0, 1280, 720).Contains(marker->GetGameObject().GetRect().GetScreenPosition()));
+    }
+}
+
+TEST_F(SceneViewTest, DraggingTurnsTheCameraAndTheWheelZoomsIt) {
+    weekend->StartRace();
+    for (const ViewKind kind : {ViewKind::Live, ViewKind::Orbit}) {
+        Watch(kind);
+        const Vector3 start = CameraPosition();
+        ui.Drag(kMiddleOfScreen, kMiddleOfScreen + Vector2(80, 0));
+        ui.StepSeconds(3);
+        EXPECT_GT(Vector3::Distance(CameraPosition(), start), 100);
+        EXPECT_NEAR(CameraPosition().y, start.y, 1);
+
+        ui.TurnWheel(kMiddleOfScreen, 30);
+        ui.StepSeconds(3);
+        EXPECT_LT(CameraPosition().y, start.y * 0.95f);
+        EXPECT_GT(CameraPosition().y, 150);
+    }
+}
+
+TEST_F(SceneViewTest, AStormDarkensThePictureOverTwoSecondsAndBringsRain) {
+    weekend->StartRace();
+    Watch();
+    SessionWeather& weather = *RaceSession::Current().weather;
+    const SceneLighting& lighting = *World::FindOfType<SceneLighting>();
+    const Color& sun = view.GetCamera().environment.lighting.sunColour;
+    weather.sky = weather.wetness = 0.05f;
+    ui.StepSeconds(2.1f);
+    EXPECT_EQ(sun, lighting.dryPreset.sunColour);
+    EXPECT_EQ(World::FindOfType<ParticleSystem>()->GetParticleCount(), 0);
+
+    weather.sky = weather.wetness = 1;
+    ui.StepSeconds(1);
+    EXPECT_GT(World::FindOfType<ParticleSystem>()->GetParticleCount(), 500);
+    EXPECT_GT(sun.r, lighting.stormPreset.sunColour.r + 0.05f);
+    ui.StepSeconds(1.1f);
+    EXPECT_NEAR(sun.r, lighting.stormPreset.sunColour.r, 1e-4f);
+}
+
+TEST_F(SceneViewTest, ATrackWithoutCamerasGetsAWarningAndAWorkingFlyby) {
+    view.GetDirector().SetUpForTrack({});
+    EXPECT_EQ(log.warnings.size(), 1u);
+    view.SetVisible(true, ViewKind::Flyby);
+    ui.StepSeconds(15);
+    EXPECT_NEAR(CameraPosition().z, 5000, 100);
+}
+
+TEST_F(SceneViewTest, TheTrophyIgnoresAPlaceOffThePodiumAndLimitsItsSpin) {
+    auto& trophy = Prefab::Named("TrophyView").Instantiate<TrophyModelView>(nullptr);
+    trophy.ShowTrophyByIndex(2);
+    const Ref<GameObject> bronze = trophy.shownTrophy;
+    trophy.ShowTrophyByIndex(3);
+    EXPECT_EQ(trophy.shownTrophy, bronze);
+
+    GestureEventHub::DispatchDragging({{}, {500, 0}});
+    ui.Step();
+    EXPECT_NEAR(Quaternion::Angle(bronze->transform.localRotation, Quaternion::Identity), 7.5f, 0.05f);
+}
+
+}  // namespace
+}  // namespace undercut
