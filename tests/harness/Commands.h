@@ -10,5 +10,9 @@ namespace undercut {
 void RunRaceCommand(const HarnessOptions& options);
 /// A picture of every screen and popup.
 void RunGalleryCommand(const HarnessOptions& options);
+/// Random play from the main menu on.
+void RunMonkeyCommand(const HarnessOptions& options);
+/// The figures of the README's speed table.
+void RunBenchCommand(const HarnessOptions& options);
 
 }  // namespace undercut

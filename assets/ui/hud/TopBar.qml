@@ -62,7 +62,7 @@ Item {
             Button { id: extraButton; visible: false }
             PrimaryButton {
                 id: continueButton
-                label { horizontalAlignment: Text.AlignLeft; rightPadding: 24 }
+                label { horizontalAlignment: Text.AlignLeft; leftPadding: 12; rightPadding: 24 }
 
                 Icon {
                     anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }

@@ -140,6 +140,11 @@ void UiDriver::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) window.Step(Time::FrameSeconds);
 }
 
+void UiDriver::Draw() {
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(&QtBackend::Get().GetWindow(), &request);
+}
+
 void UiDriver::StepSeconds(float seconds) {
     Step(static_cast<int>(std::ceil(seconds * Time::TargetFrameRate)));
 }

@@ -33,6 +33,8 @@ public:
     explicit UiDriver(const WindowOptions& options = {.offscreen = true});
 
     void Step(int frames = 1);
+    /// Makes a shown window draw now, which a frame otherwise leaves to the wall clock.
+    void Draw();
     void StepSeconds(float seconds);
     /// Returns false if `condition` still fails after that much game time.
     bool StepUntil(const std::function<bool()>& condition, float seconds = 10);

@@ -1,8 +1,11 @@
 import QtQuick
 import Undercut
 
-ScreenFrame {
+Rectangle {
+    anchors.fill: parent
+    color: Theme.accent
+
     Script { type: "ModeSwitchScreen"; fields: ({ excludeFromHistory: true, showLetterbox: false }) }
 
-    Wordmark { anchors.centerIn: parent; size: 120 }
+    Wordmark { anchors.centerIn: parent; size: 120; ink: Theme.darkText; stripes: Theme.darkText }
 }

@@ -5,6 +5,7 @@
 #include "client/app/modes/GameModeManager.h"
 #include "client/audio/AudioManager.h"
 #include "client/services/GameServices.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/navigation/VideoOverlay.h"
 #include "client/ui/popups/PopupLayer.h"
@@ -13,7 +14,7 @@ namespace undercut {
 
 void BootGameMode::Enter(GameModeId) {
     UiManager& ui = UiManager::get_Instance();
-    ui.SetBackgroundColour(Color::FromRgb(0x141927));
+    ui.SetBackgroundColour(UiPalette::BootBackground);
     ui.LoadScreenGroup(ScreenGroup::Boot);
 }
 

@@ -1,0 +1,119 @@
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "base/Time.h"
+#include "client/app/App.h"
+#include "client/app/modes/GameModeManager.h"
+#include "client/app/modes/SceneLoadGameMode.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "engine/scene/World.h"
+#include "harness/Commands.h"
+#include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
+#include "model/save/SaveSystem.h"
+#include "support/base/ProcessUsage.h"
+#include "support/game/GameDriver.h"
+#include "support/model/Career.h"
+#include "support/model/HeadlessWeekend.h"
+
+namespace undercut {
+
+namespace {
+
+constexpr double kMillisecondsPerSecond = 1000;
+
+double Measure(const std::function<void()>& work) {
+    const Stopwatch stopwatch;
+    work();
+    return stopwatch.Seconds();
+}
+
+/// The work of a scene switch, from the end of its fade to the first picture of its target.
+double MeasureSwitch(GameDriver& game, GameStateId state) {
+    SceneLoadGameMode::SwitchToGame(state);
+    game.WaitFor([] { return !UiManager::get_Instance().IsOverlayVisible(); }, "the fade");
+    const double seconds = Measure([&] {
+        game.WaitFor(App::IsInGame, "the switch");
+        game.Draw();
+    });
+    game.Settle();
+    game.AnswerPopups();
+    return seconds;
+}
+
+double MeasureIdleCpuPercent(GameDriver& game) {
+    constexpr int kFrames = 5 * Time::TargetFrameRate;
+    game.StepSeconds(5);  // Until the hub's gauges have filled.
+    game.Draw();
+    const double cpuBefore = ProcessUsage::CpuSeconds();
+    const double seconds = Measure([&] {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            game.Step();
+            std::this_thread::sleep_for(std::chrono::duration<float>(Time::FrameSeconds));
+        }
+    });
+    return 100 * (ProcessUsage::CpuSeconds() - cpuBefore) / seconds;
+}
+
+double MeasureRaceFrameP99(GameDriver& game) {
+    constexpr size_t kFrames = 600;
+    std::vector<double> frames;
+    while (frames.size() < kFrames) {
+        PopupLayer::Current().HideAll();
+        Game::Current().clock->SetSpeed(GameClock::kFastestSpeedIndex);
+        frames.push_back(Measure([&] { World::Step(); game.Draw(); }));
+    }
+    std::ranges::sort(frames);
+    fmt::print(stderr, "median race frame: {:.1f} ms\n", frames[kFrames / 2] * kMillisecondsPerSecond);
+    return frames[kFrames * 99 / 100];
+}
+
+double MeasureRaceSpeed(std::uint32_t seed) {
+    HeadlessWeekend weekend({.seed = seed});
+    WeekendReport report;
+    const double seconds = Measure([&] { report = weekend.RunWeekend(); });
+    return report.simulatedSeconds / seconds;
+}
+
+}  // namespace
+
+void RunBenchCommand(const HarnessOptions& options) {
+    const GameDriverOptions driverOptions = options.GetDriverOptions();
+    if (driverOptions.window.offscreen) throw std::invalid_argument("The benchmark draws: run it on a display, or under xvfb-run");
+    nlohmann::ordered_json report;
+    std::optional<GameDriver> game;
+    report["menuSeconds"] = Measure([&] { game.emplace(driverOptions).Draw(); });
+
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    saves.ResetSlot(SaveSlot::First);
+    const double creation = Measure([&] { Career::Start(options.GetSeed()); });
+    report["newCareerSeconds"] = creation + MeasureSwitch(*game, GameStateId::Management);
+    const double idleCpuPercent = MeasureIdleCpuPercent(*game);
+    report["trackLoadSeconds"] = MeasureSwitch(*game, GameStateId::RaceWeekend);
+
+    game->WaitFor([] { return GameStateManager::CurrentId() == GameStateId::RaceSetup; }, "qualifying");
+    game->Settle();
+    game->Open(Screens::kRace);
+    game->SkipToRace();
+    report["raceFrameMsP99"] = MeasureRaceFrameP99(*game) * kMillisecondsPerSecond;
+
+    // In mid-race, when a saved game is at its largest.
+    const double saveSeconds = Measure([&] {
+        saves.SaveGame();
+        saves.FinishNow();
+    });
+    const double loadSeconds = Measure([&] {
+        saves.LoadGame(SaveSlot::First);
+        saves.FinishNow();
+    });
+    game.reset();
+
+    report["raceTimesRealTime"] = MeasureRaceSpeed(options.GetSeed());
+    report["saveMs"] = saveSeconds * kMillisecondsPerSecond;
+    report["loadMs"] = loadSeconds * kMillisecondsPerSecond;
+    report["idleCpuPercent"] = idleCpuPercent;
+    report["peakResidentMb"] = ProcessUsage::PeakResidentMb();
+    fmt::print("{}\n", report.dump(1));
+}
+
+}  // namespace undercut

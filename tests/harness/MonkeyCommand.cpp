@@ -1,0 +1,21 @@
+#include <nlohmann/json.hpp>
+
+#include "harness/Commands.h"
+#include "support/game/Monkey.h"
+
+namespace undercut {
+
+void RunMonkeyCommand(const HarnessOptions& options) {
+    const int taps = options.GetInt("--taps", 1000);
+    GameDriver game(options.GetDriverOptions());
+    Monkey monkey(game, options.GetSeed());
+    for (int tap = 1; tap <= taps; ++tap) {
+        monkey.Act();
+        if (tap % 1000 == 0) fmt::print(stderr, "{} taps, {} screens\n", tap, monkey.screensSeen.size());
+    }
+    const nlohmann::ordered_json report{
+        {"taps", taps}, {"screensSeen", monkey.screensSeen}, {"errors", game.log.errors.size()}, {"stalls", monkey.stalls}};
+    fmt::print("{}\n", report.dump());
+}
+
+}  // namespace undercut
