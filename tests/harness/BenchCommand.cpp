@@ -61,7 +61,10 @@ double MeasureRaceFrameP99(GameDriver& game) {
     while (frames.size() < kFrames) {
         PopupLayer::Current().HideAll();
         Game::Current().clock->SetSpeed(GameClock::kFastestSpeedIndex);
-        frames.push_back(Measure([&] { World::Step(); game.Draw(); }));
+        frames.push_back(Measure([&] {
+            World::Step();
+            game.Draw();
+        }));
     }
     std::ranges::sort(frames);
     fmt::print(stderr, "median race frame: {:.1f} ms\n", frames[kFrames / 2] * kMillisecondsPerSecond);
@@ -79,7 +82,8 @@ double MeasureRaceSpeed(std::uint32_t seed) {
 
 void RunBenchCommand(const HarnessOptions& options) {
     const GameDriverOptions driverOptions = options.GetDriverOptions();
-    if (driverOptions.window.offscreen) throw std::invalid_argument("The benchmark draws: run it on a display, or under xvfb-run");
+    if (driverOptions.window.offscreen)
+        throw std::invalid_argument("The benchmark draws: run it on a display, or under xvfb-run");
     nlohmann::ordered_json report;
     std::optional<GameDriver> game;
     report["menuSeconds"] = Measure([&] { game.emplace(driverOptions).Draw(); });

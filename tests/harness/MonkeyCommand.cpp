@@ -13,8 +13,10 @@ void RunMonkeyCommand(const HarnessOptions& options) {
         monkey.Act();
         if (tap % 1000 == 0) fmt::print(stderr, "{} taps, {} screens\n", tap, monkey.screensSeen.size());
     }
-    const nlohmann::ordered_json report{
-        {"taps", taps}, {"screensSeen", monkey.screensSeen}, {"errors", game.log.errors.size()}, {"stalls", monkey.stalls}};
+    const nlohmann::ordered_json report{{"taps", taps},
+                                        {"screensSeen", monkey.screensSeen},
+                                        {"errors", game.log.errors.size()},
+                                        {"stalls", monkey.stalls}};
     fmt::print("{}\n", report.dump());
 }
 

@@ -15,10 +15,16 @@ double ReadStatusMb(std::string_view field) {
 
 }  // namespace
 
-double ProcessUsage::ResidentMb() { return ReadStatusMb("VmRSS:"); }
+double ProcessUsage::ResidentMb() {
+    return ReadStatusMb("VmRSS:");
+}
 
-double ProcessUsage::PeakResidentMb() { return ReadStatusMb("VmHWM:"); }
+double ProcessUsage::PeakResidentMb() {
+    return ReadStatusMb("VmHWM:");
+}
 
-double ProcessUsage::CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+double ProcessUsage::CpuSeconds() {
+    return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
 
 }  // namespace undercut

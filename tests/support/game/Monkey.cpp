@@ -11,10 +11,13 @@ namespace undercut {
 
 namespace {
 
-constexpr std::array kTypedTexts{"Ana", "Ж", "<b>", "{Number}", "^x=m>", "  ", "O'Neil & \"Sons\"", "Wolfeschlegelsteinhausenbergerdorff"};
+constexpr std::array kTypedTexts{
+    "Ana", "Ж", "<b>", "{Number}", "^x=m>", "  ", "O'Neil & \"Sons\"", "Wolfeschlegelsteinhausenbergerdorff"};
 
 /// Controls that throw a career away, which would keep the monkey from ever getting far.
-bool EndsTheGame(const UiControl& control) { return control.name == "quitButton" || control.name == "deleteButton"; }
+bool EndsTheGame(const UiControl& control) {
+    return control.name == "quitButton" || control.name == "deleteButton";
+}
 
 }  // namespace
 
@@ -41,7 +44,9 @@ void Monkey::Act() {
     }
 }
 
-Vector2 Monkey::PickPoint() { return Vector2::Scale({RandomUtil::Value(dice), RandomUtil::Value(dice)}, Application::GetCanvasSize()); }
+Vector2 Monkey::PickPoint() {
+    return Vector2::Scale({RandomUtil::Value(dice), RandomUtil::Value(dice)}, Application::GetCanvasSize());
+}
 
 std::vector<UiControl> Monkey::WaitForControls() {
     constexpr int kPatience = 240;  // Quarters of a second.
