@@ -64,6 +64,10 @@ protected:
         RunUntil([&] { return Player().lapTiming->GetLapCount() >= laps; });
     }
 
+    static void ParkRivals() {
+        for (DriverCar* car : Session().cars) car->active = car->inTraffic = car->IsPlayerCar();
+    }
+
     static RaceSession& Session() { return RaceSession::Current(); }
     static DriverCar& Player(int seat = 0) { return *Game::Current().raceCars->GetPlayerCar(seat); }
     static int PointsPerLap() { return Session().GetTrackLayouts().GetCurrentLayout().GetPointCount(); }
@@ -171,7 +175,10 @@ TEST_F(RaceScenario, InstructionsAndMishapsShowOnTheStopwatch) {
                        Player().drivingStateMachine->GetCurrentId()};
     };
     const auto style = [](DrivingStyle chosen) {
-        return [=](DriverCar& car) { car.timeCosts->drivingStyle.SetMode(chosen); };
+        return [=](DriverCar& car) {
+            ParkRivals();
+            car.timeCosts->drivingStyle.SetMode(chosen);
+        };
     };
     const auto fit = [](TyreOption option) {
         return [=](DriverCar& car) {
@@ -197,8 +204,7 @@ TEST_F(RaceScenario, InstructionsAndMishapsShowOnTheStopwatch) {
 TEST_F(RaceScenario, ATeamOrderLetsTheTeammateThrough) {
     StartRace(20);
     const int slot = 10;
-    for (DriverCar* car : Session().cars) car->active = car->IsPlayerCar();
-    for (DriverCar* car : Session().cars) car->inTraffic = car->IsPlayerCar();
+    ParkRivals();
     for (const int seat : {0, 1}) Player(seat).PlaceAt(Session().GetTrackLayouts().GetGridSlot(slot + seat).position);
     Player(0).runState->SetTeamOrder(TeamOrder::LetTeammatePass);
     Player(0).timeCosts->drivingStyle.SetMode(DrivingStyle::BackUp);
