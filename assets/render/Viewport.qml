@@ -14,6 +14,7 @@ Item {
     property vector3d hazeColour
     property real hazeStart
     property real hazeDensity
+    property bool smoothEdges
     property real topBlur
     property real bottomBlur
     property real blurSize: 1 // Pixels.
@@ -50,7 +51,7 @@ Item {
             backgroundMode: view.background.a > 0 ? SceneEnvironment.Color : SceneEnvironment.Transparent
             clearColor: view.background
             tonemapMode: SceneEnvironment.TonemapModeNone
-            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingMode: view.smoothEdges ? SceneEnvironment.MSAA : SceneEnvironment.NoAA
             antialiasingQuality: SceneEnvironment.High
         }
 

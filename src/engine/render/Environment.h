@@ -34,6 +34,7 @@ struct Environment {
     Lighting lighting;
     DepthImageEffect haze;
     ScreenShaderEffect tiltShift;
+    bool smoothEdges = true;  // Multisampling, which is half the cost of a frame in software rendering.
 };
 
 }  // namespace undercut

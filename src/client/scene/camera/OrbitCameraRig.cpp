@@ -37,7 +37,7 @@ Vector3 OrbitCameraRig::GetAnchor() const {
 
 void OverviewCameraRig::OnTrackSetUp(const TrackCameraSetup& setup) {
     OrbitCameraRig::OnTrackSetUp(setup);
-    distanceRange = {setup.extent * 0.8f, setup.extent * 2};
+    distanceRange = {setup.extent * 0.8f, setup.extent * 1.7f};
 }
 
 Vector3 OverviewCameraRig::GetAnchor() const {

@@ -43,10 +43,12 @@ void SceneLighting::ApplyWeatherLevel(float level) {
     if (!camera) return;
     const LightingPreset look =
         LightingPreset::Lerp(dryPreset, stormPreset, Math::InverseLerp(kClearSkyLimit, 1, level));
+    const bool effects = Settings::IsOn(Setting::ImageEffects);
     camera->environment = {look.hazeColour,
                            {sunDirection, look.sunColour, look.ambientColour, look.shadowStrength},
                            {look.hazeColour, kClearAirMetres, look.hazeDensity},
-                           Settings::IsOn(Setting::ImageEffects) ? kModelBlur : ScreenShaderEffect{}};
+                           effects ? kModelBlur : ScreenShaderEffect{},
+                           effects};
 }
 
 void SceneLighting::SnapToWeather() {

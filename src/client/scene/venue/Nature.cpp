@@ -42,8 +42,6 @@ void BuildDistantTree(const MeshBuilder& builder, TreeKind kind, Color colour) {
     if (kind == TreeKind::Conifer || kind == TreeKind::SnowyConifer) {
         builder.Lathe({}, {{6.4f, 0}, {0, 20}}, 4,
                       Color::Lerp(colour, Color::White, kind == TreeKind::Conifer ? 0.02f : 0.25f));
-    } else if (kind == TreeKind::Broadleaf) {
-        builder.Lathe({}, {{8, 0}, {6.5f, 9.5f}, {0, 13}}, 4, colour);
     } else {
         BuildTree(builder, kind, colour);
     }

@@ -112,6 +112,7 @@ private:
         view->setProperty("hazeColour", ToQVector(environment.haze.colour));
         view->setProperty("hazeStart", environment.haze.start);
         view->setProperty("hazeDensity", environment.haze.density);
+        view->setProperty("smoothEdges", environment.smoothEdges);
         view->setProperty("topBlur", environment.tiltShift.top);
         view->setProperty("bottomBlur", environment.tiltShift.bottom);
         view->setProperty("blurSize", environment.tiltShift.size / view->scale());
