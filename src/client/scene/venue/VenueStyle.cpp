@@ -86,7 +86,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
         {.ground = {0x48a044, 0x6cb84c, 0x84c860, 0xd89860, 0x54805a},
          .land = {Peaks, 75, 560},
          .water = {.shallow = 0x4cd0c0, .deep = 0x2496b4, .shore = 0xf2e4b0, .seaBearing = 60, .seaDistance = -120, .infieldLake = true},
-         .trees = {{Broadleaf, 0x23783c, 1050}, {Palm, 0x4ca83c, 450}, {Broadleaf, 0xecc830, 70}}, .woodland = 0.62f,
+         .trees = {{Broadleaf, 0x23783c, 850}, {Palm, 0x4ca83c, 260}, {Broadleaf, 0xecc830, 70}}, .woodland = 0.62f,
          .town = {FlatRoofs, {0xf0c040, 0xe86c5c, 0x58b0d8, 0xf6f0e4}, 0xb86a48}, .landmarks = {BellTower, Lighthouse},
          .light = {150, 56, 0x88846c, 0x989fa0, 0xcfe8e2, 0.00028f}, .accent = 0xe8b818},
         // Zimnegorsk: snow under a low sun.
