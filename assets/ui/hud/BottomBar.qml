@@ -20,11 +20,13 @@ Item {
 
         Blocker {}
         HudTabs { id: tabs; anchors { fill: parent; leftMargin: 72; rightMargin: teamObject.visible ? 72 : Theme.margin } }
-        Item {
+        TeamLogo {
             id: teamObject
             anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }
             width: Theme.controlHeight
             height: width
+
+            Script { type: "PlayerTeamLogo" }
         }
     }
     IconButton {

@@ -7,7 +7,7 @@
 namespace undercut {
 namespace {
 
-constexpr std::string_view kLiveryFolder = "sprites/liveries";
+constexpr std::string_view kLiveryFolder = "sprites/Liveries";
 
 // clang-format off
 constexpr TexturePath kTexturePaths[] = {

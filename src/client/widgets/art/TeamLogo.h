@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/UiFwd.h"
+
+namespace undercut {
+
+class Team;
+class TeamLogoVariant;
+
+/// A team's badge: a ready-made one, or the one that the player made up.
+class TeamLogo : public Behaviour {
+public:
+    enum class DisplayMode { Badge = 0, Emblem = 1, WhiteEmblem = 2 };
+
+    void Wire(Fields& fields) override;
+
+    /// Null stands for having no team.
+    void SetTeam(const Team* team);
+    /// Without a game, the ready-made badge of that id.
+    void SetTeamIndex(int teamId);
+
+private:
+    void ShowReadyMade(int teamId);
+    void ShowCustom(const Team& team);
+    void ShowSprite(const std::string& name);
+
+    DisplayMode displayMode = DisplayMode::Badge;
+    bool plain = false;  // The badge in white and near-black.
+    Ref<Image> image;
+    Ref<GameObject> noTeamObject;
+    Ref<GameObject> logoHolder;
+    Ref<TeamLogoVariant> logo;  // Made at first need, as few logos ever show the player's team.
+};
+
+/// Keeps the player's logo on show.
+class PlayerTeamLogo : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Refresh();
+
+    Ref<TeamLogo> teamLogo;
+};
+
+/// Up to three graphics in a team's colours.
+class TeamColourImage : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+
+    /// Null changes nothing.
+    void SetTeam(const Team* team);
+
+private:
+    Ref<Graphic> firstGraphic, secondGraphic, thirdGraphic;  // Each optional.
+};
+
+}  // namespace undercut
