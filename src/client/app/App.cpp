@@ -2,6 +2,7 @@
 
 #include "base/Preferences.h"
 #include "client/app/ModelViews.h"
+#include "client/app/PopupViews.h"
 #include "client/app/modes/GameModeManager.h"
 #include "client/app/modes/SaveGameMode.h"
 #include "client/scene/SceneView.h"
@@ -79,6 +80,7 @@ void App::Awake() {
     playerProgression = std::make_unique<PlayerProgression>();
     progressionService = std::make_unique<Service<PlayerProgression>>(*playerProgression);
     modelViews = std::make_unique<ModelViews>();
+    popupViews = std::make_unique<PopupViews>();
 
     UiManager::get_Instance().Initialise();
     modeManager->Initialise();

@@ -13,6 +13,7 @@ class AnalyticsService;
 class GameModeManager;
 class GameServices;
 class ModelViews;
+class PopupViews;
 class PlayerProgression;
 class SaveSystem;
 class SceneView;
@@ -47,6 +48,7 @@ protected:
 private:
     std::unique_ptr<Service<PlayerProgression>> progressionService;
     std::unique_ptr<ModelViews> modelViews;
+    std::unique_ptr<PopupViews> popupViews;
 };
 
 }  // namespace undercut

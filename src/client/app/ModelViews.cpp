@@ -1,6 +1,7 @@
 #include "client/app/ModelViews.h"
 
 #include "client/app/App.h"
+#include "client/app/states/HubStates.h"
 #include "client/app/states/RaceStates.h"
 #include "client/app/states/StartStates.h"
 #include "client/app/states/WeekendStates.h"
@@ -22,7 +23,8 @@ std::vector<std::unique_ptr<GameState>> MakeStates() {
 }  // namespace
 
 std::vector<std::unique_ptr<GameState>> ModelViews::CreateStates() {
-    return MakeStates<IdleState, GameStartState, SeasonStartState,  //
+    return MakeStates<IdleState, GameStartState, SeasonStartState,                 //
+                      ManagementState, ManagementEntryState, WeekendSummaryState,  //
                       RaceWeekendState, SessionSetupState, RaceSetupState, NextSessionState, RaceGameState,
                       SessionPrepareState, WeekendEndState, SessionStartState, SessionRunState, SessionResultsState>();
 }

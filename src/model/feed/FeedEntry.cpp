@@ -4,6 +4,7 @@
 #include "model/database/GameDatabase.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameCounters.h"
 #include "model/people/Person.h"
 #include "model/people/PersonPool.h"
 #include "model/people/sponsors/SponsorTable.h"
@@ -15,6 +16,10 @@ FeedEntry::FeedEntry(bool read, std::string text)
 
 TimeSpan FeedEntry::GetAge() const {
     return Game::Current().clock->GetDate() - date;
+}
+
+void FeedEntry::MarkRead() {
+    if (!std::exchange(isRead, true)) Game::Current().counters->Decrement(GameCounter::UnreadFeedItems);
 }
 
 void FeedEntry::Release() {

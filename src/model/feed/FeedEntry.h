@@ -15,6 +15,8 @@ class FeedEntry : public ModelObject {
 public:
     /// Game time since it was posted.
     TimeSpan GetAge() const;
+    /// Also takes it off the count of unread posts, the first time.
+    void MarkRead();
     /// Lets go of what it holds, as it leaves the feed.
     virtual void Release();
 

@@ -128,6 +128,10 @@ void TweetFeed::AddPersonFeedEntry(std::shared_ptr<Person> person, std::string t
     AddEntry(std::make_shared<FeedPersonEntry>(std::move(person), read, std::move(text)));
 }
 
+bool TweetFeed::HasWaitingCallback() const {
+    return feedClosed || std::ranges::any_of(pendingTweets, [](const PostedTweet& tweet) { return !!tweet.onClosed; });
+}
+
 void TweetFeed::ShowNextPending() {
     if (pendingTweets.empty()) return;
     PostedTweet tweet = std::move(pendingTweets.front());

@@ -50,6 +50,8 @@ public:
 
     // Posts waiting behind the open popup.
     bool HasPendingTweets() const { return !pendingTweets.empty(); }
+    /// Whether flushing them would lose a callback, theirs or the one for the popup's closing.
+    bool HasWaitingCallback() const;
     void ShowNextPending();
     /// Moves them all into the feed as unread, without running their callbacks.
     void FlushPendingToFeed();

@@ -2,6 +2,7 @@
 
 #include "client/ui/UiPalette.h"
 #include "engine/ui/Label.h"
+#include "text/ColourUtility.h"
 #include "text/NumberFormatting.h"
 #include "text/TimeFormatting.h"
 
@@ -28,6 +29,12 @@ void SetLocalisedTextAll(const std::vector<Ref<Label>>& labels, std::string_view
 
 void SetNumberText(Label* label, int value) {
     SetText(label, std::to_string(value));
+}
+
+void SetMoneyText(Label* label, Money amount) {
+    if (!label) return;
+    label->SetText(FormatCurrencyLong(amount));
+    label->SetColour(GetSignColour(amount));
 }
 
 void SetNumberTextWithSuffix(Label* label, int value) {

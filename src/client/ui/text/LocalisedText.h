@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Money.h"
 #include "engine/UiFwd.h"
 #include "text/Localisation.h"
 
@@ -33,6 +34,8 @@ void SetEnumTextAll(const std::vector<Ref<Label>>& labels, Enum value) {
 }
 
 void SetNumberText(Label* label, int value);
+/// In the colour of its sign.
+void SetMoneyText(Label* label, Money amount);
 /// 42%
 void SetNumberTextWithSuffix(Label* label, int value);
 void SetSignedIntText(Label* label, int value, bool plusForZero = false);

@@ -1,0 +1,10 @@
+import QtQuick
+import Undercut
+
+// What the drivers need from the player.
+VStack {
+    Script { type: "TeamDriverBadges" }
+
+    HubNotice { id: pointsBadge; textKey: "Hub.PointsToSpend"; color: Theme.positive }
+    HubNotice { id: statusBadge; textKey: "Hub.StandIn" }
+}

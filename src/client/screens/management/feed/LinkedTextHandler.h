@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/UiFwd.h"
+
+namespace undercut {
+
+/// Makes the names in the texts on and below its object lead to the person or the team.
+class LinkedTextHandler : public Behaviour {
+public:
+    /// An id is "person=" or "team=" and a unique id. One that is malformed or leads nowhere does nothing.
+    static void HandleLink(std::string_view id);
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace undercut

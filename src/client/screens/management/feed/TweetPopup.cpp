@@ -1,0 +1,86 @@
+#include "client/screens/management/feed/TweetPopup.h"
+
+#include "base/Lists.h"
+#include "client/screens/management/feed/FeedSenderView.h"
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/art/Sprites.h"
+#include "model/feed/TweetFeed.h"
+#include "model/game/Game.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/traits/TraitEntry.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(TweetPopup);
+
+void TweetPopup::Wire(Fields& fields) {
+    AnimatedPanel::Wire(fields);
+    WIRE(fields, closeButton, senderView, bodyText, fadeIn, traitPanel, traitIcon, traitCaption, traitNameText,
+         traitDescriptionText);
+}
+
+void TweetPopup::Awake() {
+    AnimatedPanel::Awake();
+    closeButton->OnClick(*this, &TweetPopup::OnCloseClicked);
+}
+
+void TweetPopup::Update() {
+    AnimatedPanel::Update();
+    // More posts may queue up at any time.
+    if (Game::HasGame()) SetProperty("awaited", IsAwaited());
+}
+
+void TweetPopup::OnDisable() {
+    onClosed = nullptr;
+}
+
+void TweetPopup::Show(PostedTweet tweet) {
+    ShowPanel();
+    senderView->Show(tweet.sender, tweet.senderKind);
+    bodyText->SetText(tweet.text);
+    ShowTrait(tweet.arguments);
+    onClosed = std::move(tweet.onClosed);
+    fadeIn->Play("Appear");
+}
+
+void TweetPopup::ShowTrait(const TweetArguments& arguments) {
+    static constexpr std::array kCaptionKeys{"Tweet.TraitGained", "Tweet.TraitHeld", "Tweet.TraitLost"};
+    auto* driver = dynamic_cast<Driver*>(arguments.person.get());
+    traitPanel->SetActive(arguments.trait && driver);
+    if (!traitPanel->IsActiveSelf()) return;
+
+    const TraitEntry trait(*arguments.trait);
+    traitIcon->SetSprite(Sprites::Trait(trait.GetId()));
+    traitNameText->SetText(trait.GetNameText());
+    traitNameText->SetColour(arguments.trait->isPositive ? UiPalette::Positive : UiPalette::Negative);
+    traitDescriptionText->SetText(trait.GetDescriptionText(*driver));
+    traitCaption->SetActive(arguments.captionMode != TweetArguments::Caption::None);
+    if (!traitCaption->IsActiveSelf()) return;
+    TextArgs::text2 = driver->displayName;
+    LocalisedText::SetText(At(kCaptionKeys, arguments.captionMode), traitCaption);
+}
+
+bool TweetPopup::IsAwaited() const {
+    return get_IsOpen() && (onClosed || Game::Current().tweetFeed->HasWaitingCallback());
+}
+
+void TweetPopup::OnCloseClicked() {
+    std::function<void()> callback = std::exchange(onClosed, nullptr);
+    TweetFeed& feed = *Game::Current().tweetFeed;
+    if (feed.HasPendingTweets()) {
+        feed.ShowNextPending();
+    } else {
+        Hide();
+        feed.RaiseFeedClosed();
+    }
+    CallOnce(callback);
+}
+
+void TweetPopup::CloseAndFlush() {
+    if (!get_IsOpen()) return;
+    Hide();
+    Game::Current().tweetFeed->FlushPendingToFeed();
+}
+
+}  // namespace undercut

@@ -1,0 +1,110 @@
+#include "client/screens/management/hub/HubCards.h"
+
+#include "base/Math.h"
+#include "client/screens/management/hub/DayByDayPanel.h"
+#include "client/ui/ScreenKit.h"
+#include "client/ui/navigation/UiManager.h"
+#include "client/widgets/art/CircuitImage.h"
+#include "client/widgets/art/PortraitHolder.h"
+#include "client/widgets/art/SmallImages.h"
+#include "client/widgets/art/TeamLogo.h"
+#include "client/widgets/gauges/RatingGauge.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/market/DriverMarketLists.h"
+#include "model/people/team/Team.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/circuits/Circuit.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+namespace {
+
+void LinkToDriver(Button& button, Behaviour& owner, Driver& driver) {
+    button.OnClick(owner, [driver = Ref(&driver)] {
+        if (driver) UiManager::get_Instance().ShowScreenWithData(Screens::kDriverDetail, driver);
+    });
+}
+
+std::string GetRaceCountdownText(DateTime raceDay) {
+    constexpr int kWeekDays = 7;
+    const int days = (raceDay.Date() - Game::Current().clock->GetDate().Date()).Days();
+    if (days <= 0) return Localisation::GetText("Hub.Race.Today");
+    TextArgs::number = days / kWeekDays;
+    if (TextArgs::number == 0) return Localisation::GetText("Hub.Race.ThisWeek");
+    return Localisation::GetText(TextArgs::number == 1 ? "Hub.Race.NextWeek" : "Hub.Race.InWeeks");
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(DriverStandingCard);
+REGISTER_BEHAVIOUR(NextRaceCard);
+REGISTER_BEHAVIOUR(PersonLinkButton);
+
+std::string GetRaceCountText(const Championship& championship) {
+    TextArgs::text2 = championship.GetLocalisedName();
+    TextArgs::number = Math::Clamp(championship.currentEventIndex + 1, 1, championship.GetEventCount());
+    TextArgs::number2 = championship.GetEventCount();
+    return Localisation::GetText("Hub.RaceCount");
+}
+
+void ShowTeamRank(RatingGauge& gauge, int place, int teamCount) {
+    gauge.SetValue(place > 0, false, true, true, static_cast<float>(place), static_cast<float>(teamCount));
+}
+
+void DriverStandingCard::Wire(Fields& fields) {
+    WIRE(fields, portrait, seatText, nameText, positionText, pointsText, button);
+}
+
+void DriverStandingCard::Show(Driver& driver) {
+    portrait->SetPerson(driver);
+    TextArgs::number = driver.GetSeatIndex() + 1;
+    LocalisedText::SetText("Hub.Seat", seatText);
+    nameText->SetLiteralText(driver.name);
+    GameUtility::SetOrdinalText(driver.GetStandingPosition(), positionText);
+    const ChampionshipStandingsEntry* entry = driver.GetStandingEntry();
+    TextArgs::number = entry ? entry->GetPoints() : 0;
+    LocalisedText::SetText(TextArgs::number == 1 ? "Hub.Points.One" : "Hub.Points.Many", pointsText);
+    LinkToDriver(*button, *this, driver);
+}
+
+void NextRaceCard::Wire(Fields& fields) {
+    WIRE(fields, circuitText, dateText, countdownText, flag, circuitImage, raceObject, seasonOverObject);
+}
+
+void NextRaceCard::Show(const Championship& championship) {
+    const bool isSeasonOver = championship.IsLastEventFinished();
+    raceObject->SetActive(!isSeasonOver);
+    seasonOverObject->SetActive(isSeasonOver);
+    if (isSeasonOver) return;
+    const RaceWeekend& weekend = championship.GetCurrentEvent();
+    circuitText->SetText(weekend.circuit->GetTitleText());
+    flag->SetCountry(weekend.circuit->GetCountryId());
+    circuitImage->SetCircuit(*weekend.circuit);
+    dateText->SetText(DateCard::FormatDate(weekend.date));
+    countdownText->SetText(GetRaceCountdownText(weekend.date));
+}
+
+void PersonLinkButton::Wire(Fields& fields) {
+    WIRE(fields, portrait, teamLogo, nameText, teamText, stateText, button);
+}
+
+void PersonLinkButton::Setup(const MarketMove& move) {
+    Driver& driver = Required(move.incoming);
+    portrait->SetPerson(driver);
+    teamLogo->SetTeam(driver.GetTeam());
+    nameText->SetLiteralText(driver.name);
+    teamText->SetLiteralText(driver.GetTeam()->GetDisplayName());
+    TextArgs::text2 = move.outgoing->lastName;
+    LocalisedText::SetText(move.released  ? "Hub.Move.Released"
+                           : move.retired ? "Hub.Move.Retired"
+                                          : "Hub.Move.Left",
+                           stateText);
+    SetProperty("highlighted", driver.IsInPlayerTeam());
+    LinkToDriver(*button, *this, driver);
+}
+
+}  // namespace undercut
