@@ -4,6 +4,11 @@
 
 #include "base/Archive.h"
 #include "base/Lists.h"
+#include "model/feed/TweetFeed.h"
+#include "model/game/GameClock.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "text/Localisation.h"
 #include "model/car/rankings/SubsystemRunner.h"
 #include "model/game/Achievements.h"
 #include "model/game/Game.h"
@@ -67,6 +72,18 @@ bool ChampionshipManager::HasPendingOtherChampionship() const {
     });
 }
 
+std::vector<Championship*> ChampionshipManager::GetOthersThatJustRaced() const {
+    constexpr double kRecentDays = 3;
+    std::vector<Championship*> others;
+    for (const auto& championship : championships) {
+        const RaceWeekend* event = championship->GetPreviousEvent();
+        if (championship->IsPlayerChampionship() || !event) continue;
+        if (std::abs((Game::Current().clock->GetDate() - event->date).TotalDays()) < kRecentDays)
+            others.push_back(championship.get());
+    }
+    return others;
+}
+
 void ChampionshipManager::StartNewSeason() {
     tierReached = false;
     for (const auto& championship : championships) championship->ResetForNewSeason();
@@ -96,6 +113,18 @@ void ChampionshipManager::PromotePlayerTeam() {
     Game::Current().player->wasPromoted = true;
     UnlockAchievement(Achievement::Promoted);
     PlayerProgression::Award(ExperienceEvent::Promotion);
+}
+
+void ChampionshipManager::AcceptPromotion(std::function<void()> continuation) {
+    PromotePlayerTeam();
+    const auto announce = [continuation] {
+        Game::Current().tweetFeed->PostFromRandomPerson(FeedCategory::TeamPromoted, continuation);
+    };
+    Game::Current().finance->ConfirmTransaction(
+        announce, {},
+        {Game::PlayerChampionship().GetPromotionAmount(), FinanceCategory::Prizes, TransactionType::Income,
+         Localisation::GetText("Promotion.Payment")},
+        {.colour = TransactionColour::Award, .skipLimit = true, .noCancel = true});
 }
 
 void ChampionshipManager::UpdateTierTarget() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     Championship* GetChampionshipById(int id) const;
     /// Whether a championship other than the player's also races this week.
     bool HasPendingOtherChampionship() const;
+    /// Those other than the player's whose last event was less than three days ago.
+    std::vector<Championship*> GetOthersThatJustRaced() const;
 
     // The yearly cycle, in its order.
     void StartNewSeason();
@@ -34,6 +37,8 @@ public:
     void EndSeason();
     /// Swaps the player's team with the last team of the tier above.
     void PromotePlayerTeam();
+    /// Promotes the player's team, pays it the new series' welcome, and goes on once that has been announced.
+    void AcceptPromotion(std::function<void()> continuation);
     void UpdateTierTarget();
     /// Rebuilds every ranking.
     void RunSubsystems();

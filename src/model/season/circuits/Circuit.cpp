@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/Math.h"
+#include "model/car/CarPart.h"
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "base/Math.h"
@@ -98,6 +100,15 @@ int Circuit::GetFirstCharacteristic() const {
 int Circuit::GetSecondCharacteristic() const {
     return GetDefinition().secondCharacteristic;
 }
+std::vector<CarPartType> Circuit::GetKeyParts() const {
+    std::vector<CarPartType> parts;
+    for (int slot = 0; slot < kCarPartTypeCount; ++slot) {
+        if (CarStatBlock::ClampLevel(Math::RoundToInt(characteristics.GetStat(slot))) > 0)
+            parts.push_back(CarPart::TypeFromSlotOrder(slot));
+    }
+    return parts;
+}
+
 float Circuit::GetNeutralisationChance() const {
     return GetDefinition().incidentChance;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "model/ModelObject.h"
 #include "model/car/CarStatBlock.h"
@@ -42,6 +43,8 @@ public:
     int GetFirstCharacteristic() const;
     /// Fuel use, 0 to 4.
     int GetSecondCharacteristic() const;
+    /// The parts that matter most here, in the order in which parts are shown.
+    std::vector<CarPartType> GetKeyParts() const;
     /// The chance that an incident neutralises the session.
     float GetNeutralisationChance() const;
     /// The chance that a neutralisation is a stoppage rather than a safety car.

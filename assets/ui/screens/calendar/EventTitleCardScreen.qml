@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+ScreenFrame {
+    component Event: RaceEventPanel {
+        Layout.fillHeight: true
+        showsKeyParts: false
+        titleSize: Theme.numberSize
+    }
+
+    topInset: Theme.barHeight
+    bottomInset: Theme.barHeight
+    sideInset: 96
+
+    Script { type: "EventTitleCardScreen"; fields: ({ screenId: "RoundUp.Title", excludeFromHistory: true, cards: [firstCard, secondCard] }) }
+    VStack {
+        anchors.fill: parent
+        spacing: Theme.margin
+
+        BigNumber { textKey: "RoundUp.Meanwhile"; font.pixelSize: 40 }
+        HStack {
+            Event { id: firstCard }
+            Event { id: secondCard }
+        }
+        Bar { id: progressBar }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+ScreenFrame {
+    id: root
+
+    component Heading: Caption { horizontalAlignment: Text.AlignRight }
+
+    readonly property int stagger: 16
+
+    topInset: Theme.barHeight + Theme.smallGap
+    bottomInset: Theme.barHeight + Theme.gap + stagger
+
+    Script { type: "SessionTimingScreen"; fields: ({ screenId: "Grid.Title" }) }
+    VStack {
+        anchors.fill: parent
+        spacing: 0
+
+        HStack {
+            Layout.fillHeight: false
+
+            Repeater {
+                model: 2
+
+                TableHeader {
+                    spacing: Theme.smallGap
+                    Heading { textKey: "Grid.Standing" }
+                    Heading { Layout.preferredWidth: 84; textKey: "Result.BestLap" }
+                    Heading { Layout.preferredWidth: 48; textKey: "Tab.Tyres" }
+                }
+            }
+        }
+        ItemStack {
+            id: rows
+            Layout.fillHeight: true
+            columns: 2
+            columnSpacing: Theme.gap
+            row: TableRow {
+                id: slot
+
+                property bool staggered // The even places start a little further back.
+
+                Layout.fillHeight: true
+                spacing: Theme.smallGap
+                color: highlighted ? Theme.raised : Theme.card
+                transform: Translate { y: slot.staggered ? root.stagger : 0 }
+
+                Script { type: "SessionTimingRow" }
+                Title { id: positionText; Layout.preferredWidth: 44; font.pixelSize: 18 }
+                PortraitHolder { id: portrait; Layout.alignment: Qt.AlignBottom; Layout.bottomMargin: 1; implicitWidth: 44; implicitHeight: 44 }
+                VStack {
+                    spacing: 0
+                    Strong { id: driverNameText }
+                    Note { id: teamNameText; font.pixelSize: Theme.captionSize }
+                }
+                TintedTextureImage { id: teamImage; implicitWidth: 124; implicitHeight: 36 }
+                Note { id: standingText; Layout.preferredWidth: 36; horizontalAlignment: Text.AlignRight }
+                Strong { id: timeText; Layout.preferredWidth: 84; horizontalAlignment: Text.AlignRight }
+                TyreCompoundIcon { id: compoundImage; Layout.leftMargin: 14; size: 34 }
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#include "client/screens/race/results/RaceResultScreen.h"
+
+#include "base/Lists.h"
+#include "base/Preferences.h"
+#include "client/audio/AudioManager.h"
+#include "client/audio/SoundPlayer.h"
+#include "client/scene/trophy/TrophyModelView.h"
+#include "client/services/NativeDialogs.h"
+#include "client/ui/ScreenKit.h"
+#include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
+#include "client/widgets/weekend/PodiumStep.h"
+#include "engine/platform/Application.h"
+#include "model/people/drivers/Driver.h"
+#include "model/race/session/RaceSession.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/circuits/Circuit.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+namespace {
+
+constexpr std::string_view kReviewRequestedKey = "ReviewRequested";
+
+const RaceResultList& GetRaceResults() {
+    return Required(RaceSession::Current().weekend->results.GetFirstList(SessionType::Race));
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(RaceResultScreen);
+
+void RaceResultScreen::ShowOrSkip() {
+    const RaceResultEntry* best = GetRaceResults().GetBestPlayerEntry();
+    const bool isOnPodium = best && best->position <= kPodiumPlaces;
+    UiManager::get_Instance().ShowScreen(isOnPodium ? Screens::kRaceResult : Screens::kSessionStandings);
+}
+
+void RaceResultScreen::Wire(Fields& fields) {
+    ScreenBase::Wire(fields);
+    WIRE(fields, steps, titleText, raceText, trophyView, reviewAddress);
+}
+
+void RaceResultScreen::Show() {
+    ScreenBase::Show();
+    const std::vector<RaceResultEntry>& results = GetRaceResults().entries;
+    for (int place = 0; place < kPodiumPlaces; ++place) At(steps, place)->Show(At(results, place));
+    TextArgs::subject = At(results, 0).driver.get();
+    LocalisedText::SetText("Podium.Winner", titleText);
+    raceText->SetText(RaceSession::Current().GetCircuit().GetTitleText());
+    trophyView->ShowForLastRace();
+    AudioManager::get_Instance().resultCue->PlayRandom();
+}
+
+bool RaceResultScreen::ReturnFalseHook() {
+    if (Preferences::GetInt(kReviewRequestedKey) == 1) {
+        UiManager::get_Instance().ShowScreen(Screens::kSessionStandings);
+        return true;
+    }
+    NativeDialogs::ShowRateDialog([address = reviewAddress] { Application::OpenUrl(address); }, {}, {});
+    Preferences::SetInt(kReviewRequestedKey, 1);
+    Preferences::Save();
+    return true;
+}
+
+}  // namespace undercut

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "client/ui/navigation/ScreenBase.h"
+#include "model/season/calendar/RaceResultList.h"
+
+namespace undercut {
+
+class PodiumStep;
+class TrophyModelView;
+
+/// The podium, with the trophy that the player's driver has won.
+class RaceResultScreen : public ScreenBase {
+public:
+    /// Shows the podium if one of the player's drivers stands on it, else the screen that follows it.
+    static void ShowOrSkip();
+
+    void Wire(Fields& fields) override;
+    void Show() override;
+    /// The very first press asks for a review instead of moving on.
+    bool ReturnFalseHook() override;
+
+private:
+    std::array<Ref<PodiumStep>, kPodiumPlaces> steps;  // The winner's first.
+    Ref<Label> titleText;
+    Ref<Label> raceText;
+    Ref<TrophyModelView> trophyView;
+    std::string reviewAddress;
+};
+
+}  // namespace undercut

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "client/ui/navigation/ScreenBase.h"
+
+namespace undercut {
+
+class DriverCar;
+class RaceEventPanel;
+class TeamLogo;
+class UiItemList;
+enum class SessionType;
+
+/// One line of a session's result.
+class ResultRow : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+    void SetCar(const DriverCar& car, SessionType type);
+
+private:
+    Ref<Graphic> teamColour;
+    Ref<TeamLogo> teamLogo;
+    Ref<Label> positionText;
+    Ref<Label> driverNameText;
+    Ref<Label> teamNameText;
+    Ref<Label> timeText;
+    Ref<Label> pointsText;
+};
+
+/// The classification of the session that has just ended.
+class SessionGridScreen : public ScreenBase {
+public:
+    /// False, showing nothing, in a single event or outside a race.
+    static bool Open();
+
+    void Wire(Fields& fields) override;
+    void Show() override;
+    bool ReturnFalseHook() override;
+
+private:
+    Ref<RaceEventPanel> eventPanel;
+    Ref<UiItemList> rows;
+};
+
+}  // namespace undercut
