@@ -17,8 +17,8 @@ namespace undercut {
 
 namespace {
 
-constexpr std::array kCircuitDemandKeys = {"Weekend.Demand.0", "Weekend.Demand.1", "Weekend.Demand.2", "Weekend.Demand.3",
-                                    "Weekend.Demand.4"};
+constexpr std::array kCircuitDemandKeys = {"Weekend.Demand.0", "Weekend.Demand.1", "Weekend.Demand.2",
+                                           "Weekend.Demand.3", "Weekend.Demand.4"};
 
 }  // namespace
 

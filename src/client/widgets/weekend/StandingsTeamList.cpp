@@ -108,10 +108,10 @@ void StandingsTeamList::Refresh() {
     SetProperty("showsPrizes", !showsDrivers && (clickable || GameStateManager::CurrentId() == GameStateId::SeasonEnd));
 
     const ChampionshipStandings* past = FindPastStandings();
-    const ChampionshipStandings::Entries& entries =
-        !showsDrivers ? (past ? *past : championship->standings).GetTeamEntries()
-        : past        ? past->GetDriverEntries()
-                      : championship->standings.GetSortedDriverEntries();
+    const ChampionshipStandings::Entries& entries = !showsDrivers
+                                                        ? (past ? *past : championship->standings).GetTeamEntries()
+                                                    : past ? past->GetDriverEntries()
+                                                           : championship->standings.GetSortedDriverEntries();
     const GameObject* playerRow = nullptr;
     rows->Fill<StandingsListRow>(Count(entries), [&](StandingsListRow& row, int i) {
         const Team* team = FindTeamOf(*At(entries, i));

@@ -4,21 +4,21 @@
 
 #include "base/Archive.h"
 #include "base/Lists.h"
-#include "model/feed/TweetFeed.h"
-#include "model/game/GameClock.h"
-#include "model/season/calendar/RaceWeekend.h"
-#include "model/season/finance/FinanceLedger.h"
-#include "text/Localisation.h"
 #include "model/car/rankings/SubsystemRunner.h"
+#include "model/feed/TweetFeed.h"
 #include "model/game/Achievements.h"
 #include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/people/market/DriverMarket.h"
 #include "model/people/market/TeamDriverTransfers.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/player/PlayerProgression.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
+#include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 namespace {

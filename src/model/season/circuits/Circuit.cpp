@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "base/Math.h"
-#include "model/car/CarPart.h"
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "base/Math.h"
+#include "model/car/CarPart.h"
 #include "model/database/GameDatabase.h"
 #include "model/race/tyres/TyreTypes.h"
 #include "model/text/TextArgs.h"
