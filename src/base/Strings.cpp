@@ -1,5 +1,6 @@
 #include "base/Strings.h"
 
+#include <fmt/format.h>
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
@@ -94,6 +95,27 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
     pieces.emplace_back(text);
     return pieces;
+}
+
+std::string PercentEncode(std::string_view text) {
+    std::string encoded;
+    for (const char byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool isPlain = (code < 0x80 && u_isalnum(code)) || std::string_view("-._~").find(byte) != std::string_view::npos;
+        encoded += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", code);
+    }
+    return encoded;
+}
+
+std::string PercentDecode(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        unsigned char code = 0;
+        const bool isEscape = text.size() >= 3 && text[0] == '%' && std::from_chars(text.data() + 1, text.data() + 3, code, 16).ptr == text.data() + 3;
+        decoded += isEscape ? static_cast<char>(code) : text[0];
+        text.remove_prefix(isEscape ? 3 : 1);
+    }
+    return decoded;
 }
 
 std::optional<int> ParseInt(std::string_view text) {

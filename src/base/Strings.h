@@ -23,6 +23,11 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// For a URL: every byte but letters, digits and "-._~" becomes %XX.
+std::string PercentEncode(std::string_view text);
+/// Leaves a malformed escape as it stands.
+std::string PercentDecode(std::string_view text);
+
 // The whole text must be the number.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);

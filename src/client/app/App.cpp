@@ -45,7 +45,9 @@ App& App::Launch(const std::filesystem::path& dataDirectory) {
     Localisation::Init();
     GameObject& root = Scenes::Load("Main", false);
     app->dataDirectory = dataDirectory;
+    root.persistent = true;
     root.SetActive(true);
+    for (const char* tool : {"DevConsole", "DebugButtonPanel"}) Scenes::Load(tool).persistent = true;
     return *app;
 }
 

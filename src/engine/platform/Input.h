@@ -30,6 +30,7 @@ enum class Key {
     Down,
     Left,
     Right,
+    F9,
     PageUp,
     PageDown,
     Shift,

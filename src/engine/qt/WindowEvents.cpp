@@ -26,6 +26,7 @@ constexpr std::pair<Qt::Key, Key> KnownKeys[] = {
     {Qt::Key_Down, Key::Down},
     {Qt::Key_Left, Key::Left},
     {Qt::Key_Right, Key::Right},
+    {Qt::Key_F9, Key::F9},
     {Qt::Key_PageUp, Key::PageUp},
     {Qt::Key_PageDown, Key::PageDown},
     {Qt::Key_Shift, Key::Shift},

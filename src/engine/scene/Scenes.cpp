@@ -20,6 +20,7 @@ struct QueuedLoad {
 
 std::map<std::string, Ref<GameObject>, std::less<>> loadedScenes;
 std::deque<QueuedLoad> queuedLoads;
+std::string activeScene;
 
 std::map<std::string, Prefab>& CodeRecipes() {
     static std::map<std::string, Prefab> recipes;
@@ -31,6 +32,7 @@ std::map<std::string, Prefab>& CodeRecipes() {
 GameObject& Load(const std::string& name, bool activate) {
     GameObject& root = Prefab::Named(name).Instantiate(nullptr, activate);
     loadedScenes[name] = root;
+    if (activeScene.empty()) SetActive(name);
     return root;
 }
 
@@ -47,6 +49,15 @@ bool Unload(std::string_view name) {
     if (!root->persistent) root->Destroy();
     return true;
 }
+
+bool SetActive(std::string_view name) {
+    if (!IsLoaded(name)) return false;
+    activeScene = name;
+    ActiveChanged.Emit();
+    return true;
+}
+
+const std::string& GetActiveName() { return activeScene; }
 
 bool IsLoaded(std::string_view name) {
     return Find(name) != nullptr;
@@ -87,6 +98,7 @@ void ProcessLoads() {
 void Forget() {
     loadedScenes.clear();
     queuedLoads.clear();
+    activeScene.clear();
 }
 
 }  // namespace undercut::Scenes

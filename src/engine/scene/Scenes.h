@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Coroutine.h"
+#include "base/Signal.h"
 #include "engine/scene/Prefab.h"
 
 namespace undercut {
@@ -20,6 +21,11 @@ GameObject& Load(const std::string& name, bool activate = true);
 Wait LoadAsync(const std::string& name, bool activate = true);
 /// Returns false if the scene was not loaded. Its objects are deactivated now and deleted at the end of the frame.
 bool Unload(std::string_view name);
+
+/// The active scene is the first that was loaded, until another is chosen. False if that one is not loaded.
+bool SetActive(std::string_view name);
+const std::string& GetActiveName();
+inline Signal<> ActiveChanged;
 
 bool IsLoaded(std::string_view name);
 /// The root of a loaded scene, active or not; else null.

@@ -9,6 +9,7 @@
 #include "client/ui/popups/PopupLayer.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
+#include "engine/platform/Application.h"
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {
@@ -53,6 +54,7 @@ void SceneLoadGameMode::Update() {
             break;
         case Step::Release:
             step = Step::Load;
+            Application::ReleaseUnusedAssets();
             malloc_trim(0);  // Hands back what the unloaded scenes held.
             break;
         case Step::Load:

@@ -9,22 +9,11 @@
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
+#include "base/Strings.h"
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {
 
-namespace {
-
-std::string EscapeForUrl(std::string_view text) {
-    std::string escaped;
-    for (const char byte : text) {
-        const auto code = static_cast<unsigned char>(byte);
-        escaped += code < 0x80 && std::isalnum(code) ? std::string(1, byte) : fmt::format("%{:02X}", code);
-    }
-    return escaped;
-}
-
-}  // namespace
 
 REGISTER_BEHAVIOUR(OptionsScreen);
 
@@ -106,8 +95,8 @@ void OptionsScreen::RefreshLanguage() {
 
 void OptionsScreen::OpenContactMail() {
     Application::OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings::GetContactAddress(),
-                                     EscapeForUrl(Localisation::GetText("Options.Mail.Subject")),
-                                     EscapeForUrl(Localisation::GetText("Options.Mail.Body"))));
+                                     Strings::PercentEncode(Localisation::GetText("Options.Mail.Subject")),
+                                     Strings::PercentEncode(Localisation::GetText("Options.Mail.Body"))));
 }
 
 }  // namespace undercut

@@ -57,7 +57,9 @@ void ScreenGroups::RegisterSceneScreens(const std::string& sceneName, ScreenGrou
 void ScreenGroups::Unload(ScreenGroup id) {
     Group& group = At(groups, id);
     if (group.status != Status::Loaded) return;
-    for (const auto& screen : group.screens) screen->Unload();
+    for (const auto& screen : group.screens) {
+ if (screen) screen->Unload();
+}
     for (const std::string& name : group.sceneNames) Scenes::Unload(name);
     group.screens.clear();
     group.status = Status::Unloaded;
@@ -74,6 +76,7 @@ bool ScreenGroups::IsAnyLoading() const {
 std::vector<ScreenBase*> ScreenGroups::GetScreens() const {
     std::vector<ScreenBase*> all;
     for (const Group& group : groups) all.insert(all.end(), group.screens.begin(), group.screens.end());
+    std::erase(all, nullptr);  // The console can unload a single scene.
     return all;
 }
 

@@ -39,6 +39,7 @@ bool UiManager::HasInstance() {
 void UiManager::Initialise() {
     background = Scenes::Load("ScreenBackground").GetComponent<VideoOverlay>();
     fadeOverlay = Scenes::Load("FadeOverlay", false).GetOrAddComponent<Graphic>();
+    background->GetGameObject().persistent = fadeOverlay->GetGameObject().persistent = true;
     RestartBoot();
 }
 

@@ -23,6 +23,7 @@ PopupLayer& PopupLayer::Current() {
 void PopupLayer::Load() {
     if (IsReady()) return;
     root = Scenes::Load(kPopupScene);
+    root->persistent = true;  // Against the console; only `Unload` ends it.
     for (const std::string& name : Scenes::NamesIn("popups")) {
         World::Guarded([&] { panels.emplace_back(Prefab::Named(name).Instantiate<AnimatedPanel>(root, false)); });
     }
@@ -33,7 +34,7 @@ void PopupLayer::Unload() {
     if (!IsReady()) return;
     GameBehaviour::ReleaseAll(*root);
     for (const auto& panel : std::exchange(panels, {})) panel->OnUnload();
-    root = nullptr;
+    std::exchange(root, nullptr)->persistent = false;
     Scenes::Unload(kPopupScene);
     RefreshCover();
 }

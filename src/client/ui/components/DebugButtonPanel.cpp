@@ -1,0 +1,42 @@
+#include "client/ui/components/DebugButtonPanel.h"
+
+#include <fmt/format.h>
+
+#include "engine/Ui.h"
+#include "model/game/Game.h"
+#include "model/game/GameStateManager.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(DebugButtonPanel);
+
+void DebugButtonPanel::Wire(Fields& fields) {
+    WIRE(fields, toggleKey, sheet, buttonPrefab, buttonContainer, openButton, infoText);
+    openButton->clicked.Connect(*this, &DebugButtonPanel::ToggleVisible);
+}
+
+void DebugButtonPanel::ToggleVisible() { sheet->SetActive(!sheet->IsActiveSelf()); }
+
+void DebugButtonPanel::AddButton(const std::string& label, GameStateId state, ConsoleCommandCallback command, ConsoleArguments arguments) {
+    Button& button = buttonPrefab.Instantiate<Button>(buttonContainer);
+    button.SetProperty("text", label);
+    button.OnClick(*this, [=, this, command = std::move(command), arguments = std::move(arguments)] {
+        const ConsoleCommandResult result = command(arguments);
+        infoText->SetLiteralText(fmt::format("{}: {}{}", label, result.GetVerdict(), result.message.empty() ? "" : " (" + result.message + ")"));
+    });
+    buttons.push_back({button.GetGameObject(), state});
+}
+
+void DebugButtonPanel::Update() {
+    if (Input::WasKeyPressed(toggleKey)) ToggleVisible();
+    openButton->SetActive(DebugSettings::debugPanelButton);
+    if (sheet->IsActiveSelf()) RefreshButtons();
+}
+
+void DebugButtonPanel::RefreshButtons() {
+    for (const auto& [button, state] : buttons) {
+        button->SetActive(Game::HasGame() && (state == GameStateId::None || state == GameStateManager::CurrentId()));
+    }
+}
+
+}  // namespace undercut

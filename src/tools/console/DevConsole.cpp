@@ -1,0 +1,52 @@
+#include "tools/console/DevConsole.h"
+
+#include "base/Log.h"
+#include "base/Strings.h"
+#include "engine/Ui.h"
+#include "input/GestureEventHub.h"
+#include "tools/console/DevConsoleView.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(DevConsole);
+
+void DevConsole::Log(const std::string& line) {
+    Log::Message(line);
+    logListener.Emit(line);
+}
+
+void DevConsole::Wire(Fields& fields) { WIRE(fields, view, toggleKey, hideOnEscape); }
+
+ConsoleCommandResult DevConsole::Execute(const std::string& line) {
+    const std::vector<std::string> words = Strings::Split(line, ' ');
+    Log("> " + line);
+    ConsoleCommandResult result = ConsoleCommandsDatabase::ExecuteCommand(words.front(), {words.begin() + 1, words.end()});
+    Log(std::string(result.GetVerdict()));
+    if (!result.message.empty()) Log(result.message);
+    history.Add(line);
+    return result;
+}
+
+void DevConsole::OnEnable() {
+    logListener.Connect(*this, [this](const std::string& line) { view->AppendLine(line); });
+    view->onSubmit.Connect(*this, &DevConsole::Execute);
+    view->onClear.Connect(*this, [this] { history.Clear(); });
+    GestureEventHub::onTwoFingerDoubleTap.Connect(*this, [this] { view->Hide(); });
+}
+
+void DevConsole::Update() {
+    if (Input::WasKeyPressed(toggleKey)) return view->Toggle();
+    if (!view->IsOpen()) return;
+    if (hideOnEscape && Input::WasKeyPressed(Key::Escape)) return view->Hide();
+    const bool older = Input::WasKeyPressed(Key::Up);
+    if (older || Input::WasKeyPressed(Key::Down)) view->SetInputText(history.Navigate(older));
+}
+
+void DevConsole::OnDisable() {
+    logListener.Disconnect(*this);
+    view->onSubmit.Disconnect(*this);
+    view->onClear.Disconnect(*this);
+    GestureEventHub::onTwoFingerDoubleTap.Disconnect(*this);
+}
+
+}  // namespace undercut

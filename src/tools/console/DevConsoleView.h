@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "base/Signal.h"
+#include "engine/UiFwd.h"
+
+namespace undercut {
+
+/// The console's window, a log above an input line. It is open while it is enabled.
+class DevConsoleView : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+
+    bool IsOpen() const { return IsEnabled(); }
+    void Show() { SetEnabled(true); }
+    void Hide() { SetEnabled(false); }
+    void Toggle() { SetEnabled(!IsEnabled()); }
+
+    void AppendLine(const std::string& line);
+    void ClearLog();
+    void SetInputText(const std::string& text);
+
+    Signal<bool> onVisibilityChanged;
+    Signal<const std::string&> onSubmit;
+    Signal<> onClear;
+
+protected:
+    void OnEnable() override { SetVisible(true); }
+    void OnDisable() override { SetVisible(false); }
+
+private:
+    void SetVisible(bool visible);
+    void OnInputEndEdit(const std::string& text);
+
+    Ref<GameObject> logPanel;
+    Ref<ScrollView> scroller;
+    Ref<Label> logText;
+    Ref<InputField> inputField;
+    std::string log;
+};
+
+}  // namespace undercut

@@ -1,0 +1,76 @@
+#include <gmock/gmock.h>
+
+#include "engine/Ui.h"
+#include "engine/scene/Scenes.h"
+#include "support/base/LogCapture.h"
+#include "support/ui/UiDriver.h"
+#include "tools/components/ScreenAnchor.h"
+#include "tools/console/ConsoleCommandsDatabase.h"
+
+namespace undercut {
+
+class ConsoleTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Scenes::Load("DevConsole");
+        ui.PressKey(Key::BackQuote);
+    }
+    void TearDown() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+
+    /// What the console logs for the line.
+    std::vector<std::string> Run(std::string_view line) {
+        log.messages.clear();
+        ui.Type(line);
+        ui.PressKey(Key::Return);
+        return log.messages;
+    }
+    std::string Recall(Key key) {
+        ui.PressKey(key);
+        return Scenes::Find("DevConsole")->GetComponentInChildren<InputField>()->GetText();
+    }
+
+    LogCapture log;
+    UiDriver ui;
+};
+
+TEST_F(ConsoleTest, EachLineGetsAVerdictAndAMessage) {
+    ConsoleCommandsDatabase::RegisterCommand({"spin", " ", "", [](const auto&) -> ConsoleCommandResult { throw std::runtime_error("Lost the rear"); }});
+    const std::array<const char*, 3> cases[] = {
+        {"help", "Done", "spin: No description."},
+        {"HELP Quit", "Done", "Usage: quit"},
+        {"help box", "Failed", "BOX"},
+        {"box box", "Failed", "no command BOX"},
+        {"spin", "Failed", "Lost the rear"},
+        {"load", "Done", "Usage: load SCENE"},
+        {"load ../kit/text/Label", "Failed", "no scene"},
+        {"unload Wordmark", "Failed", "not loaded"},
+        {"load Wordmark", "Done", "Loaded"},
+        {"activate Wordmark", "Done", "active"},
+        {"unload Wordmark", "Done", "Unloaded"},
+    };
+    for (const auto& [line, verdict, message] : cases) {
+        EXPECT_THAT(Run(line), testing::ElementsAre(testing::EndsWith(line), verdict, testing::HasSubstr(message)));
+    }
+    EXPECT_TRUE(ui.Shows("Lost the rear"));
+    ui.PressKey(Key::BackQuote);
+    EXPECT_FALSE(ui.Shows("Lost the rear"));
+}
+
+TEST_F(ConsoleTest, TheArrowsRecallTheLastTwentyLines) {
+    EXPECT_EQ(Recall(Key::Up), "");
+    for (int i = 0; i <= 20; ++i) Run("line" + std::to_string(i));
+    Run("LINE20");
+    EXPECT_EQ(Recall(Key::Up), "line20");
+    EXPECT_EQ(Recall(Key::Down), "line20");
+    EXPECT_EQ(Recall(Key::Up), "line19");
+    for (int i = 0; i < 25; ++i) Recall(Key::Up);
+    EXPECT_EQ(Recall(Key::Up), "line1");
+}
+
+TEST(ScreenAnchor, OffsetsPointIntoTheScreen) {
+    const std::pair<ScreenAnchor, Vector2> cases[] = {
+        {ScreenAnchor::TopCenter, {677, 730}}, {ScreenAnchor::BottomRight, {1324, 20}}, {ScreenAnchor::MiddleLeft, {10, 355}}};
+    for (const auto& [anchor, point] : cases) EXPECT_EQ(ScreenAnchorUtil::GetScreenPoint(anchor, {1334, 750}, {10, 20}), point);
+}
+
+}  // namespace undercut
