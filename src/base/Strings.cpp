@@ -101,7 +101,8 @@ std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (const char byte : text) {
         const auto code = static_cast<unsigned char>(byte);
-        const bool isPlain = (code < 0x80 && u_isalnum(code)) || std::string_view("-._~").find(byte) != std::string_view::npos;
+        const bool isPlain =
+            (code < 0x80 && u_isalnum(code)) || std::string_view("-._~").find(byte) != std::string_view::npos;
         encoded += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", code);
     }
     return encoded;
@@ -111,7 +112,8 @@ std::string PercentDecode(std::string_view text) {
     std::string decoded;
     while (!text.empty()) {
         unsigned char code = 0;
-        const bool isEscape = text.size() >= 3 && text[0] == '%' && std::from_chars(text.data() + 1, text.data() + 3, code, 16).ptr == text.data() + 3;
+        const bool isEscape = text.size() >= 3 && text[0] == '%' &&
+                              std::from_chars(text.data() + 1, text.data() + 3, code, 16).ptr == text.data() + 3;
         decoded += isEscape ? static_cast<char>(code) : text[0];
         text.remove_prefix(isEscape ? 3 : 1);
     }

@@ -24,7 +24,10 @@ using testing::HasSubstr;
 class AnalyticsTest : public testing::Test {
 protected:
     AnalyticsTest() {
-        settings = {.entries = {{"Test", "UA-1"}}, .secondEndpoint = server.GetUrl(), .trackScreens = false, .sendDeviceInfo = false};
+        settings = {.entries = {{"Test", "UA-1"}},
+                    .secondEndpoint = server.GetUrl(),
+                    .trackScreens = false,
+                    .sendDeviceInfo = false};
         Restart();
     }
     ~AnalyticsTest() override { Preferences::Open({}); }
@@ -58,7 +61,8 @@ TEST_F(AnalyticsTest, EveryHitArrivesOnceAndWellFormed) {
     ASSERT_TRUE(ui.Press("Item"));
     AnalyticsDemo::SendExampleHits();
     Expect(2 + 21 + 1 + 16, 0);
-    EXPECT_THAT(server.bodies, testing::Each(testing::MatchesRegex("v=1&tid=UA-1&cid=[A-Z]{8}[0-9a-f]+(&[a-z0-9]+=[A-Za-z0-9%._~-]*)+&z=[0-9]+")));
+    EXPECT_THAT(server.bodies, testing::Each(testing::MatchesRegex(
+                                   "v=1&tid=UA-1&cid=[A-Z]{8}[0-9a-f]+(&[a-z0-9]+=[A-Za-z0-9%._~-]*)+&z=[0-9]+")));
     EXPECT_THAT(server.bodies, Contains(HasSubstr("&t=item&ti=T1&in=Team%20cap&ic=CAP1&ip=300.00&iq=2")).Times(2));
     EXPECT_THAT(log.warnings, Contains(HasSubstr("'tr' does not belong")));
 }
@@ -91,7 +95,8 @@ TEST_F(AnalyticsTest, ADamagedQueueIsDroppedWithOneError) {
 }
 
 TEST_F(AnalyticsTest, LinksAreDecodedOnceAndAnOverlongErrorIsDropped) {
-    AnalyticsTracker::EnsureInstance().HandleCampaignUrl("app://x?utm_source=a%20b&stray&&utm_term=wet+tyres&utm_medium=");
+    AnalyticsTracker::EnsureInstance().HandleCampaignUrl(
+        "app://x?utm_source=a%20b&stray&&utm_term=wet+tyres&utm_medium=");
     Log::Error(std::string(AnalyticsClient::kLongestHit, 'x'));
     Expect(2, 0);
     EXPECT_THAT(server.bodies, Contains(HasSubstr("&cs=a%20b&ck=wet&ck=tyres&z=")));

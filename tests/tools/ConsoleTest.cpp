@@ -34,7 +34,8 @@ protected:
 };
 
 TEST_F(ConsoleTest, EachLineGetsAVerdictAndAMessage) {
-    ConsoleCommandsDatabase::RegisterCommand({"spin", " ", "", [](const auto&) -> ConsoleCommandResult { throw std::runtime_error("Lost the rear"); }});
+    ConsoleCommandsDatabase::RegisterCommand(
+        {"spin", " ", "", [](const auto&) -> ConsoleCommandResult { throw std::runtime_error("Lost the rear"); }});
     const std::array<const char*, 3> cases[] = {
         {"help", "Done", "spin: No description."},
         {"HELP Quit", "Done", "Usage: quit"},
@@ -68,9 +69,11 @@ TEST_F(ConsoleTest, TheArrowsRecallTheLastTwentyLines) {
 }
 
 TEST(ScreenAnchor, OffsetsPointIntoTheScreen) {
-    const std::pair<ScreenAnchor, Vector2> cases[] = {
-        {ScreenAnchor::TopCenter, {677, 730}}, {ScreenAnchor::BottomRight, {1324, 20}}, {ScreenAnchor::MiddleLeft, {10, 355}}};
-    for (const auto& [anchor, point] : cases) EXPECT_EQ(ScreenAnchorUtil::GetScreenPoint(anchor, {1334, 750}, {10, 20}), point);
+    const std::pair<ScreenAnchor, Vector2> cases[] = {{ScreenAnchor::TopCenter, {677, 730}},
+                                                      {ScreenAnchor::BottomRight, {1324, 20}},
+                                                      {ScreenAnchor::MiddleLeft, {10, 355}}};
+    for (const auto& [anchor, point] : cases)
+        EXPECT_EQ(ScreenAnchorUtil::GetScreenPoint(anchor, {1334, 750}, {10, 20}), point);
 }
 
 }  // namespace undercut

@@ -12,7 +12,9 @@
 namespace undercut {
 
 std::vector<SystemInfo::Fact> SystemInfo::Describe() {
-    const auto count = [](const char* name, int number, const char* unit = "") { return Fact{name, std::to_string(number) + unit, number}; };
+    const auto count = [](const char* name, int number, const char* unit = "") {
+        return Fact{name, std::to_string(number) + unit, number};
+    };
     const auto ability = [](const char* name, bool has) { return Fact{name, has ? "yes" : "no", has}; };
     const bool isAccelerated = QQuickWindow::graphicsApi() != QSGRendererInterface::Software;
     const auto memoryMb = static_cast<int>(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
@@ -42,13 +44,18 @@ std::vector<SystemInfo::Fact> SystemInfo::Describe() {
     };
 }
 
-std::string SystemInfo::GetLocaleName() { return QLocale::system().name().toStdString(); }
+std::string SystemInfo::GetLocaleName() {
+    return QLocale::system().name().toStdString();
+}
 
 Vector2 SystemInfo::GetDisplaySize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? Vector2(static_cast<float>(screen->size().width()), static_cast<float>(screen->size().height())) : Vector2();
+    return screen ? Vector2(static_cast<float>(screen->size().width()), static_cast<float>(screen->size().height()))
+                  : Vector2();
 }
 
-std::string SystemInfo::CreateIdentifier() { return QUuid::createUuid().toString(QUuid::Id128).toStdString(); }
+std::string SystemInfo::CreateIdentifier() {
+    return QUuid::createUuid().toString(QUuid::Id128).toStdString();
+}
 
 }  // namespace undercut

@@ -57,7 +57,9 @@ bool SetActive(std::string_view name) {
     return true;
 }
 
-const std::string& GetActiveName() { return activeScene; }
+const std::string& GetActiveName() {
+    return activeScene;
+}
 
 bool IsLoaded(std::string_view name) {
     return Find(name) != nullptr;

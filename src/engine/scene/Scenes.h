@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/scene/Coroutine.h"
 #include "base/Signal.h"
+#include "engine/scene/Coroutine.h"
 #include "engine/scene/Prefab.h"
 
 namespace undercut {

@@ -14,7 +14,8 @@ namespace undercut {
 
 namespace {
 
-constexpr std::array kHitTypeNames{"pageview", "screenview", "event", "transaction", "item", "social", "exception", "timing", "none"};
+constexpr std::array kHitTypeNames{"pageview", "screenview", "event",  "transaction", "item",
+                                   "social",   "exception",  "timing", "none"};
 
 }  // namespace
 
@@ -31,7 +32,9 @@ void AnalyticsClient::RebuildPrefix(Text trackingId) {
     builder.clear();
 }
 
-void AnalyticsClient::RefreshPrefix() { RebuildPrefix(AnalyticsSettings::get_Instance().GetCurrentEntry().trackingId); }
+void AnalyticsClient::RefreshPrefix() {
+    RebuildPrefix(AnalyticsSettings::get_Instance().GetCurrentEntry().trackingId);
+}
 
 void AnalyticsClient::SendPageView(Text host, Text path, Text title, Text screenName, Text linkId) {
     BeginHit(HitType::PageView);
@@ -59,7 +62,8 @@ void AnalyticsClient::SendEvent(Text category, Text action, Text label, int valu
     SendHit();
 }
 
-void AnalyticsClient::SendTransaction(Text id, Text affiliation, Text currency, float revenue, float shipping, float tax) {
+void AnalyticsClient::SendTransaction(Text id, Text affiliation, Text currency, float revenue, float shipping,
+                                      float tax) {
     BeginHit(HitType::Transaction);
     AddTransactionId(id);
     if (!affiliation.empty()) AddTransactionAffiliation(affiliation);
@@ -70,7 +74,8 @@ void AnalyticsClient::SendTransaction(Text id, Text affiliation, Text currency, 
     SendHit();
 }
 
-void AnalyticsClient::SendItem(Text transactionId, Text name, Text code, int quantity, Text category, Text currency, float price) {
+void AnalyticsClient::SendItem(Text transactionId, Text name, Text code, int quantity, Text category, Text currency,
+                               float price) {
     BeginHit(HitType::Item);
     AddTransactionId(transactionId);
     AddItemName(name);
@@ -123,7 +128,8 @@ void AnalyticsClient::SendHit() {
 
 void AnalyticsClient::AddParameter(Text key, Text value, size_t longest, std::initializer_list<HitType> allowedTypes) {
     if (allowedTypes.size() > 0 && !Contains(allowedTypes, currentHitType)) {
-        return Log::Warning("Analytics: '", key, "' does not belong in a hit of type ", At(kHitTypeNames, currentHitType));
+        return Log::Warning("Analytics: '", key, "' does not belong in a hit of type ",
+                            At(kHitTypeNames, currentHitType));
     }
     const std::string escaped = Escape(value, false);
     builder += fmt::format("&{}={}", key, escaped);
@@ -145,8 +151,12 @@ std::string AnalyticsClient::Escape(Text text, bool force) {
     return force || AnalyticsSettings::get_Instance().escapeValues ? Strings::PercentEncode(text) : std::string(text);
 }
 
-std::string AnalyticsClient::FormatCurrency(float amount) { return fmt::format("{:.2f}", amount); }
+std::string AnalyticsClient::FormatCurrency(float amount) {
+    return fmt::format("{:.2f}", amount);
+}
 
-std::string AnalyticsClient::Indexed(Text pattern, int first, int second) { return fmt::format(fmt::runtime(pattern), first, second); }
+std::string AnalyticsClient::Indexed(Text pattern, int first, int second) {
+    return fmt::format(fmt::runtime(pattern), first, second);
+}
 
 }  // namespace undercut

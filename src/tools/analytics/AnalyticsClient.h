@@ -8,7 +8,17 @@
 
 namespace undercut {
 
-enum class HitType { PageView = 0, ScreenView = 1, Event = 2, Transaction = 3, Item = 4, Social = 5, Exception = 6, Timing = 7, None = 8 };
+enum class HitType {
+    PageView = 0,
+    ScreenView = 1,
+    Event = 2,
+    Transaction = 3,
+    Item = 4,
+    Social = 5,
+    Exception = 6,
+    Timing = 7,
+    None = 8
+};
 
 /// Builds analytics hits, one at a time, as form-encoded text: `BeginHit`, any adders, `SendHit`.
 class AnalyticsClient {
@@ -111,7 +121,9 @@ public:
     void AddProductCoupon(int n, Text text) { AddParameter(Indexed("pr{}cc", n), text, 500); }
     void AddProductPosition(int n, int value) { AddParameter(Indexed("pr{}ps", n), std::to_string(value)); }
     void AddProductCustomDimension(int n, int m, Text text) { AddParameter(Indexed("pr{}cd{}", n, m), text); }
-    void AddProductCustomMetric(int n, int m, int value) { AddParameter(Indexed("pr{}cm{}", n, m), std::to_string(value)); }
+    void AddProductCustomMetric(int n, int m, int value) {
+        AddParameter(Indexed("pr{}cm{}", n, m), std::to_string(value));
+    }
     void AddPromotionId(int n, Text text) { AddParameter(Indexed("promo{}id", n), text); }
     void AddPromotionName(int n, Text text) { AddParameter(Indexed("promo{}nm", n), text); }
     void AddPromotionCreative(int n, Text text) { AddParameter(Indexed("promo{}cr", n), text); }

@@ -10,7 +10,9 @@ namespace {
 constexpr const char* kHost = "example.org";
 constexpr const char* kOrder = "T1";
 
-AnalyticsClient& Hits() { return AnalyticsTracker::get_Client(); }
+AnalyticsClient& Hits() {
+    return AnalyticsTracker::get_Client();
+}
 
 void BeginPageView(std::string_view path) {
     Hits().BeginHit(HitType::PageView);
@@ -102,12 +104,24 @@ void SendDetailedTiming() {
     Hits().SendHit();
 }
 
-void SendSamplePageView() { Hits().SendPageView(kHost, "/home", "Home"); }
-void SendSampleEvent() { Hits().SendEvent("Race", "Pit stop", "Soft tyres", 300); }
-void SendSampleTransaction() { Hits().SendTransaction(kOrder, "Paddock", "EUR", 50, 32, 12); }
-void SendSampleItem() { Hits().SendItem(kOrder, "Team cap", "CAP1", 2, "Clothing", "EUR", 300); }
-void SendSampleSocial() { Hits().SendSocial("share", "feed", "/home"); }
-void SendSampleException() { Hits().SendException("Gearbox failure", true); }
+void SendSamplePageView() {
+    Hits().SendPageView(kHost, "/home", "Home");
+}
+void SendSampleEvent() {
+    Hits().SendEvent("Race", "Pit stop", "Soft tyres", 300);
+}
+void SendSampleTransaction() {
+    Hits().SendTransaction(kOrder, "Paddock", "EUR", 50, 32, 12);
+}
+void SendSampleItem() {
+    Hits().SendItem(kOrder, "Team cap", "CAP1", 2, "Clothing", "EUR", 300);
+}
+void SendSampleSocial() {
+    Hits().SendSocial("share", "feed", "/home");
+}
+void SendSampleException() {
+    Hits().SendException("Gearbox failure", true);
+}
 
 }  // namespace
 
@@ -124,7 +138,9 @@ void AnalyticsDemo::Wire(Fields& fields) {
     fields.On("ScreenView", [] { Hits().SendScreenView("Demo"); });
 }
 
-void AnalyticsDemo::Start() { AnalyticsTracker::EnsureInstance(); }
+void AnalyticsDemo::Start() {
+    AnalyticsTracker::EnsureInstance();
+}
 
 void AnalyticsDemo::SendExampleHits() {
     SendSamplePageView();

@@ -14,7 +14,9 @@ constexpr std::int64_t kTicksPerMillisecond = 10'000;
 
 }  // namespace
 
-std::int64_t AnalyticsQueuedHit::GetTicksNow() { return (DateTime::Now() - DateTime()).milliseconds * kTicksPerMillisecond; }
+std::int64_t AnalyticsQueuedHit::GetTicksNow() {
+    return (DateTime::Now() - DateTime()).milliseconds * kTicksPerMillisecond;
+}
 
 std::int64_t AnalyticsQueuedHit::GetQueueTime() const {
     const std::int64_t now = GetTicksNow();

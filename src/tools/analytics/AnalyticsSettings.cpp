@@ -22,7 +22,9 @@ AnalyticsSettings LoadAnalyticsSettings() {
 
 }  // namespace
 
-void AnalyticsDefaultEntry::Serialise(Archive& archive) { archive("name", name)("trackingId", trackingId); }
+void AnalyticsDefaultEntry::Serialise(Archive& archive) {
+    archive("name", name)("trackingId", trackingId);
+}
 
 void AnalyticsPlatformEntry::Serialise(Archive& archive) {
     archive("platform", platform)("primaryIndex", primaryIndex)("alternateIndex", alternateIndex);
@@ -62,7 +64,9 @@ std::vector<std::string> AnalyticsSettings::GetEntryNames() const {
     return names;
 }
 
-int AnalyticsSettings::IndexOfEntry(const AnalyticsDefaultEntry& entry) const { return std::max(IndexOf(GetEntryNames(), entry.name), 0); }
+int AnalyticsSettings::IndexOfEntry(const AnalyticsDefaultEntry& entry) const {
+    return std::max(IndexOf(GetEntryNames(), entry.name), 0);
+}
 
 std::string AnalyticsSettings::GetScreenName(std::string_view sceneName) const {
     return fmt::format("{}{}{}", screenNamePrefix, sceneName, screenNameSuffix);

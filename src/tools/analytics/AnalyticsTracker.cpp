@@ -20,7 +20,9 @@ constexpr const char* kDeviceReportedKey = "AnalyticsDeviceReported";
 
 Ref<AnalyticsTracker> liveTracker;
 
-const AnalyticsSettings& TrackerSettings() { return AnalyticsSettings::get_Instance(); }
+const AnalyticsSettings& TrackerSettings() {
+    return AnalyticsSettings::get_Instance();
+}
 
 std::string RandomLetters(int count) {
     std::string letters;
@@ -70,8 +72,9 @@ void AnalyticsTracker::Send(const std::string& query) {
 }
 
 Coroutine AnalyticsTracker::SendThroughQueue(AnalyticsQueuedHit hit, bool isResend) {
-    const auto request = client->CreateRequest(isResend ? fmt::format("{}&qt={}", hit.query, hit.GetQueueTime()) : hit.query);
-    co_await WaitUntil([&request] { return request->isDone; });
+    const auto request =
+        client->CreateRequest(isResend ? fmt::format("{}&qt={}", hit.query, hit.GetQueueTime()) : hit.query);
+    while (!request->isDone) co_await NextFrame();
     if (!request->error.empty()) {
         AnalyticsHitQueue::Store(hit);
     } else if (!isResend) {
@@ -87,7 +90,8 @@ void AnalyticsTracker::ResendAll() {
 }
 
 void AnalyticsTracker::LoadOrCreateClientId() {
-    if (!Preferences::HasKey(kClientIdKey)) Preferences::SetString(kClientIdKey, RandomLetters(8) + SystemInfo::CreateIdentifier());
+    if (!Preferences::HasKey(kClientIdKey))
+        Preferences::SetString(kClientIdKey, RandomLetters(8) + SystemInfo::CreateIdentifier());
     clientId = Preferences::GetString(kClientIdKey);
 }
 
@@ -157,7 +161,9 @@ void AnalyticsTracker::HandleCampaignUrl(std::string_view url) {
 
 void AnalyticsTracker::AddCampaignValue(std::string_view name, std::string_view encoded) {
     // A link comes from outside, so its values are escaped even when the settings leave others alone.
-    const auto safe = [](const std::string& text) { return TrackerSettings().escapeValues ? text : Strings::PercentEncode(text); };
+    const auto safe = [](const std::string& text) {
+        return TrackerSettings().escapeValues ? text : Strings::PercentEncode(text);
+    };
     const std::string value = Strings::PercentDecode(encoded);
     if (name == "utm_campaign") client->AddCampaignName(safe(campaignName = value));
     if (name == "utm_source") client->AddCampaignSource(safe(campaignSource = value));
@@ -165,7 +171,8 @@ void AnalyticsTracker::AddCampaignValue(std::string_view name, std::string_view 
     if (name == "utm_medium") client->AddCampaignMedium(safe(value));
     if (name == "gclid") client->AddAdsClickId(safe(value));
     if (name != "utm_term") return;
-    for (const std::string& word : Strings::Split(encoded, '+')) client->AddCampaignKeyword(safe(Strings::PercentDecode(word)));
+    for (const std::string& word : Strings::Split(encoded, '+'))
+        client->AddCampaignKeyword(safe(Strings::PercentDecode(word)));
 }
 
 }  // namespace undercut

@@ -12,8 +12,12 @@ namespace {
 
 enum class Side { Start, Middle, End };
 
-Side ColumnOf(ScreenAnchor anchor) { return static_cast<Side>(ToInt(anchor) % 3); }
-Side RowOf(ScreenAnchor anchor) { return static_cast<Side>(ToInt(anchor) / 3); }
+Side ColumnOf(ScreenAnchor anchor) {
+    return static_cast<Side>(ToInt(anchor) % 3);
+}
+Side RowOf(ScreenAnchor anchor) {
+    return static_cast<Side>(ToInt(anchor) / 3);
+}
 
 Vector2 MeasureOnScreen(const MeshRenderer& renderer, const Camera& camera) {
     Vector2 least = Vector2::One * Math::Infinity, most = -least;
@@ -39,12 +43,15 @@ void ScreenAnchorUtil::PlaceAtAnchor(Transform& target, ScreenAnchor anchor, con
     if (anchor < ScreenAnchor::TopLeft || anchor > ScreenAnchor::BottomRight) return target.SetPosition(Vector3::Zero);
     const Rect screen = camera.GetScreenRect();
     const Transform& eye = camera.GetTransform();
-    const Vector3 direction = camera.ScreenPointToDirection(screen.Min() + GetScreenPoint(anchor, screen.Size(), offset));
+    const Vector3 direction =
+        camera.ScreenPointToDirection(screen.Min() + GetScreenPoint(anchor, screen.Size(), offset));
     const float depth = target.GetPosition().z - eye.GetPosition().z;
     target.SetPosition(eye.GetPosition() + direction * (depth / Vector3::Dot(direction, eye.Forward())));
 }
 
-void ScreenAnchorFitter::Wire(Fields& fields) { WIRE_OPTIONAL(fields, anchor, offset, offsetInPercent, applyOnlyOnStart, measureTarget); }
+void ScreenAnchorFitter::Wire(Fields& fields) {
+    WIRE_OPTIONAL(fields, anchor, offset, offsetInPercent, applyOnlyOnStart, measureTarget);
+}
 
 void ScreenAnchorFitter::Apply() {
     const Camera& camera = Required(World::FindOfType<Camera>());
@@ -53,7 +60,8 @@ void ScreenAnchorFitter::Apply() {
     if (!renderer || !renderer->GetMesh() || renderer->GetMesh()->vertices.empty()) return;
 
     const Vector2 percent = camera.GetScreenRect().Size() / 100;
-    const Vector2 units = offsetInPercent ? Vector2::Scale(offset, {std::floor(percent.x), std::floor(percent.y)}) : offset;
+    const Vector2 units =
+        offsetInPercent ? Vector2::Scale(offset, {std::floor(percent.x), std::floor(percent.y)}) : offset;
     Vector2 fitted = units + MeasureOnScreen(*renderer, camera) / 2;
     if (ColumnOf(anchor) == Side::Middle) fitted.x = 0;
     if (RowOf(anchor) == Side::Middle) fitted.y = 0;

@@ -7,7 +7,17 @@ namespace undercut {
 
 class Camera;
 
-enum class ScreenAnchor { TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight };
+enum class ScreenAnchor {
+    TopLeft,
+    TopCenter,
+    TopRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    BottomLeft,
+    BottomCenter,
+    BottomRight
+};
 
 /// An offset points into the screen from an edge, and right or down from the middle.
 namespace ScreenAnchorUtil {

@@ -22,25 +22,35 @@ void TextValueLabel::SetText(std::string_view text) {
     if (auto* label = GetComponent<Label>()) label->SetLiteralText(text);
 }
 
-void TextValueLabel::SetTextToName(const GameObject& object) { SetText(object.name); }
+void TextValueLabel::SetTextToName(const GameObject& object) {
+    SetText(object.name);
+}
 
-void TextValueLabel::SetNumber(float value) { SetText(wholeNumbers ? std::to_string(Math::RoundToInt(value)) : fmt::format("{:.2f}", value)); }
+void TextValueLabel::SetNumber(float value) {
+    SetText(wholeNumbers ? std::to_string(Math::RoundToInt(value)) : fmt::format("{:.2f}", value));
+}
 
 void TextListLabel::Wire(Fields& fields) {
     WIRE(fields, entries);
     fields.On("ShowEntry", [this](const Value& index) { ShowEntry(index.ToInt()); });
 }
 
-void TextListLabel::ShowEntry(int index) { Required(GetComponent<Label>()).SetLiteralText(At(entries, index)); }
+void TextListLabel::ShowEntry(int index) {
+    Required(GetComponent<Label>()).SetLiteralText(At(entries, index));
+}
 
 void PrefixedNumberLabel::Wire(Fields& fields) {
     WIRE(fields, prefix);
     fields.On("SetValue", [this](const Value& value) { SetValue(value.ToInt()); });
 }
 
-void PrefixedNumberLabel::SetValue(int value) { Required(GetComponent<Label>()).SetLiteralText(prefix + std::to_string(value)); }
+void PrefixedNumberLabel::SetValue(int value) {
+    Required(GetComponent<Label>()).SetLiteralText(prefix + std::to_string(value));
+}
 
-void FrameRateLabel::Wire(Fields& fields) { WIRE(fields, updateInterval); }
+void FrameRateLabel::Wire(Fields& fields) {
+    WIRE(fields, updateInterval);
+}
 
 void FrameRateLabel::Start() {
     timeLeft = updateInterval;

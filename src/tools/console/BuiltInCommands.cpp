@@ -50,12 +50,15 @@ Result UnloadSceneCommand(const std::string& scene) {
 }
 
 Result SetActiveSceneCommand(const std::string& scene) {
-    return Scenes::SetActive(scene) ? Result::Ok(scene + " is now the active scene.") : Result::Error(scene + " is not loaded.");
+    return Scenes::SetActive(scene) ? Result::Ok(scene + " is now the active scene.")
+                                    : Result::Error(scene + " is not loaded.");
 }
 
 /// Without a scene's name the command describes itself.
 void RegisterSceneCommand(const std::string& name, const std::string& description, Result (*run)(const std::string&)) {
-    const auto callback = [=](const ConsoleArguments& arguments) { return arguments.empty() ? DescribeCommand(name) : run(arguments.front()); };
+    const auto callback = [=](const ConsoleArguments& arguments) {
+        return arguments.empty() ? DescribeCommand(name) : run(arguments.front());
+    };
     ConsoleCommandsDatabase::RegisterCommand({name, description, name + " SCENE", callback});
 }
 
@@ -70,7 +73,8 @@ REGISTER_BEHAVIOUR(BuiltInCommands);
 
 void BuiltInCommands::RegisterAll() {
     ConsoleCommandsDatabase::RegisterCommand({"quit", "Ends the game without saving.", "quit", QuitCommand});
-    ConsoleCommandsDatabase::RegisterCommand({"help", "Lists the commands, or describes one.", "help [COMMAND]", HelpCommand});
+    ConsoleCommandsDatabase::RegisterCommand(
+        {"help", "Lists the commands, or describes one.", "help [COMMAND]", HelpCommand});
     RegisterSceneCommand("load", "Loads a scene beside the others.", LoadSceneCommand);
     RegisterSceneCommand("unload", "Unloads a scene.", UnloadSceneCommand);
     RegisterSceneCommand("activate", "Makes a loaded scene the active one.", SetActiveSceneCommand);

@@ -17,7 +17,8 @@ std::map<std::string, ConsoleCommand>& CommandTable() {
 }  // namespace
 
 ConsoleCommandException::ConsoleCommandException(std::string_view unknownName)
-    : std::runtime_error("There is no command " + Strings::ToUpper(unknownName) + "; try 'help'."), command(Strings::ToUpper(unknownName)) {}
+    : std::runtime_error("There is no command " + Strings::ToUpper(unknownName) + "; try 'help'."),
+      command(Strings::ToUpper(unknownName)) {}
 
 namespace ConsoleCommandsDatabase {
 
@@ -28,9 +29,13 @@ void RegisterCommand(ConsoleCommand command) {
     CommandTable()[key] = std::move(command);
 }
 
-bool UnregisterCommand(std::string_view name) { return CommandTable().erase(Strings::ToLower(name)) > 0; }
+bool UnregisterCommand(std::string_view name) {
+    return CommandTable().erase(Strings::ToLower(name)) > 0;
+}
 
-bool HasCommand(std::string_view name) { return CommandTable().contains(Strings::ToLower(name)); }
+bool HasCommand(std::string_view name) {
+    return CommandTable().contains(Strings::ToLower(name));
+}
 
 ConsoleCommand GetCommand(std::string_view name) {
     if (!HasCommand(name)) throw ConsoleCommandException(name);

@@ -15,12 +15,15 @@ void DevConsole::Log(const std::string& line) {
     logListener.Emit(line);
 }
 
-void DevConsole::Wire(Fields& fields) { WIRE(fields, view, toggleKey, hideOnEscape); }
+void DevConsole::Wire(Fields& fields) {
+    WIRE(fields, view, toggleKey, hideOnEscape);
+}
 
 ConsoleCommandResult DevConsole::Execute(const std::string& line) {
     const std::vector<std::string> words = Strings::Split(line, ' ');
     Log("> " + line);
-    ConsoleCommandResult result = ConsoleCommandsDatabase::ExecuteCommand(words.front(), {words.begin() + 1, words.end()});
+    ConsoleCommandResult result =
+        ConsoleCommandsDatabase::ExecuteCommand(words.front(), {words.begin() + 1, words.end()});
     Log(std::string(result.GetVerdict()));
     if (!result.message.empty()) Log(result.message);
     history.Add(line);

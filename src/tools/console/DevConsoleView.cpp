@@ -25,7 +25,9 @@ void DevConsoleView::ClearLog() {
     onClear.Emit();
 }
 
-void DevConsoleView::SetInputText(const std::string& text) { inputField->SetText(text); }
+void DevConsoleView::SetInputText(const std::string& text) {
+    inputField->SetText(text);
+}
 
 void DevConsoleView::SetVisible(bool visible) {
     SetInputText("");  // First, because losing the keyboard would submit it.

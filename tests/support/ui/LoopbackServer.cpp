@@ -28,11 +28,14 @@ LoopbackServer::LoopbackServer() : server(std::make_unique<QTcpServer>()) {
 
 LoopbackServer::~LoopbackServer() = default;
 
-std::string LoopbackServer::GetUrl() const { return "http://127.0.0.1:" + std::to_string(port) + "/collect"; }
+std::string LoopbackServer::GetUrl() const {
+    return "http://127.0.0.1:" + std::to_string(port) + "/collect";
+}
 
 void LoopbackServer::SetUp(bool isUp) {
     if (!isUp) return server->close();
-    if (!server->listen(QHostAddress::LocalHost, static_cast<quint16>(port))) throw std::runtime_error("Cannot listen on the loopback address");
+    if (!server->listen(QHostAddress::LocalHost, static_cast<quint16>(port)))
+        throw std::runtime_error("Cannot listen on the loopback address");
     port = server->serverPort();
 }
 

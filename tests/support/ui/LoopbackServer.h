@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-namespace undercut {
-
 class QTcpServer;
+
+namespace undercut {
 
 /// An HTTP server on the loopback address that keeps the body of every request. The window's frames run it.
 class LoopbackServer {

@@ -7,9 +7,9 @@
 #include "client/scene/SceneView.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "engine/platform/Application.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
-#include "engine/platform/Application.h"
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {

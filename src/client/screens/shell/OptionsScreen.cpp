@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Preferences.h"
+#include "base/Strings.h"
 #include "client/audio/AudioManager.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
@@ -9,11 +10,9 @@
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
-#include "base/Strings.h"
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {
-
 
 REGISTER_BEHAVIOUR(OptionsScreen);
 

@@ -15,14 +15,18 @@ void DebugButtonPanel::Wire(Fields& fields) {
     openButton->clicked.Connect(*this, &DebugButtonPanel::ToggleVisible);
 }
 
-void DebugButtonPanel::ToggleVisible() { sheet->SetActive(!sheet->IsActiveSelf()); }
+void DebugButtonPanel::ToggleVisible() {
+    sheet->SetActive(!sheet->IsActiveSelf());
+}
 
-void DebugButtonPanel::AddButton(const std::string& label, GameStateId state, ConsoleCommandCallback command, ConsoleArguments arguments) {
+void DebugButtonPanel::AddButton(const std::string& label, GameStateId state, ConsoleCommandCallback command,
+                                 ConsoleArguments arguments) {
     Button& button = buttonPrefab.Instantiate<Button>(buttonContainer);
     button.SetProperty("text", label);
     button.OnClick(*this, [=, this, command = std::move(command), arguments = std::move(arguments)] {
         const ConsoleCommandResult result = command(arguments);
-        infoText->SetLiteralText(fmt::format("{}: {}{}", label, result.GetVerdict(), result.message.empty() ? "" : " (" + result.message + ")"));
+        infoText->SetLiteralText(fmt::format("{}: {}{}", label, result.GetVerdict(),
+                                             result.message.empty() ? "" : " (" + result.message + ")"));
     });
     buttons.push_back({button.GetGameObject(), state});
 }

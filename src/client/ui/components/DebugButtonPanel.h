@@ -20,7 +20,8 @@ public:
 
     void ToggleVisible();
     /// The button shows in that state of a running game, or in all for `None`.
-    void AddButton(const std::string& label, GameStateId state, ConsoleCommandCallback command, ConsoleArguments arguments = {});
+    void AddButton(const std::string& label, GameStateId state, ConsoleCommandCallback command,
+                   ConsoleArguments arguments = {});
 
 protected:
     void Update() override;

@@ -58,8 +58,8 @@ void ScreenGroups::Unload(ScreenGroup id) {
     Group& group = At(groups, id);
     if (group.status != Status::Loaded) return;
     for (const auto& screen : group.screens) {
- if (screen) screen->Unload();
-}
+        if (screen) screen->Unload();
+    }
     for (const std::string& name : group.sceneNames) Scenes::Unload(name);
     group.screens.clear();
     group.status = Status::Unloaded;
