@@ -44,8 +44,9 @@ struct TuningConstants {
     // Millions for twelve races, by whole stars.
     static constexpr std::array<float, 7> staffWageTable = {0.12f, 0.3f, 0.6f, 1.2f, 2.2f, 3.6f, 5.4f};
 
-    // The price of scouting the first, second and third prospect of a season.
-    static constexpr std::array<int, 3> youngDriverValues = {250'000, 500'000, 1'000'000};
+    // The price of scouting prospects: in a career's first year, and by tier after that.
+    static constexpr Money firstScoutingFee = 200'000;
+    static constexpr std::array<Money, 3> scoutingFees = {1'000'000, 500'000, 250'000};
 
     // Driver contracts: the wage is in millions per season, the signing fees in millions.
     static constexpr ContractCurve driverRatingAxis = {0.0f, 0.3f, 0.5f, 0.7f, 0.85f, 1.0f};

@@ -1,5 +1,6 @@
 #include "model/people/drivers/DriverDevelopment.h"
 
+#include "base/Lists.h"
 #include "base/Archive.h"
 #include "base/RandomUtil.h"
 #include "model/car/upgrades/UpgradeManager.h"
@@ -65,6 +66,14 @@ void DriverDevelopment::SpendPoints() {
     for (; points > kept; --points) driver->stats.DevelopOnePoint();
     total = 0;
     lastSpendDate = today;
+}
+
+void DriverDevelopment::SpendOn(std::span<const int> gains) {
+    for (DriverAttribute attribute : kDriverAttributes) {
+        BoundedStat& stat = driver->stats.GetAttribute(attribute);
+        for (int left = At(gains, attribute); left > 0 && points > 0 && stat.CanStepValue(1); --left, --points) stat.StepValue(1);
+    }
+    SetPoints(points, false);
 }
 
 void DriverDevelopment::SetPoints(int value, bool setTotal) {

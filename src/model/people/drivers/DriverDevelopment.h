@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "base/DateTime.h"
 #include "base/Ref.h"
 
@@ -25,6 +27,8 @@ public:
 
     /// Rival teams' spending; does nothing for the player's drivers.
     void SpendPoints();
+    /// The player's spending: so many points on each attribute, as far as the bank and the potentials allow.
+    void SpendOn(std::span<const int> gains);
     /// Sets the bank, limited by the room below the driver's potentials.
     void SetPoints(int value, bool setTotal);
     void RemovePoints(int count);

@@ -7,6 +7,7 @@
 #include "model/feed/FeedCategory.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/people/PersonNews.h"
 #include "model/people/PersonRegistry.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverMarket.h"
@@ -17,6 +18,11 @@ namespace {
 
 bool HasScoutingSeasonBegun() {
     return Game::Current().clock->GetCurrentWeek() > Game::PlayerChampionship().GetSeasonStartWeek();
+}
+
+int GetEventJustRun() {
+    const Championship& championship = Game::PlayerChampionship();
+    return championship.currentEventIndex - (championship.IsLastEventFinished() ? 0 : 1);
 }
 
 FeedCategory RevealAndFindNews(YoungDriver& prospect, int event, float scale) {
@@ -87,11 +93,30 @@ void YoungDriverPool::BuildWeekendReport() {
     if (!HasScoutingSeasonBegun()) return;
 
     const Championship& championship = Game::PlayerChampionship();
-    const int eventJustRun = championship.currentEventIndex - (championship.IsLastEventFinished() ? 0 : 1);
+    const int eventJustRun = GetEventJustRun();
     for (const auto& prospect : slots) {
         reportCategories.push_back(prospect
                                        ? RevealAndFindNews(*prospect, eventJustRun, championship.GetDefinitionRating())
                                        : FeedCategory::None);
+    }
+}
+
+void YoungDriverPool::OpenWeekendReport() {
+    const int year = Game::Current().clock->GetYear();
+    const int event = GetEventJustRun();
+    if (year == reportedYear && event == reportedEvent) return;
+    reportedYear = year;
+    reportedEvent = event;
+    reportOpen = true;
+    BuildWeekendReport();
+}
+
+void YoungDriverPool::CloseWeekendReport(const std::vector<YoungDriver*>& inFocus) {
+    if (!std::exchange(reportOpen, false)) return;
+    for (YoungDriver* prospect : inFocus) prospect->AddReportBonus();
+    for (int slot = 0; slot < Count(reportCategories); ++slot) {
+        const FeedCategory news = At(reportCategories, slot);
+        if (news != FeedCategory::None && GetProspect(slot)) PostNewsAbout(*GetProspect(slot), news);
     }
 }
 
@@ -166,6 +191,7 @@ bool YoungDriverPool::AnyProspectHasTrait(int id) const {
 
 void YoungDriverPool::Serialise(Archive& archive) {
     archive("slots", slots)("reportCategories", reportCategories)("bandPool", bandPool);
+    archive("reportedYear", reportedYear)("reportedEvent", reportedEvent)("reportOpen", reportOpen);
     for (int band : bandPool) archive.Require(band >= 0 && band <= YoungDriver::kTopBand, "a band is out of range");
 }
 

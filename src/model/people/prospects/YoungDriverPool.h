@@ -26,6 +26,11 @@ public:
     void AdvanceWeek();
     /// Reveals each prospect's trait of the race just run and fills reportCategories.
     void BuildWeekendReport();
+    /// Builds the report on the race just run, unless that has been done.
+    void OpenWeekendReport();
+    /// Gives the prospects in focus their points and posts the report's news; does nothing the second time.
+    void CloseWeekendReport(const std::vector<YoungDriver*>& inFocus);
+    bool IsReportOpen() const { return reportOpen; }
     /// Turns the prospect into a free driver of the market and empties their slot.
     std::shared_ptr<Driver> PromoteProspect(YoungDriver& prospect);
 
@@ -55,6 +60,9 @@ private:
 
     std::array<std::shared_ptr<YoungDriver>, kSlotCount> slots;
     YoungDriver::BandPool bandPool = {0, 1, 1, 2, 2, 3, 3, 4};  // Each prospect's shuffle starts from the last one's.
+    int reportedYear = 0;
+    int reportedEvent = 0;
+    bool reportOpen = false;
 };
 
 }  // namespace undercut

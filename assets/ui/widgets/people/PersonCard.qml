@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+// A person's portrait and identity, above its children and, if asked for, the contract and the buttons.
+// The header takes the spare height. `moreFields` wires further fields of the behaviour to items among the children.
+Card {
+    id: root
+
+    enum Contract { None, Driver, Staff }
+
+    default property alias content: extras.data
+    property alias caption: caption
+    property alias captionKey: caption.textKey
+    property alias spacing: stack.spacing
+    property string scriptType: "PersonCard"
+    property var moreFields: ({})
+    property int padding: 20
+    property int nameSize: Theme.titleSize
+    property int headerHeight: 112 // At the least.
+    property bool stacked: false // The portrait below the name, instead of beside it.
+    property bool showsTeam: true
+    property bool showsRating: true
+    property bool showsMarkers: true
+    property int contract: PersonCard.None
+    property bool showsActions: false
+    property bool showsDetailsButton: true
+    property bool showsEditButton: true
+
+    Layout.fillWidth: Layout.preferredWidth < 0
+    implicitWidth: 320
+    implicitHeight: stack.implicitHeight + 2 * padding
+
+    Script {
+        type: root.scriptType
+        fields: Object.assign({
+            ratingFill: stars.rating, potentialFill: stars.potential, contractLabel: contractButton.label,
+            teamStatusText: role.value, wageText: wage.value, termText: term.value,
+            releaseCostText: releaseCost.value, feeText: fee.value
+        }, root.moreFields)
+    }
+
+    CardTint { id: teamTint }
+
+    VStack {
+        id: stack
+        anchors { fill: parent; margins: root.padding }
+        spacing: 12
+
+        Item {
+            id: header
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: root.headerHeight
+
+            Rectangle {
+                id: frame
+                readonly property real room: root.stacked ? header.height - identity.height - 12 : header.height
+                anchors.bottom: parent.bottom
+                width: root.stacked ? header.width : Math.min(room, header.width * 0.42)
+                height: room
+                radius: Theme.controlRadius
+                color: Qt.tint(Theme.background, Theme.withAlpha(teamTint.color, 0.16))
+
+                PortraitHolder {
+                    id: portrait
+                    anchors { fill: parent; topMargin: 4 }
+                    showHelmet: Math.min(width, height) >= 140
+                    PulseAnimator { id: arrivalAnimator }
+                }
+                Column {
+                    x: Theme.smallGap
+                    y: Theme.smallGap
+                    spacing: 4
+                    visible: root.showsMarkers
+
+                    Badge { id: interimMarker; visible: false; textKey: "Person.Marker.Interim"; color: Theme.raised }
+                    Badge { id: expiringMarker; visible: false; textKey: "Person.Marker.Expiring"; color: Theme.warning; textColor: Theme.darkText }
+                    Badge { id: retirementMarker; visible: false; textKey: "Person.Marker.PastPeak" }
+                    Badge { id: improvementMarker; visible: false; textKey: "Person.Marker.Points"; color: Theme.positive; textColor: Theme.darkText }
+                }
+            }
+
+            VStack {
+                id: identity
+                x: root.stacked ? 0 : frame.width + Theme.gap
+                y: root.stacked ? 0 : Math.round((header.height - height) / 2)
+                width: header.width - x
+                spacing: root.nameSize > Theme.titleSize ? 6 : 3
+
+                Caption { id: caption; visible: textKey !== "" }
+                Title { id: nameText; font { pixelSize: root.nameSize; weight: Font.ExtraBold } }
+                HStack {
+                    spacing: Theme.smallGap
+                    Note { id: ageText; Layout.fillWidth: false }
+                    Rectangle { implicitWidth: 3; implicitHeight: 3; radius: 2; color: Theme.quietText }
+                    Note { id: nationalityText }
+                }
+                HStack {
+                    visible: root.showsTeam
+                    spacing: Theme.smallGap
+                    TeamLogo { id: teamLogo; implicitWidth: 24; implicitHeight: 24; displayMode: TeamLogo.Emblem }
+                    Label { id: teamText; font.pixelSize: Theme.smallSize }
+                }
+                StarRating { id: stars; visible: root.showsRating; size: root.nameSize }
+            }
+        }
+
+        VStack { id: extras; Layout.fillHeight: false; visible: children.length > 0; spacing: stack.spacing }
+
+        GridLayout {
+            Layout.fillHeight: false
+            visible: root.contract !== PersonCard.None
+            columns: root.contract === PersonCard.Staff ? 3 : root.width > 520 ? 4 : 2
+            columnSpacing: 12
+            rowSpacing: Theme.smallGap
+
+            PulseAnimator { id: renewalAnimator; strength: 0.08 }
+            Fact { id: role; textKey: "Person.Role"; visible: root.contract === PersonCard.Driver }
+            Fact { id: wage; textKey: "Person.Wage" }
+            Fact { id: term; textKey: "Person.Contract" }
+            Fact { id: releaseCost; textKey: "Person.ReleaseCost"; visible: root.contract === PersonCard.Driver }
+            Fact { id: fee; textKey: "Person.Fee"; visible: root.contract === PersonCard.Staff }
+        }
+
+        VStack {
+            Layout.fillHeight: false
+            visible: root.showsActions
+            spacing: Theme.smallGap
+
+            HStack {
+                id: lockMarker
+                visible: false
+                spacing: Theme.smallGap
+                Icon { name: "lock"; size: 16 }
+                Note { id: availabilityText }
+            }
+            HStack {
+                spacing: Theme.smallGap
+                Button { id: detailsButton; Layout.fillWidth: true; implicitWidth: 80; visible: root.showsDetailsButton; textKey: "Person.Details" }
+                Button { id: contractButton; Layout.fillWidth: true; implicitWidth: 80; textKey: "Person.Renew" }
+                Button { id: releaseButton; Layout.fillWidth: true; implicitWidth: 80; textKey: "Person.Release" }
+                HStack {
+                    Layout.fillWidth: false
+                    visible: root.showsEditButton
+                    IconButton { id: editButton; icon: "edit"; iconSize: 20 }
+                }
+            }
+        }
+    }
+}

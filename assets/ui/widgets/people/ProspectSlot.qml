@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+// One place in the academy, as a small button.
+ButtonBase {
+    id: root
+
+    property alias emptyKey: emptyObject.textKey
+    property string icon: "chevron_right"
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    implicitWidth: 200
+    implicitHeight: 72
+    color: interactable ? Theme.raised : "#08ffffff"
+    disabledOpacity: 1
+
+    Script { type: "ProspectSlot" }
+
+    Note { id: emptyObject; anchors { fill: parent; margins: Theme.smallGap } horizontalAlignment: Text.AlignHCenter }
+    HStack {
+        id: card
+        anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
+        spacing: 12
+
+        Script { type: "YoungDriverPersonCard" }
+
+        PortraitHolder { id: portrait; Layout.alignment: Qt.AlignBottom; implicitWidth: Math.min(root.height - 4, 88); implicitHeight: implicitWidth; showHelmet: false }
+        VStack {
+            spacing: 4
+            Strong { id: nameText }
+            Note { id: categoryText }
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: 6
+                Bar { id: talentFill; anchors.fill: parent; color: Theme.withAlpha(Theme.accent, 0.3); trackColor: Theme.background }
+                Bar { id: abilityFill; anchors.fill: parent; trackColor: "transparent" }
+            }
+        }
+        Badge { id: releasedMarker; visible: false; textKey: "Academy.Released" }
+        Icon { name: root.icon }
+    }
+}

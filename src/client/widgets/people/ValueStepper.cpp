@@ -1,0 +1,102 @@
+#include "client/widgets/people/ValueStepper.h"
+
+#include "base/Lists.h"
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/gauges/RatingGauge.h"
+#include "model/people/drivers/Driver.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(ValueStepper);
+REGISTER_BEHAVIOUR(DriverStatStepper);
+
+void ValueStepper::Wire(Fields& fields) {
+    WIRE(fields, valueText, showPendingBonus, mode);
+    WIRE_OPTIONAL(fields, titleText, ceilingText, gainText, valueGauge, ceilingGauge, plusButton, minusButton, editControls, atLimitMarker, positiveBonusMarker, negativeBonusMarker, stepAnimator);
+    if (plusButton) plusButton->OnClick(*this, [this] { Increment(); });
+    if (minusButton) minusButton->OnClick(*this, [this] { Decrement(); });
+}
+
+void ValueStepper::Bind(std::string_view titleKey, BoundedStat& newStat) {
+    LocalisedText::SetText(titleKey, titleText);
+    BindStat(newStat);
+}
+
+void ValueStepper::BindStat(BoundedStat& newStat) {
+    stat = &newStat;
+    alternateState = false;
+    GameUtility::SetComponentActive(gainText, false);
+    Redraw(true);
+}
+
+void ValueStepper::SetAlternateState(bool on) {
+    alternateState = on;
+    RedrawButtons();
+}
+
+void ValueStepper::SetMode(Mode newMode) {
+    mode = newMode;
+    RedrawButtons();
+}
+
+void ValueStepper::ShowGain(int gain) {
+    if (gain < 1) return;
+    GameUtility::SetSignedIntText(gainText, gain);
+    GameUtility::SetComponentActive(gainText, true);
+}
+
+void ValueStepper::Increment() {
+    Step(1);
+    if (stepAnimator) stepAnimator->SetTrigger("Step");
+}
+
+void ValueStepper::Decrement() {
+    Step(-1);
+}
+
+void ValueStepper::Step(int step) {
+    mode == Mode::Ceiling ? Required(stat).Step(step) : Required(stat).StepValue(step);
+    if (onChanged) onChanged();
+    Redraw(false);
+}
+
+bool ValueStepper::CanStep(int step) const {
+    return stat && (mode == Mode::Ceiling ? stat->CanStep(step) : stat->CanStepValue(step));
+}
+
+void ValueStepper::RedrawButtons() {
+    const bool showsLimit = atLimitMarker && mode == Mode::Value && !CanStep(1);
+    GameUtility::SetActiveIfChanged(editControls, alternateState);
+    GameUtility::SetActiveIfChanged(atLimitMarker, showsLimit);
+    GameUtility::SetComponentActive(plusButton, !showsLimit);
+    GameUtility::SetInteractable(plusButton, CanStep(1));
+    GameUtility::SetInteractable(minusButton, CanStep(-1));
+}
+
+void ValueStepper::Redraw(bool fromZero) {
+    RedrawButtons();
+    const float value = showPendingBonus ? stat->GetEffectiveValue() : stat->GetValue();
+    const auto maximum = static_cast<float>(stat->GetMax());
+    GameUtility::SetNumberText(valueText, Math::RoundToInt(value));
+    GameUtility::SetNumberText(ceilingText, stat->GetCeiling());
+    if (valueGauge) valueGauge->SetValue(false, false, true, fromZero, value, maximum);
+    if (ceilingGauge) ceilingGauge->SetValue(false, false, true, fromZero, static_cast<float>(stat->GetCeiling()), maximum);
+    GameUtility::SetActiveIfChanged(positiveBonusMarker, showPendingBonus && stat->GetBonus() > 0);
+    GameUtility::SetActiveIfChanged(negativeBonusMarker, showPendingBonus && stat->GetBonus() < 0);
+}
+
+void DriverStatStepper::Wire(Fields& fields) {
+    WIRE(fields, steppers);
+}
+
+void DriverStatStepper::Bind(Driver& driver) {
+    for (DriverAttribute attribute : kDriverAttributes) {
+        At(steppers, attribute)->Bind(TextKeyOf(attribute), driver.stats.GetAttribute(attribute));
+    }
+}
+
+void DriverStatStepper::ShowGains(std::span<const int> gains) {
+    for (int i = 0; i < Count(steppers); ++i) At(steppers, i)->ShowGain(At(gains, i));
+}
+
+}  // namespace undercut
