@@ -40,7 +40,7 @@ Card {
         }, root.moreFields)
     }
 
-    CardTint { id: teamTint }
+    CardTint { id: teamTint; strength: 0.14 }
 
     VStack {
         id: stack

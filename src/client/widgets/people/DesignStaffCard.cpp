@@ -14,7 +14,8 @@ namespace undercut {
 REGISTER_BEHAVIOUR(DesignStaffCard);
 
 void DesignStaffCard::Wire(Fields& fields) {
-    WIRE(fields, personCard, specialityText, firstValueText, secondValueText, firstBar, secondBar, firstDelta, secondDelta, leadershipText, categoryIcons, leadGroup, levelGroup, conditionGroup, dimAlpha);
+    WIRE(fields, personCard, specialityText, firstValueText, secondValueText, firstBar, secondBar, firstDelta,
+         secondDelta, leadershipText, categoryIcons, leadGroup, levelGroup, conditionGroup, dimAlpha);
 }
 
 void DesignStaffCard::SetPerson(StaffMember& member) {
@@ -23,7 +24,8 @@ void DesignStaffCard::SetPerson(StaffMember& member) {
     leadershipText->SetAmount(member.stats.GetCappedValue());
     categoryIcons->Populate(member.stats.counts);
     TextArgs::partType = member.stats.categoryIndex;
-    LocalisedText::SetText(TextArgs::partType == CarPartType::None ? "Staff.NoSpeciality" : "Staff.Specialist", specialityText);
+    LocalisedText::SetText(TextArgs::partType == CarPartType::None ? "Staff.NoSpeciality" : "Staff.Specialist",
+                           specialityText);
     TextArgs::partType = CarPartType::None;
     Preview(nullptr);
 }

@@ -48,11 +48,15 @@ std::string_view GetUnavailabilityKey(const Driver& driver) {
 REGISTER_BEHAVIOUR(PersonCard);
 
 void PersonCard::Wire(Fields& fields) {
-    WIRE_OPTIONAL(fields, nameText, lastNameText, ageText, nationalityText, teamText, championshipText, portrait, teamLogo, teamTint);
-    WIRE_OPTIONAL(fields, ratingFill, potentialFill, growthText, marketabilityPips, improvementMarker, retirementMarker);
+    WIRE_OPTIONAL(fields, nameText, lastNameText, ageText, nationalityText, teamText, championshipText, portrait,
+                  teamLogo, teamTint);
+    WIRE_OPTIONAL(fields, ratingFill, potentialFill, growthText, marketabilityPips, improvementMarker,
+                  retirementMarker);
     WIRE_OPTIONAL(fields, positionText, racesText, winsText, podiumsText, retirementsText, pointsText);
-    WIRE_OPTIONAL(fields, teamStatusText, wageText, termText, releaseCostText, feeText, availabilityText, interimMarker, expiringMarker, lockMarker);
-    WIRE_OPTIONAL(fields, detailsButton, attributesButton, contractButton, releaseButton, editButton, contractLabel, arrivalAnimator, renewalAnimator);
+    WIRE_OPTIONAL(fields, teamStatusText, wageText, termText, releaseCostText, feeText, availabilityText, interimMarker,
+                  expiringMarker, lockMarker);
+    WIRE_OPTIONAL(fields, detailsButton, attributesButton, contractButton, releaseButton, editButton, contractLabel,
+                  arrivalAnimator, renewalAnimator);
 
     const auto bind = [this](Button* button, std::function<void()> action) {
         if (button) button->OnClick(*this, std::move(action));
@@ -61,7 +65,8 @@ void PersonCard::Wire(Fields& fields) {
     bind(contractButton, [this] { RequestContract(); });
     bind(releaseButton, [this] { RequestRelease(); });
     bind(editButton, [this] { UiManager::get_Instance().ShowScreenWithData(Screens::kDetailTabs, person); });
-    bind(attributesButton, [this] { PopupLayer::GetPopup<DriverAttributesPopup>().ShowForDriver(dynamic_cast<Driver*>(GetPerson())); });
+    bind(attributesButton,
+         [this] { PopupLayer::GetPopup<DriverAttributesPopup>().ShowForDriver(dynamic_cast<Driver*>(GetPerson())); });
 }
 
 void PersonCard::SetPerson(Person& shown) {
@@ -160,7 +165,10 @@ void PersonCard::ShowStaff(const StaffMember& member) {
     SetCardMoney(releaseCostText, contract.GetTerminationCost(), isHired && !contract.interim);
     SetCardMoney(feeText, contract.secondAmount, !contract.interim);
     TextArgs::number = isHired ? contract.GetRemaining() : StaffFactory::kContractLength;
-    SetText(contract.interim ? "Person.Term.Interim" : TextArgs::number == 1 ? "Person.Term.Races.One" : "Person.Term.Races.Many", termText);
+    SetText(contract.interim        ? "Person.Term.Interim"
+            : TextArgs::number == 1 ? "Person.Term.Races.One"
+                                    : "Person.Term.Races.Many",
+            termText);
 
     SetText("Person.Renew", contractLabel);
     GameUtility::SetInteractable(contractButton, isExpiring);
@@ -169,13 +177,16 @@ void PersonCard::ShowStaff(const StaffMember& member) {
 
 void PersonCard::ShowPersonScreen() {
     UiManager& ui = UiManager::get_Instance();
-    if (dynamic_cast<Driver*>(GetPerson())) ui.ShowScreenWithData(Screens::kDriverDetail, person);
-    else if (dynamic_cast<StaffMember*>(GetPerson())) ui.ShowScreenWithData(Screens::kStaffMember, person);
+    if (dynamic_cast<Driver*>(GetPerson()))
+        ui.ShowScreenWithData(Screens::kDriverDetail, person);
+    else if (dynamic_cast<StaffMember*>(GetPerson()))
+        ui.ShowScreenWithData(Screens::kStaffMember, person);
 }
 
 void PersonCard::RequestContract() {
     if (auto* member = dynamic_cast<StaffMember*>(GetPerson())) return StaffRoster::RenewContract(*member);
-    if (dynamic_cast<Driver*>(GetPerson())) UiManager::get_Instance().ShowScreenWithData(Screens::kContractOffer, person);
+    if (dynamic_cast<Driver*>(GetPerson()))
+        UiManager::get_Instance().ShowScreenWithData(Screens::kContractOffer, person);
 }
 
 void PersonCard::RequestRelease() {
@@ -183,7 +194,9 @@ void PersonCard::RequestRelease() {
     if (person->GetContractFlag()) {
         TwoButtonPopup::ShowNotice(driver ? "Person.Interim.Driver" : "Person.Interim.Staff", "Person.Interim.Title");
     } else if (driver) {
-        PlayerTransfers::RequestRelease(*driver, DriverCardsScreen::Open, [seat = driver->GetSeatIndex()] { DriverCardsScreen::PlayCardAnimation(seat); });
+        PlayerTransfers::RequestRelease(*driver, DriverCardsScreen::Open, [seat = driver->GetSeatIndex()] {
+            DriverCardsScreen::PlayCardAnimation(seat);
+        });
     } else if (auto* member = dynamic_cast<StaffMember*>(GetPerson())) {
         PlayerTransfers::RequestRelease(*member);
     }

@@ -30,7 +30,8 @@ void StaffStatsView::SetPerson(StaffMember& member) {
     }
     leadershipText->SetAmount(stats.GetCappedValue());
     specialityIcon->SetIconIndex(stats.categoryIndex);
-    specialityText->SetText(stats.categoryIndex == CarPartType::None ? std::string(UiPalette::MinusText) : Localisation::GetEnumText(stats.categoryIndex));
+    specialityText->SetText(stats.categoryIndex == CarPartType::None ? std::string(UiPalette::MinusText)
+                                                                     : Localisation::GetEnumText(stats.categoryIndex));
     designIcons->Populate(stats.counts);
     noDesignMarker->SetActive(stats.GetCountsTotal() == 0);
 }

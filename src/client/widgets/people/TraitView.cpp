@@ -35,7 +35,8 @@ void TraitIconView::Setup(TraitId id, bool active) {
 }
 
 void TraitView::Wire(Fields& fields) {
-    WIRE(fields, emptyObject, contentObject, traitIcon, nameText, kindText, descriptionText, statusText, attributeRow, marketabilityRow, wageRow, attributeText, marketabilityText, wageText);
+    WIRE(fields, emptyObject, contentObject, traitIcon, nameText, kindText, descriptionText, statusText, attributeRow,
+         marketabilityRow, wageRow, attributeText, marketabilityText, wageText);
 }
 
 void TraitView::SetTrait(const TraitEntry* trait, Driver& driver) {
@@ -82,7 +83,8 @@ void TraitChangeRow::Setup(TraitId id, Driver& driver, bool gained) {
     nameText->SetText(trait.GetNameText());
     nameText->SetColour(gained ? GetTraitColour(trait) : UiPalette::Disabled);
     LocalisedText::SetText(gained ? "Trait.Change.Gained" : "Trait.Change.Lost", changeText);
-    button->OnClick(*this, [&trait, holder = Ref(&driver)] { PopupLayer::GetPopup<TraitPopup>().Show(trait, *holder); });
+    button->OnClick(*this,
+                    [&trait, holder = Ref(&driver)] { PopupLayer::GetPopup<TraitPopup>().Show(trait, *holder); });
 }
 
 }  // namespace undercut

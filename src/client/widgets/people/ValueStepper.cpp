@@ -12,7 +12,8 @@ REGISTER_BEHAVIOUR(DriverStatStepper);
 
 void ValueStepper::Wire(Fields& fields) {
     WIRE(fields, valueText, showPendingBonus, mode);
-    WIRE_OPTIONAL(fields, titleText, ceilingText, gainText, valueGauge, ceilingGauge, plusButton, minusButton, editControls, atLimitMarker, positiveBonusMarker, negativeBonusMarker, stepAnimator);
+    WIRE_OPTIONAL(fields, titleText, ceilingText, gainText, valueGauge, ceilingGauge, plusButton, minusButton,
+                  editControls, atLimitMarker, positiveBonusMarker, negativeBonusMarker, stepAnimator);
     if (plusButton) plusButton->OnClick(*this, [this] { Increment(); });
     if (minusButton) minusButton->OnClick(*this, [this] { Decrement(); });
 }
@@ -80,7 +81,8 @@ void ValueStepper::Redraw(bool fromZero) {
     GameUtility::SetNumberText(valueText, Math::RoundToInt(value));
     GameUtility::SetNumberText(ceilingText, stat->GetCeiling());
     if (valueGauge) valueGauge->SetValue(false, false, true, fromZero, value, maximum);
-    if (ceilingGauge) ceilingGauge->SetValue(false, false, true, fromZero, static_cast<float>(stat->GetCeiling()), maximum);
+    if (ceilingGauge)
+        ceilingGauge->SetValue(false, false, true, fromZero, static_cast<float>(stat->GetCeiling()), maximum);
     GameUtility::SetActiveIfChanged(positiveBonusMarker, showPendingBonus && stat->GetBonus() > 0);
     GameUtility::SetActiveIfChanged(negativeBonusMarker, showPendingBonus && stat->GetBonus() < 0);
 }

@@ -25,7 +25,8 @@ REGISTER_BEHAVIOUR(YoungDriverIndicator);
 
 void YoungDriverPersonCard::Wire(Fields& fields) {
     PersonCard::Wire(fields);
-    WIRE_OPTIONAL(fields, categoryText, abilityText, talentText, workEthicText, characterText, charismaText, focusText, abilityFill, talentFill, releasedMarker);
+    WIRE_OPTIONAL(fields, categoryText, abilityText, talentText, workEthicText, characterText, charismaText, focusText,
+                  abilityFill, talentFill, releasedMarker);
 }
 
 void YoungDriverPersonCard::SetProspect(YoungDriver& prospect) {

@@ -1,7 +1,7 @@
 #include "model/people/drivers/DriverDevelopment.h"
 
-#include "base/Lists.h"
 #include "base/Archive.h"
+#include "base/Lists.h"
 #include "base/RandomUtil.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/database/GameConstants.h"
@@ -71,7 +71,8 @@ void DriverDevelopment::SpendPoints() {
 void DriverDevelopment::SpendOn(std::span<const int> gains) {
     for (DriverAttribute attribute : kDriverAttributes) {
         BoundedStat& stat = driver->stats.GetAttribute(attribute);
-        for (int left = At(gains, attribute); left > 0 && points > 0 && stat.CanStepValue(1); --left, --points) stat.StepValue(1);
+        for (int left = At(gains, attribute); left > 0 && points > 0 && stat.CanStepValue(1); --left, --points)
+            stat.StepValue(1);
     }
     SetPoints(points, false);
 }

@@ -29,7 +29,8 @@ ContractTalks::ContractTalks(Driver& other) : driver(Share(other)) {
 std::vector<Money> ContractTalks::GetWageSteps() const {
     const int events = Game::PlayerChampionship().GetEventCount();
     const auto rounded = [](Money wage) { return MathUtility::RoundToThousand(static_cast<int>(wage)); };
-    return SpreadOfferSteps(rounded(driver->contract.GetLowestWage(events)), rounded(driver->contract.GetHighestWage(events)));
+    return SpreadOfferSteps(rounded(driver->contract.GetLowestWage(events)),
+                            rounded(driver->contract.GetHighestWage(events)));
 }
 
 std::vector<Money> ContractTalks::GetFeeSteps() const {

@@ -54,7 +54,8 @@ bool DriverSearch::Matches(const Driver& driver) const {
         case Kind::OpenToTalks: return driver.contract.IsOpenToTalks();
         case Kind::Shortlist: return driver.isMarked;
         case Kind::Suggested:
-            return driver.contract.IsOpenToTalks() && std::abs(Game::PlayerTeam().GetStars() - driver.stats.GetStarRating()) <= 1;
+            return driver.contract.IsOpenToTalks() &&
+                   std::abs(Game::PlayerTeam().GetStars() - driver.stats.GetStarRating()) <= 1;
     }
     return true;
 }

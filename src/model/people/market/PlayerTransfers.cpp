@@ -26,7 +26,8 @@ constexpr int kApproachLengthType = 2;
 
 template <class People>
 int IndexOfLowestRated(const People& people) {
-    const auto lowest = std::ranges::min_element(people, {}, [](const auto& person) { return person->stats.GetRating(); });
+    const auto lowest =
+        std::ranges::min_element(people, {}, [](const auto& person) { return person->stats.GetRating(); });
     return static_cast<int>(lowest - people.begin());
 }
 
@@ -46,7 +47,8 @@ Transaction MakeSigningFee(Driver& driver, const ContractTerms& terms) {
             WordAbout(driver, "Transfer.Transaction.Fee"), -terms.amount};
 }
 
-void ConfirmSeverance(Person& person, std::string_view titleKey, std::string_view bodyKey, std::function<void()> release) {
+void ConfirmSeverance(Person& person, std::string_view titleKey, std::string_view bodyKey,
+                      std::function<void()> release) {
     const ConfirmationOptions options{.colour = TransactionColour::Warning,
                                       .title = Localisation::GetText(titleKey),
                                       .body = WordAbout(person, bodyKey)};
@@ -64,12 +66,13 @@ int PlayerTransfers::GetWeakestStaffSlot() {
 }
 
 void PlayerTransfers::RequestRelease(Driver& driver, Callback onReleased, Callback onRead) {
-    ConfirmSeverance(driver, "Transfer.ReleaseDriver.Title", "Transfer.ReleaseDriver.Body", [=, leaver = Share(driver)] {
-        // The post is worded while the driver still has a team.
-        PostNewsAbout(*leaver, FeedCategory::DriverReleased, onRead);
-        Game::PlayerTeam().driverTransfers->ReleaseDriver(*leaver);
-        if (onReleased) onReleased();
-    });
+    ConfirmSeverance(driver, "Transfer.ReleaseDriver.Title", "Transfer.ReleaseDriver.Body",
+                     [=, leaver = Share(driver)] {
+                         // The post is worded while the driver still has a team.
+                         PostNewsAbout(*leaver, FeedCategory::DriverReleased, onRead);
+                         Game::PlayerTeam().driverTransfers->ReleaseDriver(*leaver);
+                         if (onReleased) onReleased();
+                     });
 }
 
 void PlayerTransfers::RequestRelease(StaffMember& member) {
@@ -77,7 +80,8 @@ void PlayerTransfers::RequestRelease(StaffMember& member) {
                      [leaver = Share(member)] { Game::PlayerTeam().staffRoster->DismissStaff(*leaver, true); });
 }
 
-void PlayerTransfers::RequestRenewal(Driver& driver, const ContractTerms& terms, Callback onRenewed, Callback onCancelled) {
+void PlayerTransfers::RequestRenewal(Driver& driver, const ContractTerms& terms, Callback onRenewed,
+                                     Callback onCancelled) {
     const Transaction oldWage{0, FinanceCategory::Drivers, TransactionType::Expense,
                               Localisation::GetText("Transfer.Transaction.OldContract"), driver.contract.amount};
     auto renew = [=, renewed = Share(driver)] {
@@ -86,10 +90,12 @@ void PlayerTransfers::RequestRenewal(Driver& driver, const ContractTerms& terms,
         PostNewsAbout(*renewed, FeedCategory::DriverRenewed);
     };
     Game::Current().finance->ConfirmTransactionWithOption(std::move(renew), std::move(onCancelled),
-        {oldWage, MakeSigningFee(driver, terms)}, {.colour = TransactionColour::Purchase, .skipLimit = true});
+                                                          {oldWage, MakeSigningFee(driver, terms)},
+                                                          {.colour = TransactionColour::Purchase, .skipLimit = true});
 }
 
-void PlayerTransfers::RequestSigning(Driver& newcomer, Driver& outgoing, const ContractTerms& terms, Callback onSigned, Callback onRead) {
+void PlayerTransfers::RequestSigning(Driver& newcomer, Driver& outgoing, const ContractTerms& terms, Callback onSigned,
+                                     Callback onRead) {
     auto sign = [=, incoming = Share(newcomer), leaver = Share(outgoing)] {
         const bool isGraduate = incoming->contract.teamStatus == DriverStatus::Reserve;
         Game::PlayerTeam().driverTransfers->CompleteSigning(*incoming, leaver.get(), terms);
@@ -100,8 +106,8 @@ void PlayerTransfers::RequestSigning(Driver& newcomer, Driver& outgoing, const C
     const ConfirmationOptions options{.title = Localisation::GetText("Transfer.Signing.Title"),
                                       .body = WordAbout(outgoing, "Transfer.Signing.Body")};
     TextArgs::secondSubject = nullptr;
-    Game::Current().finance->ConfirmTransactionWithOption(std::move(sign), {},
-        {MakeSigningFee(newcomer, terms), MakeSeverance(outgoing)}, options);
+    Game::Current().finance->ConfirmTransactionWithOption(
+        std::move(sign), {}, {MakeSigningFee(newcomer, terms), MakeSeverance(outgoing)}, options);
 }
 
 ContractTerms PlayerTransfers::OpenApproach(Driver& graduate) {

@@ -20,7 +20,8 @@ void DriverCardsScreen::Open() {
 }
 
 void DriverCardsScreen::PlayCardAnimation(int seat) {
-    if (auto* screen = UiManager::get_Instance().GetCurrent<DriverCardsScreen>()) At(screen->cards, seat)->TriggerAnimation();
+    if (auto* screen = UiManager::get_Instance().GetCurrent<DriverCardsScreen>())
+        At(screen->cards, seat)->TriggerAnimation();
 }
 
 void DriverCardsScreen::Wire(Fields& fields) {
@@ -28,14 +29,16 @@ void DriverCardsScreen::Wire(Fields& fields) {
     WIRE(fields, cards, prospectSlots);
     for (int slot = 0; slot < Count(prospectSlots); ++slot) {
         At(prospectSlots, slot)->button->OnClick(*this, [slot] {
-            UiManager::get_Instance().ShowScreenWithData(Screens::kYoungDriverList, Game::Current().youngDrivers->GetProspect(slot));
+            UiManager::get_Instance().ShowScreenWithData(Screens::kYoungDriverList,
+                                                         Game::Current().youngDrivers->GetProspect(slot));
         });
     }
 }
 
 void DriverCardsScreen::Show() {
     ScreenBase::Show();
-    for (int seat = 0; seat < Count(cards); ++seat) At(cards, seat)->SetPerson(Game::PlayerTeam().GetSeatedDriver(seat));
+    for (int seat = 0; seat < Count(cards); ++seat)
+        At(cards, seat)->SetPerson(Game::PlayerTeam().GetSeatedDriver(seat));
     for (int slot = 0; slot < Count(prospectSlots); ++slot) {
         At(prospectSlots, slot)->SetProspect(Game::Current().youngDrivers->GetProspect(slot));
     }
