@@ -43,26 +43,16 @@ ScreenFrame {
         CardColumn {
             Layout.fillHeight: true
 
-            CircuitHeading { id: heading; titleSize: Theme.numberSize }
-            VenueMap {
-                id: map
+            HStack {
+                Layout.fillHeight: false
+                spacing: Theme.smallGap
 
-                HStack {
-                    anchors { right: parent.right; bottom: parent.bottom; margins: Theme.smallGap }
-                    spacing: 4
-
-                    IconButton { id: previousVariantButton; icon: "chevron_left"; color: Theme.glass }
-                    Rectangle {
-                        implicitWidth: 128
-                        implicitHeight: Theme.controlHeight
-                        radius: Theme.controlRadius
-                        color: Theme.glass
-
-                        Strong { id: variantText; anchors { fill: parent; margins: Theme.smallGap } horizontalAlignment: Text.AlignHCenter }
-                    }
-                    IconButton { id: nextVariantButton; icon: "chevron_right"; color: Theme.glass }
-                }
+                CircuitHeading { id: heading; titleSize: 28 }
+                IconButton { id: previousVariantButton; icon: "chevron_left" }
+                Strong { id: variantText; Layout.preferredWidth: 96; font.pixelSize: Theme.smallSize; horizontalAlignment: Text.AlignHCenter }
+                IconButton { id: nextVariantButton; icon: "chevron_right" }
             }
+            VenueMap { id: map }
             HStack {
                 Layout.fillHeight: false
 

@@ -3,10 +3,7 @@ import QtQuick.Layouts
 import Undercut
 
 ScreenFrame {
-    Script {
-        type: "RaceResultScreen"
-        fields: ({ screenId: "Podium.Title", steps: [winner, second, third], reviewAddress: "REVIEW" })
-    }
+    Script { type: "RaceResultScreen"; fields: ({ screenId: "Podium.Title", steps: [winner, second, third] }) }
     HStack {
         anchors.fill: parent
         spacing: Theme.margin

@@ -6,6 +6,7 @@
 #include "client/audio/SoundPlayer.h"
 #include "client/scene/trophy/TrophyModelView.h"
 #include "client/services/NativeDialogs.h"
+#include "client/services/Settings.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
@@ -23,6 +24,12 @@ namespace {
 
 constexpr std::string_view kReviewRequestedKey = "ReviewRequested";
 
+void OpenReviewPage() {
+    constexpr int kWebsiteLink = 1;
+    if (const std::string address = Settings::GetWebAddress(kWebsiteLink); !address.empty())
+        Application::OpenUrl(address);
+}
+
 const RaceResultList& GetRaceResults() {
     return Required(RaceSession::Current().weekend->results.GetFirstList(SessionType::Race));
 }
@@ -39,7 +46,7 @@ void RaceResultScreen::ShowOrSkip() {
 
 void RaceResultScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, steps, titleText, raceText, trophyView, reviewAddress);
+    WIRE(fields, steps, titleText, raceText, trophyView);
 }
 
 void RaceResultScreen::Show() {
@@ -58,7 +65,7 @@ bool RaceResultScreen::ReturnFalseHook() {
         UiManager::get_Instance().ShowScreen(Screens::kSessionStandings);
         return true;
     }
-    NativeDialogs::ShowRateDialog([address = reviewAddress] { Application::OpenUrl(address); }, {}, {});
+    NativeDialogs::ShowRateDialog(OpenReviewPage, {}, {});
     Preferences::SetInt(kReviewRequestedKey, 1);
     Preferences::Save();
     return true;

@@ -26,7 +26,6 @@ private:
     Ref<Label> titleText;
     Ref<Label> raceText;
     Ref<TrophyModelView> trophyView;
-    std::string reviewAddress;
 };
 
 }  // namespace undercut
