@@ -20,17 +20,17 @@ void CarMarker::Bind(RaceCar& newCar) {
     shownPosition = -1;
 }
 
-bool CarMarker::IsCarOnShow() const {
-    if (!car || !car->viewShown) return false;
-    const CarSessionStateMachine& logistics = *car->sessionStateMachine;
+bool CarMarker::IsOnShow(const RaceCar& car) {
+    if (!car.viewShown) return false;
+    const CarSessionStateMachine& logistics = *car.sessionStateMachine;
     if (!logistics.HasState() || logistics.IsState(CarSessionStateId::Idle)) return false;
-    const DriverCar* driverCar = car->AsDriverCar();
+    const DriverCar* driverCar = car.AsDriverCar();
     return !driverCar || !driverCar->lapTiming->finished;
 }
 
 void CarMarker::Refresh(const Camera& camera) {
     const Vector3 onScreen =
-        IsCarOnShow() ? camera.WorldToScreenPoint(car->transformState.GetPosition()) : Vector3::Zero;
+        car && IsOnShow(*car) ? camera.WorldToScreenPoint(car->transformState.GetPosition()) : Vector3::Zero;
     SetActive(onScreen.z > 0);
     if (!IsActiveSelf()) return;
 

@@ -11,13 +11,15 @@ class RaceCar;
 /// The disc that stands for a car on the track: its team's colour with its running position.
 class CarMarker : public Behaviour {
 public:
+    /// False while the car is in its garage or has finished.
+    static bool IsOnShow(const RaceCar& car);
+
     void Bind(RaceCar& newCar);
     RaceCar* GetCar() const { return car.Get(); }
     /// Moves the disc over the car, or hides it while the car is in its garage, has finished or is out of sight.
     void Refresh(const Camera& camera);
 
 private:
-    bool IsCarOnShow() const;
     void ShowDriverCar(const DriverCar& driverCar);
 
     Ref<RaceCar> car;

@@ -36,7 +36,7 @@ void ButtonHudBar::Update() {
 }
 
 void ButtonHudBar::EnterMode() {
-    sessionObject->SetActive(mode == TopBarMode::Standard);
+    sessionObject->SetActive(mode == TopBarMode::Standard || mode == TopBarMode::Race);
     workObject->SetActive(mode == TopBarMode::Hub);
     moneyObject->SetActive(mode == TopBarMode::Hub || mode == TopBarMode::SeasonEnd);
     if (mode < TopBarMode::Race) HideExtraButton();

@@ -51,7 +51,7 @@ private:
     Ref<Label> dateText;
     Ref<Label> messageText;
     Ref<GameObject> messageObject;
-    Ref<GameObject> sessionObject;  // In the standard mode.
+    Ref<GameObject> sessionObject;  // In the standard and race modes.
     Ref<GameObject> workObject;     // In the hub.
     Ref<GameObject> moneyObject;    // In the hub and at the season's end.
     DateTime shownDate;

@@ -1,0 +1,32 @@
+import QtQuick
+import Undercut
+
+ScreenFrame {
+    topInset: Theme.gap
+    bottomInset: Theme.gap
+    sideInset: Theme.gap
+
+    Script { type: "RaceScreen"; fields: ({ backgroundKind: BackgroundKind.TrackLive, showLetterbox: false }) }
+    Script { type: "RaceDayPopupDriver" }
+
+    CarOverlayLayer {}
+    CarStatusList { id: runningOrder; height: Math.min(parent.height - firstRow.height - Theme.smallGap, 680) }
+    SessionHeader { id: header; x: runningOrder.width + Theme.gap }
+    LapTimesPanel { anchors { left: header.right; right: views.left; margins: Theme.smallGap } }
+    FastestLapPopup { anchors { right: views.left; rightMargin: Theme.smallGap } y: 84 }
+    RaceViewButtons { id: views; anchors.right: parent.right; y: 84 }
+    Column {
+        anchors { top: header.bottom; topMargin: Theme.smallGap; horizontalCenter: header.horizontalCenter }
+        width: 480
+        spacing: 6
+
+        NoticePill { id: pausedIndicator; icon: "pause"; label.textKey: "Race.Paused"; visible: false }
+        SessionStartAnimation { id: startWidget; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
+        SessionStatePanels {}
+        LeaderCard {}
+        LapsRemainingLabel {}
+        RaceMessageBanner {}
+    }
+    RaceCarRow { id: firstRow; anchors.bottom: parent.bottom; width: (parent.width - Theme.gap) / 2 }
+    RaceCarRow { id: secondRow; anchors { bottom: parent.bottom; right: parent.right } width: firstRow.width; seat: 1 }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Undercut
+
+Column {
+    width: parent.width
+
+    Script { type: "RaceMessageBanner"; fields: ({ kindIcon: body.image, messageText: body.label }) }
+
+    NoticePill { id: body; visible: false }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import Undercut
+
+// What a `CarIdentity` draws at the start of a line.
+Rectangle {
+    id: root
+
+    property int place
+    property int trend
+    property color teamColour
+    property bool highlighted
+    property bool retired
+    property color plainColor: "transparent"
+    property alias nameLabel: nameLabel
+    readonly property color textColor: highlighted ? Theme.darkText : retired ? "#7a849a" : Theme.text
+    readonly property color quietColor: highlighted ? Theme.darkText : retired ? "#7a849a" : "#b4bdd0"
+
+    radius: 6
+    color: highlighted ? Theme.lightRow : plainColor
+
+    Text {
+        width: 24
+        height: root.height
+        horizontalAlignment: Text.AlignRight
+        verticalAlignment: Text.AlignVCenter
+        text: root.place > 0 ? root.place : "-"
+        color: root.textColor
+        font { pixelSize: Theme.smallSize; weight: Font.Bold }
+    }
+    Icon { x: 21; y: (root.height - size) / 2; size: 20; name: "arrow_drop_up"; color: root.highlighted ? "#38873b" : Theme.positive; visible: root.trend > 0 }
+    Icon { x: 21; y: (root.height - size) / 2; size: 20; name: "arrow_drop_down"; color: Theme.negative; visible: root.trend < 0 }
+    Rectangle { x: 39; y: (root.height - height) / 2; width: 4; height: 16; radius: 2; color: root.teamColour }
+    Label {
+        id: nameLabel
+
+        x: 50
+        height: root.height
+        color: root.textColor
+        font { pixelSize: Theme.smallSize; weight: root.highlighted ? Font.Bold : Font.Medium }
+    }
+}

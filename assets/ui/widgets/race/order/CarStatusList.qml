@@ -1,0 +1,46 @@
+import QtQuick
+import Undercut
+
+GlassPanel {
+    id: root
+
+    readonly property real rowHeight: (height - rows.y - 6) / 20
+
+    width: 264
+
+    Script { type: "CarStatusList"; fields: ({ refreshSeconds: 0.5 }) }
+
+    Caption { x: 14; y: 10; width: 160; textKey: "Race.Order.Title" }
+    Caption { x: 176; y: 10; width: 58; horizontalAlignment: Text.AlignRight; textKey: "Race.Order.Gap" }
+    Item {
+        id: rows
+
+        x: 4
+        y: 32
+
+        Repeater {
+            model: 20
+
+            CarLine {
+                id: line
+
+                readonly property int middle: height / 2
+
+                y: Math.round(index * root.rowHeight)
+                width: root.width - 8
+                height: Math.floor(root.rowHeight) - 1
+                nameLabel.width: (statusBadge.visible ? statusBadge.x : sectorLights.visible ? sectorLights.x : 160) - 54
+
+                Script { type: "CarStatusPanel"; fields: ({ driverNameText: line.nameLabel }) }
+
+                CarStatusBadge { id: statusBadge; x: 176 - width; y: line.middle - 8; maximumWidth: 48 }
+                SectorLights { id: sectorLights; x: 176 - width; y: line.middle - 4; lightSize: Qt.size(8, 8); spacing: 2 }
+                Icon { id: pitCallMark; x: 162; y: line.middle - 7; size: 14; name: "build"; color: line.highlighted ? Theme.darkText : Theme.accent }
+                Label { id: gapText; x: 178; width: 54; height: line.height; horizontalAlignment: Text.AlignRight; color: line.quietColor; font.pixelSize: 13 }
+                Rectangle { x: 236; y: line.middle - 9; width: 18; height: 18; radius: 9; color: Theme.bar; visible: line.highlighted }
+                TyreCompoundIcon { id: tyreIcon; x: 237; y: line.middle - 8; size: 16 }
+                SponsorTargetMarker { id: sponsorMarker; tagOutside: true }
+            }
+        }
+    }
+}

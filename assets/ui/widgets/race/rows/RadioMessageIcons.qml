@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+Item {
+    anchors.fill: parent
+
+    Script { type: "RadioMessageIcons"; fields: ({ openerButton: radioButton, dismissButtons: [] }) }
+
+    ButtonBase {
+        id: radioButton
+
+        x: parent.width - width
+        y: -height - Theme.smallGap
+        width: 152
+        radius: height / 2
+        color: Theme.lightRow
+        visible: false
+
+        AppearAnimator {}
+        Icon { id: kindIcon; x: 14; y: 11; size: 22; color: Theme.darkText }
+        Strong { x: 44; width: 96; height: parent.height; textKey: "Race.Radio.Title"; color: Theme.darkText; font.pixelSize: Theme.smallSize }
+        Rectangle { x: parent.width - 14; width: 14; height: 14; radius: 7; color: Theme.negative }
+    }
+    RowPopupPanel {
+        id: panel
+
+        HStack {
+            spacing: Theme.smallGap
+
+            Icon { name: "headset_mic"; size: 18; color: Theme.accent }
+            Caption { textKey: "Race.Radio.Title" }
+            Caption { id: headerText; horizontalAlignment: Text.AlignRight }
+        }
+        Paragraph { id: messageText; Layout.bottomMargin: 4; font { pixelSize: 18; weight: Font.DemiBold } }
+        HStack {
+            spacing: Theme.smallGap
+
+            Segmented {
+                id: actionPanel
+
+                Layout.fillWidth: true
+
+                Script { type: "DriverActionPanel"; fields: ({ actions: [pit, stayOut, callIn, sendOut, carryOn] }) }
+
+                Segment { id: carryOn; textKey: "Race.Radio.CarryOn" }
+                Segment { id: pit; textKey: "Race.Control.Pit" }
+                Segment { id: stayOut; textKey: "Race.Radio.CallOff" }
+                Segment { id: callIn; textKey: "Race.Control.CallIn" }
+                Segment { id: sendOut; textKey: "Race.Control.SendOut" }
+            }
+            PrimaryButton { id: replyButton; implicitWidth: 112; textKey: "Race.Radio.Reply" }
+        }
+    }
+}

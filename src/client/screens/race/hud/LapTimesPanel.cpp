@@ -1,0 +1,67 @@
+#include "client/screens/race/hud/LapTimesPanel.h"
+
+#include "base/MathUtility.h"
+#include "client/app/App.h"
+#include "client/scene/SceneView.h"
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/race/SectorLights.h"
+#include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(LapTimesPanel);
+
+void LapTimesPanel::FormatGap(Label& label, float seconds) {
+    if (MathUtility::IsZero(seconds)) seconds = 0;
+    label.SetText(GameUtility::FormatTimeGap(false, seconds));
+    label.SetColour(seconds <= 0 ? UiPalette::Positive : UiPalette::Negative);
+}
+
+void LapTimesPanel::Wire(Fields& fields) {
+    WIRE(fields, body, driverNameText, sectorLights, firstCaption, firstValue, comparisonCaption, comparisonGapText, comparisonPosition);
+}
+
+void LapTimesPanel::Update() {
+    RaceCar* focus = App::get_Instance().sceneView->GetFocusCar();
+    DriverCar* followed = focus ? focus->AsDriverCar() : nullptr;
+    const bool isTimed = followed && followed->lapTiming->IsLapTimed() && followed->lapTiming->started && !followed->drivingStateMachine->IsInRetirementStates();
+    body->SetActive(isTimed);
+    if (!isTimed) return;
+
+    if (car.Get() != followed) SetCar(*followed);
+    sectorLights->Show(*car->lapTiming);
+    RaceSession::Current().IsRace() ? RefreshRace() : RefreshQualifying();
+}
+
+void LapTimesPanel::SetCar(DriverCar& newCar) {
+    car = &newCar;
+    comparisonTimer = 0;
+    driverNameText->SetLiteralText(car->driver->lastName);
+    LocalisedText::SetText(RaceSession::Current().IsRace() ? "Race.Times.Split" : "Race.Times.ThisLap", firstCaption);
+    TextArgs::number2 = comparisonPosition;
+    LocalisedText::SetText("Race.Times.GapTo", comparisonCaption);
+}
+
+void LapTimesPanel::RefreshRace() {
+    constexpr float kComparisonSeconds = 3;
+    FormatGap(*firstValue, car->lapTiming->lastSplitDelta);
+    comparisonTimer -= GameClock::GetClampedUnscaledDelta();
+    if (comparisonTimer >= 0) return;
+    comparisonTimer = kComparisonSeconds;
+    FormatGap(*comparisonGapText, car->lapTiming->GetGapToPosition(comparisonPosition));
+}
+
+void LapTimesPanel::RefreshQualifying() {
+    const LapTimeRecord& lap = *car->lapTiming->currentLap;
+    firstValue->SetColour(UiPalette::Neutral);
+    firstValue->SetText(lap.IsRegularLap() ? GameUtility::FormatLapTime(true, lap.lapTime) : Localisation::GetText("Race.Status.InLap"));
+    FormatGap(*comparisonGapText, car->lapTiming->GetGapToCar(comparisonPosition));
+}
+
+}  // namespace undercut

@@ -1,0 +1,45 @@
+#include "client/screens/race/hud/RaceScreen.h"
+
+#include "client/audio/AudioManager.h"
+#include "client/audio/SoundPlayer.h"
+#include "client/screens/race/hud/SessionHeader.h"
+#include "client/screens/race/hud/SessionStartAnimation.h"
+#include "engine/Ui.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/race/session/RaceSession.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(RaceScreen);
+
+void RaceScreen::Wire(Fields& fields) {
+    ScreenBase::Wire(fields);
+    WIRE(fields, startWidget, pausedIndicator);
+}
+
+void RaceScreen::Show() {
+    ScreenBase::Show();
+    RaceSession::Current().SetTrackVisible(true);
+    SetBottomBarMode(BottomBarMode::Race);
+    SetTopBarMode(TopBarMode::Race);
+    SetTopBarToggle(TopBarToggle::TrackView);
+    PlayInterfaceSound();
+    AudioManager::get_Instance().raceControlCue->Stop();
+    SessionHeader::SetTrackAudible(!Game::Current().clock->IsPaused());
+    Update();
+}
+
+void RaceScreen::Hide() {
+    ScreenBase::Hide();
+    SessionHeader::SetTrackAudible(false);
+    if (Game::HasGame()) RaceSession::Current().SetTrackVisible(false);
+}
+
+void RaceScreen::Update() {
+    if (!Game::HasGame()) return;
+    startWidget->Refresh();
+    pausedIndicator->SetActive(Game::Current().clock->IsPaused());
+}
+
+}  // namespace undercut

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "client/ui/navigation/ScreenBase.h"
+
+namespace undercut {
+
+class SessionStartAnimation;
+
+/// A running session: the track, with everything that the player needs laid over it.
+class RaceScreen : public ScreenBase {
+public:
+    void Wire(Fields& fields) override;
+    void Show() override;
+    void Hide() override;
+
+protected:
+    void Update() override;
+
+private:
+    Ref<SessionStartAnimation> startWidget;
+    Ref<GameObject> pausedIndicator;
+};
+
+}  // namespace undercut

@@ -1,0 +1,80 @@
+#include "client/screens/race/hud/SessionHeader.h"
+
+#include "base/Math.h"
+#include "client/app/states/RaceStates.h"
+#include "client/audio/AudioManager.h"
+#include "client/audio/SoundPlayer.h"
+#include "client/ui/ScreenKit.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
+#include "model/race/session/RaceSession.h"
+#include "model/season/circuits/Circuit.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(SessionHeader);
+
+void LapsOrTimeText::Update(Label& label) {
+    const RaceSession& session = RaceSession::Current();
+    const bool countsLaps = session.kind == SessionKind::Laps;
+    const int value = countsLaps ? session.currentLap : std::max(Math::RoundToInt(session.timeLeft), 0);
+    if (std::exchange(shown, value) == value) return;
+    label.SetText(countsLaps ? Localisation::GetText(session.PrepareLapText()) : GameUtility::FormatDuration(static_cast<float>(value)));
+}
+
+void SessionHeader::SetTrackAudible(bool audible) {
+    AudioManager& audio = AudioManager::get_Instance();
+    if (!audible) {
+        audio.buttonCue->Stop();
+        audio.raceStateCue->Stop();
+    } else if (dynamic_cast<RaceState*>(&GameStateManager::Current().get_CurrentState())) {
+        audio.buttonCue->PlayRandom();
+    }
+}
+
+void SessionHeader::Wire(Fields& fields) {
+    WIRE(fields, pauseButton, speedButton, circuitNameText, lapsOrTimeText, progressImage);
+}
+
+void SessionHeader::Awake() {
+    pauseButton->OnClick(*this, TogglePause);
+    speedButton->OnClick(*this, CycleSpeed);
+}
+
+void SessionHeader::OnEnable() {
+    if (!Game::HasGame()) return;
+    const RaceSession& session = RaceSession::Current();
+    circuitNameText->SetText(session.GetCircuit().GetNameText());
+    SetProperty("isRace", session.IsRace());
+    lapsOrTime.Forget();
+    Update();
+}
+
+void SessionHeader::Update() {
+    if (!Game::HasGame()) return;
+    lapsOrTime.Update(*lapsOrTimeText);
+    GameUtility::SetImageFill(progressImage, RaceSession::Current().GetProgress());
+    RefreshClockDisplay();
+}
+
+void SessionHeader::RefreshClockDisplay() {
+    const GameClock& clock = *Game::Current().clock;
+    const int speed = clock.IsPaused() ? 0 : clock.GetSpeedIndex() + 1;
+    if (std::exchange(shownSpeed, speed) == speed) return;
+    SetProperty("speed", speed);
+    SetTrackAudible(speed > 0);
+}
+
+void SessionHeader::TogglePause() {
+    GameClock& clock = *Game::Current().clock;
+    clock.IsPaused() ? clock.Resume(PauseReason::Player) : clock.Pause(PauseReason::Player);
+}
+
+void SessionHeader::CycleSpeed() {
+    GameClock& clock = *Game::Current().clock;
+    clock.IsPaused() ? clock.Resume(PauseReason::Player) : clock.SetSpeed((clock.GetSpeedIndex() + 1) % GameClock::kSpeedCount);
+}
+
+}  // namespace undercut

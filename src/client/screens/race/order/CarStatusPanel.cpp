@@ -1,0 +1,85 @@
+#include "client/screens/race/order/CarStatusPanel.h"
+
+#include "base/Lists.h"
+#include "client/screens/race/order/CarStatus.h"
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/race/SectorLights.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/race/cars/CarRunState.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/pit/CarStintLog.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+
+namespace undercut {
+
+namespace {
+
+/// The lap just set is of more interest than the way home, until the car is nearly in.
+bool IsInLapWithinStint(const DriverCar& car) {
+    const StintRecord* stint = car.stintLog->GetLastEntry();
+    return stint && stint->laps > 0 && car.lapTiming->GetNextSector() < kSectorCount - 1;
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(CarStatusPanel);
+REGISTER_BEHAVIOUR(CarStatusList);
+
+void CarStatusPanel::Wire(Fields& fields) {
+    CarIdentity::Wire(fields);
+    WIRE_OPTIONAL(fields, statusBadge, sectorLights, pitCallMark, gapText, sponsorMarker);
+}
+
+void CarStatusPanel::SetCar(int rowIndex, const DriverCar& car) {
+    ShowIdentity(car);
+    RefreshStatus(car);
+    if (gapText) RefreshGap(car);
+    if (sponsorMarker) sponsorMarker->Show(rowIndex + 1);
+}
+
+void CarStatusPanel::RefreshStatus(const DriverCar& car) {
+    const bool isRace = RaceSession::Current().IsRace();
+    CarStatus status = GetCarStatus(car);
+    const bool showsSectors = !isRace && (status == CarStatus::Running || (status == CarStatus::InLap && IsInLapWithinStint(car)));
+    if (showsSectors) status = CarStatus::Running;
+
+    if (statusBadge) statusBadge->Show(status);
+    GameUtility::SetComponentActive(sectorLights, showsSectors);
+    if (sectorLights && showsSectors) sectorLights->Show(*car.lapTiming);
+    GameUtility::SetActiveIfChanged(pitCallMark, isRace && status == CarStatus::Running && car.runState->IsHeadingIn());
+}
+
+void CarStatusPanel::RefreshGap(const DriverCar& car) {
+    const bool isRace = RaceSession::Current().IsRace();
+    const CarLapTiming& timing = *car.lapTiming;
+    if (car.GetPosition() == 1 && (isRace || timing.bestLap)) {
+        gapText->SetText(isRace ? Localisation::GetText("Race.Order.Leader") : GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
+    } else if (timing.gapToLeader == 0 || car.drivingStateMachine->IsInRetirementStates()) {
+        gapText->SetText(UiPalette::MinusText);
+    } else {
+        gapText->SetText(GameUtility::FormatTimeGap(isRace, timing.gapToLeader));
+    }
+}
+
+void CarStatusList::Wire(Fields& fields) { WIRE(fields, rows, refreshSeconds); }
+
+void CarStatusList::Update() {
+    refreshTimer -= GameClock::GetClampedUnscaledDelta();
+    if (refreshTimer < 0) Refresh();
+}
+
+void CarStatusList::Refresh() {
+    if (!Game::HasGame() || RaceSession::Current().cars.empty()) return;
+    const auto& cars = RaceSession::Current().cars;
+    for (int i = 0; i < Count(rows); ++i) {
+        rows[i]->SetActive(i < Count(cars));
+        if (i < Count(cars)) rows[i]->SetCar(i, *cars[i]);
+    }
+    refreshTimer = refreshSeconds;
+}
+
+}  // namespace undercut

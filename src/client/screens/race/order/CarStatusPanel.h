@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "client/screens/race/order/CarIdentity.h"
+
+namespace undercut {
+
+class CarStatusBadge;
+class SectorLights;
+class SponsorTargetMarker;
+
+/// One compact line about a car, in the running order or floating over the track.
+class CarStatusPanel : public CarIdentity {
+public:
+    void Wire(Fields& fields) override;
+    void SetCar(int rowIndex, const DriverCar& car);
+
+private:
+    void RefreshStatus(const DriverCar& car);
+    void RefreshGap(const DriverCar& car);
+
+    // All optional.
+    Ref<CarStatusBadge> statusBadge;
+    Ref<SectorLights> sectorLights;  // In the badge's place, during a flying lap.
+    Ref<GameObject> pitCallMark;
+    Ref<Label> gapText;
+    Ref<SponsorTargetMarker> sponsorMarker;
+};
+
+/// The live running order.
+class CarStatusList : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+    void Refresh();
+
+protected:
+    void OnEnable() override { Refresh(); }
+    void Update() override;
+
+private:
+    std::vector<Ref<CarStatusPanel>> rows;
+    float refreshSeconds = 1;
+    float refreshTimer = 0;
+};
+
+}  // namespace undercut

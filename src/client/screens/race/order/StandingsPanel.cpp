@@ -1,0 +1,67 @@
+#include "client/screens/race/order/StandingsPanel.h"
+
+#include "client/screens/race/order/CarStatus.h"
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/images/SpriteImages.h"
+#include "client/widgets/race/SectorLights.h"
+#include "model/people/team/Team.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/paths/CarPathTracker.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "model/race/tyres/TyreSet.h"
+
+namespace undercut {
+
+namespace {
+
+void ShowStandingsGap(Label& label, bool exists, float seconds) {
+    label.SetText(exists ? GameUtility::FormatTimeGap(false, seconds) : std::string(UiPalette::MinusText));
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(StandingsPanel);
+
+void StandingsPanel::Wire(Fields& fields) {
+    CarIdentity::Wire(fields);
+    WIRE(fields, teamText, statusBadge, tyreText, sectorLights, lastLapText, bestLapText, lapText, leaderGapText, aheadGapText, runsText, styleIcon, engineIcon, sponsorMarker);
+}
+
+void StandingsPanel::SetCar(int rowIndex, const DriverCar& car) {
+    const RaceSession& session = RaceSession::Current();
+    const CarLapTiming& timing = *car.lapTiming;
+    const TyreSet& tyres = car.pitState->GetTyres();
+
+    ShowIdentity(car);
+    teamText->SetLiteralText(car.GetTeam().GetDisplayName());
+    statusBadge->Show(GetCarStatus(car));
+    tyreText->SetText(std::string(tyres.GetShortName()).append("  ").append(tyres.GetConditionText()));
+    sectorLights->Show(timing);
+    lastLapText->SetText(GameUtility::FormatLapTime(false, timing.HasLaps() ? timing.GetLastLap()->lapTime : 0));
+    bestLapText->SetText(GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
+    SetProperty("fastest", session.fastestLapCar.Get() == &car);
+    sponsorMarker->Show(rowIndex + 1);
+    session.IsRace() ? ShowRaceColumns(car) : ShowQualifyingColumns(car);
+}
+
+void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
+    const CarLapTiming& timing = *car.lapTiming;
+    const bool hasGaps = car.GetPosition() != 1 && !car.drivingStateMachine->IsInRetirementStates();
+    ShowStandingsGap(*leaderGapText, hasGaps, timing.gapToLeader);
+    ShowStandingsGap(*aheadGapText, hasGaps, timing.gapAhead);
+    GameUtility::SetNumberText(runsText, timing.GetPitStopCount());
+    styleIcon->SetFromCar(car);
+    engineIcon->SetFromCarFuelMode(car);
+}
+
+void StandingsPanel::ShowQualifyingColumns(const DriverCar& car) {
+    const CarLapTiming& timing = *car.lapTiming;
+    const bool isFlying = timing.currentLap->IsRegularLap() && car.pathTracker->IsOnRacingLine();
+    lapText->SetText(isFlying ? GameUtility::FormatLapTime(true, timing.currentLap->lapTime) : std::string(UiPalette::MinusText));
+    ShowStandingsGap(*leaderGapText, timing.gapToLeader != 0, timing.gapToLeader);
+}
+
+}  // namespace undercut

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "client/screens/race/overlay/CarOverlayMarker.h"
+
+namespace undercut {
+
+class CarStatusPanel;
+class DriverCar;
+class SafetyCar;
+
+/// A driver's name and tyres. Rivals are named only near the camera, so that a view of the whole circuit stays clear.
+class CarInfoMarker : public CarOverlayMarker {
+public:
+    void Wire(Fields& fields) override;
+    void SetCar(DriverCar* newCar);
+
+protected:
+    void OnEnable() override { Refresh(); }
+    void Update() override;
+    bool IsWanted(float distance) const override;
+
+private:
+    void Refresh();
+
+    Ref<CarStatusPanel> statusPanel;
+    float rivalDistance = 0;    // Metres.
+    float nextRefreshTime = 0;
+};
+
+/// Names the safety car while it is out.
+class SafetyCarMarker : public CarOverlayMarker {
+public:
+    void Wire(Fields& fields) override;
+    void SetCar(SafetyCar* newCar);
+
+protected:
+    void Update() override;
+    bool IsWanted(float distance) const override;
+
+private:
+    Ref<GameObject> signalObject;  // Its lights, which go out when it is about to pull in.
+};
+
+/// A word on what a rival is up to.
+class CarMessageMarker : public CarOverlayMarker {
+public:
+    void Wire(Fields& fields) override;
+    /// Shows nothing for a car that is doing nothing of note.
+    void ShowFor(DriverCar* newCar);
+
+protected:
+    bool IsWanted(float /*distance*/) const override { return true; }
+
+private:
+    Ref<Label> messageText;
+};
+
+}  // namespace undercut

@@ -1,0 +1,52 @@
+#include "client/screens/race/rows/CarTimingWidget.h"
+
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/race/SectorLights.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+
+namespace undercut {
+
+namespace {
+
+void ShowRowGap(Label& label, bool exists, float seconds, bool tenths) {
+    label.SetText(exists ? GameUtility::FormatTimeGap(tenths, seconds) : std::string(UiPalette::MinusText));
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(CarTimingWidget);
+
+void CarTimingWidget::Wire(Fields& fields) { WIRE(fields, sessionType, primaryText, secondaryText, sectorLights); }
+
+void CarTimingWidget::SetVisible(bool visible) {
+    CarRowWidget::SetVisible(visible && sessionType == RaceSession::Current().GetCurrentSessionType());
+}
+
+void CarTimingWidget::Refresh() {
+    const CarLapTiming& timing = *car->lapTiming;
+    if (sessionType == SessionType::Timed) {
+        UpdateLapTimeText();
+        ShowRowGap(*secondaryText, timing.gapToLeader != 0, timing.gapToLeader, false);
+    } else {
+        ShowRowGap(*primaryText, car->carAhead != nullptr, timing.gapAhead, true);
+        ShowRowGap(*secondaryText, car->carBehind != nullptr, timing.gapBehind, true);
+    }
+    sectorLights->Show(timing);
+}
+
+void CarTimingWidget::UpdateLapTimeText() {
+    if (sessionType != SessionType::Timed || !IsActiveSelf()) return;
+    const CarLapTiming& timing = *car->lapTiming;
+    const LapTimeRecord& lap = *timing.currentLap;
+    if (lap.IsRegularLap()) {
+        primaryText->SetText(GameUtility::FormatLapTime(true, lap.lapTime));
+    } else if (lap.isInLap && timing.bestLap) {
+        primaryText->SetText(GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
+    } else {
+        primaryText->SetText(UiPalette::MinusText);
+    }
+}
+
+}  // namespace undercut

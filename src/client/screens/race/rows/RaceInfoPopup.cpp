@@ -1,0 +1,57 @@
+#include "client/screens/race/rows/RaceInfoPopup.h"
+
+#include "base/Time.h"
+#include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
+#include "engine/Ui.h"
+#include "input/GestureEventHub.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/race/cars/DriverCar.h"
+
+namespace undercut {
+
+void RaceInfoPopup::Wire(Fields& fields) { WIRE(fields, openerButton, panel, dismissButtons); }
+
+void RaceInfoPopup::Awake() {
+    openerButton->OnClick(*this, [this] { Open(); });
+    for (const auto& button : dismissButtons) button->OnClick(*this, [this] { Dismiss(); });
+}
+
+void RaceInfoPopup::Initialise(DriverCar& newCar) {
+    car = &newCar;
+    Dismiss();
+}
+
+bool RaceInfoPopup::IsOpen() const { return panel->IsActiveSelf(); }
+
+void RaceInfoPopup::Open() {
+    // Left to the tap, the other popup would close afterwards and set the game going behind this one.
+    if (lastOpened && lastOpened.Get() != this && lastOpened->IsOpen()) lastOpened->Dismiss();
+    lastOpened = this;
+    Game::Current().clock->Pause(PauseReason::Player);
+    panel->SetActive(true);
+    openedOnFrame = Time::FrameCount();
+}
+
+void RaceInfoPopup::Dismiss() {
+    GestureEventHub::onShortTap.Disconnect(*this);
+    if (IsOpen() && UiManager::get_Instance().IsCurrent(Screens::kRace)) Game::Current().clock->Resume(PauseReason::Player);
+    panel->SetActive(false);
+}
+
+void RaceInfoPopup::Update() {
+    // The tap that opened the panel is recognised up to two frames after the button has heard of it.
+    constexpr int kTapDelayFrames = 3;
+    if (!IsOpen()) return;
+    if (Time::FrameCount() == openedOnFrame + kTapDelayFrames) GestureEventHub::onShortTap.Connect(*this, &RaceInfoPopup::OnShortTap);
+    if (!Game::Current().clock->IsPaused()) Dismiss();
+}
+
+void RaceInfoPopup::OnDisable() { GestureEventHub::onShortTap.Disconnect(*this); }
+
+void RaceInfoPopup::OnShortTap(Vector2 screenPoint) {
+    if (!panel->GetRect().GetScreenRect().Contains(screenPoint)) Dismiss();
+}
+
+}  // namespace undercut

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Vector.h"
+#include "engine/UiFwd.h"
+
+namespace undercut {
+
+class DriverCar;
+
+/// A panel that opens from a car's row, holds the game while it is open, and closes on a tap anywhere else.
+class RaceInfoPopup : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+
+    virtual void Initialise(DriverCar& newCar);
+    virtual void Open();
+    virtual void Dismiss();
+    bool IsOpen() const;
+
+protected:
+    void Awake() override;
+    void Update() override;
+    void OnDisable() override;
+
+    Ref<Button> openerButton;
+    Ref<DriverCar> car;
+
+private:
+    void OnShortTap(Vector2 screenPoint);
+
+    static inline Ref<RaceInfoPopup> lastOpened;
+
+    Ref<GameObject> panel;
+    std::vector<Ref<Button>> dismissButtons;
+    std::int64_t openedOnFrame = 0;
+};
+
+}  // namespace undercut

@@ -1,0 +1,76 @@
+#include "client/ui/navigation/ScreenNames.h"
+#include "harness/gallery/Gallery.h"
+#include "model/game/GameClock.h"
+#include "model/race/cars/CarRunState.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/cars/RaceControlRecordList.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/weather/SessionWeather.h"
+
+namespace undercut {
+
+namespace {
+
+DriverCar& GalleryCar(int seat) { return *Game::Current().raceCars->GetPlayerCar(seat); }
+
+void TakeQualifyingHud(Gallery& gallery, GameDriver& game) {
+    gallery.Take("QualifyingStart");
+    game.FastForward(200);
+    gallery.Take("Qualifying");
+    game.Click("standingsButton");
+    gallery.Take("QualifyingTiming");
+    game.Continue();
+}
+
+void TakeRowPopups(Gallery& gallery, GameDriver& game) {
+    game.Click("firstRow/instructions/buttons/styleButton");
+    gallery.Take("Instructions");
+    game.Click("doneButton");
+
+    RaceSession::Current().messageBoard.QueueForCar(RaceMessage::Create(GalleryCar(1), RadioCategory::TyresFading, RadioIcon::Tyres));
+    GalleryCar(0).raceControlRecords->Add({});
+    GalleryCar(0).runState->RequestPitStop();
+    gallery.Take("Calls", 2.5f);
+    game.Click("radioButton");
+    gallery.Take("Radio");
+    game.Click("stewardsButton");
+    gallery.Take("Stewards");
+    game.Click("closeNoticeButton");
+}
+
+}  // namespace
+
+GALLERY_AREA(racehud) {
+    game.StartSingleEvent(5);
+    TakeQualifyingHud(gallery, game);
+
+    game.FinishSession();
+    game.SkipToRace();
+    gallery.Take("Start");
+    game.FastForward(420);
+    game.AnswerPopups();
+    gallery.Take("Race");
+    TakeRowPopups(gallery, game);
+    game.Click("standingsButton");
+    gallery.Take("RaceTiming");
+    game.Continue();
+
+    RaceSession& session = RaceSession::Current();
+    GalleryCar(1).drivingStateMachine->SwitchTo(DrivingStateId::Damaged);
+    session.raceControl.incidentControl.DeploySafetyCar();
+    gallery.Take("SafetyCarCall", 4);
+    game.AnswerPopups();
+    game.FastForward(120);
+    Game::Current().clock->SetSpeed(GameClock::kFastestSpeedIndex);
+    game.AnswerPopups();
+    gallery.Take("SafetyCar", 3);
+
+    while (!session.finished) game.FastForward(30);
+    game.AnswerPopups();
+    gallery.Take("Winner");
+}
+
+}  // namespace undercut
