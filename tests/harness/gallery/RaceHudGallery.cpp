@@ -14,7 +14,9 @@ namespace undercut {
 
 namespace {
 
-DriverCar& GalleryCar(int seat) { return *Game::Current().raceCars->GetPlayerCar(seat); }
+DriverCar& GalleryCar(int seat) {
+    return *Game::Current().raceCars->GetPlayerCar(seat);
+}
 
 void TakeQualifyingHud(Gallery& gallery, GameDriver& game) {
     gallery.Take("QualifyingStart");
@@ -30,7 +32,8 @@ void TakeRowPopups(Gallery& gallery, GameDriver& game) {
     gallery.Take("Instructions");
     game.Click("doneButton");
 
-    RaceSession::Current().messageBoard.QueueForCar(RaceMessage::Create(GalleryCar(1), RadioCategory::TyresFading, RadioIcon::Tyres));
+    RaceSession::Current().messageBoard.QueueForCar(
+        RaceMessage::Create(GalleryCar(1), RadioCategory::TyresFading, RadioIcon::Tyres));
     GalleryCar(0).raceControlRecords->Add({});
     GalleryCar(0).runState->RequestPitStop();
     gallery.Take("Calls", 2.5f);
@@ -47,7 +50,6 @@ GALLERY_AREA(racehud) {
     game.StartSingleEvent(5);
     TakeQualifyingHud(gallery, game);
 
-    game.FinishSession();
     game.SkipToRace();
     gallery.Take("Start");
     game.FastForward(420);

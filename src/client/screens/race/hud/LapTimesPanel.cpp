@@ -24,13 +24,15 @@ void LapTimesPanel::FormatGap(Label& label, float seconds) {
 }
 
 void LapTimesPanel::Wire(Fields& fields) {
-    WIRE(fields, body, driverNameText, sectorLights, firstCaption, firstValue, comparisonCaption, comparisonGapText, comparisonPosition);
+    WIRE(fields, body, driverNameText, sectorLights, firstCaption, firstValue, comparisonCaption, comparisonGapText,
+         comparisonPosition);
 }
 
 void LapTimesPanel::Update() {
     RaceCar* focus = App::get_Instance().sceneView->GetFocusCar();
     DriverCar* followed = focus ? focus->AsDriverCar() : nullptr;
-    const bool isTimed = followed && followed->lapTiming->IsLapTimed() && followed->lapTiming->started && !followed->drivingStateMachine->IsInRetirementStates();
+    const bool isTimed = followed && followed->lapTiming->IsLapTimed() && followed->lapTiming->started &&
+                         !followed->drivingStateMachine->IsInRetirementStates();
     body->SetActive(isTimed);
     if (!isTimed) return;
 
@@ -60,7 +62,8 @@ void LapTimesPanel::RefreshRace() {
 void LapTimesPanel::RefreshQualifying() {
     const LapTimeRecord& lap = *car->lapTiming->currentLap;
     firstValue->SetColour(UiPalette::Neutral);
-    firstValue->SetText(lap.IsRegularLap() ? GameUtility::FormatLapTime(true, lap.lapTime) : Localisation::GetText("Race.Status.InLap"));
+    firstValue->SetText(lap.IsRegularLap() ? GameUtility::FormatLapTime(true, lap.lapTime)
+                                           : Localisation::GetText("Race.Status.InLap"));
     FormatGap(*comparisonGapText, car->lapTiming->GetGapToCar(comparisonPosition));
 }
 

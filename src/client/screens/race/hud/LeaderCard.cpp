@@ -12,7 +12,9 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(LeaderCard);
 
-void LeaderCard::Wire(Fields& fields) { WIRE(fields, body, titleText, portrait, nameText, teamText, teamColourGraphic); }
+void LeaderCard::Wire(Fields& fields) {
+    WIRE(fields, body, titleText, portrait, nameText, teamText, teamColourGraphic);
+}
 
 void LeaderCard::Update() {
     if (!Game::HasGame()) return;

@@ -48,7 +48,9 @@ constexpr BannerStyle kBannerStyles[] = {
 
 REGISTER_BEHAVIOUR(RaceMessageBanner);
 
-void RaceMessageBanner::Wire(Fields& fields) { WIRE(fields, body, kindIcon, messageText); }
+void RaceMessageBanner::Wire(Fields& fields) {
+    WIRE(fields, body, kindIcon, messageText);
+}
 
 void RaceMessageBanner::OnEnable() {
     if (Game::HasGame()) ShowCurrentMessage();

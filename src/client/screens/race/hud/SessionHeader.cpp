@@ -21,7 +21,8 @@ void LapsOrTimeText::Update(Label& label) {
     const bool countsLaps = session.kind == SessionKind::Laps;
     const int value = countsLaps ? session.currentLap : std::max(Math::RoundToInt(session.timeLeft), 0);
     if (std::exchange(shown, value) == value) return;
-    label.SetText(countsLaps ? Localisation::GetText(session.PrepareLapText()) : GameUtility::FormatDuration(static_cast<float>(value)));
+    label.SetText(countsLaps ? Localisation::GetText(session.PrepareLapText())
+                             : GameUtility::FormatDuration(static_cast<float>(value)));
 }
 
 void SessionHeader::SetTrackAudible(bool audible) {
@@ -74,7 +75,8 @@ void SessionHeader::TogglePause() {
 
 void SessionHeader::CycleSpeed() {
     GameClock& clock = *Game::Current().clock;
-    clock.IsPaused() ? clock.Resume(PauseReason::Player) : clock.SetSpeed((clock.GetSpeedIndex() + 1) % GameClock::kSpeedCount);
+    clock.IsPaused() ? clock.Resume(PauseReason::Player)
+                     : clock.SetSpeed((clock.GetSpeedIndex() + 1) % GameClock::kSpeedCount);
 }
 
 }  // namespace undercut

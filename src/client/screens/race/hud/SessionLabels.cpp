@@ -16,7 +16,9 @@ namespace undercut {
 
 namespace {
 
-const SessionWeather* FindSessionWeather() { return Game::HasGame() ? RaceSession::Current().weather.Get() : nullptr; }
+const SessionWeather* FindSessionWeather() {
+    return Game::HasGame() ? RaceSession::Current().weather.Get() : nullptr;
+}
 
 }  // namespace
 
@@ -25,9 +27,13 @@ REGISTER_BEHAVIOUR(SessionInfoLabel);
 REGISTER_BEHAVIOUR(TrackInfoPanel);
 REGISTER_BEHAVIOUR(TrackStatSlider);
 
-void TimedNotice::Wire(Fields& fields) { WIRE(fields, body, displaySeconds); }
+void TimedNotice::Wire(Fields& fields) {
+    WIRE(fields, body, displaySeconds);
+}
 
-void TimedNotice::OnEnable() { body->SetActive(false); }
+void TimedNotice::OnEnable() {
+    body->SetActive(false);
+}
 
 void TimedNotice::Update() {
     elapsed += GameClock::GetClampedUnscaledDelta();
@@ -39,7 +45,9 @@ void TimedNotice::ShowBody() {
     body->SetActive(true);
 }
 
-bool TimedNotice::IsShown() const { return body->IsActiveSelf(); }
+bool TimedNotice::IsShown() const {
+    return body->IsActiveSelf();
+}
 
 void LapsRemainingLabel::Wire(Fields& fields) {
     TimedNotice::Wire(fields);
@@ -59,13 +67,16 @@ void LapsRemainingLabel::OnLeaderLap() {
     ShowBody();
 }
 
-void SessionInfoLabel::Wire(Fields& fields) { WIRE(fields, infoObject, captionText, lapsText); }
+void SessionInfoLabel::Wire(Fields& fields) {
+    WIRE(fields, infoObject, captionText, lapsText);
+}
 
 bool SessionInfoLabel::IsWanted() {
     if (!Game::HasGame() || !RaceSession::Current().IsViewReady()) return false;
     const UiManager& ui = UiManager::get_Instance();
     if (ui.IsCurrent(Screens::kPostRace) || ui.IsCurrent(Screens::kRaceControl)) return true;
-    return Game::Current().states->get_CurrentState().IsTimeRunning() && !ui.IsCurrent(Screens::kRace) && !RaceSession::Current().finished;
+    return Game::Current().states->get_CurrentState().IsTimeRunning() && !ui.IsCurrent(Screens::kRace) &&
+           !RaceSession::Current().finished;
 }
 
 void SessionInfoLabel::Update() {
@@ -122,7 +133,9 @@ void TrackInfoPanel::ShowForecast() {
     LocalisedText::SetText("Race.Outlook.InMinutes", changeText);
 }
 
-void TrackStatSlider::Wire(Fields& fields) { WIRE(fields, slider, waterText); }
+void TrackStatSlider::Wire(Fields& fields) {
+    WIRE(fields, slider, waterText);
+}
 
 void TrackStatSlider::Update() {
     const SessionWeather* weather = FindSessionWeather();

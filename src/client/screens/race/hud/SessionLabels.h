@@ -69,7 +69,7 @@ private:
 
     Ref<WeatherIcon> weatherIcon;
     Ref<Label> nameText;
-    Ref<Label> changeText;  // Only for the forecast.
+    Ref<Label> changeText;   // Only for the forecast.
     float refreshTimer = 0;  // Real seconds.
 };
 

@@ -15,7 +15,7 @@ void SessionStartAnimation::Refresh() {
     SetActive(GameStateManager::CurrentId() == GameStateId::SessionStart);
     if (!IsActiveSelf()) return;
 
-    const float seconds = GameStateManager::Current().GetState<SessionStartState>().GetElapsed();
+    const float seconds = GameStateManager::Current().GetState<SessionStartState>().startTimer;
     const bool areOut = seconds > SessionRunner::kStartSequenceSeconds - kDarkSeconds;
     SetProperty("litCount", areOut ? 0 : std::min(static_cast<int>(seconds), kLightCount));
 }

@@ -22,13 +22,17 @@ REGISTER_BEHAVIOUR(IncidentNoticeLabel);
 REGISTER_BEHAVIOUR(SafetyCarLabel);
 REGISTER_BEHAVIOUR(CarsRunningLabel);
 
-void SessionStatePanel::Wire(Fields& fields) { WIRE(fields, statusText, stateFilter); }
+void SessionStatePanel::Wire(Fields& fields) {
+    WIRE(fields, statusText, stateFilter);
+}
 
 void SessionStatePanel::ApplySessionState() {
     SetActive(RaceSession::Current().state == stateFilter);
 }
 
-void SessionStatePanel::OnEnable() { refreshTimer = 0; }
+void SessionStatePanel::OnEnable() {
+    refreshTimer = 0;
+}
 
 void SessionStatePanel::Update() {
     constexpr float kRefreshSeconds = 0.25f;
@@ -38,7 +42,9 @@ void SessionStatePanel::Update() {
     RefreshText();
 }
 
-void SessionStatePanelGroup::Wire(Fields& fields) { WIRE(fields, panels); }
+void SessionStatePanelGroup::Wire(Fields& fields) {
+    WIRE(fields, panels);
+}
 
 void SessionStatePanelGroup::OnEnable() {
     if (!Game::HasGame()) return;
@@ -56,20 +62,25 @@ void SectorNoticeLabel::RefreshText() {
 }
 
 void IncidentNoticeLabel::RefreshText() {
-    const int seconds = std::max(static_cast<int>(RaceSession::Current().raceControl.incidentControl.stoppageTimeLeft), 0);
+    const int seconds =
+        std::max(static_cast<int>(RaceSession::Current().raceControl.incidentControl.stoppageTimeLeft), 0);
     TextArgs::number = seconds;
     LocalisedText::SetText(seconds == 1 ? "Race.Flag.Resumes.One" : "Race.Flag.Resumes.Many", statusText);
 }
 
 void SafetyCarLabel::RefreshText() {
     using Phase = CarDrivingStateSafetyCarOut::Phase;
-    const CarDrivingStateSafetyCarOut& deployment = Required(Game::Current().raceCars->GetSafetyCar()).GetDeployedState();
+    const CarDrivingStateSafetyCarOut& deployment =
+        Required(Game::Current().raceCars->GetSafetyCar()).GetDeployedState();
     if (deployment.GetPhase() == Phase::LeavingGarage || deployment.GetPhase() == Phase::LeavingPits)
         return LocalisedText::SetText("Race.Flag.Deployed", statusText);
 
     const int laps = deployment.GetLapsBeforePullIn() - deployment.GetLapsDone();
     TextArgs::number = laps;
-    LocalisedText::SetText(laps <= 0 ? "Race.Flag.InThisLap" : laps == 1 ? "Race.Flag.LapsLeft.One" : "Race.Flag.LapsLeft.Many", statusText);
+    LocalisedText::SetText(laps <= 0   ? "Race.Flag.InThisLap"
+                           : laps == 1 ? "Race.Flag.LapsLeft.One"
+                                       : "Race.Flag.LapsLeft.Many",
+                           statusText);
 }
 
 void CarsRunningLabel::RefreshText() {

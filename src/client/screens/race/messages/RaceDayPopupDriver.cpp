@@ -30,6 +30,8 @@ void RaceDayPopupDriver::Update() {
     widget.Show(ResumeClock, act, *message);
 }
 
-void RaceDayPopupDriver::ResumeClock() { Game::Current().clock->Resume(PauseReason::Popup); }
+void RaceDayPopupDriver::ResumeClock() {
+    Game::Current().clock->Resume(PauseReason::Popup);
+}
 
 }  // namespace undercut

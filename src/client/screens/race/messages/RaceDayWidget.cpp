@@ -42,7 +42,8 @@ REGISTER_BEHAVIOUR(RaceDayWidget);
 
 void RaceDayWidget::Wire(Fields& fields) {
     AnimatedPanel::Wire(fields);
-    WIRE(fields, portrait, teamTint, typeIcon, headingText, driverNameText, positionText, lapTitleText, messageText, adviceText, optionsGroup, gauges, lapsLeftText, okButton, actButton, actLabel);
+    WIRE(fields, portrait, teamTint, typeIcon, headingText, driverNameText, positionText, lapTitleText, messageText,
+         adviceText, optionsGroup, gauges, lapsLeftText, okButton, actButton, actLabel);
 }
 
 void RaceDayWidget::Awake() {

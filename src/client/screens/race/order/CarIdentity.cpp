@@ -11,7 +11,9 @@
 
 namespace undercut {
 
-void CarIdentity::Wire(Fields& fields) { WIRE(fields, driverNameText, tyreIcon); }
+void CarIdentity::Wire(Fields& fields) {
+    WIRE(fields, driverNameText, tyreIcon);
+}
 
 void CarIdentity::ShowIdentity(const DriverCar& car) {
     const bool isPlaced = RaceSession::Current().IsRace() || car.lapTiming->HasLaps();

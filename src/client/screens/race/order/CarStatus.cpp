@@ -57,12 +57,15 @@ CarStatus GetCarStatus(const DriverCar& car) {
     }
     if (car.lapTiming->finished) return CarStatus::Finished;
     if (car.sessionStateMachine->IsInPitCategory())
-        return car.pitState->IsStopUnderWay() && car.pitState->repairRequested ? CarStatus::Repairing : CarStatus::InPits;
+        return car.pitState->IsStopUnderWay() && car.pitState->repairRequested ? CarStatus::Repairing
+                                                                               : CarStatus::InPits;
     const LapTimeRecord& lap = *car.lapTiming->currentLap;
     return lap.isInLap ? CarStatus::InLap : lap.isOutLap ? CarStatus::OutLap : CarStatus::Running;
 }
 
-void CarStatusBadge::Wire(Fields& fields) { WIRE(fields, statusText); }
+void CarStatusBadge::Wire(Fields& fields) {
+    WIRE(fields, statusText);
+}
 
 void CarStatusBadge::Show(CarStatus status) {
     const CarStatusStyle& style = At(kCarStatusStyles, status);
@@ -75,7 +78,8 @@ void CarStatusBadge::Show(CarStatus status) {
 void SponsorTargetMarker::Show(int rowPosition) {
     const auto deal = Game::PlayerTeam().sponsors->GetSelectedDeal();
     SetActive(deal && deal->sponsor->GetDefinition().targetPosition == rowPosition);
-    if (IsActiveSelf()) SetProperty("met", Required(Game::Current().raceCars->GetLeadingPlayerCar()).GetPosition() <= rowPosition);
+    if (IsActiveSelf())
+        SetProperty("met", Required(Game::Current().raceCars->GetLeadingPlayerCar()).GetPosition() <= rowPosition);
 }
 
 }  // namespace undercut

@@ -44,7 +44,8 @@ void CarStatusPanel::SetCar(int rowIndex, const DriverCar& car) {
 void CarStatusPanel::RefreshStatus(const DriverCar& car) {
     const bool isRace = RaceSession::Current().IsRace();
     CarStatus status = GetCarStatus(car);
-    const bool showsSectors = !isRace && (status == CarStatus::Running || (status == CarStatus::InLap && IsInLapWithinStint(car)));
+    const bool showsSectors =
+        !isRace && (status == CarStatus::Running || (status == CarStatus::InLap && IsInLapWithinStint(car)));
     if (showsSectors) status = CarStatus::Running;
 
     if (statusBadge) statusBadge->Show(status);
@@ -57,7 +58,8 @@ void CarStatusPanel::RefreshGap(const DriverCar& car) {
     const bool isRace = RaceSession::Current().IsRace();
     const CarLapTiming& timing = *car.lapTiming;
     if (car.GetPosition() == 1 && (isRace || timing.bestLap)) {
-        gapText->SetText(isRace ? Localisation::GetText("Race.Order.Leader") : GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
+        gapText->SetText(isRace ? Localisation::GetText("Race.Order.Leader")
+                                : GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
     } else if (timing.gapToLeader == 0 || car.drivingStateMachine->IsInRetirementStates()) {
         gapText->SetText(UiPalette::MinusText);
     } else {
@@ -65,7 +67,9 @@ void CarStatusPanel::RefreshGap(const DriverCar& car) {
     }
 }
 
-void CarStatusList::Wire(Fields& fields) { WIRE(fields, rows, refreshSeconds); }
+void CarStatusList::Wire(Fields& fields) {
+    WIRE(fields, rows, refreshSeconds);
+}
 
 void CarStatusList::Update() {
     refreshTimer -= GameClock::GetClampedUnscaledDelta();

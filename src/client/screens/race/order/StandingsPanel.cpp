@@ -27,7 +27,8 @@ REGISTER_BEHAVIOUR(StandingsPanel);
 
 void StandingsPanel::Wire(Fields& fields) {
     CarIdentity::Wire(fields);
-    WIRE(fields, teamText, statusBadge, tyreText, sectorLights, lastLapText, bestLapText, lapText, leaderGapText, aheadGapText, runsText, styleIcon, engineIcon, sponsorMarker);
+    WIRE(fields, teamText, statusBadge, tyreText, sectorLights, lastLapText, bestLapText, lapText, leaderGapText,
+         aheadGapText, runsText, styleIcon, engineIcon, sponsorMarker);
 }
 
 void StandingsPanel::SetCar(int rowIndex, const DriverCar& car) {
@@ -60,7 +61,8 @@ void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
 void StandingsPanel::ShowQualifyingColumns(const DriverCar& car) {
     const CarLapTiming& timing = *car.lapTiming;
     const bool isFlying = timing.currentLap->IsRegularLap() && car.pathTracker->IsOnRacingLine();
-    lapText->SetText(isFlying ? GameUtility::FormatLapTime(true, timing.currentLap->lapTime) : std::string(UiPalette::MinusText));
+    lapText->SetText(isFlying ? GameUtility::FormatLapTime(true, timing.currentLap->lapTime)
+                              : std::string(UiPalette::MinusText));
     ShowStandingsGap(*leaderGapText, timing.gapToLeader != 0, timing.gapToLeader);
 }
 

@@ -14,7 +14,9 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(CarOverlayLayer);
 
-void CarOverlayLayer::Wire(Fields& fields) { WIRE(fields, infoMarkers, messageMarkers, safetyCarMarker); }
+void CarOverlayLayer::Wire(Fields& fields) {
+    WIRE(fields, infoMarkers, messageMarkers, safetyCarMarker);
+}
 
 void CarOverlayLayer::OnEnable() {
     if (!Game::HasGame()) return;

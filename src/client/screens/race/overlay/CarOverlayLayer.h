@@ -30,7 +30,7 @@ private:
     std::vector<Ref<CarMessageMarker>> messageMarkers;
     Ref<SafetyCarMarker> safetyCarMarker;
     std::vector<const CarOverlayMarker*> placed;  // So far in this frame.
-    float messageTimer = 0;  // Simulated seconds.
+    float messageTimer = 0;                       // Simulated seconds.
 };
 
 }  // namespace undercut

@@ -16,7 +16,8 @@ void CarOverlayMarker::Wire(Fields& fields) {
 }
 
 void CarOverlayMarker::Project(const Camera& camera) {
-    const Vector3 onScreen = car && CarMarker::IsOnShow(*car) ? camera.WorldToScreenPoint(car->transformState.GetPosition()) : Vector3::Zero;
+    const Vector3 onScreen =
+        car && CarMarker::IsOnShow(*car) ? camera.WorldToScreenPoint(car->transformState.GetPosition()) : Vector3::Zero;
     SetActive(onScreen.z > 0 && IsWanted(onScreen.z));
     if (!IsActiveSelf()) return;
     anchor = onScreen.XY();
@@ -33,7 +34,8 @@ void CarOverlayMarker::ResolvePlacement(std::span<const CarOverlayMarker* const>
         const bool isBlocked = std::ranges::any_of(rivals, [&](const CarOverlayMarker* rival) {
             const Rect other = rival->GetLabelRect(rival->lift);
             const Vector2 apart = own.Center() - other.Center();
-            return std::abs(apart.x) < (own.width + other.width) / 2 + kMargin && std::abs(apart.y) < (own.height + other.height) / 2 + kMargin;
+            return std::abs(apart.x) < (own.width + other.width) / 2 + kMargin &&
+                   std::abs(apart.y) < (own.height + other.height) / 2 + kMargin;
         });
         if (isBlocked) continue;
         if (std::exchange(lift, candidate) != candidate) SetProperty("lift", lift);

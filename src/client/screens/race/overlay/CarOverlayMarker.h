@@ -21,7 +21,7 @@ public:
     void ResolvePlacement(std::span<const CarOverlayMarker* const> rivals);
 
 protected:
-    ///  is the car's from the camera, in metres.
+    /// `distance` is the car's from the camera, in metres.
     virtual bool IsWanted(float distance) const = 0;
 
     Ref<RaceCar> car;

@@ -33,7 +33,8 @@ constexpr CarMessageEntry kCarMessages[] = {
 
 const CarMessageEntry* FindCarMessage(const DriverCar& car) {
     if (car.raceControlRecords->GetState() == RaceControlRecordList::State::ServingPenalty) return &kPenaltyMessage;
-    const auto* entry = std::ranges::find(kCarMessages, car.drivingStateMachine->GetCurrentId(), &CarMessageEntry::state);
+    const auto* entry =
+        std::ranges::find(kCarMessages, car.drivingStateMachine->GetCurrentId(), &CarMessageEntry::state);
     return entry == std::end(kCarMessages) ? nullptr : entry;
 }
 
@@ -75,13 +76,17 @@ void SafetyCarMarker::Wire(Fields& fields) {
     WIRE(fields, signalObject);
 }
 
-void SafetyCarMarker::SetCar(SafetyCar* newCar) { car = newCar; }
+void SafetyCarMarker::SetCar(SafetyCar* newCar) {
+    car = newCar;
+}
 
 void SafetyCarMarker::Update() {
     if (car) signalObject->SetActive(!car->AsSafetyCar()->IsPullingIn());
 }
 
-bool SafetyCarMarker::IsWanted(float /*distance*/) const { return RaceSession::Current().state == SessionState::SafetyCar; }
+bool SafetyCarMarker::IsWanted(float /*distance*/) const {
+    return RaceSession::Current().state == SessionState::SafetyCar;
+}
 
 void CarMessageMarker::Wire(Fields& fields) {
     CarOverlayMarker::Wire(fields);

@@ -23,7 +23,7 @@ private:
     void Refresh();
 
     Ref<CarStatusPanel> statusPanel;
-    float rivalDistance = 0;    // Metres.
+    float rivalDistance = 0;  // Metres.
     float nextRefreshTime = 0;
 };
 

@@ -55,7 +55,8 @@ void CarControlButton::Update() {
 
 bool CarControlButton::TakesOrders() const {
     const RaceSession& session = RaceSession::Current();
-    if (!session.HasState() || car->drivingStateMachine->IsInRetirementStates() || car->lapTiming->finished) return false;
+    if (!session.HasState() || car->drivingStateMachine->IsInRetirementStates() || car->lapTiming->finished)
+        return false;
     if (isRace) return true;
     if (car->sessionStateMachine->IsState(CarSessionStateId::Idle)) return !session.IsFinishing();
     const bool isRunOver = car->lapTiming->currentLap->isInLap && car->runState->IsFinished();
@@ -64,13 +65,16 @@ bool CarControlButton::TakesOrders() const {
 
 bool CarControlButton::IsControlReady() const {
     if (car->pitState->IsStopUnderWay()) return false;
-    const bool isParked = car->pathTracker->GetCurrentPathId() == PathId::BoxPathB && !car->lapTiming->currentLap->isOutLap;
+    const bool isParked =
+        car->pathTracker->GetCurrentPathId() == PathId::BoxPathB && !car->lapTiming->currentLap->isOutLap;
     return isParked || car->pathTracker->IsOnRacingLine();
 }
 
 void CarControlButton::UpdateStateLabel() {
     using enum CarControlStateLabel;
-    const CarControlStateLabel label = isRace ? Pit : car->sessionStateMachine->IsState(CarSessionStateId::Idle) ? SendOut : CallIn;
+    const CarControlStateLabel label = isRace                                                       ? Pit
+                                       : car->sessionStateMachine->IsState(CarSessionStateId::Idle) ? SendOut
+                                                                                                    : CallIn;
     if (std::exchange(lastStateLabel, label) == label) return;
     GameUtility::SetEnumText(stateText, label);
     stateIcon->SetSprite(label == Pit ? "icon:build" : label == SendOut ? "icon:play_arrow" : "icon:u_turn_left");

@@ -18,7 +18,9 @@ void ShowRowGap(Label& label, bool exists, float seconds, bool tenths) {
 
 REGISTER_BEHAVIOUR(CarTimingWidget);
 
-void CarTimingWidget::Wire(Fields& fields) { WIRE(fields, sessionType, primaryText, secondaryText, sectorLights); }
+void CarTimingWidget::Wire(Fields& fields) {
+    WIRE(fields, sessionType, primaryText, secondaryText, sectorLights);
+}
 
 void CarTimingWidget::SetVisible(bool visible) {
     CarRowWidget::SetVisible(visible && sessionType == RaceSession::Current().GetCurrentSessionType());

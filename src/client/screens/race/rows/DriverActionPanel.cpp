@@ -17,7 +17,9 @@ namespace undercut {
 
 REGISTER_BEHAVIOUR(DriverActionPanel);
 
-void DriverActionPanel::Wire(Fields& fields) { WIRE(fields, actions, headerText); }
+void DriverActionPanel::Wire(Fields& fields) {
+    WIRE(fields, actions, headerText);
+}
 
 void DriverActionPanel::Awake() {
     for (int i = 0; i < Count(actions); ++i) {
@@ -35,7 +37,9 @@ void DriverActionPanel::OnEnable() {
     At(actions, selectedAction)->SetIsOn(true);
 }
 
-bool DriverActionPanel::IsActionAvailable(DriverAction action) const { return At(actions, action)->IsActiveSelf(); }
+bool DriverActionPanel::IsActionAvailable(DriverAction action) const {
+    return At(actions, action)->IsActiveSelf();
+}
 
 void DriverActionPanel::CarryOut() {
     switch (selectedAction) {
@@ -56,7 +60,9 @@ bool DriverActionPanel::Suits(DriverAction action) const {
     switch (action) {
         case DriverAction::Pit: return session.IsRace() && isStayingOut;
         case DriverAction::CallIn: return !session.IsRace() && isStayingOut;
-        case DriverAction::SendOut: return !session.IsRace() && car->sessionStateMachine->IsState(CarSessionStateId::Idle) && !car->pitState->IsStopUnderWay();
+        case DriverAction::SendOut:
+            return !session.IsRace() && car->sessionStateMachine->IsState(CarSessionStateId::Idle) &&
+                   !car->pitState->IsStopUnderWay();
         default: return CarOrders::CanCancelStop(*car);
     }
 }

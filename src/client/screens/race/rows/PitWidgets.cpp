@@ -20,7 +20,9 @@ void ShowPitSeconds(Label& label, float seconds) {
 REGISTER_BEHAVIOUR(PitTimerWidget);
 REGISTER_BEHAVIOUR(PitStopProgressWidget);
 
-void PitTimerWidget::Wire(Fields& fields) { WIRE(fields, pitLaneText, stationaryText); }
+void PitTimerWidget::Wire(Fields& fields) {
+    WIRE(fields, pitLaneText, stationaryText);
+}
 
 void PitTimerWidget::Refresh() {
     if (!IsActiveSelf()) return;
@@ -29,7 +31,9 @@ void PitTimerWidget::Refresh() {
     ShowPitSeconds(*stationaryText, stop.stationaryTime);
 }
 
-void PitStopProgressWidget::Wire(Fields& fields) { WIRE(fields, progressFill, remainingText); }
+void PitStopProgressWidget::Wire(Fields& fields) {
+    WIRE(fields, progressFill, remainingText);
+}
 
 void PitStopProgressWidget::Refresh() {
     if (!IsActiveSelf()) return;

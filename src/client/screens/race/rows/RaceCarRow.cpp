@@ -37,7 +37,8 @@ RaceCarRow::Mode RaceCarRow::GetModeOf(const DriverCar& car) {
     if (car.drivingStateMachine->IsCrashedOrStopped()) return Mode::Crashed;
     if (car.drivingStateMachine->IsInDamagedState()) return Mode::BrokenDown;
     if (!logistics.HasState()) return Mode::None;
-    if (logistics.GetCategory() == CarCategory::Garage) return car.pitState->IsStopUnderWay() ? Mode::Preparing : Mode::Garage;
+    if (logistics.GetCategory() == CarCategory::Garage)
+        return car.pitState->IsStopUnderWay() ? Mode::Preparing : Mode::Garage;
     if (logistics.GetCategory() == CarCategory::Grid) return Mode::Grid;
 
     if (RaceSession::Current().IsRace()) {
@@ -50,7 +51,9 @@ RaceCarRow::Mode RaceCarRow::GetModeOf(const DriverCar& car) {
 }
 
 void RaceCarRow::Wire(Fields& fields) {
-    WIRE(fields, seat, portrait, driverNameText, positionText, lapText, statusText, noticeText, focusButton, controlButtons, rowPopups, instructionButtons, tyrePanel, raceWidgets, pitWidget, pitRequestWidget, timingWidgets, badges);
+    WIRE(fields, seat, portrait, driverNameText, positionText, lapText, statusText, noticeText, focusButton,
+         controlButtons, rowPopups, instructionButtons, tyrePanel, raceWidgets, pitWidget, pitRequestWidget,
+         timingWidgets, badges);
 }
 
 void RaceCarRow::Awake() {
@@ -62,7 +65,9 @@ void RaceCarRow::OnEnable() {
     SetCar(isReady ? Game::Current().raceCars->GetPlayerCar(seat) : nullptr);
 }
 
-DriverCar* RaceCarRow::get_Car() const { return boundCar; }
+DriverCar* RaceCarRow::get_Car() const {
+    return boundCar;
+}
 
 void RaceCarRow::SetCar(DriverCar* car) {
     boundCar = car;
@@ -92,9 +97,12 @@ void RaceCarRow::Update() {
     if (const Mode current = GetModeOf(*boundCar); current != mode) SetMode(current);
 
     // The player's own orders show at once; everything else can wait for the next second.
-    const Instructions instructions{boundCar->timeCosts->GetDrivingStyleMode(), boundCar->timeCosts->fuel.mode, boundCar->runState->GetStatus()};
+    const Instructions instructions{boundCar->timeCosts->GetDrivingStyleMode(), boundCar->timeCosts->fuel.mode,
+                                    boundCar->runState->GetStatus()};
     refreshTimer -= GameClock::GetClampedUnscaledDelta();
-    if (std::exchange(lastInstructions, instructions) != instructions || refreshTimer < 0 || tyrePanel->HasTyreSetChanged()) RefreshSlowParts();
+    if (std::exchange(lastInstructions, instructions) != instructions || refreshTimer < 0 ||
+        tyrePanel->HasTyreSetChanged())
+        RefreshSlowParts();
 
     RefreshPosition();
     RefreshTiming();
@@ -125,14 +133,19 @@ void RaceCarRow::RefreshSlowParts() {
         TextArgs::number = std::clamp(timing.GetLapCount() + 1, 1, std::max(RaceSession::Current().totalLaps, 1));
         LocalisedText::SetText("Race.Row.Lap", lapText);
     } else {
-        lapText->SetText(timing.bestLap ? GameUtility::FormatLapTime(false, timing.GetBestLapTime()) : Localisation::GetText("Race.Row.NoTime"));
+        lapText->SetText(timing.bestLap ? GameUtility::FormatLapTime(false, timing.GetBestLapTime())
+                                        : Localisation::GetText("Race.Row.NoTime"));
     }
 
     const bool isRetired = mode == Mode::Crashed || mode == Mode::BrokenDown;
-    const bool inTrouble = isRetired || (mode == Mode::Running && (boundCar->pitState->GetTyres().destroyed || boundCar->timeCosts->fuel.IsEmpty()));
+    const bool inTrouble =
+        isRetired ||
+        (mode == Mode::Running && (boundCar->pitState->GetTyres().destroyed || boundCar->timeCosts->fuel.IsEmpty()));
     const bool isPitting = isRace && !timing.finished && boundCar->runState->GetStatus() != RunStatus::Idle;
     LocalisedText::SetText(GetStatusKey(), statusText);
-    statusText->SetColour(inTrouble && !timing.finished ? UiPalette::Negative : isPitting ? UiPalette::IconHighlight : UiPalette::ProgressText);
+    statusText->SetColour(inTrouble && !timing.finished ? UiPalette::Negative
+                          : isPitting                   ? UiPalette::IconHighlight
+                                                        : UiPalette::ProgressText);
     instructionButtons->SetActive(!isRetired && !timing.finished);
 
     const char* noticeKey = GetNoticeKey();
@@ -148,7 +161,8 @@ void RaceCarRow::RefreshPosition() {
 void RaceCarRow::RefreshTiming() {
     for (const auto& badge : badges) badge->Refresh();
     const bool showsBadge = std::ranges::any_of(badges, [](const auto& badge) { return badge->IsActiveSelf(); });
-    const bool isOut = mode == Mode::Crashed || mode == Mode::BrokenDown || (!isRace && (mode == Mode::Garage || mode == Mode::Preparing));
+    const bool isOut = mode == Mode::Crashed || mode == Mode::BrokenDown ||
+                       (!isRace && (mode == Mode::Garage || mode == Mode::Preparing));
     for (const auto& widget : timingWidgets) {
         widget->SetVisible(!showsBadge && !isOut);
         widget->UpdateLapTimeText();

@@ -11,7 +11,9 @@
 
 namespace undercut {
 
-void RaceInfoPopup::Wire(Fields& fields) { WIRE(fields, openerButton, panel, dismissButtons); }
+void RaceInfoPopup::Wire(Fields& fields) {
+    WIRE(fields, openerButton, panel, dismissButtons);
+}
 
 void RaceInfoPopup::Awake() {
     openerButton->OnClick(*this, [this] { Open(); });
@@ -23,7 +25,9 @@ void RaceInfoPopup::Initialise(DriverCar& newCar) {
     Dismiss();
 }
 
-bool RaceInfoPopup::IsOpen() const { return panel->IsActiveSelf(); }
+bool RaceInfoPopup::IsOpen() const {
+    return panel->IsActiveSelf();
+}
 
 void RaceInfoPopup::Open() {
     // Left to the tap, the other popup would close afterwards and set the game going behind this one.
@@ -36,7 +40,8 @@ void RaceInfoPopup::Open() {
 
 void RaceInfoPopup::Dismiss() {
     GestureEventHub::onShortTap.Disconnect(*this);
-    if (IsOpen() && UiManager::get_Instance().IsCurrent(Screens::kRace)) Game::Current().clock->Resume(PauseReason::Player);
+    if (IsOpen() && UiManager::get_Instance().IsCurrent(Screens::kRace))
+        Game::Current().clock->Resume(PauseReason::Player);
     panel->SetActive(false);
 }
 
@@ -44,11 +49,14 @@ void RaceInfoPopup::Update() {
     // The tap that opened the panel is recognised up to two frames after the button has heard of it.
     constexpr int kTapDelayFrames = 3;
     if (!IsOpen()) return;
-    if (Time::FrameCount() == openedOnFrame + kTapDelayFrames) GestureEventHub::onShortTap.Connect(*this, &RaceInfoPopup::OnShortTap);
+    if (Time::FrameCount() == openedOnFrame + kTapDelayFrames)
+        GestureEventHub::onShortTap.Connect(*this, &RaceInfoPopup::OnShortTap);
     if (!Game::Current().clock->IsPaused()) Dismiss();
 }
 
-void RaceInfoPopup::OnDisable() { GestureEventHub::onShortTap.Disconnect(*this); }
+void RaceInfoPopup::OnDisable() {
+    GestureEventHub::onShortTap.Disconnect(*this);
+}
 
 void RaceInfoPopup::OnShortTap(Vector2 screenPoint) {
     if (!panel->GetRect().GetScreenRect().Contains(screenPoint)) Dismiss();

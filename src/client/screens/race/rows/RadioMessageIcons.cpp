@@ -44,7 +44,9 @@ void RadioMessageIcons::Dismiss() {
     constexpr std::array kDelayChoices{0.0f, 1.0f, 2.0f};
     openerButton->SetActive(false);
     RaceInfoPopup::Dismiss();
-    showDelay = RaceSession::Current().messageBoard.IsActive() ? At(kDelayChoices, RandomUtil::Range(0, Count(kDelayChoices))) : 0;
+    showDelay = RaceSession::Current().messageBoard.IsActive()
+                    ? At(kDelayChoices, RandomUtil::Range(0, Count(kDelayChoices)))
+                    : 0;
 }
 
 void RadioMessageIcons::Update() {
@@ -71,7 +73,8 @@ void RadioMessageIcons::WaitToOffer(const RaceMessage& next) {
 }
 
 void RadioMessageIcons::Offer(const RaceMessage& message) {
-    constexpr std::array kIcons{"icon:tire_repair", "icon:local_gas_station", "icon:build", "icon:water_drop", "icon:headset_mic", "icon:headset_mic"};
+    constexpr std::array kIcons{"icon:tire_repair", "icon:local_gas_station", "icon:build",
+                                "icon:water_drop",  "icon:headset_mic",       "icon:headset_mic"};
     offeredText = message.text;
     unopenedTime = 0;
     kindIcon->SetSprite(At(kIcons, message.iconKind));

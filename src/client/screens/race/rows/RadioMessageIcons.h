@@ -32,8 +32,8 @@ private:
     Ref<Button> replyButton;
     Ref<DriverActionPanel> actionPanel;
     std::string offeredText;
-    float checkTimer = 0;    // Simulated seconds.
-    float showDelay = 0;     // Real seconds, as is the next.
+    float checkTimer = 0;  // Simulated seconds.
+    float showDelay = 0;   // Real seconds, as is the next.
     float unopenedTime = 0;
 };
 
