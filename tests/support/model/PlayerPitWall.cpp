@@ -7,6 +7,7 @@
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
+#include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/track/TrackLayouts.h"
@@ -16,7 +17,6 @@ namespace undercut {
 
 namespace {
 
-constexpr int kRunFuelLaps = 4;
 constexpr int kDecisionPoints = 4;  // More than a car passes in a second.
 
 void GiveTimedSessionOrders(DriverCar& car) {
@@ -60,9 +60,7 @@ void PlayerPitWall::GiveOrders(DriverCar& car) {
 
 void PlayerPitWall::SendOut(DriverCar& car) {
     car.pitState->SetPlannedTyreSet(car.runState->strategy.ChooseTyreSet());
-    car.pitState->RequestFuel(kRunFuelLaps);
-    car.runState->SetFinishLap(1);
-    car.pitState->BeginStop();
+    PitOrders::SendOut(car, 1);
 }
 
 }  // namespace undercut

@@ -13,14 +13,18 @@ void CarConditionLabel::Wire(Fields& fields) {
     WIRE(fields, valueText, colourGraphic, warningObject);
 }
 
-void CarConditionLabel::Refresh() {
+Color CarConditionLabel::GetColourFor(float condition) {
     using namespace UiPalette;
     constexpr std::array kBandColours{Condition0, Condition1, Condition2, Condition3, Condition4, Condition5};
+    return At(kBandColours, CarConditionTimeCost::GetConditionBand(condition));
+}
+
+void CarConditionLabel::Refresh() {
     constexpr float kWarningCondition = 0.2f;
 
     const CarConditionTimeCost& health = car->timeCosts->carCondition;
     valueText->SetText(GameUtility::FormatPercent(false, false, health.condition, 0));
-    colourGraphic->SetColour(At(kBandColours, health.GetConditionBand()));
+    colourGraphic->SetColour(GetColourFor(health.condition));
     GameUtility::SetImageFill(colourGraphic, health.condition);
     warningObject->SetActive(health.condition <= kWarningCondition);
 }

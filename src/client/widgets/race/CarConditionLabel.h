@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Color.h"
 #include "client/widgets/race/CarRowWidget.h"
 
 namespace undercut {
@@ -7,6 +8,8 @@ namespace undercut {
 /// The car's mechanical condition.
 class CarConditionLabel : public CarRowWidget {
 public:
+    static Color GetColourFor(float condition);
+
     void Wire(Fields& fields) override;
     void Refresh() override;
 

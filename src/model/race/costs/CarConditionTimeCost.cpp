@@ -97,9 +97,9 @@ bool CarConditionTimeCost::NeedsService() const {
     return condition < kAverageWearEvent * static_cast<float>(kWearEventsPerRace - wearEvents);
 }
 
-int CarConditionTimeCost::GetConditionBand() const {
+int CarConditionTimeCost::GetConditionBand(float value) {
     constexpr std::array kBandFloors{0.75f, 0.5f, 0.25f, 0.2f, 0.1f};
-    return static_cast<int>(std::ranges::count_if(kBandFloors, [this](float floor) { return condition < floor; }));
+    return static_cast<int>(std::ranges::count_if(kBandFloors, [value](float floor) { return value < floor; }));
 }
 
 void CarConditionTimeCost::Serialise(Archive& archive) {

@@ -18,7 +18,8 @@ public:
     bool NeedsService() const;
     bool IsUntouched() const { return condition == startCondition; }
     /// Which of the six condition colours of the palette shows the condition; band 0 is the best.
-    int GetConditionBand() const;
+    static int GetConditionBand(float value);
+    int GetConditionBand() const { return GetConditionBand(condition); }
 
     void Bind(DriverCar& car) override;
     void OnSessionStart() override;

@@ -120,15 +120,23 @@ float CarPitState::ComputeStopDuration(bool isRace) const {
     const SetupSettings& times = GetStopTimes();
     float seconds = GetRepairTime();
     if (RaceSession::Current().IsRace()) seconds += GetRefuelTime();
-    if (IsTyreChangePlanned()) seconds += times.PitstopTyreChangeTimeCost;
-    if (IsAeroChangePlanned()) seconds += times.AeroChangesTimeCost;
-    if (IsGearChangePlanned()) seconds += times.GearRatioChangesTimeCost;
+    seconds += GetTyreChangeTime();
+    seconds += GetSetupChangeTime();
     if (!car->teamCar->IsSlotUnlocked(CarUnlock::FastPitStops)) seconds += times.BasePitstopTimeCost;
     if (isRace) {
         if (pitMistake) seconds += RandomUtil::RangeFloat(times.PitstopMistakeMin, times.PitstopMistakeMax);
         seconds += RandomUtil::RangeFloat(times.PitstopVariationMin, times.PitstopVariationMax);
     }
     return std::max(seconds, 0.0f);
+}
+
+float CarPitState::GetTyreChangeTime() const {
+    return IsTyreChangePlanned() ? GetStopTimes().PitstopTyreChangeTimeCost : 0;
+}
+
+float CarPitState::GetSetupChangeTime() const {
+    return (IsAeroChangePlanned() ? GetStopTimes().AeroChangesTimeCost : 0) +
+           (IsGearChangePlanned() ? GetStopTimes().GearRatioChangesTimeCost : 0);
 }
 
 float CarPitState::GetRefuelTime() const {

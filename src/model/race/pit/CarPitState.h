@@ -53,6 +53,8 @@ public:
     // How long the plan takes, in seconds.
     /// With `isRace`, this draws the crew's luck as well.
     float ComputeStopDuration(bool isRace) const;
+    float GetTyreChangeTime() const;
+    float GetSetupChangeTime() const;
     float GetRefuelTime() const;
     float GetRepairTime() const;
 

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+Card {
+    Script { type: "SetupHistoryList" }
+
+    VStack {
+        anchors { fill: parent; margins: Theme.gap }
+        spacing: 4
+
+        TableHeader {
+            spacing: Theme.smallGap
+
+            Caption { Layout.preferredWidth: 48; textKey: "Race.Gauge.Tyres" }
+            Caption { Layout.preferredWidth: 88; textKey: "PitWall.Aero.Title" }
+            Caption { Layout.preferredWidth: 76; textKey: "PitWall.Gear.Title" }
+            Caption { horizontalAlignment: Text.AlignRight; textKey: "PitWall.History.Lap" }
+        }
+        ItemList {
+            id: runs
+            emptyKey: "PitWall.History.Empty"
+            emptyIcon: "timer"
+            row: TableRow {
+                spacing: Theme.smallGap
+
+                Item { Layout.preferredWidth: 48; implicitHeight: 32; TyreCompoundIcon { id: tyreIcon; size: 32 } }
+                Label { id: aeroText; Layout.preferredWidth: 88; font.pixelSize: Theme.smallSize }
+                Label { id: gearText; Layout.preferredWidth: 76; font.pixelSize: Theme.smallSize }
+                Strong { id: lapTimeText; horizontalAlignment: Text.AlignRight }
+                Script { type: "SetupHistoryRow" }
+            }
+        }
+    }
+}

@@ -1,0 +1,129 @@
+#include "client/screens/race/control/TyreChoiceOption.h"
+
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/gauges/TyreCompoundIcon.h"
+#include "model/race/cars/CarRunState.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/pit/PitOrders.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/tuning/DesignData.h"
+#include "model/race/tyres/TyreSet.h"
+#include "model/season/championship/Championship.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+namespace {
+
+constexpr int kTopTyreRating = 5;
+
+void ShowTyreRating(Image& bar, int rating) {
+    bar.SetFill(static_cast<float>(rating) / kTopTyreRating);
+    bar.SetColour(At(UiPalette::TyreConditionColours, kTopTyreRating - rating));
+}
+
+bool IsRecommendedTyre(TyreOption option) {
+    constexpr std::array kOptionByTread{TyreOption::First, TyreOption::Intermediates, TyreOption::Wets};
+    return !RaceSession::Current().IsRace() && option == At(kOptionByTread, PitStrategy::GetCurrentTread());
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(TyreOptionEntry);
+REGISTER_BEHAVIOUR(TyreChoiceOption);
+
+int TyreOptionEntry::GetPerformanceRating(TyreCompoundType compound) {
+    return std::max(kTopTyreRating - ToInt(compound), 1);
+}
+
+int TyreOptionEntry::GetDurabilityRating(TyreCompoundType compound) {
+    return std::min(ToInt(compound) + 1, kTopTyreRating);
+}
+
+void TyreOptionEntry::Wire(Fields& fields) {
+    WIRE(fields, toggle, tyreIcon, nameText, lifeText, reachText, waterText, ratingRows, waterRow, recommendedMarker,
+         performanceBar, durabilityBar);
+}
+
+void TyreOptionEntry::Setup(TyreOption option, const DriverCar& car, bool recommended) {
+    tyreSet = car.runState->strategy.CreateTyreSet(option);
+    GetGameObject().name = "tyreOption" + std::to_string(ToInt(option));
+    tyreIcon->ShowTyreSet(*tyreSet);
+    GameUtility::SetEnumText(nameText, tyreSet->compound);
+    recommendedMarker->SetActive(recommended);
+    ShowLife(car);
+
+    const bool isSlick = tyreSet->GetTreadType() == TyreTread::Slick;
+    ratingRows->SetActive(isSlick);
+    waterRow->SetActive(!isSlick);
+    isSlick ? ShowRatings() : ShowWaterRange();
+}
+
+void TyreOptionEntry::ShowLife(const DriverCar& car) {
+    constexpr int kSpreadLaps = 2;  // The last laps of a set are too slow to count on.
+    const RaceSession& session = RaceSession::Current();
+    const int longest = Math::RoundToInt(tyreSet->GetLifeIn(session.GetLapMetres()));
+    const int shortest = std::max(longest - kSpreadLaps, 1);
+    TextArgs::number = shortest;
+    TextArgs::number2 = longest;
+    LocalisedText::SetText(longest < kSpreadLaps ? "PitWall.Tyre.OneLap" : "PitWall.Tyre.Life", lifeText);
+
+    reachText->SetActive(session.IsRace());
+    TextArgs::number = PitOrders::GetLapsDoneAtStop(car) + shortest;
+    const bool reachesFlag = TextArgs::number >= session.totalLaps;
+    LocalisedText::SetText(reachesFlag ? "PitWall.Tyre.ToFlag" : "PitWall.Tyre.ToLap", reachText);
+    SetProperty("reachesFlag", reachesFlag);
+}
+
+void TyreOptionEntry::ShowRatings() {
+    ShowTyreRating(*performanceBar, GetPerformanceRating(tyreSet->compound));
+    ShowTyreRating(*durabilityBar, GetDurabilityRating(tyreSet->compound));
+}
+
+void TyreOptionEntry::ShowWaterRange() {
+    const TyreSettings& tyres = DesignData::Current().Tyre;
+    const bool isLight = tyreSet->GetTreadType() == TyreTread::Light;
+    const float least = isLight ? tyres.MinLightTreadSurfaceWaterRange : tyres.MinHeavyTreadSurfaceWaterRange;
+    const float most = isLight ? tyres.MaxLightTreadSurfaceWaterRange : tyres.MaxHeavyTreadSurfaceWaterRange;
+    TextArgs::number = Math::RoundToInt(100 * least);
+    TextArgs::number2 = Math::RoundToInt(100 * most);
+    LocalisedText::SetText("PitWall.Tyre.WaterRange", waterText);
+    SetProperty("waterRange", Vector2{least, most});
+}
+
+std::vector<TyreOption> TyreChoiceOption::GetOptionsOnOffer() {
+    std::vector options{TyreOption::First, TyreOption::Second, TyreOption::Third};
+    options.resize(std::min(Count(options), RaceSession::Current().championship->rules.compoundChoices));
+    options.insert(options.end(), {TyreOption::Intermediates, TyreOption::Wets});
+    return options;
+}
+
+void TyreChoiceOption::Wire(Fields& fields) {
+    WIRE(fields, entries, group);
+}
+
+void TyreChoiceOption::Refresh(PlanView) {
+    const std::vector<TyreOption> options = GetOptionsOnOffer();
+    entries->Fill<TyreOptionEntry>(Count(options), [&](TyreOptionEntry& entry, int i) { BindEntry(entry, options[i]); });
+}
+
+void TyreChoiceOption::BindEntry(TyreOptionEntry& entry, TyreOption option) {
+    entry.Setup(option, GetCar(), IsRecommendedTyre(option));
+    const bool isPlanned = entry.tyreSet->compound == GetPlan().planned->compound;
+    if (isPlanned) GetPlan().SetPlannedTyreSet(entry.tyreSet);
+
+    entry.toggle->SetGroup(group);
+    entry.toggle->SetIsOnWithoutNotify(isPlanned);
+    entry.toggle->OnChanged(*this, [tyres = entry.tyreSet](bool isOn) {
+        if (!isOn) return;
+        GetPlan().SetPlannedTyreSet(tyres);
+        OnChanged();
+    });
+}
+
+float TyreChoiceOption::GetTimeCost() const {
+    return GetPlan().GetTyreChangeTime();
+}
+
+}  // namespace undercut

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "client/screens/race/control/PitStopOptionWidget.h"
+#include "model/race/tyres/TyreTypes.h"
+
+namespace undercut {
+
+class TyreCompoundIcon;
+class TyreSet;
+class UiItemList;
+
+/// One kind of tyre on offer: how it grips, how long it lasts and how far that takes the car.
+class TyreOptionEntry : public Behaviour {
+public:
+    // From 1 to 5.
+    static int GetPerformanceRating(TyreCompoundType compound);
+    static int GetDurabilityRating(TyreCompoundType compound);
+
+    void Wire(Fields& fields) override;
+    /// Makes a new set for that car.
+    void Setup(TyreOption option, const DriverCar& car, bool recommended);
+
+    Ref<Toggle> toggle;
+    std::shared_ptr<TyreSet> tyreSet;
+
+private:
+    void ShowLife(const DriverCar& car);
+    void ShowRatings();
+    void ShowWaterRange();
+
+    Ref<TyreCompoundIcon> tyreIcon;
+    Ref<Label> nameText, lifeText, reachText, waterText;
+    Ref<GameObject> ratingRows, waterRow, recommendedMarker;
+    Ref<Image> performanceBar, durabilityBar;
+};
+
+/// The tyres for the next stint. Opening it plans a new set of the compound that was planned or fitted.
+class TyreChoiceOption : public PitStopOptionWidget {
+public:
+    /// The weekend's dry options, softest first, and then the two for rain.
+    static std::vector<TyreOption> GetOptionsOnOffer();
+
+    void Wire(Fields& fields) override;
+    void Refresh(PlanView view) override;
+    float GetTimeCost() const override;
+
+private:
+    void BindEntry(TyreOptionEntry& entry, TyreOption option);
+
+    Ref<UiItemList> entries;
+    Ref<ToggleGroup> group;
+};
+
+}  // namespace undercut

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace undercut {
+
+/// Holds the session still while a screen covers the track, without lifting a pause that the player had set.
+class SessionPause {
+public:
+    void Begin();
+    /// Does nothing unless `Begin` stopped the clock.
+    void End();
+
+private:
+    bool resumeOnEnd = false;
+};
+
+}  // namespace undercut

@@ -1,0 +1,53 @@
+#include "model/race/pit/PitOrders.h"
+
+#include <algorithm>
+
+#include "model/race/cars/CarRunState.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+
+namespace undercut {
+
+bool PitOrders::CanSendOut(const DriverCar& car) {
+    return car.sessionStateMachine->IsState(CarSessionStateId::Idle) && !car.pitState->IsStopUnderWay() &&
+           !car.drivingStateMachine->IsInRetirementStates() && RaceSession::Current().IsRacing();
+}
+
+void PitOrders::SendOut(DriverCar& car, int timedLaps) {
+    constexpr int kUntimedFuelLaps = 3;  // The out-lap, the in-lap and a reserve.
+    car.pitState->RequestFuel(timedLaps + kUntimedFuelLaps);
+    car.runState->SetFinishLap(timedLaps);
+    car.pitState->BeginStop();
+}
+
+bool PitOrders::CanRedirect(const DriverCar& car) {
+    return car.sessionStateMachine->IsState(CarSessionStateId::OnTrack) && !car.lapTiming->finished &&
+           !car.drivingStateMachine->IsInRetirementStates();
+}
+
+void PitOrders::CancelStop(DriverCar& car) {
+    car.pitState->Clear();
+    car.pitState->ResetPlan();
+    car.runState->ClearRequestedStatus();
+    if (car.runState->GetStatus() != RunStatus::DriveThrough) car.runState->ClearStatus();
+}
+
+bool PitOrders::IsStopPending(const DriverCar& car) {
+    return car.runState->GetStatus() == RunStatus::PitRequested || car.runState->IsHeadingInRequested() ||
+           car.pitState->IsStopUnderWay();
+}
+
+int PitOrders::GetLapsDoneAtStop(const DriverCar& car) {
+    const RaceSession& session = RaceSession::Current();
+    if (!session.HasState()) return 0;
+    const CarLapTiming& timing = *car.lapTiming;
+    const bool missedThisLap =
+        timing.started && timing.IsPastViewTimingPoint() && !car.sessionStateMachine->IsInPitCategory();
+    return std::min(timing.GetLapCount() + (missedThisLap ? 2 : 1), session.totalLaps);
+}
+
+}  // namespace undercut
