@@ -46,10 +46,10 @@ VStack {
 
     Caption { textKey: "PitWall.Style.Title" }
     Choices {
-        Choice { id: backUp; icon: "keyboard_arrow_down"; textKey: "QZR_Simulation_DrivingStyle_BackUp"; hintKey: "PitWall.Style.BackUp" }
-        Choice { id: neutral; icon: "remove"; textKey: "QZR_Simulation_DrivingStyle_Neutral"; hintKey: "PitWall.Style.Neutral" }
-        Choice { id: attack; icon: "keyboard_arrow_up"; textKey: "QZR_Simulation_DrivingStyle_Attack"; hintKey: "PitWall.Style.Attack" }
-        Choice { id: superAttack; icon: "keyboard_double_arrow_up"; textKey: "QZR_Simulation_DrivingStyle_SuperAttack"; hintKey: "PitWall.Style.SuperAttack" }
+        Choice { id: backUp; icon: "keyboard_double_arrow_down"; textKey: "QZR_Simulation_DrivingStyle_BackUp"; hintKey: "PitWall.Style.BackUp" }
+        Choice { id: neutral; icon: "drag_handle"; textKey: "QZR_Simulation_DrivingStyle_Neutral"; hintKey: "PitWall.Style.Neutral" }
+        Choice { id: attack; icon: "keyboard_double_arrow_up"; textKey: "QZR_Simulation_DrivingStyle_Attack"; hintKey: "PitWall.Style.Attack" }
+        Choice { id: superAttack; icon: "local_fire_department"; textKey: "QZR_Simulation_DrivingStyle_SuperAttack"; hintKey: "PitWall.Style.SuperAttack" }
     }
     HStack {
         Layout.topMargin: Theme.smallGap
@@ -61,7 +61,7 @@ VStack {
         Choice { id: low; icon: "eco"; textKey: "QZR_Simulation_FuelMode_Low"; hintKey: "PitWall.Engine.Low" }
         Choice { id: medium; icon: "speed"; textKey: "QZR_Simulation_FuelMode_Medium"; hintKey: "PitWall.Engine.Medium" }
         Choice { id: overtake; icon: "bolt"; textKey: "QZR_Simulation_FuelMode_Overtake"; hintKey: "PitWall.Engine.Overtake" }
-        Choice { id: superOvertake; icon: "local_fire_department"; textKey: "QZR_Simulation_FuelMode_SuperOvertake"; hintKey: "PitWall.Engine.SuperOvertake" }
+        Choice { id: superOvertake; icon: "rocket_launch"; textKey: "QZR_Simulation_FuelMode_SuperOvertake"; hintKey: "PitWall.Engine.SuperOvertake" }
     }
     Caption { textKey: "PitWall.Order.Title"; Layout.topMargin: Theme.smallGap }
     Choices {

@@ -1,5 +1,6 @@
 #include "client/screens/race/control/InstructionTogglesPanel.h"
 
+#include "base/Lists.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/UiManager.h"
@@ -19,7 +20,8 @@ void ShowInstruction(const std::vector<Ref<Toggle>>& toggles, Instruction given)
 
 /// An unlocked instruction takes the place of the ordinary one.
 template <class Instruction>
-void OfferInstruction(const std::vector<Ref<Toggle>>& toggles, Instruction ordinary, Instruction special, bool unlocked) {
+void OfferInstruction(const std::vector<Ref<Toggle>>& toggles, Instruction ordinary, Instruction special,
+                      bool unlocked) {
     At(toggles, ordinary)->SetActive(!unlocked);
     At(toggles, special)->SetActive(unlocked);
 }

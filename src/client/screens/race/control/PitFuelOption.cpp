@@ -1,5 +1,6 @@
 #include "client/screens/race/control/PitFuelOption.h"
 
+#include "base/Lists.h"
 #include "base/Time.h"
 #include "client/ui/ScreenKit.h"
 #include "model/race/cars/DriverCar.h"

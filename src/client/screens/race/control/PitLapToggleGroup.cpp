@@ -1,5 +1,6 @@
 #include "client/screens/race/control/PitLapToggleGroup.h"
 
+#include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"

@@ -1,5 +1,6 @@
 #include "client/screens/race/control/RaceControlPanel.h"
 
+#include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/audio/AudioManager.h"
 #include "client/audio/SoundPlayer.h"

@@ -4,6 +4,7 @@
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/art/PortraitHolder.h"
 #include "client/widgets/race/CarRowWidget.h"
+#include "engine/ui/Markup.h"
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/driving/CarDrivingStateMachine.h"

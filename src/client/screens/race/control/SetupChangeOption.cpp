@@ -1,5 +1,6 @@
 #include "client/screens/race/control/SetupChangeOption.h"
 
+#include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/art/CircuitImage.h"
 #include "model/race/pit/CarPitState.h"

@@ -1,6 +1,7 @@
 #include "client/screens/race/control/SetupHistoryList.h"
 
 #include <algorithm>
+#include "base/Lists.h"
 
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/control/SetupChangeOption.h"
@@ -35,9 +36,8 @@ void SetupHistoryList::Refresh() {
     std::vector records = Game::Current().setupRuns->GetRuns(Required(RaceControlPanel::get_SelectedCar()));
     std::ranges::stable_sort(records, {}, &SetupRunRecord::averageTime);
     const auto best = std::ranges::find_if(records, [](const SetupRunRecord& run) { return run.averageTime > 0; });
-    runs->Fill<SetupHistoryRow>(Count(records), [&](SetupHistoryRow& row, int i) {
-        row.SetRecord(records[i], records.begin() + i == best);
-    });
+    runs->Fill<SetupHistoryRow>(
+        Count(records), [&](SetupHistoryRow& row, int i) { row.SetRecord(records[i], records.begin() + i == best); });
 }
 
 }  // namespace undercut

@@ -1,5 +1,6 @@
 #include "client/screens/race/control/TyreChoiceOption.h"
 
+#include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/gauges/TyreCompoundIcon.h"
 #include "model/race/cars/CarRunState.h"
@@ -105,7 +106,8 @@ void TyreChoiceOption::Wire(Fields& fields) {
 
 void TyreChoiceOption::Refresh(PlanView) {
     const std::vector<TyreOption> options = GetOptionsOnOffer();
-    entries->Fill<TyreOptionEntry>(Count(options), [&](TyreOptionEntry& entry, int i) { BindEntry(entry, options[i]); });
+    entries->Fill<TyreOptionEntry>(Count(options),
+                                   [&](TyreOptionEntry& entry, int i) { BindEntry(entry, options[i]); });
 }
 
 void TyreChoiceOption::BindEntry(TyreOptionEntry& entry, TyreOption option) {
