@@ -25,8 +25,8 @@ PART_ICONS = {
     "Suspension": group(ring(0, -44, 7, WHITE, 6), ring(0, 44, 7, WHITE, 6), line("M-17 -30 L17 -30 M-17 30 L17 30 M0 -36 L0 -30 M0 30 L0 36", WHITE, 7),
                         coil(-19, 19, -21, 3, 16, WHITE, 7), turn=40),
     "Gearbox": group(holed(cog(9, 34, 25) + circle(0, 0, 11)), x=-13, y=13) + group(holed(cog(7, 22, 14) + circle(0, 0, 6)), x=26, y=-26, turn=18),
-    "RearWing": both_sides(box(37, -34, 10, 48, WHITE, 3), fill("M8 -2 L16 -2 L12 32 L5 32Z"), box(0, -28, 38, 11), box(0, -12, 38, 11), box(0, 28, 24, 8)),
-    "FrontWing": fill(symmetric("M0 -38 L12 -38 L7 18 L0 22")) + both_sides(box(41, -4, 8, 38, WHITE, 3), fill("M0 25 L42 23 L42 33 L0 35Z"), fill("M12 12 L42 2 L42 17 L11 20Z")),
+    "RearWing": both_sides(box(37, -34, 10, 48, WHITE, 3), fill("M8 -2 L16 -2 L12 32 L5 32Z")) + box(-38, -28, 76, 11) + box(-38, -12, 76, 11) + box(-24, 28, 48, 8),
+    "FrontWing": fill(symmetric("M0 -38 L12 -38 L7 18 L0 22")) + fill(symmetric("M0 25 L42 23 L42 33 L0 35")) + both_sides(box(41, -4, 8, 38, WHITE, 3), fill("M12 12 L42 2 L42 17 L11 20Z")),
 }
 
 PART_PICTURES = {

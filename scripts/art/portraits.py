@@ -3,6 +3,7 @@
 Every head has the same skull, eye line and mouth line, so that any hair, beard or glasses fit any of them.
 """
 
+import re
 from collections import namedtuple
 
 from svg import *
@@ -93,11 +94,17 @@ def brows(gender, tone):
     if gender == "Female":
         arch, weight = arch + 2.5, weight * .68
     top = 67 - arch - weight / 2
-    return both_sides(fill(f"M7 {67 - slope - weight / 2} Q18 {top - 1} 25.5 {68 + slope / 2} Q17 {top + weight * 1.4} 7 {67 - slope + weight / 2}Z", DEEP))
+    return both_sides(fill(f"M7 {67 - slope - weight / 2} Q18 {top - 1} 25.5 {68 + slope / 2} Q17 {top + weight * 1.4} 7 {67 - slope + weight / 2}Z", "#989898"))
 
 
 def mass(half, colour=HAIR, opacity=None):
     return fill(symmetric(half), colour, opacity)
+
+
+def edged(shapes):
+    """Darkens the edge of solid hair, which could otherwise melt into skin of a like colour."""
+    solid = re.findall(rf'<(?:path|ellipse) [^>]*fill="{HAIR}"(?![^>]*opacity)[^>]*/>', shapes)
+    return element("g", "".join(solid), stroke="#8c8c8c", stroke_width=1.8, stroke_linejoin="round") * bool(solid) + shapes
 
 
 def strands(path, colour=SHADE):
@@ -163,7 +170,7 @@ HAIR_STYLES = {
         (fill("M-34 108 L-48 110 L-43 96 L-51 90 L-45 76 C-50 40 -32 15 0 15 C32 15 50 40 45 76 L51 90 L43 96 L48 110 L34 108 C36 92 34 74 28 58 L20 63 L13 48 L4 62 L-3 48 L-15 63 L-18 51 L-29 62 C-35 76 -36 92 -34 108Z", HAIR)
          + strands("M-3 48 L0 30 M13 48 L11 31 M-18 51 L-14 33"), mass("M0 50 L42 60 L44 118 L34 114 L30 126 L0 122", DEEP)),
         (curls(32, 26, 58, 9, -100, 100, 11, HAIR), disc(0, 58, 46, SHADE) + curls(44, 43, 58, 12, -140, 140, 16, SHADE)),
-        (mass("M0 16 C28 16 43 32 43 62 C43 90 46 120 43 146 L32 142 C33 116 35 90 31 62 L15 61 L13 52 L11 61 L0 61")
+        (mass("M0 16 C28 16 43 32 43 62 C43 90 46 124 43 152 L32 148 C33 116 35 90 31 62 L15 61 L13 52 L11 61 L0 61")
          + fill("M-30 36 C-18 22 18 22 30 36 C16 29 -16 29 -30 36Z", SHINE), mass("M0 40 L41 60 L42 144 L0 146", DEEP)),
         (mass("M0 13 C28 12 43 30 41 58 L38 74 L34.5 72 C34 54 24 40 0 41") + both_sides(strands("M5 36 C5 28 7 22 10 18 M18 38 C19 30 21 26 23 23")),
          mass("M0 40 L41 54 C46 84 50 120 42 146 L0 148", SHADE) + box(-24, 90, 48, 56, DEEP)),
@@ -209,7 +216,7 @@ def glasses(style, dark):
     if style == 0:
         return ""
     lens, frame, width = LENSES[style - 1]
-    glass = fill(lens, ["#5a3a1c", "#1d4f80", "#20242e"][style - 1], .8) if dark else fill(lens, WHITE, .16)
+    glass = fill(lens, ["#5a3a1c", "#1d4f80", "#20242e"][style - 1], [.3, .6, .85][style - 1]) if dark else fill(lens, WHITE, .16)
     glints = "".join(line(f"M{x} 81 L{x + 5} 73.5", WHITE, 1.8, .35) for x in (-23, 9)) * dark
     return both_sides(glass, line(lens, frame, width), line("M0 74 Q3 74 5.5 75.5 M27 73.5 L36 72.5", frame, width)) + glints
 
@@ -255,7 +262,7 @@ def kit_seams(kit):
         return shapes + [both_sides(line(SHIRT_COLLAR, BLACK, 1, .25)), line("M0 153 L0 176", BLACK, 1.2, .25),
                          disc(3, 162, 1.2, WHITE, .7), disc(3, 171, 1.2, WHITE, .7)]
     return shapes + [line(SUIT_COLLAR, BLACK, 1, .25), line("M0 150 L0 200", BLACK, 1.4, .3), box(-6, 141, 12, 4, BLACK, 2, .2),
-                     box(20, 176, 20, 6, WHITE, 1.5, .9), box(22.5, 178, 15, 2, "#39425a")]
+                     box(10, 176, 17, 6, WHITE, 1.5, .9), box(12.5, 178, 12, 2, "#39425a")]
 
 
 HELMET_SHEET = "0 0 100 100"
@@ -298,10 +305,10 @@ def make():
             for age in range(3):
                 save(f"Portraits/Head{gender}{tone}Age{age + 1}", SHEET, head(gender, tone, age))
         for index, (front, back) in enumerate(styles):
-            save(f"Portraits/Hair{gender}{index}", SHEET, front)
+            save(f"Portraits/Hair{gender}{index}", SHEET, edged(front))
             save(f"Portraits/BackHair{gender}{index}", SHEET, back)
     for index, shapes in enumerate(FACIAL_HAIR):
-        save(f"Portraits/FacialHair{index}", SHEET, shapes)
+        save(f"Portraits/FacialHair{index}", SHEET, edged(shapes))
     for style in range(len(LENSES) + 1):
         save(f"Portraits/Glasses{style}", SHEET, glasses(style, dark=False))
         save(f"Portraits/Sunglasses{style}", SHEET, glasses(style, dark=True))
@@ -337,4 +344,4 @@ def make_authors():
         face = head(gender, tone, age).replace("L0 172", "L0 160")  # The neck ends inside the frame.
         save(f"Logos/Author{index + 1}", "-82 2 164 164", disc(0, 84, 82, background), tinted(back, colour), face,
              fill(frame.trim(KITS["Shirt"].path), mix(background, BLACK, .6)),
-             tinted(FACIAL_HAIR[facial_hair] + brows(gender, tone), colour), glasses(lenses, dark=False), tinted(front, colour))
+             tinted(FACIAL_HAIR[facial_hair] + brows(gender, tone), colour), glasses(lenses, dark=False), tinted(edged(front), colour))

@@ -24,7 +24,7 @@ TEAMS = [  # Name, shape, field, emblem colour, second colour, emblem.
     ("HARRIER", SHIELD, "#7c3560", "#ffce00", WHITE, fill(symmetric("M0 -34 L7 -26 L7 -14 L54 -38 L48 -18 L30 -10 L44 -8 L36 6 L22 6 L28 14 L8 18 L16 42 L0 48"))),
     ("ASHCOMBE", ARCH, "#e9eef5", "#2a7fc0", "#d44040", both_sides(*(group(fill(symmetric("M0 0 Q15 -18 0 -40")), y=y, turn=58) for y in (-2, 22))) + group(fill(symmetric("M0 0 Q15 -18 0 -40"), SECOND), y=-10) + line("M0 -10 L0 46", MAIN, 5)),
     ("FALCO", HEXAGON, "#c0201f", WHITE, "#ff9000", fill("M-44 44 C-34 20 -38 -6 -24 -24 C-10 -42 20 -42 30 -22 L20 2 C12 12 14 28 22 44 L4 34 L-4 46 L-16 32Z") + fill("M30 -22 C46 -18 50 -2 42 12 C38 2 30 0 20 2Z", SECOND) + fill("M-6 -24 L20 -18 C16 -8 6 -8 4 -10 L0 8 C-8 0 -8 -12 -6 -24Z", CUT)),
-    ("RAIDEN", ROUNDEL, "#232323", WHITE, "#f62828", ring(0, 0, 36, SECOND, 9) + line(BOLT, CUT, 8) + fill(BOLT)),
+    ("RAIDEN", ROUNDEL, "#232323", WHITE, "#f62828", group(around(8, disc(0, -38, 9, SECOND)), turn=-4) + line(BOLT, CUT, 8) + fill(BOLT)),
     ("NORTHGATE", PENNON, "#ff9000", "#1c1c1c", WHITE, fill(symmetric("M0 -14 L20 -14 L20 -34 L28 -34 L28 -27 L35 -27 L35 -34 L43 -34 L43 44 L17 44 L17 20 Q16 3 0 3")) + fill(star(0, -35, 16, 5, 4), SECOND)),
     ("LIBECCIO", TABLET, "#173d5c", WHITE, "#e85555", line("M-44 -12 L10 -12 C34 -12 32 -42 12 -40 Q2 -38 2 -30 M-36 22 L0 22 C20 22 18 46 2 44", MAIN, 8) + line("M-48 5 L30 5 C52 5 52 -18 38 -20", SECOND, 8)),
     ("PENNANT", SHIELD, "#1d5c33", "#6bec97", "#f3a50d", fill("M-24 -40 C0 -40 14 -22 52 -22 C26 -2 0 8 -30 10Z") + line("M-30 -44 L-40 46", SECOND, 7) + fill(star(-6, -16, 11), CUT)),

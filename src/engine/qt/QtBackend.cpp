@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickRenderControl>
@@ -13,6 +14,7 @@
 #include <clocale>
 
 #include "base/Log.h"
+#include "base/Resources.h"
 #include "engine/media/Mixer.h"
 #include "engine/platform/Application.h"
 #include "engine/qt/ItemTree.h"
@@ -115,6 +117,7 @@ void QtBackend::OpenWindow(const WindowOptions& options) {
     if (options.offscreen) renderControl = std::make_unique<QQuickRenderControl>();
     window = renderControl ? std::make_unique<QQuickWindow>(renderControl.get()) : std::make_unique<QQuickWindow>();
     window->setTitle(ToQString(options.title));
+    window->setIcon(QIcon(ToQString(Resources::PathOf("sprites/AppIcon.svg").string())));
     window->setColor(FirstBackground);
     window->setMinimumSize(SmallestWindow);
     window->resize(options.width, options.height);

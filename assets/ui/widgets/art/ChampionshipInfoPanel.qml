@@ -18,7 +18,7 @@ CardColumn {
             Caption { id: tierText }
             Title { id: nameText }
             HStack {
-                Note { id: eventsText; Layout.fillWidth: false }
+                Note { id: eventsText; Layout.preferredWidth: 80 }
                 Note { id: teamsText }
             }
         }
