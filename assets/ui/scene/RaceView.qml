@@ -9,6 +9,7 @@ Item {
     Item {
         id: markers
         anchors.fill: parent
+        clip: true
 
         Script {
             type: "RaceWorldCanvases"

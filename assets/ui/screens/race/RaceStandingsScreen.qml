@@ -17,6 +17,11 @@ ScreenFrame {
         horizontalAlignment: Text.AlignRight
     }
 
+    // Qualifying has three columns fewer, and spreads the others over their room.
+    function column(x) {
+        return isRace ? x : Math.round(410 + (x - 410) * 1.38)
+    }
+
     topInset: Theme.barHeight + Theme.smallGap
     bottomInset: Theme.barHeight + Theme.smallGap
 
@@ -34,12 +39,12 @@ ScreenFrame {
 
             Heading { x: 50; width: 120; horizontalAlignment: Text.AlignLeft; textKey: "Race.Timing.Driver" }
             Heading { x: 250; width: 150; horizontalAlignment: Text.AlignLeft; textKey: "Race.Timing.Team" }
-            Heading { x: 410; width: 84; textKey: "Race.Order.Gap" }
-            Heading { x: 500; width: 88; textKey: root.isRace ? "Race.Timing.Interval" : "Race.Times.ThisLap" }
-            Heading { x: 612; width: 84; horizontalAlignment: Text.AlignLeft; textKey: "Race.Timing.Sectors" }
-            Heading { x: 696; width: 92; textKey: "Race.Timing.LastLap" }
-            Heading { x: 794; width: 92; textKey: "Race.Timing.BestLap" }
-            Heading { x: 916; width: 90; horizontalAlignment: Text.AlignLeft; textKey: "Race.Gauge.Tyres" }
+            Heading { x: root.column(410); width: 84; textKey: "Race.Order.Gap" }
+            Heading { x: root.column(500); width: 88; textKey: root.isRace ? "Race.Timing.Interval" : "Race.Times.ThisLap" }
+            Heading { x: root.column(612); width: 84; horizontalAlignment: Text.AlignLeft; textKey: "Race.Timing.Sectors" }
+            Heading { x: root.column(696); width: 92; textKey: "Race.Timing.LastLap" }
+            Heading { x: root.column(794); width: 92; textKey: "Race.Timing.BestLap" }
+            Heading { x: root.column(916); width: 90; horizontalAlignment: Text.AlignLeft; textKey: "Race.Gauge.Tyres" }
             Heading { x: 1016; width: 64; horizontalAlignment: Text.AlignHCenter; textKey: "Race.Timing.Stops"; visible: root.isRace }
             Heading { x: 1082; width: 64; horizontalAlignment: Text.AlignHCenter; textKey: "Race.Row.Style"; visible: root.isRace }
             Heading { x: 1148; width: 64; horizontalAlignment: Text.AlignHCenter; textKey: "Race.Row.Engine"; visible: root.isRace }
@@ -69,16 +74,16 @@ ScreenFrame {
 
                     CarStatusBadge { id: statusBadge; x: 170; y: line.middle - 8; maximumWidth: 72 }
                     Cell { id: teamText; x: 250; width: 160; horizontalAlignment: Text.AlignLeft }
-                    Cell { id: leaderGapText; x: 410; width: 84; color: line.textColor }
-                    Cell { id: aheadGapText; x: 500; width: 88; opacity: root.isRace ? 1 : 0 }
-                    Cell { id: lapText; x: 500; width: 88; opacity: root.isRace ? 0 : 1 }
-                    Rectangle { x: 609; y: line.middle - 7; width: 78; height: 14; radius: 3; color: Theme.card; visible: line.highlighted }
-                    SectorLights { id: sectorLights; x: 612; y: line.middle - 4; lightSize: Qt.size(22, 8) }
-                    Cell { id: lastLapText; x: 696; width: 92 }
-                    Cell { id: bestLapText; x: 794; width: 92; color: !line.fastest ? line.textColor : line.highlighted ? "#ba2cba" : "#e28ce2" }
-                    Rectangle { x: 915; y: line.middle - 9; width: 18; height: 18; radius: 9; color: Theme.bar; visible: line.highlighted }
-                    TyreCompoundIcon { id: tyreIcon; x: 916; y: line.middle - 8; size: 16 }
-                    Cell { id: tyreText; x: 940; width: 76; horizontalAlignment: Text.AlignLeft }
+                    Cell { id: leaderGapText; x: root.column(410); width: 84; color: line.textColor }
+                    Cell { id: aheadGapText; x: root.column(500); width: 88; opacity: root.isRace ? 1 : 0 }
+                    Cell { id: lapText; x: root.column(500); width: 88; opacity: root.isRace ? 0 : 1 }
+                    Rectangle { x: sectorLights.x - 3; y: line.middle - 7; width: 78; height: 14; radius: 3; color: Theme.card; visible: line.highlighted }
+                    SectorLights { id: sectorLights; x: root.column(612); y: line.middle - 4; lightSize: Qt.size(22, 8) }
+                    Cell { id: lastLapText; x: root.column(696); width: 92 }
+                    Cell { id: bestLapText; x: root.column(794); width: 92; color: !line.fastest ? line.textColor : line.highlighted ? "#ba2cba" : "#e28ce2" }
+                    Rectangle { x: tyreIcon.x - 1; y: line.middle - 9; width: 18; height: 18; radius: 9; color: Theme.bar; visible: line.highlighted }
+                    TyreCompoundIcon { id: tyreIcon; x: root.column(916); y: line.middle - 8; size: 16 }
+                    Cell { id: tyreText; x: tyreIcon.x + 24; width: 76; horizontalAlignment: Text.AlignLeft }
                     Item {
                         height: line.height
                         visible: root.isRace
@@ -87,7 +92,7 @@ ScreenFrame {
                         DrivingStyleIcon { id: styleIcon; x: 1105; y: line.middle - 9; size: 18; color: line.quietColor }
                         FuelModeIcon { id: engineIcon; x: 1171; y: line.middle - 9; size: 18; color: line.quietColor }
                     }
-                    SponsorTargetMarker { id: sponsorMarker; x: 0; width: 410 }
+                    SponsorTargetMarker { id: sponsorMarker; width: 440 }
                 }
             }
         }

@@ -15,7 +15,7 @@ CarGauge {
 
         GaugeMark { id: wornWarning }
         GaugeMark {
-            y: 32
+            y: 36
             color: arrow.visible ? Theme.raised : "transparent"
             icon: ""
             visible: true

@@ -15,7 +15,7 @@ CarGauge {
 
         GaugeMark { id: lowFuelWarning }
         GaugeMark { id: marginOkIcon; color: Theme.positive; icon: "check"; iconColor: Theme.darkText }
-        GaugeMark { id: underBurnIcon; y: 32; color: Theme.raised; icon: "eco"; iconColor: Theme.positive }
-        GaugeMark { id: overBurnIcon; y: 32; color: Theme.raised; icon: "local_fire_department"; iconColor: Theme.warning }
+        GaugeMark { id: underBurnIcon; y: 36; color: Theme.raised; icon: "eco"; iconColor: Theme.positive }
+        GaugeMark { id: overBurnIcon; y: 36; color: Theme.raised; icon: "local_fire_department"; iconColor: Theme.warning }
     }
 }

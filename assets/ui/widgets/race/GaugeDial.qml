@@ -6,15 +6,15 @@ Ring {
     property alias value: value
 
     x: (parent.width - width) / 2
-    y: 18
-    width: 48
-    height: 48
+    y: 16
+    width: 52
+    height: 52
     thickness: 4.5
 
     Strong {
         id: value
 
-        anchors { fill: parent; margins: 6 }
+        anchors { fill: parent; margins: 7 }
         horizontalAlignment: Text.AlignHCenter
         font { pixelSize: 13; weight: Font.Bold }
     }

@@ -29,6 +29,7 @@ Rectangle {
     }
     Icon { x: 21; y: (root.height - size) / 2; size: 20; name: "arrow_drop_up"; color: root.highlighted ? "#38873b" : Theme.positive; visible: root.trend > 0 }
     Icon { x: 21; y: (root.height - size) / 2; size: 20; name: "arrow_drop_down"; color: Theme.negative; visible: root.trend < 0 }
+    Rectangle { x: 38; y: (root.height - height) / 2; width: 6; height: 18; radius: 3; color: Theme.darkText; visible: root.highlighted }
     Rectangle { x: 39; y: (root.height - height) / 2; width: 4; height: 16; radius: 2; color: root.teamColour }
     Label {
         id: nameLabel

@@ -2,7 +2,8 @@ import QtQuick
 import Undercut
 
 Item {
-    anchors.fill: parent
+    anchors { fill: parent; margins: -Theme.gap }
+    clip: true
 
     Script { type: "CarOverlayLayer" }
 
@@ -17,7 +18,7 @@ Item {
 
                 z: statusPanel.highlighted ? 1 : 0
 
-                Script { type: "CarInfoMarker"; fields: ({ labelRect: statusPanel, labelBase: marker.labelBase, rivalDistance: 520 }) }
+                Script { type: "CarInfoMarker"; fields: ({ labelRect: statusPanel, labelBase: marker.labelBase }) }
 
                 Rectangle {
                     id: statusPanel

@@ -70,7 +70,7 @@ GlassPanel {
     Strong { id: driverNameText; x: 102; width: Math.min(implicitWidth, 130); height: 30; font.weight: Font.Bold }
     Strong { id: statusText; x: driverNameText.x + driverNameText.width + 10; y: 1; width: 376 - x; height: 30; font.pixelSize: 13 }
     Rectangle { x: 92; y: 30; width: root.width - x; height: 1; color: Theme.outline }
-    BigNumber { id: positionText; x: 102; y: 46; width: 74; height: 42; font.pixelSize: 34 }
+    BigNumber { id: positionText; x: 102; y: 46; width: 72; height: 42; font.pixelSize: 32 }
     Note { id: lapText; x: 102; y: 90; width: 74 }
 
     // The middle of the row, which changes with what the car is doing.

@@ -18,7 +18,7 @@ void CarOverlayMarker::Wire(Fields& fields) {
 void CarOverlayMarker::Project(const Camera& camera) {
     const Vector3 onScreen =
         car && CarMarker::IsOnShow(*car) ? camera.WorldToScreenPoint(car->transformState.GetPosition()) : Vector3::Zero;
-    SetActive(onScreen.z > 0 && IsWanted(onScreen.z));
+    SetActive(onScreen.z > 0 && IsWanted());
     if (!IsActiveSelf()) return;
     anchor = onScreen.XY();
     labelSize = labelRect->GetSize();

@@ -21,8 +21,8 @@ public:
     void ResolvePlacement(std::span<const CarOverlayMarker* const> rivals);
 
 protected:
-    /// `distance` is the car's from the camera, in metres.
-    virtual bool IsWanted(float distance) const = 0;
+    /// Asked only while there is a car.
+    virtual bool IsWanted() const { return true; }
 
     Ref<RaceCar> car;
 

@@ -46,7 +46,7 @@ REGISTER_BEHAVIOUR(CarMessageMarker);
 
 void CarInfoMarker::Wire(Fields& fields) {
     CarOverlayMarker::Wire(fields);
-    WIRE(fields, statusPanel, rivalDistance);
+    WIRE(fields, statusPanel);
 }
 
 void CarInfoMarker::SetCar(DriverCar* newCar) {
@@ -58,9 +58,12 @@ void CarInfoMarker::Update() {
     if (nextRefreshTime < Time::Elapsed()) Refresh();
 }
 
-bool CarInfoMarker::IsWanted(float distance) const {
+bool CarInfoMarker::IsWanted() const {
     if (car->drivingStateMachine->IsInRetirementStates()) return false;
-    return distance < rivalDistance || car->AsDriverCar()->IsPlayerCar();
+    const DriverCar& driverCar = *car->AsDriverCar();
+    if (driverCar.IsPlayerCar() || !RaceSession::Current().IsRace()) return driverCar.IsPlayerCar();
+    const auto isOurs = [](const DriverCar* other) { return other && other->IsPlayerCar(); };
+    return driverCar.GetPosition() == 1 || isOurs(driverCar.carAhead) || isOurs(driverCar.carBehind);
 }
 
 void CarInfoMarker::Refresh() {
@@ -84,7 +87,7 @@ void SafetyCarMarker::Update() {
     if (car) signalObject->SetActive(!car->AsSafetyCar()->IsPullingIn());
 }
 
-bool SafetyCarMarker::IsWanted(float /*distance*/) const {
+bool SafetyCarMarker::IsWanted() const {
     return RaceSession::Current().state == SessionState::SafetyCar;
 }
 

@@ -8,7 +8,7 @@ class CarStatusPanel;
 class DriverCar;
 class SafetyCar;
 
-/// A driver's name and tyres. Rivals are named only near the camera, so that a view of the whole circuit stays clear.
+/// A driver's name and tyres. Only the cars that matter to the player are named, so that the track stays clear.
 class CarInfoMarker : public CarOverlayMarker {
 public:
     void Wire(Fields& fields) override;
@@ -17,13 +17,12 @@ public:
 protected:
     void OnEnable() override { Refresh(); }
     void Update() override;
-    bool IsWanted(float distance) const override;
+    bool IsWanted() const override;
 
 private:
     void Refresh();
 
     Ref<CarStatusPanel> statusPanel;
-    float rivalDistance = 0;  // Metres.
     float nextRefreshTime = 0;
 };
 
@@ -35,7 +34,7 @@ public:
 
 protected:
     void Update() override;
-    bool IsWanted(float distance) const override;
+    bool IsWanted() const override;
 
 private:
     Ref<GameObject> signalObject;  // Its lights, which go out when it is about to pull in.
@@ -47,9 +46,6 @@ public:
     void Wire(Fields& fields) override;
     /// Shows nothing for a car that is doing nothing of note.
     void ShowFor(DriverCar* newCar);
-
-protected:
-    bool IsWanted(float /*distance*/) const override { return true; }
 
 private:
     Ref<Label> messageText;

@@ -36,6 +36,7 @@ void RaceInfoPopup::Open() {
     Game::Current().clock->Pause(PauseReason::Player);
     panel->SetActive(true);
     openedOnFrame = Time::FrameCount();
+    GestureEventHub::onShortTap.Connect(*this, &RaceInfoPopup::OnShortTap);
 }
 
 void RaceInfoPopup::Dismiss() {
@@ -46,12 +47,7 @@ void RaceInfoPopup::Dismiss() {
 }
 
 void RaceInfoPopup::Update() {
-    // The tap that opened the panel is recognised up to two frames after the button has heard of it.
-    constexpr int kTapDelayFrames = 3;
-    if (!IsOpen()) return;
-    if (Time::FrameCount() == openedOnFrame + kTapDelayFrames)
-        GestureEventHub::onShortTap.Connect(*this, &RaceInfoPopup::OnShortTap);
-    if (!Game::Current().clock->IsPaused()) Dismiss();
+    if (IsOpen() && !Game::Current().clock->IsPaused()) Dismiss();
 }
 
 void RaceInfoPopup::OnDisable() {
@@ -59,6 +55,9 @@ void RaceInfoPopup::OnDisable() {
 }
 
 void RaceInfoPopup::OnShortTap(Vector2 screenPoint) {
+    // The tap that opened the panel is recognised a few frames after its button has heard of it.
+    constexpr int kTapDelayFrames = 3;
+    if (Time::FrameCount() <= openedOnFrame + kTapDelayFrames) return;
     if (!panel->GetRect().GetScreenRect().Contains(screenPoint)) Dismiss();
 }
 
