@@ -4,6 +4,7 @@
 #include <fstream>
 #include <regex>
 
+#include "base/Lists.h"
 #include "base/Resources.h"
 #include "client/widgets/art/ChampionshipWidgets.h"
 #include "client/widgets/art/PortraitView.h"
