@@ -48,7 +48,7 @@ Item {
                 Icon { name: "info"; size: 20; color: Theme.warning }
                 Label { id: messageText; color: Theme.warning; font.pixelSize: Theme.smallSize }
             }
-            SessionInfoLabel { id: sessionObject }
+            SessionInfoLabel { id: sessionObject; CurrentEventHeader {} }
             HStack { id: workObject; Layout.fillWidth: false }
             HStack {
                 id: moneyObject
@@ -56,6 +56,7 @@ Item {
                 spacing: Theme.margin
 
                 Script { type: "FinanceSummaryLabels"; fields: ({ balanceText: balance.value }) }
+                SeasonProgressLabel {}
 
                 Stat { id: balance; textKey: "Hud.Balance"; spacing: 0; valueSize: 20 }
             }

@@ -11,6 +11,7 @@
 #include "client/services/NativeDialogs.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "client/widgets/hub/ExperienceBar.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -81,6 +82,8 @@ void App::Awake() {
     analytics->Start();
     playerProgression = std::make_unique<PlayerProgression>();
     progressionService = std::make_unique<Service<PlayerProgression>>(*playerProgression);
+    ExperienceBar& experienceBar = Required(Scenes::Load("ExperienceBar", false).GetComponent<ExperienceBar>());
+    playerProgression->experienceGained.Connect(experienceBar, &ExperienceBar::Show);
     modelViews = std::make_unique<ModelViews>();
     popupViews = std::make_unique<PopupViews>();
 

@@ -1,5 +1,6 @@
 #include "client/app/PopupViews.h"
 
+#include "client/screens/management/events/RandomEventPopup.h"
 #include "client/screens/management/feed/TweetPopup.h"
 #include "client/screens/management/finance/DebtPopups.h"
 #include "client/screens/management/finance/TransactionPopup.h"
@@ -32,7 +33,9 @@ void PopupViews::ShowTweet(PostedTweet tweet) {
     popup ? popup->Show(std::move(tweet)) : CallOnce(tweet.onClosed);
 }
 
-void PopupViews::ShowEvent(RandomEventDefinition&) {}
+void PopupViews::ShowEvent(RandomEventDefinition& event) {
+    if (auto* popup = PopupLayer::FindPopup<RandomEventPopup>()) popup->Show(event);
+}
 
 void PopupViews::RefreshHub() {
     UiManager& ui = UiManager::get_Instance();

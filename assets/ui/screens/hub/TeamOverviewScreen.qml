@@ -27,6 +27,7 @@ ScreenFrame {
                 spacing: 2
                 Caption { textKey: "Hub.Ranking" }
                 Title { id: heading }
+                Note { textKey: "Hub.InSeries" }
             }
         }
     }
@@ -34,7 +35,8 @@ ScreenFrame {
     Script {
         type: "TeamOverviewScreen"
         fields: ({
-            screenId: "Hub.Title", defaultHudStatus: TabSet.Home, driverCards: [firstDriverCard, secondDriverCard],
+            screenId: "Hub.Title", defaultHudStatus: TabSet.Home,
+            teamButton: banner.standingButton, driverCards: [firstDriverCard, secondDriverCard],
             carRankGauge: carRankButton.gauge, driverRankGauge: driverRankButton.gauge, trackerRankGauge: staffRankButton.gauge
         })
     }
@@ -43,54 +45,13 @@ ScreenFrame {
         anchors.fill: parent
 
         VStack {
-            Card {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
-                CardTint { id: teamTint }
-                VStack {
-                    anchors { fill: parent; margins: Theme.margin; topMargin: 20; bottomMargin: Theme.gap }
-                    spacing: Theme.smallGap
-
-                    HStack {
-                        TeamLogo { id: teamLogo; implicitWidth: 80; implicitHeight: 80 }
-                        VStack {
-                            spacing: 0
-                            HStack {
-                                spacing: 6
-                                ChampionshipIconImage { id: championshipIcon; implicitWidth: 20; implicitHeight: 20 }
-                                Caption { id: raceCountText }
-                            }
-                            BigNumber { id: teamNameText; font.pixelSize: 40; minimumPixelSize: 16 }
-                            HStack {
-                                spacing: 6
-                                Label { Layout.fillWidth: false; textKey: "Hub.Principal"; color: Theme.quietText }
-                                Label { id: managerNameText }
-                            }
-                        }
-                        ButtonBase {
-                            id: teamButton
-                            implicitWidth: 140
-                            implicitHeight: 92
-                            color: "transparent"
-                            VStack {
-                                anchors { fill: parent; margins: 4 }
-                                spacing: 0
-                                BigNumber { id: teamPositionText; font.pixelSize: 56; horizontalAlignment: Text.AlignRight }
-                                Caption { textKey: "Hub.TeamStanding"; horizontalAlignment: Text.AlignRight }
-                            }
-                        }
-                    }
-                    TintedTextureImage { id: livery; Layout.fillWidth: true; Layout.fillHeight: true }
-                    HStack {
-                        spacing: Theme.smallGap
-                        HubShortcut { id: editTeamButton; icon: "palette"; textKey: "Hub.EditTeam" }
-                        HubShortcut { id: editPrincipalButton; icon: "face"; textKey: "Hub.EditPrincipal" }
-                        Spacer {}
-                        YoungDriverButton {}
-                        MidSeasonReviewButton { PulseAnimator { id: overviewAnimator } }
-                    }
-                }
+            TeamBanner {
+                id: banner
+                HubShortcut { id: editTeamButton; icon: "palette"; textKey: "Hub.EditTeam" }
+                HubShortcut { id: editPrincipalButton; icon: "face"; textKey: "Hub.EditPrincipal" }
+                Spacer {}
+                YoungDriverButton {}
+                MidSeasonReviewButton { PulseAnimator { id: overviewAnimator } }
             }
             HStack {
                 Layout.fillHeight: false

@@ -10,6 +10,8 @@ CardToggle {
     implicitHeight: 280
 
     Script { type: "DebtReliefCard"; fields: ({ wageText: wage.value }) }
+    Script { type: "ToggleAnimator"; fields: ({ onState: "Pulse", offState: "Idle" }) }
+    PulseAnimator { id: animator; strength: 0.04 }
 
     VStack {
         anchors { fill: parent; margins: 12 }

@@ -98,6 +98,17 @@ void ApplyToStaff(const RandomEventEffect& effect, StaffMember& member) {
 
 }  // namespace
 
+const char* TextKeyOf(RandomEventEffect::Type type) {
+    static constexpr std::array kKeys{
+        "Effect.Money",           "Effect.FuelRating",        "Effect.TyreRating",       "Effect.EngineCondition",
+        "Effect.GainTrait",       "Effect.LoseTrait",         "Effect.LeaveTeam",        "Effect.StaffLeadership",
+        "Effect.Marketability",   "Effect.DevelopmentPoints", "Effect.StaffEngineering", "Effect.CarCondition",
+        "Effect.PotentialPoints", "Effect.AllAttributes",     "Effect.OfferPart",        "Effect.DesignPoint",
+        "Effect.Growth",          "Effect.BrakesLevel",       "Effect.EngineLevel",      "Effect.SuspensionLevel",
+        "Effect.GearboxLevel",    "Effect.RearWingLevel",     "Effect.FrontWingLevel",   "Effect.AllPartLevels"};
+    return At(kKeys, ToInt(type) - ToInt(RandomEventEffect::Type::Money));
+}
+
 void RandomEventEffect::Apply(Person* subject) const {
     for (int car = 0; car < Team::kDriverCount; ++car) ApplyToCar(*this, Game::PlayerTeam().GetCar(car));
     if (auto* driver = dynamic_cast<Driver*>(subject)) ApplyToDriver(*this, *driver);

@@ -40,4 +40,6 @@ struct RandomEventEffect {
     float amount;
 };
 
+const char* TextKeyOf(RandomEventEffect::Type type);
+
 }  // namespace undercut

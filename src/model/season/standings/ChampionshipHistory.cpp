@@ -53,6 +53,12 @@ int ChampionshipHistory::GetSeasonCount() const {
     return Count(seasons);
 }
 
+int ChampionshipHistory::CountTeamTitles(const Team& team) const {
+    return static_cast<int>(std::ranges::count_if(seasons, [&](const ChampionshipSeasonRecord& season) {
+        return season.standings.GetTeamEntry(0).team == &team;
+    }));
+}
+
 void ChampionshipHistory::Serialise(Archive& archive) {
     archive("championship", championship)("seasons", seasons);
 }

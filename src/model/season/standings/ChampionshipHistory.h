@@ -35,6 +35,8 @@ public:
     const ChampionshipSeasonRecord* FindSeason(int year) const;
     const ChampionshipSeasonRecord& GetSeason(int index) const;
     int GetSeasonCount() const;
+    /// Among the seasons that are still kept.
+    int CountTeamTitles(const Team& team) const;
 
     void Serialise(Archive& archive);
 

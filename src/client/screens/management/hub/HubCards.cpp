@@ -4,15 +4,18 @@
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/widgets/art/ChampionshipWidgets.h"
 #include "client/widgets/art/CircuitImage.h"
 #include "client/widgets/art/PortraitHolder.h"
 #include "client/widgets/art/SmallImages.h"
 #include "client/widgets/art/TeamLogo.h"
+#include "client/widgets/art/TintedTextureImage.h"
 #include "client/widgets/gauges/RatingGauge.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverMarketLists.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
@@ -38,12 +41,6 @@ std::string GetRaceCountdownText(DateTime raceDay) {
     return Localisation::GetText(TextArgs::number == 1 ? "Hub.Race.NextWeek" : "Hub.Race.InWeeks");
 }
 
-}  // namespace
-
-REGISTER_BEHAVIOUR(DriverStandingCard);
-REGISTER_BEHAVIOUR(NextRaceCard);
-REGISTER_BEHAVIOUR(PersonLinkButton);
-
 std::string GetRaceCountText(const Championship& championship) {
     TextArgs::text2 = championship.GetLocalisedName();
     TextArgs::number = Math::Clamp(championship.currentEventIndex + 1, 1, championship.GetEventCount());
@@ -51,8 +48,32 @@ std::string GetRaceCountText(const Championship& championship) {
     return Localisation::GetText("Hub.RaceCount");
 }
 
+}  // namespace
+
+REGISTER_BEHAVIOUR(TeamBanner);
+REGISTER_BEHAVIOUR(DriverStandingCard);
+REGISTER_BEHAVIOUR(NextRaceCard);
+REGISTER_BEHAVIOUR(PersonLinkButton);
+
 void ShowTeamRank(RatingGauge& gauge, int place, int teamCount) {
     gauge.SetValue(place > 0, false, true, true, static_cast<float>(place), static_cast<float>(teamCount));
+}
+
+void TeamBanner::Wire(Fields& fields) {
+    WIRE(fields, championshipIcon, teamLogo, livery, teamTint, raceCountText, teamNameText, managerNameText,
+         positionText, managerPanel);
+}
+
+void TeamBanner::Show(const Team& team) {
+    championshipIcon->SetChampionship(*team.championship);
+    teamLogo->SetTeam(&team);
+    livery->SetTeam(team);
+    teamTint->SetColour(team.colours[TeamColourSlot::Interface]);
+    raceCountText->SetText(GetRaceCountText(*team.championship));
+    teamNameText->SetLiteralText(team.GetDisplayName());
+    managerPanel->SetActive(team.IsPlayerTeam());
+    managerNameText->SetLiteralText(Game::Current().player->name);
+    GameUtility::SetOrdinalText(team.GetStandingPosition(), positionText);
 }
 
 void DriverStandingCard::Wire(Fields& fields) {

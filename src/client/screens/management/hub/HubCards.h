@@ -1,24 +1,39 @@
 #pragma once
 
-#include <string>
-
 #include "engine/UiFwd.h"
 
 namespace undercut {
 
 class Championship;
+class ChampionshipIconImage;
 class CircuitImage;
 class CountryFlagImage;
 class Driver;
 class PortraitHolder;
 class RatingGauge;
+class Team;
 class TeamLogo;
+class TintedTextureImage;
 struct MarketMove;
 
-/// The series' name, and which race of how many is the current one.
-std::string GetRaceCountText(const Championship& championship);
 /// Fills the gauge from empty; it stays empty for a team that is not ranked, whose place is 0.
 void ShowTeamRank(RatingGauge& gauge, int place, int teamCount);
+
+/// A team's name, standing and car.
+class TeamBanner : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+
+    void Show(const Team& team);
+
+private:
+    Ref<ChampionshipIconImage> championshipIcon;
+    Ref<TeamLogo> teamLogo;
+    Ref<TintedTextureImage> livery;
+    Ref<Graphic> teamTint;
+    Ref<Label> raceCountText, teamNameText, managerNameText, positionText;
+    Ref<GameObject> managerPanel;
+};
 
 /// A driver's place in the championship; pressing it opens the driver.
 class DriverStandingCard : public Behaviour {

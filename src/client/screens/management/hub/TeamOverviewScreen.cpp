@@ -5,9 +5,6 @@
 #include "client/screens/management/hub/HubCards.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/UiManager.h"
-#include "client/widgets/art/ChampionshipWidgets.h"
-#include "client/widgets/art/TeamLogo.h"
-#include "client/widgets/art/TintedTextureImage.h"
 #include "client/widgets/gauges/RatingGauge.h"
 #include "model/car/rankings/CarRanking.h"
 #include "model/car/rankings/SubsystemRunner.h"
@@ -22,7 +19,6 @@
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/standings/ChampionshipTeamTracker.h"
-#include "model/text/TextArgs.h"
 
 namespace undercut {
 
@@ -30,8 +26,7 @@ REGISTER_BEHAVIOUR(TeamOverviewScreen);
 
 void TeamOverviewScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, championshipIcon, teamLogo, livery, teamTint, raceCountText, teamNameText, managerNameText,
-         teamPositionText, driverCards, nextRaceCard, carRankGauge, driverRankGauge, trackerRankGauge, teamButton,
+    WIRE(fields, banner, driverCards, nextRaceCard, carRankGauge, driverRankGauge, trackerRankGauge, teamButton,
          editTeamButton, editPrincipalButton, carRankButton, driverRankButton, staffRankButton, overviewAnimator,
          marketMovesList, inSeasonObject, offSeasonObject);
 }
@@ -63,22 +58,11 @@ void TeamOverviewScreen::Show() {
     inSeasonObject->SetActive(!isOffSeason);
     offSeasonObject->SetActive(isOffSeason);
     Team& team = Game::PlayerTeam();
-    RefreshTeam(team);
+    banner->Show(team);
+    for (int seat = 0; seat < Count(driverCards); ++seat) driverCards[seat]->Show(team.GetSeatedDriver(seat));
     RefreshRankings(team);
     nextRaceCard->Show(*team.championship);
     RefreshMarketMoves();
-}
-
-void TeamOverviewScreen::RefreshTeam(Team& team) {
-    championshipIcon->SetChampionship(*team.championship);
-    teamLogo->SetTeam(&team);
-    livery->SetTeam(team);
-    teamTint->SetColour(team.colours[TeamColourSlot::Interface]);
-    raceCountText->SetText(GetRaceCountText(*team.championship));
-    teamNameText->SetLiteralText(team.GetDisplayName());
-    managerNameText->SetLiteralText(Game::Current().player->name);
-    GameUtility::SetOrdinalText(team.GetStandingPosition(), teamPositionText);
-    for (int seat = 0; seat < Count(driverCards); ++seat) driverCards[seat]->Show(team.GetSeatedDriver(seat));
 }
 
 void TeamOverviewScreen::RefreshRankings(const Team& team) {

@@ -6,13 +6,11 @@
 
 namespace undercut {
 
-class ChampionshipIconImage;
 class DriverStandingCard;
 class NextRaceCard;
 class RatingGauge;
 class Team;
-class TeamLogo;
-class TintedTextureImage;
+class TeamBanner;
 class UiItemList;
 
 /// The hub's home: how the team stands, what comes next and, in the winter, which drivers have moved.
@@ -25,16 +23,11 @@ public:
     void RefreshMarketMoves();
 
 private:
-    void RefreshTeam(Team& team);
     void RefreshRankings(const Team& team);
     /// Draws the eye to next year's car.
     void PlayIntro();
 
-    Ref<ChampionshipIconImage> championshipIcon;
-    Ref<TeamLogo> teamLogo;
-    Ref<TintedTextureImage> livery;
-    Ref<Graphic> teamTint;
-    Ref<Label> raceCountText, teamNameText, managerNameText, teamPositionText;
+    Ref<TeamBanner> banner;
     std::array<Ref<DriverStandingCard>, 2> driverCards;
     Ref<NextRaceCard> nextRaceCard;
     Ref<RatingGauge> carRankGauge, driverRankGauge, trackerRankGauge;

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+// One answer to a random event, and what it would do.
+CardToggle {
+    id: root
+
+    component Effect: HStack {
+        property alias name: effectName
+        property alias value: effectValue
+
+        Layout.fillWidth: false
+        spacing: 6
+
+        Note { id: effectName }
+        Strong { id: effectValue; font.pixelSize: Theme.smallSize }
+    }
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.maximumHeight: 112
+    color: checked ? Theme.raised : "#0cffffff"
+
+    Script {
+        type: "EventOptionOutcomeRow"
+        fields: ({ slots: [first, second], nameTexts: [first.name, second.name], valueTexts: [first.value, second.value] })
+    }
+    Script { type: "ToggleTint"; fields: ({ graphics: [marker] }) }
+
+    HStack {
+        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
+        Icon { id: marker; name: root.checked ? "radio_button_checked" : "radio_button_unchecked" }
+        VStack {
+            spacing: 4
+            Paragraph { id: optionText; font { pixelSize: 18; weight: Font.DemiBold } linkColor: color; lineHeight: 1; enabled: false }
+            Flow {
+                id: effectsObject
+                Layout.fillWidth: true
+                spacing: 4
+                Effect { id: first; Item { implicitWidth: 12 } }
+                Effect { id: second }
+            }
+        }
+    }
+}
