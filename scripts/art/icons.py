@@ -1,4 +1,4 @@
-"""Parts, upgrades, trophies, traits, tyres, the media and the application's own icon."""
+"""Parts, upgrades, traits, tyres, the media and the application's own icon."""
 
 from svg import *
 
@@ -56,7 +56,6 @@ PART_PICTURES = {
 }
 
 UPGRADES = {"Factory": "factory", "Business": "business_center", "Drivers": "sports_motorsports"}
-METALS = ["#fcbf0f", "#cdd5e2", "#d98a4e"]
 
 GOOD, BAD, NEUTRAL = "#54965a", "#b24848", "#5470a8"
 TRAITS = [  # In the order of their ids, from 1.
@@ -68,13 +67,6 @@ TRAITS = [  # In the order of their ids, from 1.
 MEDIA = [("gavel", "#24407e"), ("live_tv", "#d6336c"), ("newspaper", "#566078"), ("radio", "#e8790c"), ("apartment", "#1c8f7a")]
 COMPOUNDS = [("US", "#ac529f"), ("SS", "#ea5548"), ("S", "#ead641"), ("M", "#cbcbcb"), ("H", "#ee6638"), ("I", "#86ce47"), ("W", "#4e93d0")]
 GROOVES = {"I": 9, "W": 14}
-
-
-def trophy(metal):
-    shade = mix(metal, BLACK, .25)
-    bowl = "M0 -44 L26 -44 C26 -14 20 2 5 8 L5 20 L15 28 L0 28"
-    return [both_sides(line("M24 -34 L39 -34 C39 -16 32 -8 19 -5", shade, 5)), fill(symmetric(bowl), metal), fill(bowl + "Z", shade, .5),
-            fill(star(0, -22, 11), WHITE, .85), box(-22, 28, 44, 17, CARBON, 3), box(-11, 33, 22, 7, metal, 1)]
 
 
 def wheel(colour):
@@ -97,8 +89,6 @@ def make():
         save(f"Pictures/Part{part}", PICTURE, *PART_PICTURES[part])
     for name, symbol in UPGRADES.items():
         save(f"Pictures/Upgrade{name}", SQUARE, glyph(symbol, 0, 0, 96))
-    for index, metal in enumerate(METALS):
-        save(f"Pictures/Trophy{index + 1}", SQUARE, *trophy(metal))
     for index, (symbol, colour) in enumerate(TRAITS):
         save(f"Icons/Trait{index + 1}", SQUARE, disc(0, 0, 48, mix(colour, WHITE, .3)), disc(0, 0, 44, colour), glyph(symbol, 0, 0, 58))
     for index, (symbol, colour) in enumerate(MEDIA):

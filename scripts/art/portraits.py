@@ -103,7 +103,7 @@ def mass(half, colour=HAIR, opacity=None):
 
 def edged(shapes):
     """Darkens the edge of solid hair, which could otherwise melt into skin of a like colour."""
-    solid = re.findall(rf'<(?:path|ellipse) [^>]*fill="{HAIR}"(?![^>]*opacity)[^>]*/>', shapes)
+    solid = re.findall(rf'<path [^>]*fill="{HAIR}"(?![^>]*opacity)[^>]*/>', shapes)
     return element("g", "".join(solid), stroke="#8c8c8c", stroke_width=1.8, stroke_linejoin="round") * bool(solid) + shapes
 
 
