@@ -2,7 +2,7 @@
 #include "harness/gallery/Gallery.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
-#include "model/season/championship/ChampionshipManager.h"
+#include "model/game/GameClock.h"
 #include "support/game/GameDriver.h"
 
 namespace undercut {
@@ -20,14 +20,12 @@ GALLERY_AREA(event) {
 
 GALLERY_AREA(weekend) {
     game.StartCareer();
-    game.SimulateWeekends(2);
-    game.Open(Screens::kRaceWeekendPreview);
+    game.ContinueTo(Screens::kRaceWeekendPreview);
     gallery.Take("Preview");
     game.Click("firstTarget");
     gallery.Take("PreviewChosen");
-    UiManager::get_Instance().IsCurrentScreenBusy();  // Records the choice.
 
-    game.StartQualifying();
+    game.ContinueTo(Screens::kRace);
     game.FinishSession();
     gallery.Take("SponsorOutcome");
     game.ContinueTo(Screens::kSessionGrid);
@@ -53,7 +51,7 @@ GALLERY_AREA(weekend) {
 GALLERY_AREA(calendar) {
     game.StartCareer();
     game.SimulateWeekends(2);
-    while (Game::Current().championships->GetOthersThatJustRaced().empty()) game.SimulateWeekends(1);
+    Game::Current().clock->AdvanceDays(5);  // To the Friday, on which a weekend is summed up.
     game.Open(Screens::kSeasonCalendar);
     gallery.Take("Calendar");
     game.Open(Screens::kEventTitleCard);

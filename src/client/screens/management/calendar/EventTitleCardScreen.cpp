@@ -7,6 +7,7 @@
 #include "client/ui/navigation/UiManager.h"
 #include "client/widgets/weekend/RaceEventPanel.h"
 #include "model/game/Game.h"
+#include "model/game/GameStateManager.h"
 #include "model/season/championship/ChampionshipManager.h"
 
 namespace undercut {
@@ -31,6 +32,9 @@ void EventTitleCardScreen::Show() {
 
 void EventTitleCardScreen::Update() {
     constexpr float kShownForSeconds = 4;
+    // The calendars drift apart over a season, and then there may be nothing to announce.
+    if (!At(cards, 0)->IsActiveSelf()) return GameStateManager::Current().ContinueCurrentState();
+
     timer += Time::DeltaTime();
     progressBar->SetFill(timer / kShownForSeconds);
     if (timer >= kShownForSeconds) UiManager::get_Instance().ShowScreen(Screens::kStandings);

@@ -1,0 +1,171 @@
+#include <filesystem>
+
+#include "client/app/App.h"
+#include "client/ui/navigation/ScreenNames.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
+#include "model/people/drivers/Driver.h"
+#include "model/season/championship/ChampionshipManager.h"
+#include "base/Time.h"
+#include "model/people/team/Team.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/costs/CarTimeCosts.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/session/SessionRunner.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "model/race/tyres/TyreSet.h"
+#include "model/save/SaveSystem.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/circuits/Circuit.h"
+#include "model/season/standings/ChampionshipStandingsEntry.h"
+#include "support/game/GameTest.h"
+#include "support/game/PitWallActions.h"
+
+namespace undercut {
+
+namespace {
+
+using PitWallActions::GetCar;
+
+class WeekendFlowTest : public GameTest {
+protected:
+    /// Runs the session between two frames; unlike `FastForward`, it gives the player's cars no orders.
+    void RunUntil(const std::function<bool()>& condition) {
+        constexpr int kMostSteps = 20 * 60 * Time::TargetFrameRate;
+        for (int step = 0; step < kMostSteps && !condition(); ++step) {
+            Game::Current().clock->Resume(PauseReason::Player);
+            GameClock::stepDelta = Time::FrameSeconds;
+            SessionRunner::OnFrame();
+            SessionRunner::Step();
+        }
+        ASSERT_TRUE(condition());
+        game.Step();
+        game.AnswerPopups();
+    }
+
+    void WaitForState(GameStateId state) {
+        game.WaitFor([state] { return GameStateManager::CurrentId() == state; }, "the next state");
+        game.Settle();
+    }
+
+    static int SumTeamPoints() {
+        int sum = 0;
+        for (const auto& entry : Game::PlayerChampionship().standings.GetTeamEntries()) sum += entry->GetPoints();
+        return sum;
+    }
+};
+
+TEST_F(WeekendFlowTest, ASingleEventIsPlayedFromTheMenuBackToTheMenu) {
+    game.Click("singleEventButton");
+    game.ContinueTo(Screens::kCircuitSelect);
+    game.Click("Red Mesa");
+    game.ContinueTo(Screens::kRace);
+    WaitForState(GameStateId::RaceGame);
+    EXPECT_EQ(RaceSession::Current().GetCircuit().GetNameText(), "Red Mesa");
+
+    for (const char* row : {"firstRow", "secondRow"}) {
+        game.Click(std::string(row) + "/controlButtons/controlButton");
+        PitWallActions::Confirm(game);
+    }
+    RunUntil([] { return GetCar(0).lapTiming->bestLap && GetCar(1).lapTiming->bestLap; });
+    RunUntil([] { return RaceSession::Current().finished; });
+
+    game.ContinueTo(Screens::kSessionGrid);
+    EXPECT_TRUE(game.Shows("Qualifying result"));
+    const int gridPosition = GetCar(0).GetPosition();
+    game.ContinueTo(Screens::kSessionTiming);
+    EXPECT_EQ(GetCar(0).GetPosition(), gridPosition);
+    game.ContinueTo(Screens::kRace);
+    WaitForState(GameStateId::SessionRun);
+
+    DriverCar& car = GetCar(0);
+    game.Click("firstRow/instructions/buttons/styleButton");
+    game.StepSeconds(0.3f);
+    game.Click("conserve");
+    game.Click("lean");
+    game.Click("doneButton");
+    RunUntil([&] { return car.lapTiming->GetLapCount() == 1; });
+    EXPECT_EQ(car.timeCosts->GetDrivingStyleMode(), DrivingStyle::BackUp);
+    EXPECT_EQ(car.timeCosts->fuel.mode, FuelMode::Low);
+
+    ASSERT_NE(car.pitState->GetTyres().compound, TyreCompoundType::Inters);
+    game.Click("firstRow/controlButtons/controlButton");
+    PitWallActions::ChooseTyres(game, TyreOption::Intermediates);
+    PitWallActions::Confirm(game);
+    RunUntil([&] { return car.lapTiming->GetPitStopCount() == 1; });
+    EXPECT_EQ(car.pitState->GetTyres().compound, TyreCompoundType::Inters);
+
+    game.FinishSession();
+    game.ContinueTo(Screens::kSessionStandings);
+    game.Continue();
+    EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+    EXPECT_FALSE(Game::HasGame());
+    for (const SaveSlot slot : kSaveSlots)
+        EXPECT_FALSE(std::filesystem::exists(App::get_Instance().saveSystem->GetSlotPath(slot)));
+}
+
+TEST_F(WeekendFlowTest, ARaceOnlyEventStartsOnASimulatedGridOfTheChosenTeamAndLayout) {
+    game.Click("singleEventButton");
+    game.Click("middleTier");
+    game.ContinueTo(Screens::kTeamSelect);
+    const std::string teamName = Game::Current().championships->GetChampionshipByTier(kMiddleTier)->GetTeam(4)->name;
+    game.Click(teamName);
+    game.Continue();
+    game.Back();
+    game.Continue();
+    game.Click("Yunhai");
+    EXPECT_FALSE(game.Press("previousVariantButton"));
+    game.Click("nextVariantButton");
+    game.Click("raceOnlyToggle");
+    game.Continue();
+
+    EXPECT_EQ(game.GetScreenName(), Screens::kSessionTiming);
+    EXPECT_EQ(Game::PlayerTeam().name, teamName);
+    EXPECT_EQ(Game::PlayerChampionship().GetEventCount(), 1);
+    const RaceSession& session = RaceSession::Current();
+    EXPECT_EQ(session.GetCircuit().GetVariant(), 1);
+    EXPECT_EQ(session.GetLeader()->driver, session.weekend->results.GetLatest()->entries.front().driver);
+    game.ContinueTo(Screens::kRace);
+    WaitForState(GameStateId::SessionRun);
+}
+
+TEST_F(WeekendFlowTest, ACareerSavedAtEachStageOfAWeekendLoadsAndGoesOn) {
+    game.StartCareer();
+    game.StartQualifying();
+    game.FastForward(150);
+    const float timeLeft = RaceSession::Current().timeLeft;
+    game.SaveAndReload();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+    EXPECT_TRUE(Game::Current().clock->IsPaused());
+    EXPECT_NEAR(RaceSession::Current().timeLeft, timeLeft, 2);
+
+    game.FinishSession();
+    game.SaveAndReload();
+    game.ContinueTo(Screens::kPostRace);
+    const std::string poleSitter = RaceSession::Current().GetLeader()->driver->name;
+    game.SaveAndReload();
+    EXPECT_EQ(RaceSession::Current().GetLeader()->driver->name, poleSitter);
+
+    game.ContinueTo(Screens::kRace);
+    WaitForState(GameStateId::SessionRun);
+    game.FastForward(240);
+    const int lap = RaceSession::Current().currentLap;
+    game.SaveAndReload();
+    EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::SessionRun);
+    EXPECT_EQ(RaceSession::Current().currentLap, lap);
+
+    game.FinishSession();
+    const int points = SumTeamPoints();
+    EXPECT_GT(points, 0);
+    game.SaveAndReload();
+    game.ContinueTo(Screens::kHome);
+    EXPECT_EQ(Game::PlayerChampionship().currentEventIndex, 1);
+    EXPECT_EQ(SumTeamPoints(), points);
+}
+
+}  // namespace
+
+}  // namespace undercut

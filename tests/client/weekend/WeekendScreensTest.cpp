@@ -1,0 +1,86 @@
+#include "client/ui/navigation/ScreenNames.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/people/sponsors/SponsorManager.h"
+#include "model/people/team/Team.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/championship/ChampionshipManager.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "support/game/GameTest.h"
+
+namespace undercut {
+
+namespace {
+
+class WeekendScreensTest : public GameTest {
+protected:
+    void OpenNextSeasonChoice(int teamId) {
+        game.StartCareer(teamId);
+        game.SimulateToSeasonEnd();
+        game.AnswerPopups();
+        game.Open(Screens::kNewGame);
+    }
+};
+
+TEST_F(WeekendScreensTest, BackLeadsFromTheCircuitsThroughEachChoiceToTheMenu) {
+    game.Click("singleEventButton");
+    game.ContinueTo(Screens::kCircuitSelect);
+    for (const std::string_view screen : {Screens::kTeamSelect, Screens::kNewGame, Screens::kMainMenu}) {
+        game.Back();
+        EXPECT_EQ(game.GetScreenName(), screen);
+    }
+}
+
+TEST_F(WeekendScreensTest, PromotionIsOfferedAfterAMomentAndPaysTheTeam) {
+    OpenNextSeasonChoice(0);
+    EXPECT_FALSE(game.Press("continueButton"));
+    game.StepSeconds(1.5f);
+    EXPECT_FALSE(game.Press("topTier"));
+
+    const Money balance = Game::Current().finance->GetBalance();
+    game.Continue();
+    game.AnswerTopPopup();
+    game.AnswerTopPopup();
+    EXPECT_EQ(Game::PlayerChampionship().tier, kMiddleTier);
+    EXPECT_EQ(Game::Current().finance->GetBalance(), balance + 5'000'000);
+}
+
+TEST_F(WeekendScreensTest, TheTopTierCanContinueWithNothingAboveIt) {
+    OpenNextSeasonChoice(1);
+    game.Continue();
+    EXPECT_TRUE(game.Shows("Stay in the"));
+}
+
+TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {
+    game.StartCareer();
+    const SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    ASSERT_FALSE(sponsors.GetResultBonusDeals().empty());
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    EXPECT_FALSE(game.Press("continueButton"));
+
+    game.Click("firstTarget");
+    game.ContinueTo(Screens::kSeasonIntro);
+    EXPECT_EQ(sponsors.GetSelectedDeal(), sponsors.GetResultBonusDeals().front());
+}
+
+TEST_F(WeekendScreensTest, TheRoundUpShowsEachSeriesThatHasJustRacedOnce) {
+    game.StartCareer();
+    game.Open(Screens::kStandings);
+    EXPECT_TRUE(game.Shows("No other series raced"));
+
+    game.SimulateWeekends(1);
+    Game::Current().clock->AdvanceDays(5);  // To the Friday.
+    game.Open(Screens::kStandings);
+    EXPECT_TRUE(game.Shows("World Championship"));
+    game.Continue();
+    EXPECT_TRUE(game.Shows("Continental Series"));
+    game.Continue();
+    EXPECT_NE(game.GetScreenName(), Screens::kStandings);
+
+    Game::Current().clock->AdvanceDays(4);
+    EXPECT_TRUE(Game::Current().championships->GetOthersThatJustRaced().empty());
+}
+
+}  // namespace
+
+}  // namespace undercut
