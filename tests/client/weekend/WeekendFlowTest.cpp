@@ -1,13 +1,12 @@
 #include <filesystem>
 
+#include "base/Time.h"
 #include "client/app/App.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
-#include "model/season/championship/ChampionshipManager.h"
-#include "base/Time.h"
 #include "model/people/team/Team.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/costs/CarTimeCosts.h"
@@ -19,6 +18,7 @@
 #include "model/save/SaveSystem.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
+#include "model/season/championship/ChampionshipManager.h"
 #include "model/season/circuits/Circuit.h"
 #include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "support/game/GameTest.h"

@@ -1,8 +1,8 @@
 #include "client/ui/navigation/ScreenNames.h"
 #include "harness/gallery/Gallery.h"
 #include "model/game/Game.h"
-#include "model/game/GameStateManager.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
 #include "support/game/GameDriver.h"
 
 namespace undercut {
