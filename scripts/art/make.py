@@ -7,6 +7,7 @@ import icons
 import portraits
 import sponsors
 import teams
+import venues
 
-for family in (cars, flags, icons, portraits, sponsors, teams):
+for family in (cars, flags, icons, portraits, sponsors, teams, venues):
     family.make()

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Draws the postcard of each venue into assets/sprites/Venues, after the landscapes of the 3D view.
 
 A postcard is cropped to anything from 3:1 to 2:3, so whatever matters stands near its middle.
@@ -230,7 +229,7 @@ def draw(name, venue):
     return f'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {WIDTH} {HEIGHT}">{"".join(layers)}</svg>\n'
 
 
-if __name__ == "__main__":
+def make():
     FOLDER.mkdir(parents=True, exist_ok=True)
     for venue_name, venue_style in VENUES.items():
         (FOLDER / f"{venue_name}.svg").write_text(draw(venue_name, venue_style))
