@@ -20,7 +20,9 @@ DriverCar& GalleryCar(int seat) {
 
 void TakeQualifyingHud(Gallery& gallery, GameDriver& game) {
     gallery.Take("QualifyingStart");
-    game.FastForward(200);
+    game.FastForward(41);
+    gallery.Take("Preparing", 0.3f);
+    game.FastForward(160);
     gallery.Take("Qualifying");
     game.Click("standingsButton");
     gallery.Take("QualifyingTiming");
@@ -50,8 +52,11 @@ GALLERY_AREA(racehud) {
     game.StartSingleEvent(5);
     TakeQualifyingHud(gallery, game);
 
-    game.SkipToRace();
-    gallery.Take("Start");
+    game.FinishSession();
+    game.ContinueTo(Screens::kSessionTiming);
+    game.Open(Screens::kRace);
+    gallery.Take("Start", 3);
+    game.WaitFor([] { return RaceSession::Current().HasState(); }, "the start");
     game.FastForward(420);
     game.AnswerPopups();
     gallery.Take("Race");
@@ -61,6 +66,10 @@ GALLERY_AREA(racehud) {
     game.Continue();
 
     RaceSession& session = RaceSession::Current();
+    while (!GalleryCar(0).pitState->IsStopUnderWay()) game.FastForward(0.5f);
+    gallery.Take("PitStop", 0.3f);
+
+    session.weather->PickRandomPattern();
     GalleryCar(1).drivingStateMachine->SwitchTo(DrivingStateId::Damaged);
     session.raceControl.incidentControl.DeploySafetyCar();
     gallery.Take("SafetyCarCall", 4);

@@ -24,7 +24,6 @@ ScreenFrame {
         SessionStartAnimation { id: startWidget; anchors.horizontalCenter: parent.horizontalCenter; visible: false }
         SessionStatePanels {}
         LeaderCard {}
-        LapsRemainingLabel {}
         RaceMessageBanner {}
     }
     RaceCarRow { id: firstRow; anchors.bottom: parent.bottom; width: (parent.width - Theme.gap) / 2 }

@@ -37,12 +37,15 @@ Vector3 OrbitCameraRig::GetAnchor() const {
 
 void OverviewCameraRig::OnTrackSetUp(const TrackCameraSetup& setup) {
     OrbitCameraRig::OnTrackSetUp(setup);
-    distanceRange = {setup.extent * 0.8f, setup.extent * 1.7f};
+    distanceRange = {setup.extent * 0.8f, setup.extent * 2.3f};
 }
 
 Vector3 OverviewCameraRig::GetAnchor() const {
-    constexpr float kLean = 0.12f;
-    return Vector3::Lerp(director->GetTrackCentre(), director->GetFocusPoint(), kLean);
+    constexpr float kLean = 0.06f;
+    const Vector3 centre = Vector3::Lerp(director->GetTrackCentre(), director->GetFocusPoint(), kLean);
+    // The running order and the cars' panels cover the left and the bottom of the picture.
+    constexpr Vector3 kClearOfPanels{-0.085f, -0.04f, 0};  // Shares of the distance.
+    return centre + pose.rotation * kClearOfPanels * distance;
 }
 
 }  // namespace undercut

@@ -24,8 +24,9 @@ protected:
 
     float frontYaw = 0;  // From the main grandstand's side.
 
-private:
     float distance = 0;
+
+private:
     float yaw = 0;  // Radians.
     float pitch = 0;
 };

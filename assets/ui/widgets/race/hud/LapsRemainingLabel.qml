@@ -1,10 +1,10 @@
 import QtQuick
 import Undercut
 
-Column {
-    width: parent.width
+Item {
+    readonly property bool shown: body.visible
 
-    Script { type: "LapsRemainingLabel"; fields: ({ lapsText: body.label, displaySeconds: 8 }) }
+    Script { type: "LapsRemainingLabel"; fields: ({ lapsText: body, displaySeconds: 8 }) }
 
-    NoticePill { id: body; icon: "loop"; visible: false }
+    Caption { id: body; width: parent.width; color: Theme.accent; visible: false; AppearAnimator { from: Qt.point(12, 0) } }
 }

@@ -12,7 +12,8 @@ GlassPanel {
 
     Script { type: "SessionHeader" }
 
-    Caption { id: circuitNameText; x: Theme.gap; y: 10; width: 184 }
+    Caption { id: circuitNameText; x: Theme.gap; y: 10; width: 184; opacity: lapsToGo.shown ? 0 : 1 }
+    LapsRemainingLabel { id: lapsToGo; x: Theme.gap; y: 10; width: 184 }
     Title { id: lapsOrTimeText; x: Theme.gap; y: 27; width: root.isRace ? 184 : 80; height: 32; font { pixelSize: 26; weight: Font.ExtraBold } }
     Note { x: 100; y: 27; width: 104; height: 34; textKey: "QZR_RaceEvent_SessionType_Timed"; visible: !root.isRace }
     Item {

@@ -86,7 +86,7 @@ GlassPanel {
         Paragraph {
             id: noticeText
 
-            anchors { fill: parent; leftMargin: 4; rightMargin: instructions.buttons.visible ? 4 : -220 }
+            anchors { fill: parent; leftMargin: 12; rightMargin: instructions.buttons.visible ? 4 : -220 }
             verticalAlignment: Text.AlignVCenter
             fontSizeMode: Text.Fit
             font.pixelSize: 15

@@ -3,6 +3,10 @@ import QtQuick.Layouts
 import Undercut
 
 Item {
+    component Answer: Segment {
+        Layout.preferredWidth: 1
+    }
+
     anchors.fill: parent
 
     Script { type: "RadioMessageIcons"; fields: ({ openerButton: radioButton, dismissButtons: [] }) }
@@ -43,11 +47,11 @@ Item {
 
                 Script { type: "DriverActionPanel"; fields: ({ actions: [pit, stayOut, callIn, sendOut, carryOn] }) }
 
-                Segment { id: carryOn; textKey: "Race.Radio.CarryOn" }
-                Segment { id: pit; textKey: "Race.Control.Pit" }
-                Segment { id: stayOut; textKey: "Race.Radio.CallOff" }
-                Segment { id: callIn; textKey: "Race.Control.CallIn" }
-                Segment { id: sendOut; textKey: "Race.Control.SendOut" }
+                Answer { id: carryOn; textKey: "Race.Radio.CarryOn" }
+                Answer { id: pit; textKey: "Race.Control.Pit" }
+                Answer { id: stayOut; textKey: "Race.Radio.CallOff" }
+                Answer { id: callIn; textKey: "Race.Control.CallIn" }
+                Answer { id: sendOut; textKey: "Race.Control.SendOut" }
             }
             PrimaryButton { id: replyButton; implicitWidth: 112; textKey: "Race.Radio.Reply" }
         }

@@ -21,6 +21,7 @@
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
@@ -185,7 +186,7 @@ const char* RaceCarRow::GetStatusKey() const {
         if (mode == Mode::Running) return "Race.Row.FlyingLap";
         return mode == Mode::InLap || mode == Mode::RunAbandoned ? "Race.Status.InLap" : "Race.Status.OutLap";
     }
-    if (car.runState->IsHeadingIn()) return "Race.Row.Pitting";
+    if (car.runState->IsHeadingIn()) return car.lapTiming->IsPastViewTimingPoint() && car.pathTracker->IsOnRacingLine() ? "Race.Row.PittingNext" : "Race.Row.Pitting";
     if (car.runState->GetStatus() == RunStatus::DriveThrough) return "Race.Row.DriveThrough";
     if (car.timeCosts->fuel.IsEmpty()) return "Race.Row.OutOfFuel";
     if (car.pitState->GetTyres().destroyed) return "Race.Row.TyresGone";
