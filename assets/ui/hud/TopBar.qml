@@ -48,7 +48,7 @@ Item {
                 Icon { name: "info"; size: 20; color: Theme.warning }
                 Label { id: messageText; color: Theme.warning; font.pixelSize: Theme.smallSize }
             }
-            SessionInfoLabel { id: sessionObject; CurrentEventHeader {} }
+            SessionInfoLabel { id: sessionObject; CurrentEventHeader { visible: !sessionObject.shown } }
             HStack { id: workObject; Layout.fillWidth: false }
             HStack {
                 id: moneyObject

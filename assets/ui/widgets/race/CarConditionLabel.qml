@@ -2,10 +2,14 @@ import QtQuick
 import Undercut
 
 CarGauge {
-    captionKey: "Race.Gauge.Car"
-    note.textKey: "Race.Gauge.Condition"
+    id: root
 
-    Script { type: "CarConditionLabel"; fields: ({ valueText: colourGraphic.value }) }
+    property bool atRisk
+
+    captionKey: "Race.Gauge.Car"
+    note.color: atRisk ? Theme.warning : Theme.quietText
+
+    Script { type: "CarConditionLabel"; fields: ({ outlookText: root.note, valueText: colourGraphic.value }) }
 
     GaugeDial {
         id: colourGraphic

@@ -10,7 +10,7 @@ namespace undercut {
 REGISTER_BEHAVIOUR(CarConditionLabel);
 
 void CarConditionLabel::Wire(Fields& fields) {
-    WIRE(fields, valueText, colourGraphic, warningObject);
+    WIRE(fields, valueText, outlookText, colourGraphic, warningObject);
 }
 
 Color CarConditionLabel::GetColourFor(float condition) {
@@ -24,6 +24,8 @@ void CarConditionLabel::Refresh() {
 
     const CarConditionTimeCost& health = car->timeCosts->carCondition;
     valueText->SetText(GameUtility::FormatPercent(false, false, health.condition, 0));
+    LocalisedText::SetText(health.NeedsService() ? "Race.Gauge.MayFail" : "Race.Gauge.Condition", outlookText);
+    SetProperty("atRisk", health.NeedsService());
     colourGraphic->SetColour(GetColourFor(health.condition));
     GameUtility::SetImageFill(colourGraphic, health.condition);
     warningObject->SetActive(health.condition <= kWarningCondition);

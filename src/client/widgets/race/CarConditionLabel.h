@@ -15,6 +15,7 @@ public:
 
 private:
     Ref<Label> valueText;
+    Ref<Label> outlookText;
     Ref<Image> colourGraphic;
     Ref<GameObject> warningObject;
 };

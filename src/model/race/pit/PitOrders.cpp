@@ -6,6 +6,7 @@
 #include "model/race/cars/DriverCar.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
@@ -27,6 +28,11 @@ void PitOrders::SendOut(DriverCar& car, int timedLaps) {
 bool PitOrders::CanRedirect(const DriverCar& car) {
     return car.sessionStateMachine->IsState(CarSessionStateId::OnTrack) && !car.lapTiming->finished &&
            !car.drivingStateMachine->IsInRetirementStates();
+}
+
+bool PitOrders::CanCancelStop(const DriverCar& car) {
+    if (!RaceSession::Current().IsRace()) return car.pitState->IsStopUnderWay();
+    return CanRedirect(car) && car.runState->IsHeadingIn() && car.pathTracker->IsOnRacingLine();
 }
 
 void PitOrders::CancelStop(DriverCar& car) {

@@ -14,6 +14,8 @@ void SendOut(DriverCar& car, int timedLaps);
 
 /// Running on the track, so that it can still be told to come in or to stay out.
 bool CanRedirect(const DriverCar& car);
+/// A race stop can be called off until the pit entry, and a run until the car leaves its garage.
+bool CanCancelStop(const DriverCar& car);
 /// Also drops the pit plan.
 void CancelStop(DriverCar& car);
 /// A stop has been called or has begun, so the crew is counting on the pit plan.

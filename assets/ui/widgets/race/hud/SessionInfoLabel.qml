@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Undercut
 
 HStack {
+    readonly property bool shown: infoObject.visible
+
     Layout.fillWidth: false
 
     Script { type: "SessionInfoLabel"; fields: ({ captionText: progress.caption, lapsText: progress.value }) }

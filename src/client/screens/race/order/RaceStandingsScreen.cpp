@@ -2,8 +2,6 @@
 
 #include "base/Lists.h"
 #include "client/screens/race/order/StandingsPanel.h"
-#include "client/ui/navigation/ScreenNames.h"
-#include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -15,32 +13,15 @@ namespace undercut {
 REGISTER_BEHAVIOUR(RaceStandingsScreen);
 
 void RaceStandingsScreen::Wire(Fields& fields) {
-    ScreenBase::Wire(fields);
+    RaceViewScreen::Wire(fields);
     WIRE(fields, rows);
 }
 
 void RaceStandingsScreen::Show() {
-    ScreenBase::Show();
-    SetTopBarMode(TopBarMode::Race);
-    SetTopBarToggle(TopBarToggle::Panel);
-    SetTopBarSubtitle("Race.BackToTrack");
-
-    GameClock& clock = *Game::Current().clock;
-    resumeOnHide = !clock.IsPausedBy(PauseReason::Player);
-    clock.Pause(PauseReason::Player);
+    RaceViewScreen::Show();
     SetProperty("isRace", RaceSession::Current().IsRace());
     RefreshRows();
     PlayInterfaceSound();
-}
-
-void RaceStandingsScreen::Hide() {
-    ScreenBase::Hide();
-    if (std::exchange(resumeOnHide, false) && Game::HasGame()) Game::Current().clock->Resume(PauseReason::Player);
-}
-
-bool RaceStandingsScreen::GoHomeOnBack() {
-    UiManager::get_Instance().ShowScreen(Screens::kRace);
-    return true;
 }
 
 void RaceStandingsScreen::Update() {

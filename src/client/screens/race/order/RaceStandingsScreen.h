@@ -1,19 +1,16 @@
 #pragma once
 
-#include "client/ui/navigation/ScreenBase.h"
+#include "client/screens/race/views/RaceViewScreen.h"
 
 namespace undercut {
 
 class StandingsPanel;
 
-/// The live timing of the whole field; the session waits while it is shown.
-class RaceStandingsScreen : public ScreenBase {
+/// The live timing of the whole field.
+class RaceStandingsScreen : public RaceViewScreen {
 public:
     void Wire(Fields& fields) override;
     void Show() override;
-    void Hide() override;
-    bool ReturnFalseHook() override { return GoHomeOnBack(); }
-    bool GoHomeOnBack() override;
 
 protected:
     void Update() override;
@@ -22,7 +19,7 @@ private:
     void RefreshRows();
 
     std::vector<Ref<StandingsPanel>> rows;
-    bool resumeOnHide = false;
+
     float countdown = 0;  // Real seconds.
 };
 

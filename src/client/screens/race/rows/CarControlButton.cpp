@@ -1,7 +1,6 @@
 #include "client/screens/race/rows/CarControlButton.h"
 
 #include "client/screens/race/control/RaceControlPanel.h"
-#include "client/screens/race/rows/CarOrders.h"
 #include "client/ui/ScreenKit.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
@@ -9,6 +8,7 @@
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
+#include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 
@@ -31,7 +31,7 @@ void CarControlButton::Wire(Fields& fields) {
 void CarControlButton::Awake() {
     controlButton->clicked.Connect(*this, &CarControlButton::OnControlClicked);
     quickControlButton->OnClick(*this, [this] { RaceControlPanel::Open(*car, true); });
-    cancelStopButton->OnClick(*this, [this] { CarOrders::CancelStop(*car); });
+    cancelStopButton->OnClick(*this, [this] { PitOrders::CancelStop(*car); });
 }
 
 void CarControlButton::SetCar(DriverCar& newCar) {
@@ -45,7 +45,7 @@ void CarControlButton::Update() {
     if (!car) return;
     const bool takesOrders = TakesOrders();
     const bool isComingIn = car->runState->IsHeadingIn() && car->pathTracker->IsOnRacingLine();
-    const bool canCancel = takesOrders && CarOrders::CanCancelStop(*car);
+    const bool canCancel = takesOrders && PitOrders::CanCancelStop(*car);
     cancelStopButton->SetActive(canCancel);
     quickControlButton->SetActive(takesOrders && isComingIn);
     controlButton->SetActive(takesOrders && !isComingIn && !canCancel);
@@ -58,7 +58,7 @@ bool CarControlButton::TakesOrders() const {
     if (!session.HasState() || car->drivingStateMachine->IsInRetirementStates() || car->lapTiming->finished)
         return false;
     if (isRace) return true;
-    if (car->sessionStateMachine->IsState(CarSessionStateId::Idle)) return !session.IsFinishing();
+    if (car->sessionStateMachine->IsState(CarSessionStateId::Idle)) return session.IsRacing();
     const bool isRunOver = car->lapTiming->currentLap->isInLap && car->runState->IsFinished();
     return !isRunOver;
 }

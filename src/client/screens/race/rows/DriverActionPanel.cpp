@@ -2,7 +2,6 @@
 
 #include "base/Lists.h"
 #include "client/screens/race/control/RaceControlPanel.h"
-#include "client/screens/race/rows/CarOrders.h"
 #include "client/ui/ScreenKit.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
@@ -10,6 +9,7 @@
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
+#include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 
@@ -45,7 +45,7 @@ void DriverActionPanel::CarryOut() {
     switch (selectedAction) {
         case DriverAction::Pit:
         case DriverAction::SendOut: return RaceControlPanel::Open(*car);
-        case DriverAction::StayOut: return CarOrders::CancelStop(*car);
+        case DriverAction::StayOut: return PitOrders::CancelStop(*car);
         case DriverAction::CallIn: return car->runState->CallIn();
         case DriverAction::CarryOn: return;
     }
@@ -60,10 +60,8 @@ bool DriverActionPanel::Suits(DriverAction action) const {
     switch (action) {
         case DriverAction::Pit: return session.IsRace() && isStayingOut;
         case DriverAction::CallIn: return !session.IsRace() && isStayingOut;
-        case DriverAction::SendOut:
-            return !session.IsRace() && car->sessionStateMachine->IsState(CarSessionStateId::Idle) &&
-                   !car->pitState->IsStopUnderWay();
-        default: return CarOrders::CanCancelStop(*car);
+        case DriverAction::SendOut: return !session.IsRace() && PitOrders::CanSendOut(*car);
+        default: return PitOrders::CanCancelStop(*car);
     }
 }
 

@@ -186,7 +186,9 @@ const char* RaceCarRow::GetStatusKey() const {
         if (mode == Mode::Running) return "Race.Row.FlyingLap";
         return mode == Mode::InLap || mode == Mode::RunAbandoned ? "Race.Status.InLap" : "Race.Status.OutLap";
     }
-    if (car.runState->IsHeadingIn()) return car.lapTiming->IsPastViewTimingPoint() && car.pathTracker->IsOnRacingLine() ? "Race.Row.PittingNext" : "Race.Row.Pitting";
+    if (car.runState->IsHeadingIn())
+        return car.lapTiming->IsPastViewTimingPoint() && car.pathTracker->IsOnRacingLine() ? "Race.Row.PittingNext"
+                                                                                           : "Race.Row.Pitting";
     if (car.runState->GetStatus() == RunStatus::DriveThrough) return "Race.Row.DriveThrough";
     if (car.timeCosts->fuel.IsEmpty()) return "Race.Row.OutOfFuel";
     if (car.pitState->GetTyres().destroyed) return "Race.Row.TyresGone";

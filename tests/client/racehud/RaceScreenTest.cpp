@@ -1,0 +1,180 @@
+#include "client/app/App.h"
+#include "client/scene/SceneView.h"
+#include "client/screens/race/control/RaceControlPanel.h"
+#include "client/screens/race/messages/RaceDayWidget.h"
+#include "client/screens/race/rows/RadioMessageIcons.h"
+#include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "engine/scene/GameObject.h"
+#include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
+#include "model/race/cars/CarRunState.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/costs/CarTimeCosts.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "support/game/GameTest.h"
+#include "support/game/PitWallActions.h"
+#include "text/TimeFormatting.h"
+
+namespace undercut {
+
+namespace {
+
+using PitWallActions::GetCar;
+
+class RaceScreenTest : public GameTest {
+protected:
+    void SetUp() override { game.StartSingleEvent(); }
+
+    static GameClock& Clock() { return *Game::Current().clock; }
+    static RaceSession& Session() { return RaceSession::Current(); }
+
+    /// The race under way, without the wait for a whole qualifying session.
+    void StartRace() {
+        Session().timeLeft = 1;
+        game.SkipToRace();
+        game.FastForward(15);
+    }
+
+    static void Call(int seat, std::string text) {
+        Session().messageBoard.QueueForCar({std::move(text), &GetCar(seat), RacePopupStyle::Plain, RadioIcon::Tyres});
+    }
+
+    bool CanPress(std::string_view name) const {
+        return std::ranges::any_of(game.Controls(),
+                                   [&](const UiControl& control) { return control.path.ends_with(name); });
+    }
+};
+
+TEST_F(RaceScreenTest, SendsACarOutCallsItOffAndCallsItIn) {
+    DriverCar& car = GetCar(1);
+    EXPECT_TRUE(game.Shows("Send it out"));
+    game.Click("pauseButton");
+    game.Click("secondRow/controlButtons/controlButton");
+    EXPECT_EQ(RaceControlPanel::get_SelectedCar(), &car);
+    PitWallActions::Confirm(game);
+    ASSERT_TRUE(car.pitState->IsStopUnderWay());
+
+    game.Click("cancelStopButton");
+    game.Click("pauseButton");
+    game.StepSeconds(5);
+    EXPECT_TRUE(car.sessionStateMachine->IsState(CarSessionStateId::Idle));
+
+    PitWallActions::SendOut(game, 1);
+    game.WaitFor([&] { return game.Shows("Out-lap") && CanPress("secondRow/controlButtons/controlButton"); },
+                 "the track");
+    game.Click("secondRow/controlButtons/controlButton");
+    EXPECT_EQ(car.runState->GetStatus(), RunStatus::CalledIn);
+}
+
+TEST_F(RaceScreenTest, CyclesTheSpeedAndOnlyResumesWhilePaused) {
+    for (const int expected : {1, 2, 0}) {
+        game.Click("speedButton");
+        EXPECT_EQ(Clock().GetSpeedIndex(), expected);
+    }
+    game.Click("pauseButton");
+    EXPECT_TRUE(game.Shows("Paused"));
+
+    game.Click("standingsButton");
+    game.Continue();
+    EXPECT_TRUE(Clock().IsPaused());
+
+    game.Click("speedButton");
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_EQ(Clock().GetSpeedIndex(), 0);
+}
+
+TEST_F(RaceScreenTest, GivesInstructionsWhileTheGameWaits) {
+    GetCar(0).timeCosts->fuel.modeLocked = true;
+    game.Click("firstRow/instructions/buttons/styleButton");
+    game.StepSeconds(1);
+    EXPECT_TRUE(Clock().IsPaused());
+    EXPECT_FALSE(CanPress("lean"));
+    game.Click("attack");
+    EXPECT_EQ(GetCar(0).timeCosts->GetDrivingStyleMode(), DrivingStyle::Attack);
+
+    // Straight from one car's panel to the other's.
+    game.Click("secondRow/instructions/buttons/engineButton");
+    game.StepSeconds(1);
+    EXPECT_TRUE(Clock().IsPaused());
+    game.Click("lean");
+    EXPECT_EQ(GetCar(1).timeCosts->fuel.mode, FuelMode::Low);
+    EXPECT_EQ(GetCar(0).timeCosts->fuel.mode, FuelMode::Medium);
+
+    game.Tap({500, 450});
+    game.StepSeconds(0.2f);
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_TRUE(game.Shows("Lean"));
+}
+
+TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {
+    Session().messageBoard.Clear();
+    for (const char* text : {"First", "Second", "Third"}) Call(0, text);
+    game.StepSeconds(RadioMessageIcons::kUnopenedSeconds + 5);
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(GetCar(0)), 2);
+
+    game.Click("radioButton");
+    EXPECT_TRUE(game.Shows("Second"));
+    game.Click("sendOut");
+    game.Click("replyButton");
+    EXPECT_EQ(game.GetScreenName(), Screens::kRaceControl);
+}
+
+TEST_F(RaceScreenTest, InterruptsForOneCallAtATime) {
+    for (const int seat : {1, 0})
+        Session().messageBoard.QueueGeneral(RaceMessage::Create(GetCar(seat), RadioCategory::FirstRun));
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(Clock().IsPausedBy(PauseReason::Popup));
+    EXPECT_EQ(Session().messageBoard.GetGeneralCount(), 0);
+
+    game.Click("actButton");
+    EXPECT_EQ(game.GetScreenName(), Screens::kRaceControl);
+    EXPECT_EQ(RaceControlPanel::get_SelectedCar(), &GetCar(1));
+    PitWallActions::Confirm(game);
+    EXPECT_FALSE(Clock().IsPaused());
+}
+
+TEST_F(RaceScreenTest, AnnouncesLapsAndBestTimesOfThisSessionOnly) {
+    StartRace();
+    EXPECT_FALSE(game.Shows("Personal best"));
+    while (!Session().fastestLapCar) game.FastForward(2);
+    EXPECT_TRUE(game.Shows("Fastest lap"));
+    EXPECT_TRUE(game.Shows("laps to go"));
+
+    game.Click("pauseButton");
+    game.StepSeconds(9);
+    EXPECT_FALSE(game.Shows("laps to go"));
+
+    while (!GetCar(0).lapTiming->bestLap) game.FastForward(1);
+    EXPECT_TRUE(game.Shows(GameUtility::FormatLapTime(false, GetCar(0).lapTiming->GetBestLapTime())));
+}
+
+TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    PitWallActions::CallStop(game, 0, TyreOption::Wets);
+    EXPECT_TRUE(game.Shows("Pitting this lap"));
+    game.Click("cancelStopButton");
+    EXPECT_FALSE(car.runState->IsHeadingIn());
+    EXPECT_FALSE(car.pitState->IsTyreChangePlanned());
+
+    game.Click("secondRow/focusButton");
+    EXPECT_EQ(App::get_Instance().sceneView->GetFocusCar(), &GetCar(1));
+
+    car.timeCosts->carCondition.ApplyWear(1);
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(game.Shows("Mechanical failure"));
+    EXPECT_FALSE(CanPress("actButton"));
+    game.AnswerPopups();
+    EXPECT_TRUE(game.Shows("Broke down"));
+    EXPECT_FALSE(CanPress("firstRow/controlButtons/controlButton"));
+}
+
+}  // namespace
+
+}  // namespace undercut
