@@ -45,7 +45,7 @@ Item {
                 root.personTab("DriverDetail", "person", TabSubject.Driver, 0),
                 root.personTab("DriverDetail", "person", TabSubject.Driver, 1),
                 root.tab("PersonMarket", "Tab.Market", "person_search", { counters: [GameCounter.MarketDrivers] }),
-                root.tab("YoungDriverScouting", "Tab.Academy", "school")
+                root.tab("YoungDriverList", "Tab.Academy", "school")
             ] },
             { mode: TabSet.Cars, tabs: root.carTabs },
             { mode: TabSet.CarsWithReview, tabs: root.carTabs },

@@ -6,6 +6,7 @@
 #include "client/app/modes/GameModeManager.h"
 #include "client/app/modes/SaveGameMode.h"
 #include "client/scene/SceneView.h"
+#include "client/screens/management/staff/StaffScreensView.h"
 #include "client/services/AnalyticsService.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
@@ -85,6 +86,7 @@ void App::Awake() {
     ExperienceBar& experienceBar = Required(Scenes::Load("ExperienceBar", false).GetComponent<ExperienceBar>());
     playerProgression->experienceGained.Connect(experienceBar, &ExperienceBar::Show);
     modelViews = std::make_unique<ModelViews>();
+    staffView = std::make_unique<StaffScreensView>();
     popupViews = std::make_unique<PopupViews>();
 
     UiManager::get_Instance().Initialise();

@@ -17,6 +17,7 @@ class PopupViews;
 class PlayerProgression;
 class SaveSystem;
 class SceneView;
+class StaffScreensView;
 
 /// Owns what lives as long as the program, and is the one place from which a frame advances the game.
 class App : public Behaviour {
@@ -48,6 +49,7 @@ protected:
 private:
     std::unique_ptr<Service<PlayerProgression>> progressionService;
     std::unique_ptr<ModelViews> modelViews;
+    std::unique_ptr<StaffScreensView> staffView;
     std::unique_ptr<PopupViews> popupViews;
 };
 

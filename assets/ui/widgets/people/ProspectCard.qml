@@ -6,6 +6,7 @@ import Undercut
 PersonCard {
     id: root
 
+    property alias pointsLabel: focusPoints.value
     property bool showsProgress: true // False for a candidate, who has no ability or focus points yet.
 
     scriptType: "YoungDriverPersonCard"

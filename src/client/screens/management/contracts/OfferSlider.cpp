@@ -1,0 +1,83 @@
+#include "client/screens/management/contracts/OfferSlider.h"
+
+#include "base/Lists.h"
+#include "client/ui/AnimatedValue.h"
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/controls/OptionSelector.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/market/ContractTalks.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+namespace {
+
+/// Starts on the middle entry, or the lower of the middle two.
+template <class Options, class Wording>
+void BindOfferTerm(OptionSelector& selector, const Options& options, const std::function<void()>& onChanged, Wording word) {
+    std::vector<std::string> labels;
+    for (const auto& option : options) labels.push_back(word(option));
+    selector.BindItems(std::vector(options.begin(), options.end()), onChanged, std::move(labels), (Count(options) - 1) / 2);
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(OfferSlider);
+
+void OfferSlider::Wire(Fields& fields) {
+    WIRE(fields, statusSelector, wageSelector, lengthSelector, feeSelector, evaluationBar, demandBar, statusText, busyObject, hintObject);
+}
+
+void OfferSlider::Setup(const ContractTalks& talks) {
+    constexpr float kConsiderSeconds = 4;
+    constexpr float kSecondsPerAttempt = 0.5f;
+
+    Driver& driver = talks.GetDriver();
+    const auto asMoney = [](Money amount) { return GameUtility::FormatCurrencyLong(amount); };
+    BindOfferTerm(*wageSelector, talks.GetWageSteps(), onChanged, asMoney);
+    BindOfferTerm(*feeSelector, talks.GetFeeSteps(), onChanged, asMoney);
+    BindOfferTerm(*statusSelector, ContractTalks::kStatusOptions, onChanged, [](DriverStatus status) { return Localisation::GetEnumText(status); });
+    BindOfferTerm(*lengthSelector, ContractTalks::kLengthOptions, onChanged, [&](int length) {
+        TextArgs::number = driver.contract.GetEndYear(length);
+        return Localisation::GetText("Person.Term.Until");
+    });
+    LocalisedText::SetText(driver.IsInPlayerTeam() ? "Offer.Considering.Own" : "Offer.Considering.Other", statusText);
+    ShowEvaluation(0);
+
+    StopAllCoroutines();
+    StartCoroutine(Consider(talks.GetDemand(), kConsiderSeconds + kSecondsPerAttempt * static_cast<float>(talks.GetMaxAttempts())));
+}
+
+void OfferSlider::ShowEvaluation(float score) {
+    evaluationBar->SetValue(score);
+}
+
+ContractTerms OfferSlider::GetOffer() const {
+    return ContractTerms::ForDriver(wageSelector->GetSelectedItem<Money>(), feeSelector->GetSelectedItem<Money>(),
+                                    statusSelector->GetSelectedItem<DriverStatus>(), lengthSelector->GetSelectedItem<int>());
+}
+
+Coroutine OfferSlider::Consider(float demand, float seconds) {
+    constexpr float kDelaySeconds = 0.2f;
+    constexpr float kSettleSeconds = 3;
+
+    idle = false;
+    busyObject->SetActive(true);
+    hintObject->SetActive(false);
+    demandBar->SetNormalisedValue(1);
+    AnimatedValue shown;
+    shown.Reset(false, EaseType::CubicOut, demandBar->GetMaximum(), demand, kDelaySeconds, kSettleSeconds);
+    while (shown.IsAnimating()) {
+        shown.Update();
+        demandBar->SetValue(shown.GetValue());
+        co_await NextFrame();
+    }
+    hintObject->SetActive(true);
+    co_await WaitSeconds(seconds - kDelaySeconds - kSettleSeconds);
+
+    idle = true;
+    busyObject->SetActive(false);
+    onConsidered();
+}
+
+}  // namespace undercut

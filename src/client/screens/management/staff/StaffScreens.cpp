@@ -1,0 +1,76 @@
+#include "client/screens/management/staff/StaffScreens.h"
+
+#include "base/Lists.h"
+#include "client/widgets/controls/OptionSelector.h"
+#include "client/widgets/people/PersonCard.h"
+#include "client/widgets/people/StaffStatsView.h"
+#include "engine/Ui.h"
+#include "engine/ui/Markup.h"
+#include "model/game/Game.h"
+#include "model/people/market/PlayerTransfers.h"
+#include "model/people/staff/StaffMember.h"
+#include "model/people/staff/StaffRoster.h"
+#include "model/people/team/Team.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(TeamStaffScreen);
+REGISTER_BEHAVIOUR(StaffMemberScreen);
+REGISTER_BEHAVIOUR(StaffScreen);
+
+void TeamStaffScreen::Wire(Fields& fields) {
+    ScreenBase::Wire(fields);
+    WIRE(fields, rows);
+}
+
+void TeamStaffScreen::Show() {
+    ScreenBase::Show();
+    for (int slot = 0; slot < Count(rows); ++slot) At(rows, slot)->SetPerson(Required(Game::PlayerTeam().GetStaff(slot)));
+}
+
+void TeamStaffScreen::PlayRowAnimation(int slot) {
+    At(rows, slot)->card->TriggerAnimation();
+}
+
+void TeamStaffScreen::PlayRowSecondAnimation(int slot) {
+    At(rows, slot)->card->TriggerSecondAnimation();
+}
+
+void StaffMemberScreen::Wire(Fields& fields) {
+    ScreenBase::Wire(fields);
+    WIRE(fields, member);
+}
+
+void StaffMemberScreen::Show() {
+    ScreenBase::Show();
+    member->SetPerson(Required(get_Data<StaffMember>()));
+}
+
+void StaffScreen::Wire(Fields& fields) {
+    ScreenBase::Wire(fields);
+    WIRE(fields, candidateRow, outgoingRow, slotSelector);
+}
+
+void StaffScreen::Show() {
+    ScreenBase::Show();
+    SetBottomBarMode(BottomBarMode::Ceremony);
+    SetTopBarSubtitle("Staff.Hire");
+    candidateRow->SetPerson(Required(get_Data<StaffMember>()));
+
+    std::vector<std::string> names;
+    for (const StaffMember* member : Game::PlayerTeam().GetStaffRecords()) names.push_back(Markup::Escape(member->lastName));
+    const auto showOutgoing = [this] { outgoingRow->SetPerson(GetOutgoing()); };
+    slotSelector->BindItems(names, showOutgoing, names, PlayerTransfers::GetWeakestStaffSlot());
+    showOutgoing();
+}
+
+bool StaffScreen::ReturnFalseHook() {
+    Game::PlayerTeam().staffRoster->HireReplacement(Required(get_Data<StaffMember>()), GetOutgoing());
+    return true;
+}
+
+StaffMember& StaffScreen::GetOutgoing() const {
+    return Required(Game::PlayerTeam().GetStaff(slotSelector->GetIndex()));
+}
+
+}  // namespace undercut
