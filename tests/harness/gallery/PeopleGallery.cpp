@@ -39,7 +39,7 @@ GALLERY_AREA(drivers) {
     game.Open(Screens::kDriverTraitNews);
     game.AnswerPopups();
     gallery.Take("TraitNews", 5);
-    game.Click("traitChange");
+    game.Click(*game.Controls().back().object);
     gallery.Take("Trait");
 }
 

@@ -43,7 +43,9 @@ void OpenSection(GameDriver& game, std::string_view section, std::string_view sc
 }
 
 void WaitForContinue(GameDriver& game) {
-    const auto canContinue = [&] { return std::ranges::count(game.Controls(), "continueButton", &UiControl::name) > 0; };
+    const auto canContinue = [&] {
+        return std::ranges::count(game.Controls(), "continueButton", &UiControl::name) > 0;
+    };
     for (int waited = 0; !canContinue(); ++waited) {
         if (waited > 60) throw std::runtime_error("There is no way on: " + game.Describe());
         game.StepSeconds(0.5f);
@@ -79,8 +81,12 @@ void PeopleActions::OpenTalks(GameDriver& game) {
 
 void PeopleActions::MakeOffer(GameDriver& game, Offer offer) {
     for (const char* term : {"wage", "fee", "role"}) {
-        const GameObject& arrow = *GetScreenRoot().FindChild("offerPanel")->FindChild(term)->FindChild(offer == Offer::Generous ? "nextButton" : "previousButton");
-        while (game.Press(arrow)) {}
+        const GameObject& arrow = *GetScreenRoot()
+                                       .FindChild("offerPanel")
+                                       ->FindChild(term)
+                                       ->FindChild(offer == Offer::Generous ? "nextButton" : "previousButton");
+        while (game.Press(arrow)) {
+        }
     }
     game.Continue();
     WaitForContinue(game);
@@ -106,11 +112,14 @@ bool PeopleActions::SignDriver(GameDriver& game, const Driver& driver) {
     return isRenewal && (driver.contract.IsProtected() || driver.contract.endYear != oldEndYear);
 }
 
-void PeopleActions::AllotPoints(GameDriver& game, const Driver& driver, const std::vector<DriverAttribute>& attributes) {
+void PeopleActions::AllotPoints(GameDriver& game, const Driver& driver,
+                                const std::vector<DriverAttribute>& attributes) {
     OpenDriver(game, driver);
     game.Click("improveButton");
-    const auto steppers = PopupLayer::GetPopup<ImprovementPointsPopup>().GetGameObject().GetComponentsInChildren<ValueStepper>();
-    for (DriverAttribute attribute : attributes) game.Click(*At(steppers, attribute)->GetGameObject().FindChild("plusButton"));
+    const auto steppers =
+        PopupLayer::GetPopup<ImprovementPointsPopup>().GetGameObject().GetComponentsInChildren<ValueStepper>();
+    for (DriverAttribute attribute : attributes)
+        game.Click(*At(steppers, attribute)->GetGameObject().FindChild("plusButton"));
 }
 
 void PeopleActions::SpendPoints(GameDriver& game, const Driver& driver) {

@@ -40,7 +40,6 @@ PersonCard {
         emptyKey: "TraitNews.NoChanges"
         emptyIcon: "mood"
         row: RowButton {
-            objectName: "traitChange"
             Layout.preferredWidth: 1
             implicitHeight: 56
             spacing: 12

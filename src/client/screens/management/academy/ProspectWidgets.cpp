@@ -42,8 +42,9 @@ REGISTER_BEHAVIOUR(ReportNoteMarker);
 
 void ConfirmProspectRelease(YoungDriver& prospect, std::function<void()> onReleased) {
     TextArgs::subject = prospect;
-    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", [=, leaver = Share(prospect)] { Academy::Release(*leaver, onReleased); },
-        "Person.Release", "Academy.Release.Message", "Academy.Release.Title");
+    PopupLayer::GetPopup<TwoButtonPopup>().Show(
+        {}, "Common.Cancel", [=, leaver = Share(prospect)] { Academy::Release(*leaver, onReleased); }, "Person.Release",
+        "Academy.Release.Message", "Academy.Release.Title");
 }
 
 void DeltaIndicator::Wire(Fields& fields) {
@@ -52,14 +53,16 @@ void DeltaIndicator::Wire(Fields& fields) {
 
 void DeltaIndicator::Show(int change, bool isDouble) {
     SetActive(change != 0);
-    arrow->SetSprite(std::string(isDouble ? "icon:keyboard_double_arrow_" : "icon:keyboard_arrow_") + (change > 0 ? "up" : "down"));
+    arrow->SetSprite(std::string(isDouble ? "icon:keyboard_double_arrow_" : "icon:keyboard_arrow_") +
+                     (change > 0 ? "up" : "down"));
     arrow->SetColour(GetProspectNewsColour(change < 0));
     GameUtility::SetSignedIntText(changeText, change);
     changeText->SetColour(GetProspectNewsColour(change < 0));
 }
 
 void YoungDriverTraitPanel::Wire(Fields& fields) {
-    WIRE(fields, card, titleText, descriptionText, focusLabel, focusPointsText, abilityChange, talentChange, workEthicChange, characterChange, charismaChange, focusToggle, releaseButton, focusAnimator);
+    WIRE(fields, card, titleText, descriptionText, focusLabel, focusPointsText, abilityChange, talentChange,
+         workEthicChange, characterChange, charismaChange, focusToggle, releaseButton, focusAnimator);
     releaseButton->OnClick(*this, [this] { ConfirmProspectRelease(*prospect, onChanged); });
     focusToggle->OnChanged(*this, [this](bool isOn) {
         if (isOn) focusAnimator->SetTrigger("Focus");
@@ -80,7 +83,8 @@ void YoungDriverTraitPanel::ShowRule(const TraitRule* rule) {
     titleText->SetColour(rule ? GetProspectNewsColour(rule->IsNegative()) : UiPalette::Neutral);
 
     const TraitRule effects = rule ? *rule : TraitRule{};
-    abilityChange->ShowSign(Math::RoundToInt(static_cast<float>(effects.ratingEffect) * Game::PlayerChampionship().GetDefinitionRating()));
+    abilityChange->ShowSign(
+        Math::RoundToInt(static_cast<float>(effects.ratingEffect) * Game::PlayerChampionship().GetDefinitionRating()));
     talentChange->ShowSign(effects.potentialChange);
     workEthicChange->ShowLevel(effects.growthChange);
     characterChange->ShowLevel(effects.characterChange);
@@ -126,7 +130,8 @@ void ProspectReportChart::Bind(YoungDriver* prospect) {
 
 void ProspectReportChart::ShowTraits(YoungDriver& prospect) {
     const std::vector<Vector2>& points = line->GetPoints();
-    const int traitCount = static_cast<int>(std::ranges::count_if(prospect.reportEntries, [](const auto& entry) { return entry.ruleId != TraitRule::kNone; }));
+    const int traitCount = static_cast<int>(std::ranges::count_if(
+        prospect.reportEntries, [](const auto& entry) { return entry.ruleId != TraitRule::kNone; }));
     notes->HideAll();
     Value::List marks;
     TextArgs::subject = prospect;
@@ -136,7 +141,8 @@ void ProspectReportChart::ShowTraits(YoungDriver& prospect) {
         const int number = traitCount - Count(marks);
         const bool down = At(points, i + 1).y < At(points, i).y;
         if (!prospect.viewed) notes->GetOrAddItem<ReportNoteMarker>(Count(marks)).Show(number, *rule, down);
-        marks.emplace_back(Value::Record{{"at", At(points, i + 1)}, {"number", number}, {"tint", GetProspectNewsColour(down)}});
+        marks.emplace_back(
+            Value::Record{{"at", At(points, i + 1)}, {"number", number}, {"tint", GetProspectNewsColour(down)}});
     }
     SetProperty("marks", std::move(marks));
     notes->RequestScrollToTop();

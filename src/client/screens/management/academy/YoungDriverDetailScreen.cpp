@@ -23,7 +23,8 @@ REGISTER_BEHAVIOUR(YoungDriverDetailScreen);
 
 void YoungDriverDetailScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, choicePanel, revealPanel, choiceToggles, choiceCards, chosenCard, statRows, overallFill, potentialFill, marketabilityPips, developmentButton, developmentFill, developmentText);
+    WIRE(fields, choicePanel, revealPanel, choiceToggles, choiceCards, chosenCard, statRows, overallFill, potentialFill,
+         marketabilityPips, developmentButton, developmentFill, developmentText);
     for (const auto& toggle : choiceToggles) toggle->OnChanged(*this, [this](bool) { ShowChoiceLabel(); });
     developmentButton->OnClick(*this, [this] { Reveal(Step::Development); });
 }
@@ -78,7 +79,8 @@ YoungDriver* YoungDriverDetailScreen::GetChosen() const {
 void YoungDriverDetailScreen::ConfirmChoice() {
     const std::string stem = GetChosen() ? "Academy.Graduation.Chosen." : "Academy.Graduation.Nobody.";
     TextArgs::subject = GetChosen();
-    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", [this] { Graduate(); }, "Common.Confirm", stem + "Message", stem + "Title");
+    PopupLayer::GetPopup<TwoButtonPopup>().Show(
+        {}, "Common.Cancel", [this] { Graduate(); }, "Common.Confirm", stem + "Message", stem + "Title");
 }
 
 void YoungDriverDetailScreen::Graduate() {
@@ -87,7 +89,8 @@ void YoungDriverDetailScreen::Graduate() {
         return Reveal(Step::Attributes);
     }
     SetAddToHistory(false);
-    if (GameStateManager::CurrentId() == GameStateId::OffSeason) return GameStateManager::Current().ContinueCurrentState();
+    if (GameStateManager::CurrentId() == GameStateId::OffSeason)
+        return GameStateManager::Current().ContinueCurrentState();
     UiManager::get_Instance().ShowScreen(Screens::kHome);
 }
 
@@ -99,7 +102,9 @@ void YoungDriverDetailScreen::Reveal(Step next) {
     developmentButton->SetActive(false);
     SetTopBarSubtitle("Common.Continue");
     SetHudButtonsInteractable(false);
-    StartCoroutine(step == Step::Attributes ? RevealAttributes() : step == Step::Marketability ? RevealMarketability() : RevealDevelopment());
+    StartCoroutine(step == Step::Attributes      ? RevealAttributes()
+                   : step == Step::Marketability ? RevealMarketability()
+                                                 : RevealDevelopment());
 }
 
 Coroutine YoungDriverDetailScreen::RevealAttributes() {

@@ -33,7 +33,8 @@ void YoungDriverListScreen::Show() {
     }
     if (prospects.empty()) return;
 
-    prospectSelector->BindItems(prospects, [this] { Refresh(); }, names, std::max(0, IndexOf(prospects, get_Data<YoungDriver>())), true);
+    prospectSelector->BindItems(
+        prospects, [this] { Refresh(); }, names, std::max(0, IndexOf(prospects, get_Data<YoungDriver>())), true);
     Refresh();
 }
 

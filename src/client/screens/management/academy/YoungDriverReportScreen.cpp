@@ -42,7 +42,8 @@ void YoungDriverReportScreen::RefreshPanels() {
     }
     const bool canGoOn = !GetFocused().empty();
     SetHudButtonsInteractable(canGoOn);
-    if (Hud* hud = Hud::Find()) canGoOn ? hud->HideMessage() : hud->ShowMessage(Localisation::GetText("Academy.Report.ChooseFocus"));
+    if (Hud* hud = Hud::Find())
+        canGoOn ? hud->HideMessage() : hud->ShowMessage(Localisation::GetText("Academy.Report.ChooseFocus"));
 }
 
 std::vector<YoungDriver*> YoungDriverReportScreen::GetFocused() const {

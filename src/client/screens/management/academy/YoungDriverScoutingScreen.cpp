@@ -17,9 +17,11 @@ REGISTER_BEHAVIOUR(YoungDriverScoutingScreen);
 
 void YoungDriverScoutingScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, choicePanel, pickingPanel, firstYearNote, scoutToggle, skipToggle, feeText, candidateCards, slotButtons);
+    WIRE(fields, choicePanel, pickingPanel, firstYearNote, scoutToggle, skipToggle, feeText, candidateCards,
+         slotButtons);
     for (Toggle* toggle : {scoutToggle, skipToggle}) toggle->OnChanged(*this, [this](bool) { ShowChoice(); });
-    for (int i = 0; i < Count(candidateCards); ++i) At(candidateCards, i)->button->OnClick(*this, [this, i] { Pick(i); });
+    for (int i = 0; i < Count(candidateCards); ++i)
+        At(candidateCards, i)->button->OnClick(*this, [this, i] { Pick(i); });
     for (int slot = 0; slot < Count(slotButtons); ++slot) {
         At(slotButtons, slot)->button->OnClick(*this, [this, slot] {
             At(picks, slot) = nullptr;

@@ -26,18 +26,23 @@ REGISTER_BEHAVIOUR(AnimatedProgressPopup);
 
 void AnimatedProgressPopup::Wire(Fields& fields) {
     AnimatedPanel::Wire(fields);
-    WIRE(fields, personCard, scoreGauge, thresholdGauge, statusText, outcomeText, messageText, attemptMarkers, outcomeGroup, continueButton);
+    WIRE(fields, personCard, scoreGauge, thresholdGauge, statusText, outcomeText, messageText, attemptMarkers,
+         outcomeGroup, continueButton);
     continueButton->OnClick(*this, [this] { OnContinue(); });
 }
 
-void AnimatedProgressPopup::ShowResult(const ContractTalks& talks, bool accepted, float startScore, std::function<void()> onClosed) {
+void AnimatedProgressPopup::ShowResult(const ContractTalks& talks, bool accepted, float startScore,
+                                       std::function<void()> onClosed) {
     const int left = talks.GetAttemptsLeft();
     resultCallback = std::move(onClosed);
     ShowPanel();
     personCard->SetPerson(talks.GetDriver());
     TextArgs::subject = talks.GetDriver();
     LocalisedText::SetText(GetOfferOutcomeKey(talks, accepted), outcomeText);
-    LocalisedText::SetText(accepted ? "Offer.Next.Accepted" : left > 0 ? "Offer.Next.TryAgain" : "Offer.Next.Over", messageText);
+    LocalisedText::SetText(accepted   ? "Offer.Next.Accepted"
+                           : left > 0 ? "Offer.Next.TryAgain"
+                                      : "Offer.Next.Over",
+                           messageText);
     thresholdGauge->SetValue(talks.GetDemand());
     attemptMarkers->SetProperty("count", talks.GetMaxAttempts());
     attemptMarkers->SetProperty("remaining", accepted ? left : left + 1);  // A refusal is not given away yet.
@@ -60,11 +65,13 @@ Coroutine AnimatedProgressPopup::Play(float from, float score, bool accepted, in
     while (gauge.IsAnimating()) {
         gauge.Update();
         scoreGauge->SetValue(gauge.GetValue());
-        if (accepted && gauge.GetValue() >= thresholdGauge->GetValue()) ShowStatus("Offer.Status.Accepted", UiPalette::Positive);
+        if (accepted && gauge.GetValue() >= thresholdGauge->GetValue())
+            ShowStatus("Offer.Status.Accepted", UiPalette::Positive);
         co_await NextFrame();
     }
 
-    ShowStatus(accepted ? "Offer.Status.Accepted" : "Offer.Status.Refused", accepted ? UiPalette::Positive : UiPalette::Negative);
+    ShowStatus(accepted ? "Offer.Status.Accepted" : "Offer.Status.Refused",
+               accepted ? UiPalette::Positive : UiPalette::Negative);
     attemptMarkers->SetProperty("remaining", attemptsLeft);
     attemptMarkers->SetProperty("agreed", accepted);
     outcomeGroup->SetAlpha(1);

@@ -29,7 +29,8 @@ void ConfirmWalkingAway(Driver& driver) {
         UiManager::get_Instance().GoBack();
     };
     TextArgs::subject = driver;
-    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Offer.Leave.Stay", walkAway, "Offer.Leave.Confirm", "Offer.Leave.Message", "Offer.Leave.Title");
+    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Offer.Leave.Stay", walkAway, "Offer.Leave.Confirm",
+                                                "Offer.Leave.Message", "Offer.Leave.Title");
 }
 
 void ContractOfferScreen::Wire(Fields& fields) {
@@ -68,7 +69,8 @@ bool ContractOfferScreen::ReturnFalseHook() {
     const bool accepted = talks->Submit(offerPanel->GetOffer());
     offerChanged = false;
     RefreshContinue();
-    PopupLayer::GetPopup<AnimatedProgressPopup>().ShowResult(*talks, accepted, previousScore, [this, accepted] { accepted ? OnAccepted() : OnRefused(); });
+    PopupLayer::GetPopup<AnimatedProgressPopup>().ShowResult(
+        *talks, accepted, previousScore, [this, accepted] { accepted ? OnAccepted() : OnRefused(); });
     return true;
 }
 

@@ -14,10 +14,12 @@ namespace {
 
 /// Starts on the middle entry, or the lower of the middle two.
 template <class Options, class Wording>
-void BindOfferTerm(OptionSelector& selector, const Options& options, const std::function<void()>& onChanged, Wording word) {
+void BindOfferTerm(OptionSelector& selector, const Options& options, const std::function<void()>& onChanged,
+                   Wording word) {
     std::vector<std::string> labels;
     for (const auto& option : options) labels.push_back(word(option));
-    selector.BindItems(std::vector(options.begin(), options.end()), onChanged, std::move(labels), (Count(options) - 1) / 2);
+    selector.BindItems(std::vector(options.begin(), options.end()), onChanged, std::move(labels),
+                       (Count(options) - 1) / 2);
 }
 
 }  // namespace
@@ -25,7 +27,8 @@ void BindOfferTerm(OptionSelector& selector, const Options& options, const std::
 REGISTER_BEHAVIOUR(OfferSlider);
 
 void OfferSlider::Wire(Fields& fields) {
-    WIRE(fields, statusSelector, wageSelector, lengthSelector, feeSelector, evaluationBar, demandBar, statusText, busyObject, hintObject);
+    WIRE(fields, statusSelector, wageSelector, lengthSelector, feeSelector, evaluationBar, demandBar, statusText,
+         busyObject, hintObject);
 }
 
 void OfferSlider::Setup(const ContractTalks& talks) {
@@ -36,7 +39,8 @@ void OfferSlider::Setup(const ContractTalks& talks) {
     const auto asMoney = [](Money amount) { return GameUtility::FormatCurrencyLong(amount); };
     BindOfferTerm(*wageSelector, talks.GetWageSteps(), onChanged, asMoney);
     BindOfferTerm(*feeSelector, talks.GetFeeSteps(), onChanged, asMoney);
-    BindOfferTerm(*statusSelector, ContractTalks::kStatusOptions, onChanged, [](DriverStatus status) { return Localisation::GetEnumText(status); });
+    BindOfferTerm(*statusSelector, ContractTalks::kStatusOptions, onChanged,
+                  [](DriverStatus status) { return Localisation::GetEnumText(status); });
     BindOfferTerm(*lengthSelector, ContractTalks::kLengthOptions, onChanged, [&](int length) {
         TextArgs::number = driver.contract.GetEndYear(length);
         return Localisation::GetText("Person.Term.Until");
@@ -45,7 +49,8 @@ void OfferSlider::Setup(const ContractTalks& talks) {
     ShowEvaluation(0);
 
     StopAllCoroutines();
-    StartCoroutine(Consider(talks.GetDemand(), kConsiderSeconds + kSecondsPerAttempt * static_cast<float>(talks.GetMaxAttempts())));
+    StartCoroutine(Consider(talks.GetDemand(),
+                            kConsiderSeconds + kSecondsPerAttempt * static_cast<float>(talks.GetMaxAttempts())));
 }
 
 void OfferSlider::ShowEvaluation(float score) {
@@ -54,7 +59,8 @@ void OfferSlider::ShowEvaluation(float score) {
 
 ContractTerms OfferSlider::GetOffer() const {
     return ContractTerms::ForDriver(wageSelector->GetSelectedItem<Money>(), feeSelector->GetSelectedItem<Money>(),
-                                    statusSelector->GetSelectedItem<DriverStatus>(), lengthSelector->GetSelectedItem<int>());
+                                    statusSelector->GetSelectedItem<DriverStatus>(),
+                                    lengthSelector->GetSelectedItem<int>());
 }
 
 Coroutine OfferSlider::Consider(float demand, float seconds) {

@@ -31,7 +31,8 @@ REGISTER_BEHAVIOUR(DriverReplacementScreen);
 
 void SeatChoiceScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, newcomerCard, outgoingCard, newcomerAttributes, outgoingAttributes, seatSelector, teamStatusText, wageText, termText, feeText);
+    WIRE(fields, newcomerCard, outgoingCard, newcomerAttributes, outgoingAttributes, seatSelector, teamStatusText,
+         wageText, termText, feeText);
 }
 
 void SeatChoiceScreen::Show() {
@@ -44,7 +45,8 @@ void SeatChoiceScreen::Show() {
 
     std::vector<std::string> names;
     for (const auto& driver : Game::PlayerTeam().drivers) names.push_back(Markup::Escape(driver->lastName));
-    seatSelector->BindItems(names, [this] { ShowOutgoing(); }, names, PlayerTransfers::GetWeakestSeat());
+    seatSelector->BindItems(
+        names, [this] { ShowOutgoing(); }, names, PlayerTransfers::GetWeakestSeat());
     ShowOutgoing();
 }
 
@@ -76,8 +78,9 @@ void DriverSigningScreen::Open(Driver& newcomer, const ContractTerms& agreed) {
 }
 
 bool DriverSigningScreen::ReturnFalseHook() {
-    PlayerTransfers::RequestSigning(GetNewcomer(), GetOutgoing(), terms, DriverCardsScreen::Open,
-                                    [seat = GetOutgoing().GetSeatIndex()] { DriverCardsScreen::PlayCardAnimation(seat); });
+    PlayerTransfers::RequestSigning(
+        GetNewcomer(), GetOutgoing(), terms, DriverCardsScreen::Open,
+        [seat = GetOutgoing().GetSeatIndex()] { DriverCardsScreen::PlayCardAnimation(seat); });
     return true;
 }
 

@@ -24,7 +24,9 @@ REGISTER_BEHAVIOUR(DriverCareerScreen);
 void DriverScreenBase::Wire(Fields& fields) {
     DetailScreenBase::Wire(fields);
     WIRE(fields, personCard, teamButton);
-    teamButton->OnClick(*this, [this] { UiManager::get_Instance().ShowScreenWithData(Screens::kTeamDetail, Required(get_Data<Driver>()).GetTeam()); });
+    teamButton->OnClick(*this, [this] {
+        UiManager::get_Instance().ShowScreenWithData(Screens::kTeamDetail, Required(get_Data<Driver>()).GetTeam());
+    });
 }
 
 void DriverScreenBase::Show() {
@@ -41,8 +43,10 @@ void DriverScreenBase::OnActionPressed() {
 
 void DriverDetailScreen::Wire(Fields& fields) {
     DriverScreenBase::Wire(fields);
-    WIRE(fields, attributes, modifiers, developmentPanel, noDevelopmentObject, notOwnDriverObject, developmentGauge, bankedPointsText, improveButton);
-    improveButton->OnClick(*this, [this] { PopupLayer::GetPopup<ImprovementPointsPopup>().ShowFor(Required(get_Data<Driver>())); });
+    WIRE(fields, attributes, modifiers, developmentPanel, noDevelopmentObject, notOwnDriverObject, developmentGauge,
+         bankedPointsText, improveButton);
+    improveButton->OnClick(
+        *this, [this] { PopupLayer::GetPopup<ImprovementPointsPopup>().ShowFor(Required(get_Data<Driver>())); });
 }
 
 void DriverDetailScreen::PlayCardAnimation() {
@@ -58,7 +62,8 @@ void DriverDetailScreen::ShowDriver(Driver& driver) {
     attributes->Bind(driver);
     ShowDevelopment(driver);
     const std::vector<ModifierEntry> entries = driver.stats.RebuildModifiers(driver.traits, driver.IsInPlayerTeam());
-    modifiers->Fill<SignedAmountLabel>(Count(entries), [&](SignedAmountLabel& row, int i) { row.Show(At(entries, i)); });
+    modifiers->Fill<SignedAmountLabel>(Count(entries),
+                                       [&](SignedAmountLabel& row, int i) { row.Show(At(entries, i)); });
 }
 
 void DriverDetailScreen::ShowDevelopment(const Driver& driver) {
@@ -79,7 +84,8 @@ void DriverTraitsScreen::Wire(Fields& fields) {
 }
 
 void DriverTraitsScreen::ShowDriver(Driver& driver) {
-    for (int slot = 0; slot < Count(traitViews); ++slot) At(traitViews, slot)->SetTrait(driver.traits.GetTraitInSlot(slot), driver);
+    for (int slot = 0; slot < Count(traitViews); ++slot)
+        At(traitViews, slot)->SetTrait(driver.traits.GetTraitInSlot(slot), driver);
 }
 
 void DriverCareerScreen::Wire(Fields& fields) {
@@ -90,7 +96,8 @@ void DriverCareerScreen::Wire(Fields& fields) {
 void DriverCareerScreen::ShowDriver(Driver& driver) {
     const CareerHistory& history = *driver.careerHistory;
     const int count = history.GetRecordCount();
-    seasons->Fill<CareerSeasonRow>(count, [&](CareerSeasonRow& row, int i) { row.Setup(At(history.records, count - 1 - i)); });
+    seasons->Fill<CareerSeasonRow>(count,
+                                   [&](CareerSeasonRow& row, int i) { row.Setup(At(history.records, count - 1 - i)); });
     seasons->RequestScrollToTop();
     GameUtility::SetNumberText(racesText, history.GetTotalRaces());
     GameUtility::SetNumberText(winsText, history.GetTotalWins());

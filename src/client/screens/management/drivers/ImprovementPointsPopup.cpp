@@ -61,7 +61,8 @@ void ImprovementPointsPopup::Confirm() {
 std::vector<int> ImprovementPointsPopup::GetGains() const {
     std::vector<int> gains;
     for (DriverAttribute attribute : kDriverAttributes) {
-        gains.push_back(At(copies, attribute).GetRoundedValue() - driver->stats.GetAttribute(attribute).GetRoundedValue());
+        gains.push_back(At(copies, attribute).GetRoundedValue() -
+                        driver->stats.GetAttribute(attribute).GetRoundedValue());
     }
     return gains;
 }

@@ -68,15 +68,18 @@ void PersonMarketList::SetUpHook() {
         search.ascending = ascending;
         OnSearchChanged();
     };
-    for (const auto& tab : sortTabs) tab->Init(sortBy, StartsWithLargest(static_cast<DriverSearch::Column>(tab->sortKey)));
+    for (const auto& tab : sortTabs)
+        tab->Init(sortBy, StartsWithLargest(static_cast<DriverSearch::Column>(tab->sortKey)));
     At(sortTabs, search.column)->toggle->SetIsOn(true);
 }
 
 void PersonMarketList::Refresh() {
-    if (search.kind == DriverSearch::Kind::OpenToTalks) Game::Current().counters->ResetCounter(GameCounter::NewMarketDrivers);
+    if (search.kind == DriverSearch::Kind::OpenToTalks)
+        Game::Current().counters->ResetCounter(GameCounter::NewMarketDrivers);
     BindSelectors();  // Each time, as the language may have changed.
     drivers = search.Find();
-    rows->SetProperty("emptyKey", search.kind == DriverSearch::Kind::Shortlist ? "Market.Empty.Shortlist" : "Market.Empty.Search");
+    rows->SetProperty("emptyKey",
+                      search.kind == DriverSearch::Kind::Shortlist ? "Market.Empty.Shortlist" : "Market.Empty.Search");
     FillRows(true);
 }
 
@@ -113,7 +116,8 @@ void PersonMarketList::OnSearchChanged() {
 void PersonMarketList::FillRows(bool force) {
     if (!rows->SetItemCount(Count(drivers), force)) return;
     int index = rows->GetFirstIndex();
-    for (GameObject* row : rows->GetShownItems()) row->GetComponent<PersonListItemToggle>()->SetPerson(*At(drivers, index++));
+    for (GameObject* row : rows->GetShownItems())
+        row->GetComponent<PersonListItemToggle>()->SetPerson(*At(drivers, index++));
 }
 
 void PersonMarketScreen::Wire(Fields& fields) {

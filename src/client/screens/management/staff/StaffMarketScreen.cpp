@@ -20,14 +20,10 @@ using StaffSort = void (*)(PersonList<StaffMember>&, bool);
 
 // By column.
 constexpr StaffSort kStaffSorts[] = {
-    &Person::SortByName<StaffMember>,
-    &StaffMember::SortByFirstAttribute,
-    &StaffMember::SortBySecondAttribute,
-    &StaffMember::SortByCappedValue,
-    &StaffMember::SortByCategoryTotal,
-    &StaffMember::SortByCategory,
-    &Person::SortByContractAmount<StaffMember>,
-    &Person::SortByContractSecondAmount<StaffMember>,
+    &Person::SortByName<StaffMember>,           &StaffMember::SortByFirstAttribute,
+    &StaffMember::SortBySecondAttribute,        &StaffMember::SortByCappedValue,
+    &StaffMember::SortByCategoryTotal,          &StaffMember::SortByCategory,
+    &Person::SortByContractAmount<StaffMember>, &Person::SortByContractSecondAmount<StaffMember>,
 };
 
 }  // namespace
@@ -83,7 +79,8 @@ void StaffMarketScreen::Show() {
 
 void StaffMarketScreen::Refresh() {
     PersonList<StaffMember> candidates = Game::PlayerTeam().staffRoster->GetCandidates();
-    LocalisedText::SetText(Count(candidates) < StaffRoster::kCandidateLimit ? "Staff.Market.Room" : "Staff.Market.Full", capacityText);
+    LocalisedText::SetText(Count(candidates) < StaffRoster::kCandidateLimit ? "Staff.Market.Room" : "Staff.Market.Full",
+                           capacityText);
     At(kStaffSorts, sortColumn)(candidates, ascending);
     candidates.resize(rows.size());
     for (int i = 0; i < Count(rows); ++i) At(rows, i)->SetPerson(At(candidates, i).get());

@@ -25,7 +25,8 @@ void TeamStaffScreen::Wire(Fields& fields) {
 
 void TeamStaffScreen::Show() {
     ScreenBase::Show();
-    for (int slot = 0; slot < Count(rows); ++slot) At(rows, slot)->SetPerson(Required(Game::PlayerTeam().GetStaff(slot)));
+    for (int slot = 0; slot < Count(rows); ++slot)
+        At(rows, slot)->SetPerson(Required(Game::PlayerTeam().GetStaff(slot)));
 }
 
 void TeamStaffScreen::PlayRowAnimation(int slot) {
@@ -58,7 +59,8 @@ void StaffScreen::Show() {
     candidateRow->SetPerson(Required(get_Data<StaffMember>()));
 
     std::vector<std::string> names;
-    for (const StaffMember* member : Game::PlayerTeam().GetStaffRecords()) names.push_back(Markup::Escape(member->lastName));
+    for (const StaffMember* member : Game::PlayerTeam().GetStaffRecords())
+        names.push_back(Markup::Escape(member->lastName));
     const auto showOutgoing = [this] { outgoingRow->SetPerson(GetOutgoing()); };
     slotSelector->BindItems(names, showOutgoing, names, PlayerTransfers::GetWeakestStaffSlot());
     showOutgoing();

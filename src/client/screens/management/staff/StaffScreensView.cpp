@@ -13,7 +13,8 @@ void StaffScreensView::OnRosterChanged(bool quiet) {
 
     // Someone who leaves after a race must not break into the weekend's summary.
     const bool mayInterrupt = !quiet && GameStateManager::CurrentId() == GameStateId::Management;
-    if (mayInterrupt || ui.IsCurrent(Screens::kStaff) || ui.IsCurrent(Screens::kStaffMember)) ui.ShowScreen(Screens::kTeamStaff);
+    if (mayInterrupt || ui.IsCurrent(Screens::kStaff) || ui.IsCurrent(Screens::kStaffMember))
+        ui.ShowScreen(Screens::kTeamStaff);
 }
 
 void StaffScreensView::OnContractRenewed(int slot) {
