@@ -21,8 +21,8 @@ PopupFrame {
             Layout.fillWidth: false
             Layout.preferredWidth: 480
             FeedSenderView { id: senderView; pictureSize: 144 }
-            Paragraph { id: titleText; Layout.topMargin: Theme.smallGap; font { pixelSize: Theme.numberSize; weight: Font.ExtraBold } lineHeight: 1; linkColor: color }
-            Paragraph { id: bodyText; Layout.fillHeight: true; font.pixelSize: 20; fontSizeMode: Text.Fit; linkColor: color }
+            Paragraph { id: titleText; Layout.topMargin: Theme.smallGap; font { pixelSize: Theme.numberSize; weight: Font.ExtraBold } lineHeight: 1 }
+            Paragraph { id: bodyText; Layout.fillHeight: true; font.pixelSize: Theme.titleSize; fontSizeMode: Text.Fit }
             HStack {
                 MoneyTile { id: balanceTile; textKey: "Hud.Balance"; valueSize: Theme.titleSize }
                 MoneyTile { id: projectedTile; valueSize: Theme.titleSize }
@@ -34,14 +34,14 @@ PopupFrame {
             Caption { textKey: "EventPopup.YourAnswer" }
             VStack {
                 id: optionRows
+                Layout.fillHeight: true
                 spacing: Theme.smallGap
                 ToggleGroup { allowSwitchOff: true }
                 Repeater { model: 3; EventOptionOutcomeRow {} }
             }
             Item {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumHeight: 188
+                Layout.preferredHeight: 196
 
                 HStack {
                     id: effectPreviews

@@ -3,10 +3,6 @@ import QtQuick.Layouts
 import Undercut
 
 PopupFrame {
-    id: root
-
-    property bool awaited // Links lead nowhere then, and do not look as if they did.
-
     cardWidth: 640
 
     Script { type: "TweetPopup"; fields: ({ coversScreen: false }) }
@@ -21,9 +17,8 @@ PopupFrame {
         Paragraph {
             id: bodyText
             // Most posts then leave the button where it was.
-            Layout.minimumHeight: 116
-            font.pixelSize: 20
-            linkColor: root.awaited ? color : Theme.link
+            Layout.minimumHeight: traitPanel.visible ? 0 : 96
+            font.pixelSize: Theme.titleSize
             Script { type: "LinkedTextHandler" }
         }
         CardColumn {
@@ -36,7 +31,7 @@ PopupFrame {
                     spacing: 2
                     Caption { id: traitCaption }
                     Title { id: traitNameText }
-                    Paragraph { id: traitDescriptionText; color: Theme.quietText; linkColor: color; font.pixelSize: Theme.smallSize }
+                    Paragraph { id: traitDescriptionText; color: Theme.quietText; font.pixelSize: Theme.smallSize }
                 }
             }
         }

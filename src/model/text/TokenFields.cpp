@@ -179,7 +179,7 @@ const FieldTable<const Circuit>& FieldsOf(const Circuit&) {
 
 const FieldTable<CarPartType>& FieldsOf(CarPartType&) {
     static const FieldTable<CarPartType> fields = {
-        {"Name", [](CarPartType& type) -> FieldValue { return "<b>" + CarPart::GetTypeName(type) + "</b>"; }},
+        {"Name", [](CarPartType& type) -> FieldValue { return "<b>" + Localisation::GetEnumText(type) + "</b>"; }},
     };
     return fields;
 }

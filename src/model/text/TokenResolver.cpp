@@ -42,7 +42,7 @@ std::string PrizeMoneyText() {
 }
 
 std::string PartNameText() {
-    return Contains(kCarPartTypes, TextArgs::partType) ? CarPart::GetTypeName(TextArgs::partType) : "";
+    return Contains(kCarPartTypes, TextArgs::partType) ? Localisation::GetEnumText(TextArgs::partType) : "";
 }
 
 std::string BoldPartNameText() {

@@ -6,6 +6,7 @@
 #include "model/feed/TweetFeed.h"
 #include "model/game/Game.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/player/PlayerProgression.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
 #include "model/people/traits/TraitDefinitionTable.h"
@@ -28,6 +29,7 @@ void TakeEventWith(RandomEventEffect::Type type, std::string_view name, Gallery&
             const auto& effects = event.options[option].effects;
             if (std::ranges::find(effects, type, &RandomEventEffect::type) == effects.end()) continue;
             event.Prepare();
+            Game::Current().randomEvents->currentEvent = event;
             Service<RandomEventView>::Get().ShowEvent(event);
             game.StepSeconds(0.5f);
             game.Click(GameDriver::FindTopPopup()->GetGameObject().FindChild("optionRows")->GetChild(option));
@@ -63,7 +65,8 @@ GALLERY_AREA(hub) {
                                     {&trait, Share(driver), TweetArguments::Caption::Gained});
     gallery.Take("Tweet");
     game.AnswerPopups();
-    PopupLayer::GetPopup<DayByDayPanel>().Show(5, {});
+    PlayerProgression::Award(ExperienceEvent::Podium);
+    PopupLayer::GetPopup<DayByDayPanel>().Show(7, {});
     gallery.Take("DayByDay", 1.5f);
 }
 

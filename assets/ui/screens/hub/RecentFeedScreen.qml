@@ -31,7 +31,7 @@ ScreenFrame {
                     FeedSenderView {
                         id: senderView
                         pictureSize: 60
-                        Paragraph { id: contentText; color: Theme.quietText; linkColor: color; font.pixelSize: Theme.smallSize; enabled: false }
+                        Paragraph { id: contentText; color: Theme.quietText; font.pixelSize: Theme.smallSize }
                     }
                     VStack {
                         Layout.fillWidth: false
@@ -60,7 +60,7 @@ ScreenFrame {
                     Paragraph {
                         id: detailContentText
                         Layout.fillHeight: true
-                        font { pixelSize: 28; weight: Font.Medium }
+                        font { pixelSize: Theme.numberSize; weight: Font.Medium }
                         fontSizeMode: Text.Fit
                         Script { type: "LinkedTextHandler" }
                     }

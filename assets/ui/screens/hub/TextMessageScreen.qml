@@ -40,6 +40,7 @@ ScreenFrame {
                 Layout.fillHeight: true
                 flow: GridLayout.TopToBottom
                 rows: 10
+                columnSpacing: Theme.gap
                 row: RankingRowButton {
                     Layout.fillHeight: true
                     Script { type: "TeamRankingRow" }

@@ -14,11 +14,12 @@ PreviewCell {
         })
     }
 
+    Spacer {}
     GridLayout {
-        Layout.fillHeight: true
         columns: root.width > 300 ? 2 : 1
         rowSpacing: 0
         VStack { spacing: 0; Layout.preferredWidth: 1; Note { id: firstLabel } PreviewFigure { id: first } }
         VStack { spacing: 0; Layout.preferredWidth: 1; Note { id: secondLabel } PreviewFigure { id: second } }
     }
+    Spacer {}
 }

@@ -19,7 +19,6 @@ CardToggle {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    Layout.maximumHeight: 112
     color: checked ? Theme.raised : "#0cffffff"
 
     Script {
@@ -33,7 +32,7 @@ CardToggle {
         Icon { id: marker; name: root.checked ? "radio_button_checked" : "radio_button_unchecked" }
         VStack {
             spacing: 4
-            Paragraph { id: optionText; font { pixelSize: 18; weight: Font.DemiBold } linkColor: color; lineHeight: 1; enabled: false }
+            Paragraph { id: optionText; font { pixelSize: 18; weight: Font.DemiBold } lineHeight: 1 }
             Flow {
                 id: effectsObject
                 Layout.fillWidth: true

@@ -18,7 +18,7 @@ PreviewCell {
         PortraitHolder { id: portrait; Layout.fillHeight: true; Layout.preferredWidth: root.width > 300 ? 140 : 96; showHelmet: false }
         VStack {
             spacing: 4
-            Strong { id: nameText }
+            Title { id: nameText }
             PreviewFigure { id: figure }
             PipBar { id: pips; maximum: 3; showsWord: false; visible: root.showsPips }
         }

@@ -10,6 +10,6 @@ HStack {
     Layout.fillHeight: false
     spacing: Theme.smallGap
 
-    BigNumber { id: figure; Layout.fillWidth: false; Layout.alignment: Qt.AlignBaseline; font.pixelSize: Theme.numberSize }
+    BigNumber { id: figure; Layout.fillWidth: false; Layout.alignment: Qt.AlignBaseline; font.pixelSize: 40 }
     Title { id: difference; Layout.alignment: Qt.AlignBaseline }
 }

@@ -8,6 +8,7 @@ CardToggle {
 
     Layout.fillWidth: true
     implicitHeight: 280
+    color: checked ? Theme.raised : "#0cffffff"
 
     Script { type: "DebtReliefCard"; fields: ({ wageText: wage.value }) }
     Script { type: "ToggleAnimator"; fields: ({ onState: "Pulse", offState: "Idle" }) }

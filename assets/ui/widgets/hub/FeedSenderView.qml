@@ -33,7 +33,7 @@ HStack {
             rowSpacing: 4
             columnSpacing: Theme.smallGap
             Title { id: nameText; font.pixelSize: root.compact ? Theme.textSize : Theme.titleSize }
-            Note { id: handleText; linkColor: color; visible: !root.compact }
+            Note { id: handleText; visible: !root.compact }
             Badge { id: kindGraphic; implicitWidth: label.implicitWidth + 20; textColor: Theme.darkText }
         }
     }

@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Math.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/ui/ScreenKit.h"
 #include "model/car/CarPart.h"
 #include "model/people/Person.h"
@@ -17,7 +18,7 @@ void EventOptionOutcomeRow::Wire(Fields& fields) {
 }
 
 void EventOptionOutcomeRow::Show(const RandomEventDefinition& event, const RandomEventOption& option) {
-    LocalisedText::SetText(option.textKey, optionText);
+    optionText->SetText(LinkedTextHandler::WithoutLinks(Localisation::GetText(option.textKey)));
     effectsObject->SetActive(!option.effects.empty());
     for (int slot = 0; slot < kListedEffects; ++slot) {
         slots[slot]->SetActive(slot < Count(option.effects));

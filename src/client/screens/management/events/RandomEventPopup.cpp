@@ -4,6 +4,7 @@
 #include "client/screens/management/events/EventOptionOutcomeRow.h"
 #include "client/screens/management/events/StatPreviewCell.h"
 #include "client/screens/management/feed/FeedSenderView.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/ui/ScreenKit.h"
 #include "model/car/CarPart.h"
 #include "model/game/Game.h"
@@ -66,7 +67,7 @@ void RandomEventPopup::ShowStory(const RandomEventDefinition& event) {
         TextArgs::team = event.offeredPartTeam;
     }
     LocalisedText::SetText(event.titleKey, titleText);
-    LocalisedText::SetText(event.bodyKey, bodyText);
+    bodyText->SetText(LinkedTextHandler::WithoutLinks(Localisation::GetText(event.bodyKey)));
 }
 
 int RandomEventPopup::GetSelectedOption() const {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Strings.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/art/PortraitHolder.h"
 #include "client/widgets/art/SmallImages.h"
@@ -68,7 +69,7 @@ void FeedSenderView::ShowSenderOf(const FeedEntry& entry) {
 
 void FeedSenderView::ShowSender(const std::shared_ptr<Person>& person) {
     nameText->SetLiteralText(person->name);
-    handleText->SetText(person->GetKeyText());
+    handleText->SetText(LinkedTextHandler::WithoutLinks(person->GetKeyText()));
     portrait->SetActive(true);
     portrait->SetPerson(*person);
 }

@@ -57,6 +57,12 @@ void LinkedTextHandler::Awake() {
     for (Label* label : GetGameObject().GetComponentsInChildren<Label>()) label->linkClicked.Connect(*this, HandleLink);
 }
 
+std::string LinkedTextHandler::WithoutLinks(std::string markup) {
+    for (std::size_t start = 0; (start = markup.find("<link=", start)) != std::string::npos;)
+        markup.erase(start, std::min(markup.find('>', start), markup.size()) - start + 1);
+    return Strings::Replace(markup, "</link>", "");
+}
+
 void LinkedTextHandler::HandleLink(std::string_view id) {
     const std::vector<std::string> words = Strings::Split(id, '=');
     const std::optional<Guid> target = words.size() == 2 ? Guid::Parse(Strings::Trim(words[1])) : std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/UiFwd.h"
@@ -11,6 +12,8 @@ class LinkedTextHandler : public Behaviour {
 public:
     /// An id is "person=" or "team=" and a unique id. One that is malformed or leads nowhere does nothing.
     static void HandleLink(std::string_view id);
+    /// For a text in which names lead nowhere, and so should not look as if they did.
+    static std::string WithoutLinks(std::string markup);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "client/screens/management/feed/FeedSenderView.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/ui/ScreenKit.h"
 #include "model/feed/TweetFeed.h"
 #include "model/game/Game.h"
@@ -33,7 +34,7 @@ void RecentFeedItemView::Set(FeedEntry& newEntry, std::function<void(const FeedE
     entry = newEntry;
     onOpened = std::move(callback);
     senderView->ShowSenderOf(newEntry);
-    contentText->SetText(newEntry.content);
+    contentText->SetText(LinkedTextHandler::WithoutLinks(newEntry.content));
     ageText->SetText(GetPostAgeText(newEntry));
     unreadMarker->SetActive(!newEntry.isRead);
 }

@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "client/screens/management/feed/FeedSenderView.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/art/Sprites.h"
 #include "model/feed/TweetFeed.h"
@@ -27,8 +28,8 @@ void TweetPopup::Awake() {
 
 void TweetPopup::Update() {
     AnimatedPanel::Update();
-    // More posts may queue up at any time.
-    if (Game::HasGame()) SetProperty("awaited", IsAwaited());
+    // Not settled when the post is shown: more may queue up behind it at any time.
+    if (Game::HasGame() && IsAwaited()) bodyText->SetText(LinkedTextHandler::WithoutLinks(bodyText->GetText()));
 }
 
 void TweetPopup::OnDisable() {
@@ -38,9 +39,9 @@ void TweetPopup::OnDisable() {
 void TweetPopup::Show(PostedTweet tweet) {
     ShowPanel();
     senderView->Show(tweet.sender, tweet.senderKind);
-    bodyText->SetText(tweet.text);
     ShowTrait(tweet.arguments);
     onClosed = std::move(tweet.onClosed);
+    bodyText->SetText(tweet.text);
     fadeIn->Play("Appear");
 }
 
@@ -54,7 +55,7 @@ void TweetPopup::ShowTrait(const TweetArguments& arguments) {
     traitIcon->SetSprite(Sprites::Trait(trait.GetId()));
     traitNameText->SetText(trait.GetNameText());
     traitNameText->SetColour(arguments.trait->isPositive ? UiPalette::Positive : UiPalette::Negative);
-    traitDescriptionText->SetText(trait.GetDescriptionText(*driver));
+    traitDescriptionText->SetText(LinkedTextHandler::WithoutLinks(trait.GetDescriptionText(*driver)));
     traitCaption->SetActive(arguments.captionMode != TweetArguments::Caption::None);
     if (!traitCaption->IsActiveSelf()) return;
     TextArgs::text2 = driver->displayName;

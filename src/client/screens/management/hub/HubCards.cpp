@@ -32,6 +32,14 @@ void LinkToDriver(Button& button, Behaviour& owner, Driver& driver) {
     });
 }
 
+/// The team's own colour, unless that is a grey, which would only dull the card.
+Color PickWashColour(const TeamColours& colours) {
+    constexpr float kLeastChroma = 0.15f;
+    const Color own = colours[TeamColourSlot::Interface];
+    const auto [lowest, highest] = std::minmax({own.r, own.g, own.b});
+    return highest - lowest >= kLeastChroma ? own : colours[TeamColourSlot::Livery2];
+}
+
 std::string GetRaceCountdownText(DateTime raceDay) {
     constexpr int kWeekDays = 7;
     const int days = (raceDay.Date() - Game::Current().clock->GetDate().Date()).Days();
@@ -68,7 +76,7 @@ void TeamBanner::Show(const Team& team) {
     championshipIcon->SetChampionship(*team.championship);
     teamLogo->SetTeam(&team);
     livery->SetTeam(team);
-    teamTint->SetColour(team.colours[TeamColourSlot::Interface]);
+    teamTint->SetColour(PickWashColour(team.colours));
     raceCountText->SetText(GetRaceCountText(*team.championship));
     teamNameText->SetLiteralText(team.GetDisplayName());
     managerPanel->SetActive(team.IsPlayerTeam());

@@ -83,7 +83,6 @@ void TeamRankingPanel::Show(Mode mode) {
                       : mode == Mode::Staff ? ShowStaff(championship)
                                             : ShowDrivers(championship);
     At(modeToggles, mode)->SetIsOnWithoutNotify(true);
-    rows->SetProperty("columns", mode == Mode::Drivers ? 2 : 1);
     LocalisedText::SetText(fmt::format("{}.Title", At(kKeyStems, mode)), titleText);
     LocalisedText::SetText(fmt::format("{}.Advice", At(kKeyStems, mode)), adviceText);
     GameUtility::SetPositionText(place, rankText);
