@@ -1,12 +1,17 @@
 #include "client/screens/race/control/RaceControlPanel.h"
+#include "client/screens/race/control/SimplePopupPanel.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/popups/PopupLayer.h"
 #include "harness/gallery/Gallery.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/weather/SessionWeather.h"
 #include "support/game/PitWallActions.h"
 
 namespace undercut {
 
 GALLERY_AREA(pitwall) {
-    game.StartSingleEvent();
+    constexpr int kRefuellingTeam = 11, kRainArrives = 0;
+    game.StartSingleEvent(kRefuellingTeam);
     PitWallActions::Open(game, 0);
     gallery.Take("RunTyres");
     PitWallActions::Confirm(game);
@@ -16,15 +21,38 @@ GALLERY_AREA(pitwall) {
     game.Click("aero3");
     gallery.Take("RunSetup");
     game.Back();
+    game.Open(Screens::kTyreSelection);
+    gallery.Take("QualifyingStints");
+    game.Back();
 
-    game.SkipToRace();
-    game.FastForward(400);
+    game.FinishSession();
+    game.ContinueTo(Screens::kPostRace);
+    gallery.Take("Grid");
+    PopupLayer::GetPopup<SimplePopupPanel>().Show();
+    gallery.Take("Refuelling");
+    game.AnswerPopups();
+    PitWallActions::Open(game, 0);
+    gallery.Take("StartTyres");
+    game.Back();
+
+    PitWallActions::StartRace(game);
+    RaceSession::Current().weather->SetPattern(kRainArrives);
+    game.FastForward(1100);
+    game.AnswerPopups();
     PitWallActions::Open(game, 0);
     game.Press("repairToggle");
     gallery.Take("Stop");
     game.Back();
     RaceControlPanel::Open(PitWallActions::GetCar(1), true);
     gallery.Take("Instructions");
+    game.Continue();
+
+    game.Open(Screens::kTyreSelection);
+    gallery.Take("Stints");
+    game.ClickTab(Screens::kWeatherForecast);
+    gallery.Take("Weather");
+    game.ClickTab(Screens::kEventInfo);
+    gallery.Take("Circuit");
 }
 
 }  // namespace undercut

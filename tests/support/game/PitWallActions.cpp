@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "client/screens/race/control/RaceControlPanel.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "model/game/GameStateManager.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/cars/RaceContext.h"
@@ -16,9 +16,14 @@ DriverCar& PitWallActions::GetCar(int seat) {
 
 void PitWallActions::Open(GameDriver& game, int seat) {
     if (game.GetScreenName() == Screens::kRaceControl) return;
-    RaceControlPanel::Open(GetCar(seat));
-    game.Settle();
-    game.Step();
+    const bool isFirst = seat == 0;
+    if (game.GetScreenName() == Screens::kPostRace) {
+        game.Click(isFirst ? "firstCar/plan/controlButton" : "secondCar/plan/controlButton");
+    } else {
+        game.Step();  // The car's row follows its car a frame later.
+        game.AnswerPopups();
+        game.Click(isFirst ? "firstRow/controlButtons/controlButton" : "secondRow/controlButtons/controlButton");
+    }
 }
 
 void PitWallActions::ChooseTyres(GameDriver& game, TyreOption tyre) {
@@ -40,6 +45,12 @@ void PitWallActions::ChooseStartTyres(GameDriver& game, int seat, TyreOption tyr
     Open(game, seat);
     ChooseTyres(game, tyre);
     Confirm(game);
+}
+
+void PitWallActions::StartRace(GameDriver& game) {
+    game.Continue();
+    game.AnswerPopups();
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start");
 }
 
 void PitWallActions::CallStop(GameDriver& game, int seat, std::optional<TyreOption> tyre, bool repair) {

@@ -25,6 +25,8 @@ void Confirm(GameDriver& game);
 void SendOut(GameDriver& game, int seat, std::optional<TyreOption> tyre = {});
 /// Before the race.
 void ChooseStartTyres(GameDriver& game, int seat, TyreOption tyre);
+/// From the garage, to the moment the lights go out.
+void StartRace(GameDriver& game);
 /// The race: a stop at the next chance, with the fuel that the screen proposes.
 void CallStop(GameDriver& game, int seat, std::optional<TyreOption> tyre = {}, bool repair = false);
 

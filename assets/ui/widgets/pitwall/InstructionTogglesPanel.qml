@@ -21,7 +21,7 @@ VStack {
                 spacing: 4
 
                 Title { id: title }
-                Hint { id: hint; Layout.preferredHeight: 54; font.pixelSize: Theme.smallSize }
+                Hint { id: hint; Layout.preferredHeight: -1; fontSizeMode: Text.FixedSize; font.pixelSize: Theme.smallSize }
             }
         }
     }

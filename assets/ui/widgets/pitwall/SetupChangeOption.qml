@@ -17,16 +17,6 @@ Item {
         Note { id: caption; Layout.preferredWidth: 128 }
         Bar { id: bar; implicitHeight: 12; color: Theme.link }
     }
-    component Figure: VStack {
-        property alias textKey: stat.textKey
-        property alias value: stat.value
-        property alias level: pips.value
-
-        spacing: 4
-
-        Stat { id: stat }
-        Pips { id: pips; count: 3; color: Theme.link }
-    }
 
     Script {
         type: "SetupChangeOption"
@@ -81,11 +71,12 @@ Item {
 
                 VStack {
                     Layout.preferredWidth: 136
+                    Layout.fillHeight: false
                     Layout.fillWidth: false
                     spacing: Theme.margin
 
-                    Figure { id: corners; textKey: "PitWall.Circuit.Corners"; level: root.cornersClass }
-                    Figure { id: throttle; textKey: "PitWall.Circuit.Throttle"; level: root.throttleClass }
+                    BandedStat { id: corners; textKey: "Weekend.Corners"; band: root.cornersClass }
+                    BandedStat { id: throttle; textKey: "Weekend.FullThrottle"; band: root.throttleClass }
                 }
                 CircuitImage { id: circuitImage; Layout.fillWidth: true; Layout.fillHeight: true }
             }

@@ -5,6 +5,7 @@ import Undercut
 CardToggle {
     id: root
 
+    property bool suitsTrack
     property bool reachesFlag
     property point waterRange
 
@@ -20,7 +21,7 @@ CardToggle {
         TyreWheel { id: wheel; Layout.fillWidth: true; Layout.fillHeight: true; Layout.bottomMargin: 6 }
         Strong { id: nameText; horizontalAlignment: Text.AlignHCenter }
         Title { id: lifeText; horizontalAlignment: Text.AlignHCenter }
-        Note { id: reachText; horizontalAlignment: Text.AlignHCenter; color: root.reachesFlag ? Theme.positive : Theme.quietText }
+        Note { id: reachText; horizontalAlignment: Text.AlignHCenter; color: !root.suitsTrack ? Theme.warning : root.reachesFlag ? Theme.positive : Theme.quietText }
         Item {
             Layout.fillWidth: true
             Layout.topMargin: 6

@@ -135,7 +135,6 @@ void RaceControlPanel::ShowPlan() {
     const bool isRace = mode == RaceControlMode::Track;
     LocalisedText::SetText(isRace ? "PitWall.Stop.Caption" : "PitWall.Run.Caption", stopCaption);
     TextArgs::number = Math::RoundToInt(TyreStrategy::kStopTime);
-    TextArgs::text2 = GameUtility::FormatDuration(std::max(RaceSession::Current().timeLeft, 0.0f));
     LocalisedText::SetText(isRace ? "PitWall.Stop.Note" : "PitWall.Run.Note", stopNote);
 }
 
@@ -188,7 +187,7 @@ void RaceControlPanel::RefreshStopTime(bool animate) {
 void RaceControlPanel::RefreshActionLabel() {
     if (mode == RaceControlMode::Garage) return SetTopBarSubtitle(AllTabsVisited() ? "Common.Confirm" : "PitWall.Next");
     const auto action = GetAction();
-    if (!action) return SetTopBarSubtitle("PitWall.ToTrack");
+    if (!action) return SetTopBarSubtitle("Race.BackToTrack");
     if (action == ControlActionLabel::SendOut && !AllTabsVisited()) return SetTopBarSubtitle("PitWall.Next");
     SetTopBarSubtitleEnum(*action);
 }

@@ -24,6 +24,16 @@ void ShowTyreRating(Image& bar, int rating) {
     bar.SetColour(At(UiPalette::TyreConditionColours, kTopTyreRating - rating));
 }
 
+int GetTyreLaps(const TyreSet& tyres) {
+    return Math::RoundToInt(tyres.GetLifeIn(RaceSession::Current().GetLapMetres()));
+}
+
+/// The last laps of a set are too slow to count on.
+int GetDependableTyreLaps(const TyreSet& tyres) {
+    constexpr int kSlowLaps = 2;
+    return std::max(GetTyreLaps(tyres) - kSlowLaps, 1);
+}
+
 bool IsRecommendedTyre(TyreOption option) {
     constexpr std::array kOptionByTread{TyreOption::First, TyreOption::Intermediates, TyreOption::Wets};
     return !RaceSession::Current().IsRace() && option == At(kOptionByTread, PitStrategy::GetCurrentTread());
@@ -53,7 +63,8 @@ void TyreOptionEntry::Setup(TyreOption option, const DriverCar& car, bool recomm
     tyreIcon->ShowTyreSet(*tyreSet);
     GameUtility::SetEnumText(nameText, tyreSet->compound);
     recommendedMarker->SetActive(recommended);
-    ShowLife(car);
+    SetLifeText(lifeText, *tyreSet);
+    ShowReach(PitOrders::GetLapsDoneAtStop(car) + GetDependableTyreLaps(*tyreSet));
 
     const bool isSlick = tyreSet->GetTreadType() == TyreTread::Slick;
     ratingRows->SetActive(isSlick);
@@ -61,20 +72,29 @@ void TyreOptionEntry::Setup(TyreOption option, const DriverCar& car, bool recomm
     isSlick ? ShowRatings() : ShowWaterRange();
 }
 
-void TyreOptionEntry::ShowLife(const DriverCar& car) {
-    constexpr int kSpreadLaps = 2;  // The last laps of a set are too slow to count on.
-    const RaceSession& session = RaceSession::Current();
-    const int longest = Math::RoundToInt(tyreSet->GetLifeIn(session.GetLapMetres()));
-    const int shortest = std::max(longest - kSpreadLaps, 1);
-    TextArgs::number = shortest;
-    TextArgs::number2 = longest;
-    LocalisedText::SetText(longest < kSpreadLaps ? "PitWall.Tyre.OneLap" : "PitWall.Tyre.Life", lifeText);
+void TyreOptionEntry::SetLifeText(Label* label, const TyreSet& tyres) {
+    TextArgs::number = GetDependableTyreLaps(tyres);
+    TextArgs::number2 = GetTyreLaps(tyres);
+    LocalisedText::SetText(TextArgs::number < TextArgs::number2 ? "PitWall.Tyre.Life" : "PitWall.Tyre.OneLap", label);
+}
 
-    reachText->SetActive(session.IsRace());
-    TextArgs::number = PitOrders::GetLapsDoneAtStop(car) + shortest;
-    const bool reachesFlag = TextArgs::number >= session.totalLaps;
-    LocalisedText::SetText(reachesFlag ? "PitWall.Tyre.ToFlag" : "PitWall.Tyre.ToLap", reachText);
+void TyreOptionEntry::ShowReach(int lastGoodLap) {
+    const RaceSession& session = RaceSession::Current();
+    const TyreTread tread = tyreSet->GetTreadType();
+    const bool suitsTrack = tread == PitStrategy::GetCurrentTread();
+    const bool reachesFlag = lastGoodLap >= session.totalLaps;
+    SetProperty("suitsTrack", suitsTrack);
     SetProperty("reachesFlag", reachesFlag);
+
+    TextArgs::number = lastGoodLap;
+    if (!suitsTrack) {
+        const bool isTooDry = tread > PitStrategy::GetCurrentTread();
+        LocalisedText::SetText(isTooDry ? "PitWall.Tyre.TooDry" : "PitWall.Tyre.TooWet", reachText);
+    } else if (session.IsRace()) {
+        LocalisedText::SetText(reachesFlag ? "PitWall.Tyre.ToFlag" : "PitWall.Tyre.ToLap", reachText);
+    } else {
+        LocalisedText::SetText("PitWall.Tyre.Suits", reachText);
+    }
 }
 
 void TyreOptionEntry::ShowRatings() {

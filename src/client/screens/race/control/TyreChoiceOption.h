@@ -18,6 +18,8 @@ public:
     // From 1 to 5.
     static int GetPerformanceRating(TyreCompoundType compound);
     static int GetDurabilityRating(TyreCompoundType compound);
+    /// The range of laps that a new set lasts on this circuit.
+    static void SetLifeText(Label* label, const TyreSet& tyres);
 
     void Wire(Fields& fields) override;
     /// Makes a new set for that car.
@@ -27,7 +29,7 @@ public:
     std::shared_ptr<TyreSet> tyreSet;
 
 private:
-    void ShowLife(const DriverCar& car);
+    void ShowReach(int lastGoodLap);
     void ShowRatings();
     void ShowWaterRange();
 

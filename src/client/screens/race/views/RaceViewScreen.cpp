@@ -13,7 +13,7 @@ void RaceViewScreen::Show() {
     if (!IsAtTrack()) return;
     SetTopBarMode(TopBarMode::Race);
     SetTopBarToggle(TopBarToggle::Panel);
-    SetTopBarSubtitle("PitWall.ToTrack");
+    SetTopBarSubtitle("Race.BackToTrack");
     UiManager::get_Instance().SetBackOverride(ReturnToTrack);
     if (!RaceSession::Current().finished) pause.Begin();
 }

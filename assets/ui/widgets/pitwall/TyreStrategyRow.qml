@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+Rectangle {
+    id: root
+
+    enum Style { Even, Odd, Player }
+
+    property int rowStyle
+    readonly property bool ours: rowStyle === TyreStrategyRow.Player
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    radius: 6
+    color: ours ? Theme.raised : rowStyle === TyreStrategyRow.Even ? "#08ffffff" : "transparent"
+    border { width: ours ? 1 : 0; color: Theme.accent }
+
+    Script { type: "TyreStrategyRow" }
+
+    HStack {
+        anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
+        spacing: Theme.smallGap
+
+        Strong { id: positionText; Layout.preferredWidth: 22; horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.smallSize }
+        Rectangle { id: colourGraphic; implicitWidth: 4; implicitHeight: 16; radius: 2 }
+        Label { id: nameText; Layout.preferredWidth: 134; font { pixelSize: Theme.smallSize; bold: root.ours } }
+        Note { id: pitStopText; Layout.preferredWidth: 56; horizontalAlignment: Text.AlignHCenter }
+        Item { Layout.preferredWidth: 56; TyreCompoundIcon { id: tyreIcon; anchors.centerIn: parent; size: 18 } }
+        Item {
+            id: stintBar
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.topMargin: 3
+            Layout.bottomMargin: 3
+
+            Script { type: "StintBar"; fields: ({ area: stintBar, segments: stintBar }) }
+            Script { type: "UiItemList"; fields: ({ container: stintBar, row: segment }) }
+            Component {
+                id: segment
+
+                Item {
+                    height: parent ? parent.height : 0
+
+                    Script { type: "StintBarSegment" }
+                    Rectangle { id: colourGraphic; anchors { fill: parent; rightMargin: 2 } radius: 4 }
+                    Strong { id: compoundText; x: 6; height: parent.height; color: Theme.darkText; opacity: parent.width > 24; font { pixelSize: Theme.captionSize; weight: Font.Bold } }
+                    Strong { id: lapText; x: parent.width - width - 8; height: parent.height; color: Theme.darkText; opacity: parent.width > 44; font.pixelSize: Theme.captionSize }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,90 @@
+#include "client/screens/race/views/StintBar.h"
+
+#include <algorithm>
+
+#include "base/Lists.h"
+#include "client/ui/ScreenKit.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/pit/CarStintLog.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "model/race/tyres/TyreSet.h"
+
+namespace undercut {
+
+namespace {
+
+// Canvas units.
+constexpr float kShortestStintWidth = 60;
+constexpr float kLeastWidthPerLap = 10;
+constexpr float kUnusedSetWidth = 38;
+
+std::vector<StintSpan> JoinStintsBySet(std::span<const StintRecord> stints) {
+    std::vector<StintSpan> sets;
+    for (const StintRecord& stint : stints) {
+        if (sets.empty() || stint.tyresChanged) sets.push_back({.compound = stint.compound});
+        sets.back().laps += stint.laps;
+    }
+    return sets;
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(StintBarSegment);
+REGISTER_BEHAVIOUR(StintBar);
+
+void StintBarSegment::Wire(Fields& fields) {
+    WIRE(fields, colourGraphic, compoundText, lapText);
+}
+
+void StintBarSegment::Set(const StintSpan& span) {
+    SetProperty("x", span.x);
+    SetProperty("width", span.width);
+    colourGraphic->SetColour(TyreSet::GetColour(span.compound));
+    compoundText->SetText(TyreSet::GetShortName(span.compound));
+    lapText->SetActive(span.laps > 0);
+    GameUtility::SetNumberText(lapText, span.laps);
+}
+
+std::vector<StintSpan> StintBar::LayOut(std::span<const StintRecord> stints, int lapsDone, int totalLaps, float width) {
+    const auto currentLap = static_cast<float>(std::min(lapsDone + 1, totalLaps));
+    const float filledWidth =
+        std::min(std::max(width / static_cast<float>(totalLaps) * currentLap, kShortestStintWidth), width);
+
+    std::vector<StintSpan> spans;
+    int lapsSoFar = 0;
+    float x = 0;
+    for (StintSpan span : JoinStintsBySet(stints)) {
+        if (lapsSoFar >= totalLaps || x >= filledWidth) break;
+        span.laps = std::min(span.laps, totalLaps - lapsSoFar);
+        const auto laps = static_cast<float>(span.laps);
+        const float wanted = std::max(laps * kLeastWidthPerLap + kShortestStintWidth, laps / currentLap * filledWidth);
+        span.x = x;
+        span.width = std::min(span.laps > 0 ? wanted : kUnusedSetWidth, filledWidth - x);
+        lapsSoFar += span.laps;
+        x += span.width;
+        spans.push_back(span);
+    }
+    return spans;
+}
+
+void StintBar::Wire(Fields& fields) {
+    WIRE(fields, area, segments);
+}
+
+void StintBar::SetCar(const DriverCar& shown) {
+    car = &shown;
+    segments->HideAll();
+    StartCoroutine(Build());
+}
+
+Coroutine StintBar::Build() {
+    co_await NextFrame();  // Until then the bar has no width.
+    if (!car) co_return;
+    const RaceSession& session = RaceSession::Current();
+    const std::vector<StintSpan> spans = LayOut(car->stintLog->GetStints(session.GetCurrentSessionType()),
+                                                car->lapTiming->GetLapCount(), session.totalLaps, area->GetSize().x);
+    segments->Fill<StintBarSegment>(Count(spans), [&](StintBarSegment& segment, int i) { segment.Set(spans[i]); });
+}
+
+}  // namespace undercut
