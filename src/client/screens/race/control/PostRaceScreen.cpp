@@ -3,6 +3,8 @@
 #include "base/Lists.h"
 #include "client/screens/race/control/CarRaceStatusPanel.h"
 #include "client/ui/ScreenKit.h"
+#include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
 #include "client/widgets/weekend/RaceEventPanel.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
@@ -35,7 +37,8 @@ void PostRaceScreen::Show() {
 
 bool PostRaceScreen::ReturnFalseHook() {
     if (GameStateManager::CurrentId() != GameStateId::SessionPrepare) return false;
-    GameStateManager::Current().GoToState(GameStateId::SessionStart);
+    // The state moves on to the start as soon as the track is on show.
+    UiManager::get_Instance().ShowScreen(Screens::kRace);
     return true;
 }
 

@@ -55,15 +55,22 @@ std::vector<StintSpan> StintBar::LayOut(std::span<const StintRecord> stints, int
     int lapsSoFar = 0;
     float x = 0;
     for (StintSpan span : JoinStintsBySet(stints)) {
-        if (lapsSoFar >= totalLaps || x >= filledWidth) break;
+        if (lapsSoFar >= totalLaps) break;
         span.laps = std::min(span.laps, totalLaps - lapsSoFar);
         const auto laps = static_cast<float>(span.laps);
         const float wanted = std::max(laps * kLeastWidthPerLap + kShortestStintWidth, laps / currentLap * filledWidth);
         span.x = x;
-        span.width = std::min(span.laps > 0 ? wanted : kUnusedSetWidth, filledWidth - x);
+        span.width = span.laps > 0 ? wanted : kUnusedSetWidth;
         lapsSoFar += span.laps;
         x += span.width;
         spans.push_back(span);
+    }
+
+    // All give way alike, so that the room taken by short stints cannot push the latest one off the bar.
+    const float scale = x > filledWidth ? filledWidth / x : 1;
+    for (StintSpan& span : spans) {
+        span.x *= scale;
+        span.width *= scale;
     }
     return spans;
 }

@@ -67,7 +67,8 @@ void TyreSelectionScreen::Show() {
 
     const std::vector<TyreOption> options = TyreChoiceOption::GetOptionsOnOffer();
     const DriverCar& leadingCar = Required(Game::Current().raceCars->GetLeadingPlayerCar());
-    compoundList->Fill<TyreKeyRow>(Count(options), [&](TyreKeyRow& row, int i) { row.SetOption(leadingCar, options[i]); });
+    compoundList->Fill<TyreKeyRow>(Count(options),
+                                   [&](TyreKeyRow& row, int i) { row.SetOption(leadingCar, options[i]); });
 
     lastLapText->SetActive(session.IsRace());
     TextArgs::number = session.totalLaps;
