@@ -7,5 +7,5 @@ HubShortcut {
     textKey: "Hub.Prospects"
 
     Script { type: "YoungDriverButton" }
-    Script { type: "ScreenLinkButton"; fields: ({ screenName: "YoungDriverScoutingScreen" }) }
+    Script { type: "ScreenLinkButton"; fields: ({ screenName: "YoungDriverListScreen" }) }
 }

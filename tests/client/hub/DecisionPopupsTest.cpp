@@ -1,0 +1,111 @@
+#include "base/Lists.h"
+#include "base/Service.h"
+#include "client/hub/HubTest.h"
+#include "model/car/Car.h"
+#include "model/car/CarPart.h"
+#include "model/people/traits/TraitId.h"
+#include "model/season/events/RandomEventManager.h"
+#include "model/season/events/RandomEventTable.h"
+#include "model/season/events/RandomEventView.h"
+
+namespace undercut {
+namespace {
+
+class DecisionPopupsTest : public HubTest {
+protected:
+    static RandomEventManager& events() { return *Game::Current().randomEvents; }
+
+    static void ShowEvent(RandomEventDefinition& event) {
+        event.Prepare();
+        events().currentEvent = event;
+        Service<RandomEventView>::Get().ShowEvent(event);
+    }
+
+    /// The table's first event, with other consequences for its first answer.
+    void PreviewEffects(std::vector<RandomEventEffect> effects) {
+        RandomEventDefinition& event = events().GetTable().GetDefinition(0);
+        event.subjectRole = SubjectRole::FirstSeat;
+        event.options[0].effects = std::move(effects);
+        ShowEvent(event);
+        Tick("optionRows", 0);
+        game.StepSeconds(1);
+    }
+};
+
+TEST_F(DecisionPopupsTest, AnExpenseIsBookedOnlyOnceConfirmedAndWithinTheOverdraft) {
+    const auto ask = [&](Money amount) {
+        ledger().ConfirmTransaction({}, {}, {.amount = amount, .type = TransactionType::Expense, .text = "Parts"});
+        game.StepSeconds(0.3f);
+    };
+    ask(15'000'001);
+    EXPECT_TRUE(game.Shows("You are $1 short"));
+    EXPECT_FALSE(game.Press("confirmButton"));
+    game.Click("cancelButton");
+    EXPECT_EQ(ledger().GetBalance(), FinanceLedger::kStartingBalance);
+
+    ask(15'000'000);
+    game.Click("confirmButton");
+    EXPECT_FALSE(game.Press("confirmButton"));
+    EXPECT_FALSE(game.Press("cancelButton"));
+    game.AnswerPopups();
+    EXPECT_EQ(ledger().GetBalance(), FinanceLedger::kOverdraftLimit);
+}
+
+TEST_F(DecisionPopupsTest, APendingEventIsAnsweredBeforeTheWeekPasses) {
+    events().eventWeeks = {Game::Current().clock->GetCurrentWeek()};
+    events().OnSunday();
+    const DateTime start = today();
+    game.Continue();
+    game.StepSeconds(0.3f);
+    EXPECT_FALSE(game.Press("confirmButton"));
+    Tick("optionRows", 0);
+    game.Click("confirmButton");
+    game.AnswerPopups();
+
+    EXPECT_EQ(events().answeredCount, 1);
+    EXPECT_FALSE(events().IsEventPending());
+    EXPECT_EQ(today(), start);
+}
+
+TEST_F(DecisionPopupsTest, AnAnswerIsPreviewedAsItThenTurnsOut) {
+    using enum RandomEventEffect::Type;
+    CarPart& engine = Game::PlayerTeam().GetCar(0).GetPart(CarPartType::Engine);
+    engine.SetCondition(90);
+    PreviewEffects({{EngineCondition, 30}, {Money, -0.5f}});
+    EXPECT_TRUE(game.Shows("100%"));
+    EXPECT_FALSE(game.Shows("120%"));
+
+    game.Click("confirmButton");
+    game.AnswerPopups();
+    EXPECT_EQ(engine.GetCondition(), 100);
+    EXPECT_EQ(ledger().GetBalance(), FinanceLedger::kStartingBalance - 500'000);
+}
+
+TEST_F(DecisionPopupsTest, ATraitsPreviewListsAllItsEffects) {
+    PreviewEffects({{RandomEventEffect::Type::GainTrait, static_cast<float>(TraitId::Champion)}});
+    const GameObject& lines = *GameDriver::FindTopPopup()->GetGameObject().FindChild("lineTexts");
+    EXPECT_TRUE(lines.GetChild(1).IsActiveInHierarchy());
+}
+
+TEST_F(DecisionPopupsTest, EveryAnswerOfEveryEventFitsAndItsPreviewChangesNothing) {
+    const auto sumGrowth = [] {
+        const Team& team = Game::PlayerTeam();
+        return team.GetDriver(0)->stats.GetSecondValue() + team.GetDriver(1)->stats.GetSecondValue();
+    };
+    const int growth = sumGrowth();
+    for (int index = 0; index < events().GetTable().GetCount(); ++index) {
+        RandomEventDefinition& event = events().GetTable().GetDefinition(index);
+        SCOPED_TRACE(event.titleKey);
+        ShowEvent(event);
+        const GameObject& rows = *GameDriver::FindTopPopup()->GetGameObject().FindChild("optionRows");
+        for (int option = 0; option < Count(event.options); ++option) {
+            rows.GetChild(option).GetComponent<Toggle>()->Press();
+            game.Step(8);
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+        }
+    }
+    EXPECT_EQ(sumGrowth(), growth) << "Its preview tries the change out";
+}
+
+}  // namespace
+}  // namespace undercut

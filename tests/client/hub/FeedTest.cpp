@@ -1,0 +1,70 @@
+#include "client/hub/HubTest.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
+#include "model/game/GameCounters.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+namespace {
+
+class FeedScreensTest : public HubTest {
+protected:
+    static void FollowLinkToDriver() {
+        LinkedTextHandler::HandleLink("person=" + Game::PlayerTeam().GetDriver(0)->uniqueId.ToString());
+    }
+};
+
+TEST_F(FeedScreensTest, ContinueReadsTheUnreadPostsOldestFirst) {
+    for (const char* text : {"First post", "Second post"})
+        feed().AddFeedEntry(FeedValueEntry::Kind::Sponsor, 1, text, false);
+    const auto countUnread = [] { return Game::Current().counters->GetValue(GameCounter::UnreadFeedItems); };
+
+    game.Continue();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRecentFeed);
+    EXPECT_EQ(countUnread(), 1);
+    EXPECT_FALSE(feed().GetRecentEntries().back()->isRead);
+    game.Continue();
+    EXPECT_EQ(countUnread(), 0);
+    game.Continue();
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+}
+
+TEST_F(FeedScreensTest, AnUnknownSenderDoesNotInheritTheLastOnesName) {
+    feed().AddPersonFeedEntry(Game::PlayerTeam().drivers[0], "Signed", false);
+    game.Open(Screens::kRecentFeed);
+    game.Open(Screens::kHome);
+    feed().AddFeedEntry(FeedValueEntry::Kind::Sponsor, 9999, "Unsigned", false);
+    game.Open(Screens::kRecentFeed);
+
+    EXPECT_EQ(std::ranges::count(game.VisibleTexts(), Game::PlayerTeam().drivers[0]->name), 1) << "In its own row only";
+}
+
+TEST_F(FeedScreensTest, ALinkNeverLosesACallback) {
+    int calls = 0;
+    feed().Post(FeedCategory::CareerStarted);
+    feed().Post(FeedCategory::CareerStarted, {}, [&] { ++calls; });
+    for (int post = 0; post < 2; ++post) {
+        FollowLinkToDriver();
+        EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+        game.AnswerTopPopup();
+    }
+    EXPECT_EQ(calls, 1);
+
+    feed().PostRepeated(FeedCategory::CareerStarted, 2);
+    for (const char* malformed : {"", "person", "person=Smith", "a=b=c"}) LinkedTextHandler::HandleLink(malformed);
+    EXPECT_EQ(GetTopPopupName(), "TweetPopup");
+    FollowLinkToDriver();
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverDetail);
+    EXPECT_EQ(GetTopPopupName(), "");
+    EXPECT_TRUE(feed().HasUnreadEntries());
+}
+
+TEST_F(FeedScreensTest, PostsNameAPartInWords) {
+    TextArgs::partType = CarPartType::FrontWing;
+    TextArgs::team = Game::PlayerTeam();
+    feed().Post(FeedCategory::RivalUpgrade);
+    EXPECT_THAT(feed().GetRecentEntries().back()->content,
+                testing::HasSubstr(Localisation::GetEnumText(CarPartType::FrontWing)));
+}
+
+}  // namespace
+}  // namespace undercut

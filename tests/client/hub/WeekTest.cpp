@@ -1,0 +1,150 @@
+#include "client/app/modes/SceneLoadGameMode.h"
+#include "client/hub/HubTest.h"
+#include "client/screens/management/hub/DayByDayPanel.h"
+#include "client/screens/management/hub/HubCards.h"
+#include "client/widgets/gauges/RatingGauge.h"
+#include "model/car/upgrades/UpgradeManager.h"
+#include "model/game/GameStateManager.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/staff/StaffMember.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/championship/ChampionshipManager.h"
+#include "model/season/simulation/ChampionshipSimulation.h"
+
+namespace undercut {
+namespace {
+
+class WeekTest : public HubTest {
+protected:
+    /// Runs the next weekend on the model alone, and comes back from it to the summary.
+    void EnterSummary() {
+        Championship& championship = Game::PlayerChampionship();
+        Game::Current().clock->AdvanceTo(championship.GetCurrentEvent().date);
+        Game::Current().player->UpdateRaceWeekFlag();
+        ChampionshipSimulation::SimulateCurrentEvent(championship);
+        game.AnswerPopups();
+        SceneLoadGameMode::SwitchToGame(GameStateId::WeekendSummary);
+        game.Settle();
+    }
+
+    void SettleUpTo(std::string_view popup) {
+        EnterSummary();
+        game.ContinueTo(Screens::kFinance);
+        game.Continue();
+        for (int posts = 0; posts < 5 && GetTopPopupName() != popup; ++posts) game.AnswerTopPopup();
+        ASSERT_EQ(GetTopPopupName(), popup);
+    }
+};
+
+TEST_F(WeekTest, ContinueWalksWeekByWeekToTheRaceDay) {
+    const DateTime start = today();
+    game.Continue();
+    EXPECT_EQ(GetTopPopupName(), "DayByDayPanel");
+    EXPECT_EQ(today(), start) << "The date moves only when the walk is over";
+    game.AnswerPopups();
+    EXPECT_EQ(today(), start.AddDays(7));
+
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    EXPECT_EQ(today().Date(), Game::PlayerChampionship().GetCurrentEvent().date.Date());
+    game.SaveAndReload();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRaceWeekendPreview);
+}
+
+TEST_F(WeekTest, TheCalendarShowsTheSameMonthOfAnotherYearAfresh) {
+    auto& calendar = PopupLayer::GetPopup<DayByDayPanel>();
+    const auto showFirstCell = [&] {
+        calendar.Show(0, {});
+        const std::string text = calendar.GetGameObject().FindChild("dayText")->GetComponent<Label>()->GetText();
+        game.AnswerPopups();
+        return text;
+    };
+    EXPECT_EQ(showFirstCell(), "27");  // The Monday before 1 March 2017.
+    Game::Current().clock->AdvanceDays(365, true);
+    EXPECT_EQ(showFirstCell(), "26");
+}
+
+TEST_F(WeekTest, TheSummaryAppliesEverythingOnceAcrossSavesAndLoads) {
+    for (const bool othersRace : {true, false}) {
+        SCOPED_TRACE(othersRace);
+        if (!othersRace) ChampionshipSimulation::SimulateRestOfSeason();
+        const auto countOthersRaces = [] { return Game::Current().championships->championships[0]->currentEventIndex; };
+        const auto countContractRaces = [] { return Game::PlayerTeam().GetStaff(1)->contract.remaining; };
+        Game::PlayerTeam().GetStaff(1)->contract.remaining = 10;
+        Game::Current().upgrades->StartUpgrade(othersRace ? UpgradeId::TeamShop : UpgradeId::VisitorCentre, 5);
+        EnterSummary();
+        const int othersRaces = countOthersRaces();
+        const Money balance = ledger().GetBalance();
+
+        for (const std::string_view screen : {Screens::kDriverTraitNews, Screens::kFinance}) {
+            game.ContinueTo(screen);
+            game.SaveAndReload();
+            EXPECT_EQ(game.GetScreenName(), screen);
+        }
+        EXPECT_EQ(ledger().GetBalance(), balance);
+        const Money projected = ledger().GetProjectedTotal();
+        game.ContinueTo(Screens::kHome);
+        game.ClickTab(Screens::kRecentFeed);
+        game.Back();
+
+        EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::Management);
+        EXPECT_EQ(ledger().GetBalance(), balance + projected);
+        EXPECT_EQ(countOthersRaces(), othersRaces);
+        EXPECT_EQ(countContractRaces(), 9);
+        EXPECT_EQ(
+            Game::Current().upgrades->GetWeeksRemaining(othersRace ? UpgradeId::TeamShop : UpgradeId::VisitorCentre),
+            4);
+        EXPECT_TRUE(Game::Current().clock->IsSunday());
+    }
+}
+
+TEST_F(WeekTest, DebtBringsThreeWarningsAndThenForcesCuts) {
+    const Ref<Driver> star = Game::PlayerTeam().GetDriver(0);
+    star->contract.amount = 4'000'000;
+    ledger().ProjectDriverWages();
+    ledger().ApplyTransaction({.amount = 11'000'000, .type = TransactionType::Expense});
+    for (const char* warning : {"3 races", "2 races", "Last chance"}) {
+        SettleUpTo("NoticePanel");
+        game.StepSeconds(0.3f);
+        EXPECT_TRUE(game.Shows(warning));
+        game.ContinueTo(Screens::kHome);
+    }
+
+    SettleUpTo("DebtReliefPopup");
+    Tick("cards", 1);
+    EXPECT_FALSE(game.Press("confirmButton")) << "The cheap driver's wage is not enough";
+    Tick("cards", 1);
+    Tick("cards", 0);
+    game.Click("confirmButton");
+    game.AnswerPopups();
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+    EXPECT_FALSE(star->IsInPlayerTeam());
+    EXPECT_FALSE(Game::PlayerTeam().GetDriver(1)->GetContractFlag());
+    EXPECT_GE(ledger().GetProjectedTotal(), 0);
+}
+
+TEST_F(WeekTest, TheHomeScreenLeadsToTheRankingsAndTheTeams) {
+    game.Click("staffRankButton");
+    EXPECT_TRUE(game.Shows("Your staff"));
+    game.Click("driversToggle");
+    EXPECT_TRUE(game.Shows(Game::PlayerTeam().GetDriver(1)->name));
+    game.Back();
+
+    game.Click("standing");
+    game.Click("nextButton");
+    const Team* shown = UiManager::get_Instance().get_CurrentScreen()->get_Data<Team>();
+    EXPECT_FALSE(shown->IsPlayerTeam());
+    EXPECT_TRUE(game.Shows(shown->name));
+}
+
+TEST_F(WeekTest, AnUnrankedTeamHasAnEmptyGauge) {
+    auto& gauge =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<RatingGauge>());
+    ShowTeamRank(gauge, 0, 10);
+    game.StepSeconds(2);
+    EXPECT_EQ(gauge.GetComponent<Image>()->GetFill(), 0);
+}
+
+}  // namespace
+}  // namespace undercut
