@@ -14,7 +14,7 @@ ScreenFrame {
             spacing: 4
 
             Caption { id: raceText }
-            Paragraph { id: titleText; linkColor: color; font { pixelSize: Theme.numberSize; weight: Font.ExtraBold } lineHeight: 1 }
+            Paragraph { id: titleText; font { pixelSize: Theme.numberSize; weight: Font.ExtraBold } lineHeight: 1 }
             TrophyView { id: trophyView; Layout.fillWidth: true; Layout.fillHeight: true }
         }
         HStack {

@@ -53,7 +53,7 @@ void RaceResultScreen::Show() {
     ScreenBase::Show();
     const std::vector<RaceResultEntry>& results = GetRaceResults().entries;
     for (int place = 0; place < kPodiumPlaces; ++place) At(steps, place)->Show(At(results, place));
-    TextArgs::subject = At(results, 0).driver.get();
+    TextArgs::text2 = At(results, 0).driver->name;
     LocalisedText::SetText("Podium.Winner", titleText);
     raceText->SetText(RaceSession::Current().GetCircuit().GetTitleText());
     trophyView->ShowForLastRace();
