@@ -132,6 +132,21 @@ TEST_F(WeekendFlowTest, ARaceOnlyEventStartsOnASimulatedGridOfTheChosenTeamAndLa
     WaitForState(GameStateId::SessionRun);
 }
 
+TEST_F(WeekendFlowTest, OnlyTheFirstPodiumAsksForAReview) {
+    game.StartSingleEvent();
+    game.SkipToRace();
+    game.FinishSession();
+    game.Open(Screens::kRaceResult);
+    EXPECT_TRUE(game.Shows("Victory for " + RaceSession::Current().GetLeader()->driver->name));
+    game.Continue();
+    EXPECT_TRUE(game.Shows("leave a review"));
+    game.ContinueTo(Screens::kSessionStandings);
+
+    game.Open(Screens::kRaceResult);
+    game.Continue();
+    EXPECT_EQ(game.GetScreenName(), Screens::kSessionStandings);
+}
+
 TEST_F(WeekendFlowTest, ACareerSavedAtEachStageOfAWeekendLoadsAndGoesOn) {
     game.StartCareer();
     game.StartQualifying();

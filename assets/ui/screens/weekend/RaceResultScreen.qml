@@ -15,7 +15,13 @@ ScreenFrame {
 
             Caption { id: raceText }
             Paragraph { id: titleText; font { pixelSize: Theme.numberSize; weight: Font.ExtraBold } lineHeight: 1 }
-            TrophyView { id: trophyView; Layout.fillWidth: true; Layout.fillHeight: true }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                // Any taller and the handles would be cut off.
+                TrophyView { id: trophyView; anchors.centerIn: parent; width: parent.width; height: Math.min(parent.height, 1.3 * width) }
+            }
         }
         HStack {
             Layout.fillWidth: true

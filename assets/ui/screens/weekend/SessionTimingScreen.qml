@@ -48,7 +48,7 @@ ScreenFrame {
 
                 Script { type: "SessionTimingRow" }
                 Title { id: positionText; Layout.preferredWidth: 44; font.pixelSize: 18 }
-                PortraitHolder { id: portrait; Layout.alignment: Qt.AlignBottom; Layout.bottomMargin: 1; implicitWidth: 44; implicitHeight: 44 }
+                PortraitHolder { id: portrait; Layout.alignment: Qt.AlignBottom; Layout.bottomMargin: 1; implicitWidth: implicitHeight; implicitHeight: root.height > 840 ? 58 : 44 }
                 VStack {
                     spacing: 0
                     Strong { id: driverNameText }

@@ -25,7 +25,7 @@ Item {
     Card {
         id: step
 
-        readonly property int tallest: root.compact ? 128 : Math.max(290, root.height - root.width)
+        readonly property int tallest: root.compact ? 128 : Math.max(290, root.height / 2)
 
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
         height: tallest - (root.place - 1) * (root.compact ? 10 : 28)
