@@ -7,6 +7,7 @@
 #include "client/app/states/WeekendStates.h"
 #include "client/scene/SceneView.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/app/states/WinterStates.h"
 #include "model/save/SaveSystem.h"
 
 namespace undercut {
@@ -26,7 +27,7 @@ std::vector<std::unique_ptr<GameState>> ModelViews::CreateStates() {
     return MakeStates<IdleState, GameStartState, SeasonStartState,                 //
                       ManagementState, ManagementEntryState, WeekendSummaryState,  //
                       RaceWeekendState, SessionSetupState, RaceSetupState, NextSessionState, RaceGameState,
-                      SessionPrepareState, WeekendEndState, SessionStartState, SessionRunState, SessionResultsState>();
+                      SessionPrepareState, WeekendEndState, SessionStartState, SessionRunState, SessionResultsState, SeasonEndState, OffSeasonState>();
 }
 
 void ModelViews::ShowScreen(const StateScreen& screen, std::function<void()> onSwap) {

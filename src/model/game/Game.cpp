@@ -193,6 +193,16 @@ void Game::ProcessNewSeason() {
     championships->EndSeason();
 }
 
+void Game::BeginNextSeason() {
+    driverMarket->lists.Clear();
+    driverMarket->EndOffSeason();
+    clock->AdvanceToNewYear();
+    championships->RedateAllCalendars();
+    clock->AdvanceToWeek(PlayerChampionship().GetSeasonStartWeek(), clock->GetYear());
+    player->UpdateRaceWeekFlag();
+    ProcessWeek();
+}
+
 void Game::Serialise(Archive& archive) {
     const auto part = [&archive](const char* name, auto& pointer) {
         archive(name, pointer);

@@ -69,6 +69,8 @@ public:
     void ProcessWeek();
     /// The season-end pass: run once the last race of the player's season is over.
     void ProcessNewSeason();
+    /// Ends the winter: moves the date on to the next season's first week and runs the season-start pass.
+    void BeginNextSeason();
 
     bool IsSingleEvent() const { return kind == GameKind::SingleEvent; }
     void Serialise(Archive& archive) override;

@@ -72,12 +72,7 @@ void PlayOffSeason() {
 
     game.midSeasonReview->ApplyDevelopment();
     game.championships->RebaseAllPartLevels();
-    game.driverMarket->EndOffSeason();
-
-    game.clock->AdvanceToNewYear();
-    game.championships->RedateAllCalendars();
-    game.clock->AdvanceToWeek(Game::PlayerChampionship().GetSeasonStartWeek(), game.clock->GetYear());
-    game.ProcessWeek();
+    game.BeginNextSeason();
 }
 
 std::string Save() {

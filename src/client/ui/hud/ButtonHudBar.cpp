@@ -12,6 +12,7 @@
 #include "model/season/championship/Championship.h"
 #include "model/season/events/RandomEventManager.h"
 #include "model/text/TextArgs.h"
+#include "client/app/states/WinterStates.h"
 #include "text/TimeFormatting.h"
 
 namespace undercut {
@@ -95,6 +96,7 @@ ContinueLabelStyle ButtonHudBar::ChooseContinueStyle() {
     const GameStateId state = GameStateManager::CurrentId();
 
     if (state == GameStateId::SeasonEnd && isAtHome) return SeasonOver;
+    if (const auto* winter = OffSeasonState::FindCurrent(); winter && winter->IsDriverMarketStep() && !isAtHome) return ToOverview;
     if (state != GameStateId::Management) return Continue;
     if (ui.IsCurrent(Screens::kRaceWeekendPreview)) return StartWeekend;
     if (ui.IsCurrent(Screens::kRecentFeed) && game.tweetFeed->HasUnreadEntries()) return Continue;

@@ -18,6 +18,11 @@
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "text/Localisation.h"
+#include "model/game/Achievements.h"
+#include "model/people/player/PlayerProgression.h"
+#include "model/car/rankings/CarRanking.h"
 #include "model/season/championship/Championship.h"
 
 namespace undercut {
@@ -39,7 +44,7 @@ constexpr std::array<std::array<int, MidSeasonReview::kBandCount>, 5> kBandWeigh
 }};
 
 // The levels that every part gains over the winter: band b lies between limits b and b + 1.
-constexpr std::array<int, MidSeasonReview::kBandCount + 1> kPartGainLimits = {10, 20, 32, 44, 56, 70};
+constexpr std::array<int, MidSeasonReview::kBandCount + 1> kPartGainLimits = {10, 20, 32, 44, 56, MidSeasonReview::kGreatestPartGain};
 
 // The fewest and most chassis points that the two new cars share, by band; a lucky draw uses the row above.
 constexpr std::array<std::pair<int, int>, MidSeasonReview::kBandCount + 1> kStarRanges = {
@@ -57,6 +62,10 @@ void DevelopmentResult::Serialise(Archive& archive) {
     archive("expectedTyreRating", expectedTyreRating)("tyreRating", tyreRating);
     archive("expectedFuelRating", expectedFuelRating)("fuelRating", fuelRating);
     archive("expectedPartGain", expectedPartGain)("partGain", partGain);
+}
+
+void ChassisAward::Serialise(Archive& archive) {
+    archive.InRange("seat", seat, 0, TeamCars::kCarCount - 1).Enum("stat", stat, kChassisStats.back());
 }
 
 void MidSeasonReview::ProcessWeek() {
@@ -98,6 +107,18 @@ void MidSeasonReview::AddWeekendPoints() {
 void MidSeasonReview::AddPointsPerWeekend(int amount, std::function<void()> onPosted) {
     pointsPerWeekend += amount;
     Game::Current().tweetFeed->Post(FeedCategory::InvestmentRaised, nullptr, std::move(onPosted));
+}
+
+int MidSeasonReview::GetRateAfterInvesting(int levels) const {
+    return pointsPerWeekend + levels * Game::PlayerChampionship().GetProgressValue();
+}
+
+void MidSeasonReview::Invest(int levels, std::function<void()> onPosted) {
+    const int gain = GetRateAfterInvesting(levels) - pointsPerWeekend;
+    Game::Current().finance->ConfirmTransaction(
+        [this, gain, onPosted = std::move(onPosted)] { AddPointsPerWeekend(gain, onPosted); }, {},
+        {levels * kCostPerInvestmentLevel, FinanceCategory::Investment, TransactionType::Expense, Localisation::GetText("Investment.Payment")},
+        {.colour = TransactionColour::Purchase});
 }
 
 void MidSeasonReview::AddHalfCap() {
@@ -190,10 +211,26 @@ std::vector<ChassisStat> MidSeasonReview::DrawRevealStars() const {
     return stars;
 }
 
+void MidSeasonReview::AwardChassisPoints() {
+    const Team& team = Game::PlayerTeam();
+    for (int seat = 0; seat < TeamCars::kCarCount; ++seat) team.GetCar(seat).ResetChassis(true);
+    chassisAwards.clear();
+    for (const ChassisStat stat : DrawRevealStars()) {
+        chassisAwards.push_back({Random::Range(0, TeamCars::kCarCount), stat});
+        team.GetCar(chassisAwards.back().seat).AddChassisPoint(stat);
+    }
+}
+
+void MidSeasonReview::ReportNewCar() {
+    const Team& team = Game::PlayerTeam();
+    if (team.championship->runner->cars->GetTeamRank(team) == 1) UnlockAchievement(Achievement::BestCarBuilt);
+    PlayerProgression::Award(ExperienceEvent::CarComparisonSeen);
+}
+
 void MidSeasonReview::Serialise(Archive& archive) {
     archive("staffScore", staffScore)("pointsPerWeekend", pointsPerWeekend)("points", points)("cap", cap);
     archive.InRange("resultBand", resultBand, -1, kBandCount - 1);
-    archive("revealValues", revealValues)("alwaysAvailable", alwaysAvailable);
+    archive("revealValues", revealValues)("chassisAwards", chassisAwards)("alwaysAvailable", alwaysAvailable);
 }
 UNDERCUT_SAVED_TYPE(MidSeasonReview);
 

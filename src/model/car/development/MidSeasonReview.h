@@ -23,10 +23,19 @@ struct DevelopmentResult {
     int partGain = 0;
 };
 
+/// A chassis point that came with one of the new cars.
+struct ChassisAward {
+    void Serialise(Archive& archive);
+
+    int seat = 0;
+    ChassisStat stat = ChassisStat::Efficiency;
+};
+
 /// Turns the player's staff and the money invested from mid-season on into next year's car.
 class MidSeasonReview : public ModelObject {
 public:
     static constexpr int kBandCount = 5;
+    static constexpr int kGreatestPartGain = 70;  // Levels.
     static constexpr Money kCostPerInvestmentLevel = 1'000'000;
 
     /// The season-start reset.
@@ -45,6 +54,10 @@ public:
     void AddWeekendPoints();
     /// Raises the weekly rate, and runs the callback when the post that announces it is closed.
     void AddPointsPerWeekend(int amount, std::function<void()> onPosted);
+    /// A level raises the rate by more the later in the season it is bought.
+    int GetRateAfterInvesting(int levels) const;
+    /// Asks the player to pay for the levels, and then adds their points.
+    void Invest(int levels, std::function<void()> onPosted);
     void AddHalfCap();
     int GetTotalPoints() const { return staffScore + points; }
     /// The total that the season would end with at a given weekly rate.
@@ -55,6 +68,10 @@ public:
     void ApplyDevelopment();
     /// Draws the chassis points that come with the new car.
     std::vector<ChassisStat> DrawRevealStars() const;
+    /// Replaces both cars' chassis points by newly drawn ones.
+    void AwardChassisPoints();
+    /// The experience and the achievement for a car that the player has been shown.
+    static void ReportNewCar();
 
     void Serialise(Archive& archive) override;
 
@@ -64,6 +81,7 @@ public:
     int cap = 0;
     int resultBand = -1;  // 0 to 4 once drawn.
     DevelopmentResult revealValues;
+    std::vector<ChassisAward> chassisAwards;  // In the order drawn.
 
 private:
     void EnforceCap();

@@ -1,0 +1,4 @@
+import QtQuick
+import Undercut
+
+TitleCeremony { type: "ChampionDriverScreen"; titleKey: "Title.Drivers" }

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+// Half of the pre-season test's timing screen.
+CardColumn {
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.preferredWidth: 1
+    padding: Theme.smallGap
+    spacing: 0
+
+    TableHeader {
+        implicitHeight: 24
+
+        Spacer {}
+        Caption { Layout.preferredWidth: 64; textKey: "Test.Laps"; horizontalAlignment: Text.AlignRight }
+        Caption { Layout.preferredWidth: 96; textKey: "Test.BestLap"; horizontalAlignment: Text.AlignRight }
+    }
+    ItemList {
+        id: rows
+        spacing: 2
+        emptyKey: "Test.Waiting"
+        emptyIcon: "timer"
+        row: TableRow {
+            implicitHeight: Math.floor((rows.height - 18) / 10)
+
+            Script { type: "SessionResultRow" }
+
+            Strong { id: positionText; Layout.preferredWidth: 44; horizontalAlignment: Text.AlignRight }
+            Rectangle { id: colourStripe; implicitWidth: 4; implicitHeight: 24; radius: 2 }
+            Strong { id: nameText; Layout.preferredWidth: 144 }
+            Note { id: teamText }
+            Label { id: lapsText; Layout.preferredWidth: 40; color: Theme.quietText; horizontalAlignment: Text.AlignRight }
+            Strong { id: bestLapText; Layout.preferredWidth: 96; horizontalAlignment: Text.AlignRight }
+        }
+    }
+}

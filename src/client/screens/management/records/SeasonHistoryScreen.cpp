@@ -1,0 +1,86 @@
+#include "client/screens/management/records/SeasonHistoryScreen.h"
+
+#include "base/Lists.h"
+#include "client/app/App.h"
+#include "client/services/GameServices.h"
+#include "client/ui/ScreenKit.h"
+#include "client/ui/navigation/UiManager.h"
+#include "client/widgets/art/ChampionshipWidgets.h"
+#include "client/widgets/controls/ChampionshipSelector.h"
+#include "client/widgets/weekend/StandingsTeamList.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
+#include "model/people/team/Team.h"
+#include "model/season/championship/Championship.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(SeasonHistoryScreen);
+
+void SeasonHistoryScreen::Wire(Fields& fields) {
+    DetailScreenBase::Wire(fields);
+    WIRE(fields, championshipIcon, tierTitleText, progressText, championshipSelector, yearSelector, rulesButton, standingsList);
+    rulesButton->OnClick(*this, [this] {
+        UiManager::get_Instance().ShowScreenWithData(Screens::kChampionshipRules, &ChampionshipSelector::GetSelected(*championshipSelector));
+    });
+}
+
+void SeasonHistoryScreen::Show() {
+    const Team* team = get_Data<Team>();
+    DetailScreenBase::Show();
+    SetActionButtonVisible(!IsSeasonReview());
+    rulesButton->SetActive(!IsSeasonReview());
+    if (IsSeasonReview()) {
+        SetHudExtrasVisible(false);
+        SetBottomBarMode(BottomBarMode::Ceremony);
+    }
+    Championship& championship = team && team->championship ? *team->championship : Game::PlayerChampionship();
+    ChampionshipSelector::Bind(*championshipSelector, championship, [this] { Refresh(); });
+    BindYears();
+    standingsList->Setup(championship, !IsSeasonReview());
+    Refresh();
+}
+
+bool SeasonHistoryScreen::ReturnFalseHook() {
+    if (!IsSeasonReview() || standingsList->get_HasViewedPlayerDrivers()) return false;
+    championshipSelector->SetIndex(Game::PlayerChampionship().tier, true);
+    BindYears();
+    Refresh();
+    standingsList->SelectDrivers();
+    return true;
+}
+
+void SeasonHistoryScreen::OnActionPressed() {
+    constexpr std::array kBoards{Leaderboard::Tier0Titles, Leaderboard::Tier1Titles, Leaderboard::Tier2Titles};
+    App::get_Instance().gameServices->ShowLeaderboard(At(kBoards, ChampionshipSelector::GetSelected(*championshipSelector).tier));
+}
+
+void SeasonHistoryScreen::BindYears() {
+    const int thisYear = Game::Current().clock->GetYear();
+    std::vector<int> years;
+    std::vector<std::string> labels;
+    for (int year = GameClock::kFirstYear; year <= thisYear; ++year) {
+        if (year < thisYear && !Game::PlayerChampionship().history.FindSeason(year)) continue;
+        years.push_back(year);
+        labels.push_back(std::to_string(year));
+    }
+    yearSelector->BindItems(years, [this] { Refresh(); }, labels, Count(years) - 1);
+}
+
+void SeasonHistoryScreen::Refresh() {
+    Championship& championship = ChampionshipSelector::GetSelected(*championshipSelector);
+    const int year = yearSelector->GetSelectedItem<int>();
+    const bool isThisYear = year == Game::Current().clock->GetYear();
+    championshipIcon->SetChampionship(championship);
+    tierTitleText->SetText(championship.GetTierText());
+    TextArgs::number = championship.currentEventIndex;
+    TextArgs::number2 = championship.GetEventCount();
+    LocalisedText::SetText(isThisYear && !championship.IsLastEventFinished() ? "History.RacesRun" : "History.Final", progressText);
+    isThisYear ? standingsList->SetChampionship(championship) : standingsList->SetSeasonRecord(championship, year);
+}
+
+bool SeasonHistoryScreen::IsSeasonReview() { return GameStateManager::CurrentId() == GameStateId::SeasonEnd; }
+
+}  // namespace undercut

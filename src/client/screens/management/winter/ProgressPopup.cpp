@@ -1,0 +1,80 @@
+#include "client/screens/management/winter/ProgressPopup.h"
+
+#include "base/Lists.h"
+#include "client/app/states/WinterStates.h"
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/labels/SmallLabels.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/prospects/YoungDriverPool.h"
+#include "model/season/standings/SeasonAwards.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(ProgressPopup);
+
+void ProgressPopup::Wire(Fields& fields) {
+    AnimatedPanel::Wire(fields);
+    WIRE(fields, progressBar, titleText, noteText, markers, animationSeconds, holdSeconds);
+}
+
+void ProgressPopup::Show(WinterStep from, WinterStep to, std::function<void()> onFinished) {
+    ShowPanel();
+    LocalisedText::SetText(fmt::format("Winter.Step.{}", ToInt(to)), titleText);
+    LocalisedText::SetText(fmt::format("Winter.Step.{}.Note", ToInt(to)), noteText);
+
+    std::vector<AnimatedEnumLabel*> shown;
+    for (const auto& marker : markers) {
+        const auto step = static_cast<WinterStep>(marker->level);
+        marker->SetActive(step == from || step == to || IsStepShown(step));
+        if (marker->IsActiveSelf()) shown.push_back(marker);
+    }
+    float start = 0;
+    Ref<AnimatedEnumLabel> target;
+    for (int i = 0; i < Count(shown); ++i) {
+        AnimatedEnumLabel& marker = *At(shown, i);
+        marker.startFill = marker.endFill = static_cast<float>(i) / static_cast<float>(Count(shown) - 1);
+        SetStepDate(marker, Game::Current().clock->GetYear());
+        if (marker.level <= ToInt(from)) marker.PlayAchieved();
+        if (marker.level == ToInt(from)) start = marker.startFill;
+        if (marker.level == ToInt(to)) target = marker;
+    }
+    SetProperty("stepCount", Count(shown));
+    bar.Reset(false, EaseType::QuadInOut, start, target->endFill, 0.02f, animationSeconds);
+    StopAllCoroutines();
+    StartCoroutine(Run(target, std::move(onFinished)));
+}
+
+bool ProgressPopup::IsStepShown(WinterStep step) {
+    // Once promoted, the team stands in a table that it has won nothing in.
+    const bool wasPromoted = Game::Current().player->wasPromoted;
+    switch (step) {
+        case WinterStep::Titles: return wasPromoted || PlayerTitles::Find().Any();
+        case WinterStep::Promotion: return wasPromoted || PlayerTitles::Find().EarnPromotion();
+        case WinterStep::Prospects: return Game::Current().youngDrivers->HasAny();
+        default: return true;
+    }
+}
+
+void ProgressPopup::SetStepDate(AnimatedEnumLabel& marker, int year) {
+    constexpr int kMarch = 3, kNovember = 11, kDecember = 12;
+    const auto step = static_cast<WinterStep>(marker.level);
+    if (step > WinterStep::Development) return marker.SetText(kMarch, year + 1);
+    marker.SetText(step > WinterStep::Awards ? kDecember : kNovember, year);
+}
+
+Coroutine ProgressPopup::Run(Ref<AnimatedEnumLabel> target, std::function<void()> onFinished) {
+    constexpr float kLastHoldSeconds = 0.5f;
+    while (bar.IsAnimating()) {
+        bar.Update();
+        progressBar->SetFill(bar.GetValue());
+        co_await NextFrame();
+    }
+    target->PlayReached();
+    co_await WaitSeconds(target == markers.back() ? kLastHoldSeconds : holdSeconds);
+    Hide();
+    onFinished();
+}
+
+}  // namespace undercut
