@@ -5,9 +5,9 @@
 #include "client/app/states/RaceStates.h"
 #include "client/app/states/StartStates.h"
 #include "client/app/states/WeekendStates.h"
+#include "client/app/states/WinterStates.h"
 #include "client/scene/SceneView.h"
 #include "client/ui/navigation/UiManager.h"
-#include "client/app/states/WinterStates.h"
 #include "model/save/SaveSystem.h"
 
 namespace undercut {
@@ -27,7 +27,8 @@ std::vector<std::unique_ptr<GameState>> ModelViews::CreateStates() {
     return MakeStates<IdleState, GameStartState, SeasonStartState,                 //
                       ManagementState, ManagementEntryState, WeekendSummaryState,  //
                       RaceWeekendState, SessionSetupState, RaceSetupState, NextSessionState, RaceGameState,
-                      SessionPrepareState, WeekendEndState, SessionStartState, SessionRunState, SessionResultsState, SeasonEndState, OffSeasonState>();
+                      SessionPrepareState, WeekendEndState, SessionStartState, SessionRunState, SessionResultsState,
+                      SeasonEndState, OffSeasonState>();
 }
 
 void ModelViews::ShowScreen(const StateScreen& screen, std::function<void()> onSwap) {

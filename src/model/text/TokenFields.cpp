@@ -1,5 +1,7 @@
 // The fields that a token path can follow from each kind of object.
 
+#include <fmt/format.h>
+
 #include <optional>
 
 #include "base/Math.h"

@@ -20,7 +20,8 @@ protected:
     static auto GetOutcome() {
         const Game& career = Game::Current();
         return std::tuple(career.finance->GetBalance(), career.player->careerHistory->GetTotalTitles(),
-                          career.player->seasonRecord.bestTeamAwards, Game::PlayerChampionship().tier, career.clock->GetDate());
+                          career.player->seasonRecord.bestTeamAwards, Game::PlayerChampionship().tier,
+                          career.clock->GetDate());
     }
     void WinASeason() {
         game.StartCareer();
@@ -43,8 +44,10 @@ TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
     EXPECT_EQ(Game::PlayerChampionship().tier, 1);
 
     WinASeason();
-    for (const std::string_view screen : {Screens::kSeasonHistory, Screens::kChampionDriver, Screens::kPrizeMoney, Screens::kChampionshipComparison,
-                                          Screens::kNewGame, Screens::kHome, Screens::kInvestment, Screens::kCarComparisonReveal, Screens::kSessionResults}) {
+    for (const std::string_view screen :
+         {Screens::kSeasonHistory, Screens::kChampionDriver, Screens::kPrizeMoney, Screens::kChampionshipComparison,
+          Screens::kNewGame, Screens::kHome, Screens::kInvestment, Screens::kCarComparisonReveal,
+          Screens::kSessionResults}) {
         game.ContinueTo(screen);
         const float level = Game::PlayerTeam().GetCar(0).GetAverageLevel();
         game.SaveAndReload();
@@ -79,7 +82,8 @@ TEST_F(WinterTest, InvestingCostsAMillionALevelAndOnlyFromMidSeason) {
     const MidSeasonReview& review = *Game::Current().midSeasonReview;
     const Money balance = Game::Current().finance->GetBalance();
     const int rate = review.GetRateAfterInvesting(2);
-    for (const char* button : {"plusButton", "plusButton", "plusButton", "minusButton", "investButton"}) game.Click(button);
+    for (const char* button : {"plusButton", "plusButton", "plusButton", "minusButton", "investButton"})
+        game.Click(button);
     game.AnswerPopups();
     EXPECT_EQ(Game::Current().finance->GetBalance(), balance - 2'000'000);
     EXPECT_EQ(review.pointsPerWeekend, rate);

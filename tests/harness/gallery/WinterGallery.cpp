@@ -18,7 +18,8 @@ GALLERY_AREA(winter) {
     game.SimulateToSeasonEnd();
     game.AnswerTopPopup();
     gallery.Take("Progress", 1.2f);
-    for (const std::string_view screen : {Screens::kChampionDriver, Screens::kTeamIntro, Screens::kPrizeMoney, Screens::kChampionshipComparison, Screens::kNewGame}) {
+    for (const std::string_view screen : {Screens::kChampionDriver, Screens::kTeamIntro, Screens::kPrizeMoney,
+                                          Screens::kChampionshipComparison, Screens::kNewGame}) {
         game.ContinueTo(screen);
         gallery.Take(screen);
     }

@@ -32,7 +32,9 @@ namespace undercut {
 UNDERCUT_SAVED_TYPE(SeasonEndState);
 UNDERCUT_SAVED_TYPE(OffSeasonState);
 
-StateScreen WinterState::GetScreen(bool) { return {GetStepScreen()}; }
+StateScreen WinterState::GetScreen(bool) {
+    return {GetStepScreen()};
+}
 
 std::string_view WinterState::GetStepScreen() const {
     switch (step) {
@@ -41,7 +43,8 @@ std::string_view WinterState::GetStepScreen() const {
         case WinterStep::PrizeMoney: return Screens::kPrizeMoney;
         case WinterStep::Awards: return Screens::kChampionshipComparison;
         case WinterStep::Promotion: return Screens::kNewGame;
-        case WinterStep::Prospects: return Game::Current().youngDrivers->HasAny() ? Screens::kYoungDriverDetail : Screens::kHome;
+        case WinterStep::Prospects:
+            return Game::Current().youngDrivers->HasAny() ? Screens::kYoungDriverDetail : Screens::kHome;
         case WinterStep::Development: return Screens::kInvestment;
         case WinterStep::CarReveal: return Screens::kCarComparisonReveal;
         case WinterStep::Testing: return Screens::kSessionResults;
@@ -65,7 +68,9 @@ void WinterState::Serialise(Archive& archive) {
     archive.Enum("step", step, WinterStep::NewSeason);
 }
 
-StateScreen SeasonEndState::GetScreen(bool resume) { return {resume ? GetStepScreen() : Screens::kHome}; }
+StateScreen SeasonEndState::GetScreen(bool resume) {
+    return {resume ? GetStepScreen() : Screens::kHome};
+}
 
 void SeasonEndState::OnEnter(bool restart) {
     GameState::OnEnter(restart);
@@ -109,12 +114,15 @@ void SeasonEndState::ShowPrizeMoney() {
     ShowStepScreen();
 }
 
-Money SeasonEndState::GetPrize() { return Game::PlayerChampionship().GetPositionPrize(Game::PlayerTeam().GetStandingPosition()); }
+Money SeasonEndState::GetPrize() {
+    return Game::PlayerChampionship().GetPositionPrize(Game::PlayerTeam().GetStandingPosition());
+}
 
 void SeasonEndState::PayPrize() {
     if (std::exchange(prizePaid, true)) return;
-    Game::Current().finance->ConfirmTransaction({}, {}, {GetPrize(), FinanceCategory::Prizes, TransactionType::Income, Localisation::GetText("Prize.Title")},
-                                                {.skipLimit = true, .ask = false});
+    Game::Current().finance->ConfirmTransaction(
+        {}, {}, {GetPrize(), FinanceCategory::Prizes, TransactionType::Income, Localisation::GetText("Prize.Title")},
+        {.skipLimit = true, .ask = false});
 }
 
 void SeasonEndState::ShowAwards() {
@@ -126,14 +134,20 @@ void SeasonEndState::ShowAwards() {
 void SeasonEndState::PayAwards() {
     std::vector<Transaction> payments = SeasonAwardsData::Of(Game::PlayerChampionship()).GetPlayerPayments();
     if (payments.empty()) return AfterAwards();
-    Game::Current().finance->ConfirmTransactionWithOption(
-        [this] { AfterAwards(); }, {}, std::move(payments),
-        {.colour = TransactionColour::Award, .skipLimit = true, .noCancel = true, .title = Localisation::GetText("Awards.Title")});
+    Game::Current().finance->ConfirmTransactionWithOption([this] { AfterAwards(); }, {}, std::move(payments),
+                                                          {.colour = TransactionColour::Award,
+                                                           .skipLimit = true,
+                                                           .noCancel = true,
+                                                           .title = Localisation::GetText("Awards.Title")});
 }
 
-void SeasonEndState::AfterAwards() { PlayerTitles::Find().EarnPromotion() ? ShowProgress(step, WinterStep::Promotion) : Finish(); }
+void SeasonEndState::AfterAwards() {
+    PlayerTitles::Find().EarnPromotion() ? ShowProgress(step, WinterStep::Promotion) : Finish();
+}
 
-void SeasonEndState::Finish() { SaveThenGoTo(GetNextState(), true); }
+void SeasonEndState::Finish() {
+    SaveThenGoTo(GetNextState(), true);
+}
 
 void SeasonEndState::Serialise(Archive& archive) {
     WinterState::Serialise(archive);
@@ -141,7 +155,9 @@ void SeasonEndState::Serialise(Archive& archive) {
 }
 
 OffSeasonState* OffSeasonState::FindCurrent() {
-    return GameStateManager::CurrentId() == GameStateId::OffSeason ? &GameStateManager::Current().GetState<OffSeasonState>() : nullptr;
+    return GameStateManager::CurrentId() == GameStateId::OffSeason
+               ? &GameStateManager::Current().GetState<OffSeasonState>()
+               : nullptr;
 }
 
 void OffSeasonState::OnEnter(bool restart) {
@@ -156,7 +172,9 @@ void OffSeasonState::OnEnter(bool restart) {
     GameState::OnEnter(restart);
 }
 
-void OffSeasonState::OnExit(GameState&) { Game::Current().driverMarket->contractNewsRead.Disconnect(*this); }
+void OffSeasonState::OnExit(GameState&) {
+    Game::Current().driverMarket->contractNewsRead.Disconnect(*this);
+}
 
 void OffSeasonState::Update() {
     GameState::Update();
@@ -172,7 +190,8 @@ void OffSeasonState::Continue() {
     switch (step) {
         case WinterStep::Prospects:
             // A player who has wandered off by the tabs is led back to the prospects, which would otherwise be lost.
-            if (Game::Current().youngDrivers->HasAny() && !ui.IsCurrent(Screens::kYoungDriverDetail)) return ShowStepScreen();
+            if (Game::Current().youngDrivers->HasAny() && !ui.IsCurrent(Screens::kYoungDriverDetail))
+                return ShowStepScreen();
             return GoToMarketStep(step, WinterStep::Retirements);
         case WinterStep::Retirements: return GoToMarketStep(step, WinterStep::FirstMoves);
         case WinterStep::FirstMoves: return GoToMarketStep(step, WinterStep::LastMoves);
@@ -184,7 +203,9 @@ void OffSeasonState::Continue() {
     }
 }
 
-void OffSeasonState::GoToMarketStep(WinterStep from, WinterStep to) { ShowProgress(from, to, [this] { RunStepEvents(); }); }
+void OffSeasonState::GoToMarketStep(WinterStep from, WinterStep to) {
+    ShowProgress(from, to, [this] { RunStepEvents(); });
+}
 
 void OffSeasonState::RunStepEvents() const {
     TweetFeed& feed = *Game::Current().tweetFeed;
@@ -215,9 +236,10 @@ void OffSeasonState::AskAboutContracts() {
     const bool bothEnd = transfers.IsSeatUpForRenewal(0) && transfers.IsSeatUpForRenewal(1);
     TextArgs::subject = team.GetDriver(transfers.IsSeatUpForRenewal(0) ? 0 : 1);
     TextArgs::secondSubject = team.GetDriver(1);
-    PopupLayer::GetPopup<TwoButtonPopup>().Show([] { UiManager::get_Instance().ShowScreen(Screens::kDriverCards); }, "Winter.Contracts.Talk",
-                                                [this] { ResolveContracts(); }, "Winter.Contracts.LetGo",
-                                                bothEnd ? "Winter.Contracts.Many" : "Winter.Contracts.One", "Winter.Contracts.Title");
+    PopupLayer::GetPopup<TwoButtonPopup>().Show(
+        [] { UiManager::get_Instance().ShowScreen(Screens::kDriverCards); }, "Winter.Contracts.Talk",
+        [this] { ResolveContracts(); }, "Winter.Contracts.LetGo",
+        bothEnd ? "Winter.Contracts.Many" : "Winter.Contracts.One", "Winter.Contracts.Title");
 }
 
 void OffSeasonState::ResolveContracts() {

@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "client/app/App.h"
+#include "client/app/states/WinterStates.h"
 #include "client/ui/hud/ButtonHudBar.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
@@ -12,7 +13,6 @@
 #include "model/season/championship/Championship.h"
 #include "model/season/events/RandomEventManager.h"
 #include "model/text/TextArgs.h"
-#include "client/app/states/WinterStates.h"
 #include "text/TimeFormatting.h"
 
 namespace undercut {
@@ -96,7 +96,8 @@ ContinueLabelStyle ButtonHudBar::ChooseContinueStyle() {
     const GameStateId state = GameStateManager::CurrentId();
 
     if (state == GameStateId::SeasonEnd && isAtHome) return SeasonOver;
-    if (const auto* winter = OffSeasonState::FindCurrent(); winter && winter->IsDriverMarketStep() && !isAtHome) return ToOverview;
+    if (const auto* winter = OffSeasonState::FindCurrent(); winter && winter->IsDriverMarketStep() && !isAtHome)
+        return ToOverview;
     if (state != GameStateId::Management) return Continue;
     if (ui.IsCurrent(Screens::kRaceWeekendPreview)) return StartWeekend;
     if (ui.IsCurrent(Screens::kRecentFeed) && game.tweetFeed->HasUnreadEntries()) return Continue;

@@ -16,6 +16,8 @@ void ChampionshipSelector::Bind(OptionSelector& selector, const Championship& fi
     selector.BindItems(std::move(items), std::move(onChanged), std::move(names), first.tier);
 }
 
-Championship& ChampionshipSelector::GetSelected(const OptionSelector& selector) { return *selector.GetSelectedItem<Ref<Championship>>(); }
+Championship& ChampionshipSelector::GetSelected(const OptionSelector& selector) {
+    return *selector.GetSelectedItem<Ref<Championship>>();
+}
 
 }  // namespace undercut

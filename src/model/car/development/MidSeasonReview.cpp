@@ -11,19 +11,19 @@
 #include "model/car/CarPart.h"
 #include "model/car/TeamCars.h"
 #include "model/car/development/ProductionProcess.h"
+#include "model/car/rankings/CarRanking.h"
 #include "model/car/rankings/PartRanking.h"
 #include "model/car/rankings/SubsystemRunner.h"
 #include "model/feed/TweetFeed.h"
+#include "model/game/Achievements.h"
 #include "model/game/Game.h"
 #include "model/people/player/PlayerProfile.h"
+#include "model/people/player/PlayerProgression.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
+#include "model/season/championship/Championship.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "text/Localisation.h"
-#include "model/game/Achievements.h"
-#include "model/people/player/PlayerProgression.h"
-#include "model/car/rankings/CarRanking.h"
-#include "model/season/championship/Championship.h"
 
 namespace undercut {
 
@@ -44,7 +44,8 @@ constexpr std::array<std::array<int, MidSeasonReview::kBandCount>, 5> kBandWeigh
 }};
 
 // The levels that every part gains over the winter: band b lies between limits b and b + 1.
-constexpr std::array<int, MidSeasonReview::kBandCount + 1> kPartGainLimits = {10, 20, 32, 44, 56, MidSeasonReview::kGreatestPartGain};
+constexpr std::array<int, MidSeasonReview::kBandCount + 1> kPartGainLimits = {
+    10, 20, 32, 44, 56, MidSeasonReview::kGreatestPartGain};
 
 // The fewest and most chassis points that the two new cars share, by band; a lucky draw uses the row above.
 constexpr std::array<std::pair<int, int>, MidSeasonReview::kBandCount + 1> kStarRanges = {
@@ -117,7 +118,8 @@ void MidSeasonReview::Invest(int levels, std::function<void()> onPosted) {
     const int gain = GetRateAfterInvesting(levels) - pointsPerWeekend;
     Game::Current().finance->ConfirmTransaction(
         [this, gain, onPosted = std::move(onPosted)] { AddPointsPerWeekend(gain, onPosted); }, {},
-        {levels * kCostPerInvestmentLevel, FinanceCategory::Investment, TransactionType::Expense, Localisation::GetText("Investment.Payment")},
+        {levels * kCostPerInvestmentLevel, FinanceCategory::Investment, TransactionType::Expense,
+         Localisation::GetText("Investment.Payment")},
         {.colour = TransactionColour::Purchase});
 }
 

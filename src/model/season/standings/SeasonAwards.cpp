@@ -14,13 +14,18 @@ namespace {
 
 constexpr Money kAwardPrizePerTier = 500'000;
 
-bool IsPlayers(const Driver* driver) { return driver && driver->IsInPlayerTeam(); }
-bool IsPlayers(const Team* team) { return team && team->IsPlayerTeam(); }
+bool IsPlayers(const Driver* driver) {
+    return driver && driver->IsInPlayerTeam();
+}
+bool IsPlayers(const Team* team) {
+    return team && team->IsPlayerTeam();
+}
 
 }  // namespace
 
 SeasonAwardsData SeasonAwardsData::Of(Championship& championship) {
-    return {ChampionshipComparison::FindBestDriverPerformer(championship), ChampionshipComparison::FindBestTeamPerformer(championship),
+    return {ChampionshipComparison::FindBestDriverPerformer(championship),
+            ChampionshipComparison::FindBestTeamPerformer(championship),
             (kLowestTier + 1 - championship.tier) * kAwardPrizePerTier};
 }
 
@@ -39,11 +44,16 @@ std::vector<Transaction> SeasonAwardsData::GetPlayerPayments() const {
 }
 
 PlayerTitles PlayerTitles::Find() {
-    return {IsPlayers(Game::PlayerChampionship().standings.GetDriverEntry(0).driver.get()), Game::PlayerTeam().GetStandingPosition() == 1};
+    return {IsPlayers(Game::PlayerChampionship().standings.GetDriverEntry(0).driver.get()),
+            Game::PlayerTeam().GetStandingPosition() == 1};
 }
 
-void PlayerTitles::AddToCareer() const { Required(Game::Current().player->careerHistory->GetLastRecord()).titles += drivers + teams; }
+void PlayerTitles::AddToCareer() const {
+    Required(Game::Current().player->careerHistory->GetLastRecord()).titles += drivers + teams;
+}
 
-bool PlayerTitles::EarnPromotion() const { return teams && Game::PlayerChampionship().HasHigherTier(); }
+bool PlayerTitles::EarnPromotion() const {
+    return teams && Game::PlayerChampionship().HasHigherTier();
+}
 
 }  // namespace undercut

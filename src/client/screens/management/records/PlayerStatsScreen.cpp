@@ -63,7 +63,8 @@ REGISTER_BEHAVIOUR(PlayerStatsScreen);
 
 void PlayerStatsScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, portrait, nameText, levelText, levelProgressText, playTimeText, playerTypeText, levelBar, levelTint, recordsButton, figures);
+    WIRE(fields, portrait, nameText, levelText, levelProgressText, playTimeText, playerTypeText, levelBar, levelTint,
+         recordsButton, figures);
     recordsButton->OnClick(*this, [] { App::get_Instance().gameServices->ShowLeaderboards(); });
 }
 
@@ -84,7 +85,8 @@ void PlayerStatsScreen::Hide() {
 
 void PlayerStatsScreen::ShowLevel() {
     const PlayerProgression& progression = *App::get_Instance().playerProgression;
-    const Color colour = At(UiPalette::LevelBadgeColoursLight, PlayerProgression::GetBadgeColourIndex(progression.GetLevel()));
+    const Color colour =
+        At(UiPalette::LevelBadgeColoursLight, PlayerProgression::GetBadgeColourIndex(progression.GetLevel()));
     TextArgs::number = progression.GetLevel();
     LocalisedText::SetText("Stats.Level", levelText);
     levelProgressText->SetText(progression.FormatCurrentProgress());

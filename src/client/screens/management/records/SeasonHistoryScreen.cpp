@@ -21,9 +21,11 @@ REGISTER_BEHAVIOUR(SeasonHistoryScreen);
 
 void SeasonHistoryScreen::Wire(Fields& fields) {
     DetailScreenBase::Wire(fields);
-    WIRE(fields, championshipIcon, tierTitleText, progressText, championshipSelector, yearSelector, rulesButton, standingsList);
+    WIRE(fields, championshipIcon, tierTitleText, progressText, championshipSelector, yearSelector, rulesButton,
+         standingsList);
     rulesButton->OnClick(*this, [this] {
-        UiManager::get_Instance().ShowScreenWithData(Screens::kChampionshipRules, &ChampionshipSelector::GetSelected(*championshipSelector));
+        UiManager::get_Instance().ShowScreenWithData(Screens::kChampionshipRules,
+                                                     &ChampionshipSelector::GetSelected(*championshipSelector));
     });
 }
 
@@ -54,7 +56,8 @@ bool SeasonHistoryScreen::ReturnFalseHook() {
 
 void SeasonHistoryScreen::OnActionPressed() {
     constexpr std::array kBoards{Leaderboard::Tier0Titles, Leaderboard::Tier1Titles, Leaderboard::Tier2Titles};
-    App::get_Instance().gameServices->ShowLeaderboard(At(kBoards, ChampionshipSelector::GetSelected(*championshipSelector).tier));
+    App::get_Instance().gameServices->ShowLeaderboard(
+        At(kBoards, ChampionshipSelector::GetSelected(*championshipSelector).tier));
 }
 
 void SeasonHistoryScreen::BindYears() {
@@ -66,7 +69,8 @@ void SeasonHistoryScreen::BindYears() {
         years.push_back(year);
         labels.push_back(std::to_string(year));
     }
-    yearSelector->BindItems(years, [this] { Refresh(); }, labels, Count(years) - 1);
+    yearSelector->BindItems(
+        years, [this] { Refresh(); }, labels, Count(years) - 1);
 }
 
 void SeasonHistoryScreen::Refresh() {
@@ -77,10 +81,13 @@ void SeasonHistoryScreen::Refresh() {
     tierTitleText->SetText(championship.GetTierText());
     TextArgs::number = championship.currentEventIndex;
     TextArgs::number2 = championship.GetEventCount();
-    LocalisedText::SetText(isThisYear && !championship.IsLastEventFinished() ? "History.RacesRun" : "History.Final", progressText);
+    LocalisedText::SetText(isThisYear && !championship.IsLastEventFinished() ? "History.RacesRun" : "History.Final",
+                           progressText);
     isThisYear ? standingsList->SetChampionship(championship) : standingsList->SetSeasonRecord(championship, year);
 }
 
-bool SeasonHistoryScreen::IsSeasonReview() { return GameStateManager::CurrentId() == GameStateId::SeasonEnd; }
+bool SeasonHistoryScreen::IsSeasonReview() {
+    return GameStateManager::CurrentId() == GameStateId::SeasonEnd;
+}
 
 }  // namespace undercut

@@ -73,12 +73,14 @@ void ShowRank(RatingGauge& gauge, int rank, int count) {
 REGISTER_BEHAVIOUR(RevealRow);
 REGISTER_BEHAVIOUR(CarComparisonRevealScreen);
 
-void RevealRow::Wire(Fields& fields) { WIRE(fields, bar, valueText); }
+void RevealRow::Wire(Fields& fields) {
+    WIRE(fields, bar, valueText);
+}
 
 void CarComparisonRevealScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, teamImage, teamTint, teamText, panels, tyreRow, fuelRow, pointsRow, driverPortraits, driverNames, awardIcons,
-         noAwardObjects, rankFill, rankText, driverRankGauge, teamRankGauge);
+    WIRE(fields, teamImage, teamTint, teamText, panels, tyreRow, fuelRow, pointsRow, driverPortraits, driverNames,
+         awardIcons, noAwardObjects, rankFill, rankText, driverRankGauge, teamRankGauge);
 }
 
 void CarComparisonRevealScreen::Show() {
@@ -95,7 +97,8 @@ void CarComparisonRevealScreen::Show() {
 bool CarComparisonRevealScreen::ReturnFalseHook() {
     if (stage == Stage::Ranking) {
         Game::Current().midSeasonReview->ReportNewCar();
-        Game::Current().tweetFeed->PostFromRandomPerson(FeedCategory::NewCarRevealed, [] { GameStateManager::Current().ContinueCurrentState(); });
+        Game::Current().tweetFeed->PostFromRandomPerson(FeedCategory::NewCarRevealed,
+                                                        [] { GameStateManager::Current().ContinueCurrentState(); });
     } else {
         SetupStage(stage == Stage::Values ? Stage::Chassis : Stage::Ranking);
     }
@@ -106,7 +109,9 @@ void CarComparisonRevealScreen::SetupStage(Stage next) {
     stage = next;
     for (int i = 0; i < Count(panels); ++i) At(panels, i)->SetActive(i == ToInt(stage));
     SetHudButtonsInteractable(false);
-    StartCoroutine(stage == Stage::Values ? RevealValues() : stage == Stage::Chassis ? RevealChassis() : RevealRanking());
+    StartCoroutine(stage == Stage::Values    ? RevealValues()
+                   : stage == Stage::Chassis ? RevealChassis()
+                                             : RevealRanking());
 }
 
 Coroutine CarComparisonRevealScreen::RevealValues() {
@@ -118,7 +123,8 @@ Coroutine CarComparisonRevealScreen::RevealValues() {
     }
     co_await RevealRating(tyreRow, result.expectedTyreRating, result.tyreRating);
     co_await RevealRating(fuelRow, result.expectedFuelRating, result.fuelRating);
-    pointsRow->SetProperty("expected", static_cast<float>(result.expectedPartGain) / MidSeasonReview::kGreatestPartGain);
+    pointsRow->SetProperty("expected",
+                           static_cast<float>(result.expectedPartGain) / MidSeasonReview::kGreatestPartGain);
     co_await CountLevels(pointsRow, result.partGain);
     SetHudButtonsInteractable(true);
 }
@@ -132,7 +138,8 @@ Coroutine CarComparisonRevealScreen::RevealRating(Ref<RevealRow> row, float expe
     row->SetProperty("limit", tierMark);
     row->SetProperty("expected", expected / scale * tierMark);
     AudioManager::get_Instance().listCueA->PlayRandom();
-    co_await CountRating(row, rating / scale, tierMark, rating < kRatingOfALongCount ? kShortCountSeconds : kLongCountSeconds);
+    co_await CountRating(row, rating / scale, tierMark,
+                         rating < kRatingOfALongCount ? kShortCountSeconds : kLongCountSeconds);
 }
 
 Coroutine CarComparisonRevealScreen::RevealChassis() {
@@ -152,7 +159,8 @@ Coroutine CarComparisonRevealScreen::RevealChassis() {
         AudioManager::get_Instance().partSlotCue->PlayRandom();
     }
     co_await WaitSeconds(kAwardIntervalSeconds);
-    for (int seat = 0; seat < Team::kDriverCount; ++seat) At(noAwardObjects, seat)->SetActive(At(revealed, seat) == IntArray3{});
+    for (int seat = 0; seat < Team::kDriverCount; ++seat)
+        At(noAwardObjects, seat)->SetActive(At(revealed, seat) == IntArray3{});
     SetHudButtonsInteractable(true);
 }
 

@@ -16,9 +16,12 @@ namespace undercut {
 REGISTER_BEHAVIOUR(AwardCard);
 REGISTER_BEHAVIOUR(ChampionshipComparisonScreen);
 
-void AwardCard::Wire(Fields& fields) { WIRE(fields, winnerText, expectedText, finishedText, prizeText, teamTint, playerMarker); }
+void AwardCard::Wire(Fields& fields) {
+    WIRE(fields, winnerText, expectedText, finishedText, prizeText, teamTint, playerMarker);
+}
 
-void AwardCard::Show(const std::string& winner, int expectedPosition, int position, Money prize, Color colour, bool isPlayers) {
+void AwardCard::Show(const std::string& winner, int expectedPosition, int position, Money prize, Color colour,
+                     bool isPlayers) {
     winnerText->SetLiteralText(winner);
     GameUtility::SetOrdinalText(expectedPosition, expectedText);
     GameUtility::SetOrdinalText(position, finishedText);

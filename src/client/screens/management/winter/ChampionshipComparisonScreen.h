@@ -1,7 +1,7 @@
 #pragma once
 
-#include "base/Money.h"
 #include "base/Color.h"
+#include "base/Money.h"
 #include "client/ui/navigation/ScreenBase.h"
 
 namespace undercut {

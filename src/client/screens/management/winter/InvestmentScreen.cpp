@@ -19,9 +19,13 @@ namespace undercut {
 
 namespace {
 
-MidSeasonReview& Development() { return *Game::Current().midSeasonReview; }
+MidSeasonReview& Development() {
+    return *Game::Current().midSeasonReview;
+}
 
-float ShareOfCap(int points) { return static_cast<float>(points) / static_cast<float>(Development().cap); }
+float ShareOfCap(int points) {
+    return static_cast<float>(points) / static_cast<float>(Development().cap);
+}
 
 }  // namespace
 
@@ -30,8 +34,8 @@ REGISTER_BEHAVIOUR(InvestmentScreen);
 void InvestmentScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
     WIRE(fields, teamTexture, staffPortraits, staffNameTexts, staffScoreTexts, totalText, capText, staffText, bonusText,
-         forecastText, spentText, rateText, hintText, staffBar, staffBonusBar, ratingBar, projectedBar, investmentControls,
-         costText, plusButton, minusButton, investButton);
+         forecastText, spentText, rateText, hintText, staffBar, staffBonusBar, ratingBar, projectedBar,
+         investmentControls, costText, plusButton, minusButton, investButton);
     plusButton->OnClick(*this, [this] { ChooseLevels(levels + 1); });
     minusButton->OnClick(*this, [this] { ChooseLevels(levels - 1); });
     investButton->OnClick(*this, &InvestmentScreen::OnConfirm);
@@ -57,7 +61,9 @@ void InvestmentScreen::Update() {
     ratingBar->SetFill(ratingTween.GetValue());
 }
 
-bool InvestmentScreen::IsInvestmentPeriod() { return !OffSeasonState::FindCurrent() && !Game::PlayerChampionship().IsLastEventFinished(); }
+bool InvestmentScreen::IsInvestmentPeriod() {
+    return !OffSeasonState::FindCurrent() && !Game::PlayerChampionship().IsLastEventFinished();
+}
 
 void InvestmentScreen::RefreshStaff() {
     for (int slot = 0; slot < Team::kStaffCount; ++slot) {
@@ -79,12 +85,16 @@ void InvestmentScreen::Refresh() {
     LocalisedText::SetText("Investment.Cap", capText);
     staffBar->SetFill(ShareOfCap(review.staffScore));
     staffBonusBar->SetFill(ShareOfCap(review.GetTotalPoints()));
-    spentText->SetText(GameUtility::FormatCurrencyLong(std::abs(Game::Current().finance->GetCategoryTotal(FinanceCategory::Investment))));
+    spentText->SetText(GameUtility::FormatCurrencyLong(
+        std::abs(Game::Current().finance->GetCategoryTotal(FinanceCategory::Investment))));
 
     const bool isOpen = IsInvestmentPeriod() && review.IsAvailable();
     investmentControls->SetActive(isOpen);
     TextArgs::number = MidSeasonReview::GetEventsToMidSeason();
-    LocalisedText::SetText(isOpen ? "Investment.Hint.Open" : IsInvestmentPeriod() ? "Investment.Hint.Early" : "Investment.Hint.Closed", hintText);
+    LocalisedText::SetText(isOpen                 ? "Investment.Hint.Open"
+                           : IsInvestmentPeriod() ? "Investment.Hint.Early"
+                                                  : "Investment.Hint.Closed",
+                           hintText);
     ChooseLevels(0);
 }
 
@@ -103,7 +113,8 @@ void InvestmentScreen::ChooseLevels(int count) {
 }
 
 void InvestmentScreen::SetRatingBar(bool animate) {
-    const float target = IsInvestmentPeriod() ? ShareOfCap(Development().GetInvestmentAmount(Development().pointsPerWeekend)) : 0;
+    const float target =
+        IsInvestmentPeriod() ? ShareOfCap(Development().GetInvestmentAmount(Development().pointsPerWeekend)) : 0;
     ratingTween.Reset(!animate, EaseType::ExpoInOut, ratingBar->GetFill(), target, 0, 1);
     ratingBar->SetFill(ratingTween.GetValue());
 }

@@ -20,8 +20,8 @@ REGISTER_BEHAVIOUR(PrizeMoneyScreen);
 
 void PrizeMoneyScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, championshipIcon, teamTexture, teamTint, championshipText, teamText, playerText, positionText, prizeText,
-         balanceText, projectedText, prizeAnimator, balanceAnimator);
+    WIRE(fields, championshipIcon, teamTexture, teamTint, championshipText, teamText, playerText, positionText,
+         prizeText, balanceText, projectedText, prizeAnimator, balanceAnimator);
 }
 
 void PrizeMoneyScreen::Show() {

@@ -32,12 +32,15 @@ bool PromotionChoiceScreen::ReturnFalseHook() {
     const bool stays = stayToggle->IsOn();
     const Championship& current = Game::PlayerChampionship();
     TextArgs::text2 = (stays ? current : current.GetHigherChampionship()).GetLocalisedName();
-    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", stays ? ContinueState : PromoteAndContinue, "Common.Confirm",
-                                                stays ? "Promotion.Stay" : "Promotion.MoveUp", "Promotion.Title");
+    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", stays ? ContinueState : PromoteAndContinue,
+                                                "Common.Confirm", stays ? "Promotion.Stay" : "Promotion.MoveUp",
+                                                "Promotion.Title");
     return true;
 }
 
-void PromotionChoiceScreen::ContinueState() { GameStateManager::Current().ContinueCurrentState(); }
+void PromotionChoiceScreen::ContinueState() {
+    GameStateManager::Current().ContinueCurrentState();
+}
 
 void PromotionChoiceScreen::PromoteAndContinue() {
     Game::Current().championships->PromotePlayerTeam();

@@ -12,7 +12,9 @@ namespace undercut {
 REGISTER_BEHAVIOUR(SessionResultRow);
 REGISTER_BEHAVIOUR(SessionResultsScreen);
 
-void SessionResultRow::Wire(Fields& fields) { WIRE(fields, colourStripe, positionText, nameText, teamText, lapsText, bestLapText); }
+void SessionResultRow::Wire(Fields& fields) {
+    WIRE(fields, colourStripe, positionText, nameText, teamText, lapsText, bestLapText);
+}
 
 void SessionResultRow::SetEntry(const SimulatedCarEntry& entry, int position) {
     const Driver& driver = *entry.result.driver;
@@ -64,9 +66,10 @@ void SessionResultsScreen::RefreshRows() {
     const int perColumn = (simulation.GetEntryCount() + 1) / 2;
     for (int column = 0; column < Count(columns); ++column) {
         const int first = column * perColumn;
-        At(columns, column)->Fill<SessionResultRow>(std::clamp(Count(timed) - first, 0, perColumn), [&](SessionResultRow& row, int i) {
-            row.SetEntry(*At(timed, first + i), first + i + 1);
-        });
+        At(columns, column)
+            ->Fill<SessionResultRow>(std::clamp(Count(timed) - first, 0, perColumn), [&](SessionResultRow& row, int i) {
+                row.SetEntry(*At(timed, first + i), first + i + 1);
+            });
     }
 }
 

@@ -31,7 +31,8 @@ void TitleScreen::Present(Person& winner, Team& team) {
     portrait->SetPerson(winner);
     winnerText->SetLiteralText(winner.name);
     teamNameText->SetLiteralText(team.name);
-    yearText->SetText(fmt::format("{}  ·  {}", team.championship->GetLocalisedName(), Game::Current().clock->GetYear()));
+    yearText->SetText(
+        fmt::format("{}  ·  {}", team.championship->GetLocalisedName(), Game::Current().clock->GetYear()));
     teamTint->SetColour(team.colours[TeamColourSlot::Interface]);
     teamTexture->SetTeam(team);
     championshipIcon->SetChampionship(*team.championship);
