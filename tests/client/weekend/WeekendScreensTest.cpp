@@ -1,4 +1,5 @@
 #include "client/ui/navigation/ScreenNames.h"
+#include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/sponsors/SponsorManager.h"
@@ -72,6 +73,10 @@ TEST_F(WeekendScreensTest, TheRoundUpShowsEachSeriesThatHasJustRacedOnce) {
     Game::Current().clock->AdvanceDays(5);  // To the Friday.
     game.Open(Screens::kStandings);
     EXPECT_TRUE(game.Shows("World Championship"));
+    const auto& list =
+        *UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<ScrollView>();
+    game.StepSeconds(10);  // Five of quiet, then a fifth of the way down.
+    EXPECT_NEAR(list.GetPosition(), 0.8f, 0.02f);
     game.Continue();
     EXPECT_TRUE(game.Shows("Continental Series"));
     game.Continue();

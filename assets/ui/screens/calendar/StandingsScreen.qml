@@ -55,6 +55,7 @@ ScreenFrame {
                 Heading { textKey: "RoundUp.Scored" }
                 Heading { textKey: "Widget.Career.Points"; visible: !lastRaceToggle.checked }
             }
+            Script { id: autoScroll; type: "ScrollInputHandler"; fields: ({ scrollView: rows, area: rows }) }
             ItemList {
                 id: rows
                 spacing: 1

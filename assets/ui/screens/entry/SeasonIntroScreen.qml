@@ -30,6 +30,7 @@ ScreenFrame {
             BigNumber { textKey: "QZR_RaceEvent_SessionType_Timed"; font.pixelSize: Theme.numberSize }
         }
         Paragraph { textKey: "Intro.Qualifying"; color: Theme.quietText }
+        RaceWeekendRow {}
         PrimaryButton { id: continueButton; Layout.fillWidth: true; textKey: "Intro.Start" }
     }
 }

@@ -6,6 +6,7 @@
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/weekend/PodiumStep.h"
 #include "client/widgets/weekend/RaceEventPanel.h"
+#include "client/widgets/weekend/ScrollInputHandler.h"
 #include "client/widgets/weekend/StandingsTeamList.h"
 #include "model/game/Game.h"
 #include "model/people/drivers/Driver.h"
@@ -41,7 +42,7 @@ void StandingsRow::SetEntry(const ChampionshipStandingsEntry& entry, int rowInde
 
 void StandingsScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, lastRaceToggle, driversToggle, teamsToggle, leaderboardButton, rows, eventPanel, steps);
+    WIRE(fields, lastRaceToggle, driversToggle, teamsToggle, leaderboardButton, rows, autoScroll, eventPanel, steps);
 }
 
 void StandingsScreen::SetupCanvases() {
@@ -82,6 +83,7 @@ void StandingsScreen::RefreshRows() {
     if (!selectedChampionship) return;
     ChampionshipStandings& standings = selectedChampionship->standings;
     rows->RequestScrollToTop();
+    autoScroll->Reset();
     if (lastRaceToggle->IsOn()) {
         return rows->Fill<StandingsRow>(Count(GetLastRace()), [&](StandingsRow& row, int i) {
             row.SetEntry(Required(standings.FindEntry(*At(GetLastRace(), i).driver)), i, i + 1);

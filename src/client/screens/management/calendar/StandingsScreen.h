@@ -13,6 +13,7 @@ class Championship;
 class ChampionshipStandingsEntry;
 class PodiumStep;
 class RaceEventPanel;
+class ScrollInputHandler;
 class StandingsSubject;
 class UiItemList;
 
@@ -52,6 +53,7 @@ private:
     Ref<Toggle> teamsToggle;
     Ref<Button> leaderboardButton;
     Ref<UiItemList> rows;
+    Ref<ScrollInputHandler> autoScroll;
     Ref<RaceEventPanel> eventPanel;
     std::array<Ref<PodiumStep>, kPodiumPlaces> steps;  // The winner's first.
     std::deque<Ref<Championship>> waiting;

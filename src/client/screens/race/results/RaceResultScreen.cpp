@@ -38,12 +38,6 @@ const RaceResultList& GetRaceResults() {
 
 REGISTER_BEHAVIOUR(RaceResultScreen);
 
-void RaceResultScreen::ShowOrSkip() {
-    const RaceResultEntry* best = GetRaceResults().GetBestPlayerEntry();
-    const bool isOnPodium = best && best->position <= kPodiumPlaces;
-    UiManager::get_Instance().ShowScreen(isOnPodium ? Screens::kRaceResult : Screens::kSessionStandings);
-}
-
 void RaceResultScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
     WIRE(fields, steps, titleText, raceText, trophyView);

@@ -13,9 +13,6 @@ class TrophyModelView;
 /// The podium, with the trophy that the player's driver has won.
 class RaceResultScreen : public ScreenBase {
 public:
-    /// Shows the podium if one of the player's drivers stands on it, else the screen that follows it.
-    static void ShowOrSkip();
-
     void Wire(Fields& fields) override;
     void Show() override;
     /// The very first press asks for a review instead of moving on.

@@ -29,9 +29,6 @@ private:
 /// The classification of the session that has just ended.
 class SessionGridScreen : public ScreenBase {
 public:
-    /// False, showing nothing, in a single event or outside a race.
-    static bool Open();
-
     void Wire(Fields& fields) override;
     void Show() override;
     bool ReturnFalseHook() override;
