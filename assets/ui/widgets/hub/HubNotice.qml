@@ -5,7 +5,5 @@ import Undercut
 Paragraph {
     color: Theme.warning
     font { pixelSize: Theme.captionSize; weight: Font.DemiBold }
-    fontSizeMode: Text.HorizontalFit
-    wrapMode: Text.WordWrap
     lineHeight: 1
 }
