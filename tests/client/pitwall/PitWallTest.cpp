@@ -201,7 +201,6 @@ TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {
 
 TEST(StintBarTest, ShowsEachSetOnceAndKeepsAllOfThemOnTheBar) {
     constexpr int kTotalLaps = 30;
-    constexpr float kWidth = 600;
     const auto set = [](int laps) { return StintRecord{.laps = laps, .tyresChanged = true}; };
     const auto sameSet = [](int laps) { return StintRecord{.laps = laps}; };
     const struct {
@@ -217,10 +216,10 @@ TEST(StintBarTest, ShowsEachSetOnceAndKeepsAllOfThemOnTheBar) {
     for (const auto& [name, stints, lapsDone, shownLaps] : cases) {
         SCOPED_TRACE(name);
         std::vector<int> laps;
-        for (const StintSpan& span : StintBar::LayOut(stints, lapsDone, kTotalLaps, kWidth)) {
+        for (const StintSpan& span : StintBar::LayOut(stints, lapsDone, kTotalLaps)) {
             laps.push_back(span.laps);
-            EXPECT_GT(span.width, 10);
-            EXPECT_LE(span.x + span.width, kWidth * static_cast<float>(lapsDone + 1) / kTotalLaps + 0.01f);
+            EXPECT_GT(span.width, 0.015f);
+            EXPECT_LE(span.x + span.width, static_cast<float>(lapsDone + 1) / kTotalLaps + 1e-4f);
         }
         EXPECT_EQ(laps, shownLaps);
     }

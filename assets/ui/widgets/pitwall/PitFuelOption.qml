@@ -21,7 +21,7 @@ Card {
             IconButton { id: minusButton; icon: "remove"; onDownChanged: logic.send("Hold", down ? -1 : 0) }
             Ring {
                 id: fuelGauge
-                implicitWidth: Math.min(132, root.height - 116)
+                implicitWidth: Math.min(132, root.height - 116, root.width - 168)
                 implicitHeight: implicitWidth
                 color: Theme.link
 

@@ -13,10 +13,11 @@ Card {
         Segmented {
             id: lapToggles
             Layout.fillWidth: true
-            implicitHeight: 56
+            Layout.fillHeight: true
+            Layout.minimumHeight: Theme.controlHeight
 
             Repeater { model: 3; Segment { objectName: "laps" + text; text: index + 1; label.font.pixelSize: Theme.titleSize } }
         }
-        Hint { Layout.fillHeight: true; font.pixelSize: Theme.smallSize; textKey: "PitWall.Run.Hint" }
+        Hint { Layout.preferredHeight: 60; font.pixelSize: Theme.smallSize; textKey: "PitWall.Run.Hint" }
     }
 }

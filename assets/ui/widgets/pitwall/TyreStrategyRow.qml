@@ -35,13 +35,18 @@ Rectangle {
             Layout.topMargin: 3
             Layout.bottomMargin: 3
 
-            Script { type: "StintBar"; fields: ({ area: stintBar, segments: stintBar }) }
+            Script { type: "StintBar"; fields: ({ segments: stintBar }) }
             Script { type: "UiItemList"; fields: ({ container: stintBar, row: segment }) }
             Component {
                 id: segment
 
                 Item {
-                    height: parent ? parent.height : 0
+                    property real start
+                    property real share
+
+                    x: stintBar.width * start
+                    width: stintBar.width * share
+                    height: stintBar.height
 
                     Script { type: "StintBarSegment" }
                     Rectangle { id: colourGraphic; anchors { fill: parent; rightMargin: 2 } radius: 4 }

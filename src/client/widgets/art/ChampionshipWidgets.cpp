@@ -97,7 +97,8 @@ void ChampionshipInfoPanel::Show(const Championship& championship) {
     iconImage->SetChampionship(championship);
     nameText->SetText(championship.GetLocalisedName());
     tierText->SetText(championship.GetTierText());
-    eventsText->SetText(CountedText("SeriesCard.RaceCount", championship.GetEventCount()));
+    const int races = championship.GetEventCount();
+    eventsText->SetText(CountedText(races == 1 ? "SeriesCard.OneRace" : "SeriesCard.RaceCount", races));
     teamsText->SetText(CountedText("SeriesCard.TeamCount", championship.GetTeamCount()));
     for (const Ref<ChampionshipRuleRow>& row : ruleRows) row->Show(championship);
 }

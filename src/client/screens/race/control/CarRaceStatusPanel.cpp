@@ -7,7 +7,6 @@
 #include "client/widgets/art/PortraitHolder.h"
 #include "client/widgets/gauges/TyreCompoundIcon.h"
 #include "client/widgets/images/SpriteImages.h"
-#include "engine/ui/Markup.h"
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/costs/CarTimeCosts.h"
@@ -32,7 +31,7 @@ void CarRaceStatusPanel::Setup(DriverCar& shown, int position) {
     car = &shown;
     portrait->SetPerson(*car->driver);
     teamTint->SetColour(car->driver->GetTeamColour());
-    nameText->SetText(Markup::Escape(car->driver->lastName));
+    nameText->SetLiteralText(car->driver->displayName);
     TextArgs::number = car->seat + 1;
     LocalisedText::SetText("PitWall.Grid.Seat", seatText);
     GameUtility::SetOrdinalText(position, positionText);

@@ -4,7 +4,6 @@
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/art/PortraitHolder.h"
 #include "client/widgets/race/CarRowWidget.h"
-#include "engine/ui/Markup.h"
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
@@ -26,7 +25,7 @@ void RaceDriverCard::SetCar(DriverCar& car) {
     const bool isRace = RaceSession::Current().IsRace();
     portrait->SetPerson(*car.driver);
     teamTint->SetColour(car.driver->GetTeamColour());
-    nameText->SetText(Markup::Escape(car.driver->lastName));
+    nameText->SetLiteralText(car.driver->displayName);
     GameUtility::SetOrdinalText(isRace || car.lapTiming->bestLap ? car.GetPosition() : 0, positionText);
     LocalisedText::SetText(PrepareStatusText(car), statusText);
 

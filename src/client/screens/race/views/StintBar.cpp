@@ -14,10 +14,10 @@ namespace undercut {
 
 namespace {
 
-// Canvas units.
-constexpr float kShortestStintWidth = 60;
-constexpr float kLeastWidthPerLap = 10;
-constexpr float kUnusedSetWidth = 38;
+// In shares of the bar.
+constexpr float kShortestStintWidth = 0.08f;
+constexpr float kLeastWidthPerLap = 0.0135f;
+constexpr float kUnusedSetWidth = 0.05f;
 
 std::vector<StintSpan> JoinStintsBySet(std::span<const StintRecord> stints) {
     std::vector<StintSpan> sets;
@@ -38,18 +38,17 @@ void StintBarSegment::Wire(Fields& fields) {
 }
 
 void StintBarSegment::Set(const StintSpan& span) {
-    SetProperty("x", span.x);
-    SetProperty("width", span.width);
+    SetProperty("start", span.x);
+    SetProperty("share", span.width);
     colourGraphic->SetColour(TyreSet::GetColour(span.compound));
     compoundText->SetText(TyreSet::GetShortName(span.compound));
     lapText->SetActive(span.laps > 0);
     GameUtility::SetNumberText(lapText, span.laps);
 }
 
-std::vector<StintSpan> StintBar::LayOut(std::span<const StintRecord> stints, int lapsDone, int totalLaps, float width) {
+std::vector<StintSpan> StintBar::LayOut(std::span<const StintRecord> stints, int lapsDone, int totalLaps) {
     const auto currentLap = static_cast<float>(std::min(lapsDone + 1, totalLaps));
-    const float filledWidth =
-        std::min(std::max(width / static_cast<float>(totalLaps) * currentLap, kShortestStintWidth), width);
+    const float filledWidth = std::max(currentLap / static_cast<float>(totalLaps), kShortestStintWidth);
 
     std::vector<StintSpan> spans;
     int lapsSoFar = 0;
@@ -76,21 +75,13 @@ std::vector<StintSpan> StintBar::LayOut(std::span<const StintRecord> stints, int
 }
 
 void StintBar::Wire(Fields& fields) {
-    WIRE(fields, area, segments);
+    WIRE(fields, segments);
 }
 
-void StintBar::SetCar(const DriverCar& shown) {
-    car = &shown;
-    segments->HideAll();
-    StartCoroutine(Build());
-}
-
-Coroutine StintBar::Build() {
-    co_await NextFrame();  // Until then the bar has no width.
-    if (!car) co_return;
+void StintBar::SetCar(const DriverCar& car) {
     const RaceSession& session = RaceSession::Current();
-    const std::vector<StintSpan> spans = LayOut(car->stintLog->GetStints(session.GetCurrentSessionType()),
-                                                car->lapTiming->GetLapCount(), session.totalLaps, area->GetSize().x);
+    const std::vector<StintSpan> spans = LayOut(car.stintLog->GetStints(session.GetCurrentSessionType()),
+                                                car.lapTiming->GetLapCount(), session.totalLaps);
     segments->Fill<StintBarSegment>(Count(spans), [&](StintBarSegment& segment, int i) { segment.Set(spans[i]); });
 }
 

@@ -16,7 +16,7 @@ struct StintRecord;
 struct StintSpan {
     TyreCompoundType compound = TyreCompoundType::Softs;
     int laps = 0;
-    float x = 0;
+    float x = 0;  // In shares of the bar, as is the width.
     float width = 0;
 };
 
@@ -35,17 +35,13 @@ private:
 class StintBar : public Behaviour {
 public:
     /// Joins the stints that kept their tyres, and gives a short one room for its label.
-    static std::vector<StintSpan> LayOut(std::span<const StintRecord> stints, int lapsDone, int totalLaps, float width);
+    static std::vector<StintSpan> LayOut(std::span<const StintRecord> stints, int lapsDone, int totalLaps);
 
     void Wire(Fields& fields) override;
-    void SetCar(const DriverCar& shown);
+    void SetCar(const DriverCar& car);
 
 private:
-    Coroutine Build();
-
-    Ref<RectTransform> area;
     Ref<UiItemList> segments;
-    Ref<const DriverCar> car;
 };
 
 }  // namespace undercut

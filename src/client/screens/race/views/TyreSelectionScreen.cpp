@@ -7,7 +7,6 @@
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/widgets/gauges/TyreCompoundIcon.h"
-#include "engine/ui/Markup.h"
 #include "model/game/Game.h"
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/CarRunState.h"
@@ -34,7 +33,7 @@ void TyreStrategyRow::SetCar(const DriverCar& car, Style style) {
     SetProperty("rowStyle", style);
     colourGraphic->SetColour(car.driver->GetTeamColour());
     GameUtility::SetNumberText(positionText, car.GetPosition());
-    nameText->SetText(Markup::Escape(car.driver->lastName));
+    nameText->SetLiteralText(car.driver->displayName);
     GameUtility::SetNumberText(pitStopText, car.lapTiming->GetPitStopCount());
     tyreIcon->ShowTyreSet(car.pitState->GetTyres());
     stintBar->SetCar(car);
