@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/hub/HubTest.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"
 #include "model/game/GameCounters.h"

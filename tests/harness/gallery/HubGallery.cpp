@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Service.h"
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/ui/popups/PopupLayer.h"

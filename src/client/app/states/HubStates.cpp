@@ -1,5 +1,7 @@
 #include "client/app/states/HubStates.h"
 
+#include <array>
+
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "client/app/modes/PlayGameMode.h"

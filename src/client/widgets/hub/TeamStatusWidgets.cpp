@@ -1,5 +1,7 @@
 #include "client/widgets/hub/TeamStatusWidgets.h"
 
+#include <algorithm>
+
 #include "client/ui/ScreenKit.h"
 #include "model/car/development/MidSeasonReview.h"
 #include "model/game/Game.h"

@@ -1,5 +1,7 @@
 #include "client/screens/management/events/CarPreviewCells.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "base/Math.h"
 #include "client/ui/ScreenKit.h"

@@ -1,5 +1,8 @@
 #include "client/screens/management/events/RandomEventPopup.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/Lists.h"
 #include "client/screens/management/events/EventOptionOutcomeRow.h"
 #include "client/screens/management/events/StatPreviewCell.h"

@@ -1,5 +1,7 @@
 #include "client/screens/management/feed/LinkedTextHandler.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"

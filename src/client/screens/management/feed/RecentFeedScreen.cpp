@@ -1,5 +1,7 @@
 #include "client/screens/management/feed/RecentFeedScreen.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "client/screens/management/feed/FeedSenderView.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"

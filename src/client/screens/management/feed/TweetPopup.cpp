@@ -1,5 +1,8 @@
 #include "client/screens/management/feed/TweetPopup.h"
 
+#include <array>
+#include <utility>
+
 #include "base/Lists.h"
 #include "client/screens/management/feed/FeedSenderView.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"

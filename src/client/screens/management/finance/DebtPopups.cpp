@@ -1,5 +1,7 @@
 #include "client/screens/management/finance/DebtPopups.h"
 
+#include <utility>
+
 #include "base/Lists.h"
 #include "base/Math.h"
 #include "client/ui/ScreenKit.h"

@@ -1,5 +1,9 @@
 #include "client/screens/management/finance/FinanceScreen.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "model/game/Game.h"

@@ -1,5 +1,7 @@
 #include "client/screens/management/hub/HubCards.h"
 
+#include <algorithm>
+
 #include "base/Math.h"
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/ui/ScreenKit.h"

@@ -1,5 +1,8 @@
 #include "client/screens/management/hub/TextMessageScreen.h"
 
+#include <algorithm>
+#include <functional>
+
 #include <fmt/format.h>
 
 #include "base/Lists.h"
