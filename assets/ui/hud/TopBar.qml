@@ -49,7 +49,15 @@ Item {
                 Label { id: messageText; color: Theme.warning; font.pixelSize: Theme.smallSize }
             }
             SessionInfoLabel { id: sessionObject; CurrentEventHeader { visible: !sessionObject.shown } }
-            HStack { id: workObject; Layout.fillWidth: false }
+            SessionInfoLabel { id: sessionObject; CurrentEventHeader {} }
+            HStack {
+                id: workObject
+
+                Layout.fillWidth: false
+
+                DevelopmentStatusPanel {}
+                SponsorAppealBar {}
+            }
             HStack {
                 id: moneyObject
                 Layout.fillWidth: false

@@ -7,7 +7,11 @@
 #include "client/app/states/WeekendStates.h"
 #include "client/app/states/WinterStates.h"
 #include "client/scene/SceneView.h"
+#include "client/screens/management/sponsors/SponsorsScreen.h"
+#include "client/ui/hud/DevelopmentStatusPanel.h"
+#include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/UiManager.h"
+#include "engine/Ui.h"
 #include "model/save/SaveSystem.h"
 
 namespace undercut {
@@ -43,7 +47,10 @@ void ModelViews::SaveGame(GameStateId nextState, bool clearHistory) {
     App::get_Instance().saveSystem->SaveGame(nextState, clearHistory);
 }
 
-void ModelViews::RefreshBuildProgress() {}
+void ModelViews::RefreshBuildProgress() {
+    if (Hud* hud = Hud::Find())
+        hud->GetGameObject().GetComponentInChildren<DevelopmentStatusPanel>()->RefreshProgress();
+}
 
 void ModelViews::OpenUpgradeScreen() {
     UiManager::get_Instance().ShowScreen(Screens::kUpgradeDetail);
@@ -61,7 +68,9 @@ bool ModelViews::IsSponsorsScreenShown() const {
     return UiManager::get_Instance().IsCurrent(Screens::kSponsors);
 }
 
-void ModelViews::SelectSponsorSlot(int) {}
+void ModelViews::SelectSponsorSlot(int slot) {
+    if (auto* screen = UiManager::get_Instance().GetCurrent<SponsorsScreen>()) screen->SelectSlot(slot);
+}
 
 bool ModelViews::IsRaceScreenShown() const {
     return UiManager::get_Instance().IsCurrent(Screens::kRace);

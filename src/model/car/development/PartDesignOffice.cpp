@@ -23,7 +23,9 @@
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
+#include "model/season/finance/FinanceLedger.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -50,6 +52,10 @@ void AwardIfBestInClass(const CarPart& part, const Driver& driver) {
 }
 
 }  // namespace
+
+float DesignJob::GetProgress() const {
+    return 1 - static_cast<float>(weeksRemaining) / static_cast<float>(PartTypeTable::GetTier(part->type));
+}
 
 void DesignJob::Serialise(Archive& archive) {
     archive("part", part)("weeksRemaining", weeksRemaining)("revealed", revealed);
@@ -95,6 +101,23 @@ PartDesignOffice::Preview PartDesignOffice::PreviewCondition(const std::vector<i
                                                              const StaffMember* lead) const {
     const int condition = ComputeDesignCondition(slots, lead);
     return {condition, condition - kBaseCondition};
+}
+
+void PartDesignOffice::Commission(const StaffMember* lead, const std::vector<int>& levelSlots,
+                                  const std::vector<int>& conditionSlots, std::function<void()> onPosted) {
+    if (IsDesigning(selectedPartType)) return;
+    TextArgs::partType = selectedPartType;
+    const Transaction cost{PartTypeTable::GetDesignCost(selectedPartType), FinanceCategory::CarParts,
+                           TransactionType::Expense, Localisation::GetText("Part.Design")};
+    TextArgs::partType = CarPartType::None;
+
+    const auto start = [office = Ref(this), leader = Ref(lead), levelSlots, conditionSlots, onPosted] {
+        office->StartDesign(leader, levelSlots, conditionSlots);
+        TextArgs::partType = office->selectedPartType;
+        Game::Current().tweetFeed->Post(FeedCategory::DesignStarted, nullptr, onPosted);
+        TextArgs::partType = CarPartType::None;
+    };
+    Game::Current().finance->ConfirmTransaction(start, {}, cost, {.colour = TransactionColour::Purchase});
 }
 
 void PartDesignOffice::StartDesign(const StaffMember* lead, const std::vector<int>& levelSlots,

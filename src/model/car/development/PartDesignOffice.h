@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,8 @@ class StaffMember;
 /// A part that is being designed, or is finished and waiting to be fitted.
 struct DesignJob {
     bool IsFinished() const { return weeksRemaining == 0; }
+    /// 0 to 1.
+    float GetProgress() const;
     void Serialise(Archive& archive);
 
     std::shared_ptr<CarPart> part;
@@ -45,12 +48,16 @@ public:
     int ComputeDesignCondition(const std::vector<int>& slots, const StaffMember* lead) const;
     Preview PreviewLevel(const std::vector<int>& slots, const StaffMember* lead) const;
     Preview PreviewCondition(const std::vector<int>& slots, const StaffMember* lead) const;
+    /// Asks the player to confirm the cost, then starts the design; `onPosted` runs when the post about it is closed.
+    void Commission(const StaffMember* lead, const std::vector<int>& levelSlots, const std::vector<int>& conditionSlots,
+                    std::function<void()> onPosted);
     void StartDesign(const StaffMember* lead, const std::vector<int>& levelSlots,
                      const std::vector<int>& conditionSlots);
 
     // Work in progress.
     const std::vector<DesignJob>& GetJobs() const { return jobs; }
     bool HasJobs() const { return !jobs.empty(); }
+    const DesignJob* FindJob(CarPartType type) const;
     bool IsDesigning(CarPartType type) const;
     int GetWeeksRemaining(CarPartType type) const;
     void AdvanceWeek();
@@ -77,7 +84,6 @@ public:
 
 private:
     int SumContributions(const std::vector<int>& slots, Focus focus, const StaffMember* lead) const;
-    const DesignJob* FindJob(CarPartType type) const;
     void AdvanceJobs(bool finishAll);
 
     std::vector<DesignJob> jobs;

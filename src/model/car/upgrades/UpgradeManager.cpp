@@ -83,6 +83,11 @@ int UpgradeManager::GetWeeksRemaining(UpgradeId id) const {
     return GetStatus(id) == UpgradeStatus::InProgress ? At(states, id).weeksRemaining : 0;
 }
 
+float UpgradeManager::GetProgress(UpgradeId id) const {
+    return 1 -
+           static_cast<float>(GetWeeksRemaining(id)) / static_cast<float>(UpgradeTable::GetItem(id).GetDurationWeeks());
+}
+
 bool UpgradeManager::IsAnyInProgress() const {
     return !GetInProgress().empty();
 }

@@ -35,6 +35,8 @@ public:
     bool IsCompleted(UpgradeId id) const;
     UpgradeStatus GetStatus(UpgradeId id) const;
     int GetWeeksRemaining(UpgradeId id) const;
+    /// 0 to 1, for one that is being built.
+    float GetProgress(UpgradeId id) const;
     bool IsAnyInProgress() const;
     bool IsGroupInProgress(int tier) const;
     std::vector<UpgradeId> GetInProgress() const;

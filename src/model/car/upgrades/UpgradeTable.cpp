@@ -59,6 +59,10 @@ int UpgradeItem::GetDurationWeeks() const {
     return kUpgradeRowTerms.at(static_cast<std::size_t>(row - 1)).weeks;
 }
 
+std::string UpgradeItem::GetTierKey() const {
+    return fmt::format("Upgrades.Tier.{}", GetTier());
+}
+
 std::string UpgradeItem::GetNameKey() const {
     return fmt::format("Upgrade.{}.Name", name);
 }

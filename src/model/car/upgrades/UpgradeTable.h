@@ -16,6 +16,7 @@ struct UpgradeItem {
     int GetTier() const;
     Money GetCost() const;
     int GetDurationWeeks() const;
+    std::string GetTierKey() const;
     std::string GetNameKey() const;
     std::string GetDescriptionKey() const;
     /// The upgrades that become available when this one is built.

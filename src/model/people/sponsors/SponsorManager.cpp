@@ -70,7 +70,7 @@ void SponsorManager::AddOffer(DealPtr deal, bool silent) {
 void SponsorManager::GenerateOffers() {
     for (Sponsor* sponsor : Game::Current().sponsorMarket->GetShuffledSponsors()) {
         const int slot = sponsor->GetSlot();
-        if (GetSlot(slot) || (slot == kLockedSlot && !IsSponsorFeatureUnlocked())) continue;
+        if (GetSlot(slot) || IsSlotLocked(slot)) continue;
         if (!sponsor->IsAvailableTo(*team) || Count(GetDealsForSlot(slot)) >= kMaxOffersPerSlot) continue;
         const DealPtr deal = GetOrCreateDeal(*sponsor);
         if (deal->GetState() == SponsorDeal::State::Inactive) AddOffer(deal, false);

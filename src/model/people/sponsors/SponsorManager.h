@@ -26,6 +26,7 @@ public:
 
     void Initialise(Team& owner);
     static bool IsSponsorFeatureUnlocked();
+    static bool IsSlotLocked(int slot) { return slot == kLockedSlot && !IsSponsorFeatureUnlocked(); }
 
     // Deals and offers.
     /// The slot's active deal, or null.

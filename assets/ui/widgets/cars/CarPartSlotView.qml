@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+// A part's level, condition and design points in one line. `moreFields` wires its picture or name from outside.
+HStack {
+    id: root
+
+    property int valueSize: Theme.numberSize
+    property var moreFields: ({})
+
+    Layout.fillHeight: false
+
+    Script { type: "CarPartSlotView"; fields: Object.assign({ rankText: rankBadge.label }, root.moreFields) }
+
+    VStack {
+        Layout.fillWidth: false
+        Layout.preferredWidth: 2 * root.valueSize + 56
+        spacing: 0
+
+        Caption { textKey: "Part.Level" }
+        HStack {
+            spacing: Theme.smallGap
+
+            BigNumber { id: levelText; Layout.fillWidth: false; font.pixelSize: root.valueSize }
+            Badge { id: rankBadge; textColor: Theme.darkText }
+            Spacer {}
+        }
+    }
+    VStack {
+        spacing: 0
+
+        HStack {
+            Caption { textKey: "Part.Condition" }
+            CategoryIconRow { id: categoryRow; size: 16; capacity: 5 }
+        }
+        HStack {
+            spacing: Theme.smallGap
+
+            BigNumber { id: conditionText; Layout.fillWidth: false; font.pixelSize: root.valueSize }
+            Bar { id: conditionBar; implicitWidth: 16 }
+        }
+    }
+}
