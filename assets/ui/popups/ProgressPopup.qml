@@ -35,12 +35,13 @@ PopupFrame {
 
             Icon { anchors.centerIn: parent; name: marker.icon; color: marker.reached ? Theme.darkText : animator.state === "Ahead" ? Theme.quietText : Theme.accent }
         }
-        Paragraph {
+        Label {
             id: dateText
-            y: 60
-            width: parent.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 64
+            width: 150
+            opacity: marker.reached ? 1 : 0
             horizontalAlignment: Text.AlignHCenter
-            color: marker.reached ? Theme.text : Theme.quietText
             font.pixelSize: Theme.captionSize
         }
     }

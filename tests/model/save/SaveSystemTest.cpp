@@ -1,10 +1,13 @@
 #include "model/save/SaveSystem.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "base/Files.h"
 #include "base/Time.h"
@@ -195,6 +198,20 @@ TEST_F(SaveSystemTest, AMutatedGameLoadsOrIsRefused) {
         EXPECT_EQ(failuresShown, Game::HasGame() ? 0 : 1);
     }
     log.errors.clear();
+}
+
+TEST_F(SaveSystemTest, DISABLED_ACareerSurvivesItsProcessBeingKilledInMidSave) {
+    SaveInWeek(20);
+    std::mt19937 random(1);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        while (child == 0) SaveInWeek(20);
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 150'000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_EQ(LoadWeek(), 20) << "after kill " << attempt;
+    }
 }
 
 }  // namespace
