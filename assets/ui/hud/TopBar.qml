@@ -49,7 +49,6 @@ Item {
                 Label { id: messageText; color: Theme.warning; font.pixelSize: Theme.smallSize }
             }
             SessionInfoLabel { id: sessionObject; CurrentEventHeader { visible: !sessionObject.shown } }
-            SessionInfoLabel { id: sessionObject; CurrentEventHeader {} }
             HStack {
                 id: workObject
 
