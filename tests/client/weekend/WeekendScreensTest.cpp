@@ -40,8 +40,7 @@ TEST_F(WeekendScreensTest, PromotionIsOfferedAfterAMomentAndPaysTheTeam) {
 
     const Money balance = Game::Current().finance->GetBalance();
     game.Continue();
-    game.AnswerTopPopup();
-    game.AnswerTopPopup();
+    game.AnswerPopups();
     EXPECT_EQ(Game::PlayerChampionship().tier, kMiddleTier);
     EXPECT_EQ(Game::Current().finance->GetBalance(), balance + 5'000'000);
 }
