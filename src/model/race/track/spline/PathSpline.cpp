@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "geometry/Integrator.h"
+#include "geometry/numeric/Integrator.h"
 
 namespace undercut {
 namespace {

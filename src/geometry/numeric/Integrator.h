@@ -1,9 +1,15 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 /// Definite integrals of a function of one float.
 namespace undercut::geometry::Integrator {
+
+/// Not a number for fewer than two samples.
+float TrapezoidRule(const std::function<float(float)>& function, int sampleCount, float a, float b);
+/// Takes 2^(order - 1) + 1 samples; not a number for an order below 1.
+float Romberg(const std::function<float(float)>& function, int order, float a, float b);
 
 /// The five-point rule, exact for polynomials up to degree 9.
 template <class Function>
