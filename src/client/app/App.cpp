@@ -8,6 +8,7 @@
 #include "client/scene/SceneView.h"
 #include "client/screens/management/staff/StaffScreensView.h"
 #include "client/services/AnalyticsService.h"
+#include "client/services/CloudSaveManager.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
 #include "client/ui/navigation/UiManager.h"
@@ -81,6 +82,7 @@ void App::Awake() {
     PopupLayer::OpenChanged.Connect(*this, [this](bool isAnyOpen) { sceneView->GetCamera().SetEnabled(!isAnyOpen); });
     analytics = std::make_unique<AnalyticsService>();
     analytics->Start();
+    cloudSaves = std::make_unique<CloudSaveManager>(dataDirectory, *saveSystem, gameServices->GetCurrent());
     playerProgression = std::make_unique<PlayerProgression>();
     progressionService = std::make_unique<Service<PlayerProgression>>(*playerProgression);
     ExperienceBar& experienceBar = Required(Scenes::Load("ExperienceBar", false).GetComponent<ExperienceBar>());
@@ -113,6 +115,7 @@ void App::OnApplicationQuit() {
 }
 
 void App::OnDestroy() {
+    cloudSaves.reset();
     saveSystem.reset();  // Waits for a save that is under way.
     Game::Destroy();
 }

@@ -10,6 +10,7 @@
 namespace undercut {
 
 class AnalyticsService;
+class CloudSaveManager;
 class GameModeManager;
 class GameServices;
 class ModelViews;
@@ -37,6 +38,7 @@ public:
     std::unique_ptr<GameServices> gameServices;
     std::unique_ptr<SceneView> sceneView;
     std::unique_ptr<AnalyticsService> analytics;
+    std::unique_ptr<CloudSaveManager> cloudSaves;
     std::unique_ptr<PlayerProgression> playerProgression;
 
 protected:

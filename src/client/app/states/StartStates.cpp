@@ -17,7 +17,7 @@ UNDERCUT_SAVED_TYPE(GameStartState);
 UNDERCUT_SAVED_TYPE(SeasonStartState);
 
 StateScreen GameStartState::GetScreen(bool) {
-    return {Screens::kDetailTabs};
+    return {Screens::kPlayerName};
 }
 
 void GameStartState::OnEnter(bool restart) {

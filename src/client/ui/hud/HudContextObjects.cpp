@@ -45,6 +45,17 @@ HudContext HudContextObjects::GetCurrentContext() {
     }
 }
 
+void HudContextObjects::SetOffered(GameObject& panel, bool offered) {
+    std::erase(withheldPanels, Ref(&panel));
+    if (!offered) withheldPanels.emplace_back(panel);
+}
+
+std::vector<ObjectTab> HudContextObjects::GetTabsForContext() const {
+    std::vector<ObjectTab> tabs = GetCurrentSet().tabs;
+    std::erase_if(tabs, [this](const ObjectTab& tab) { return Contains(withheldPanels, tab.targetObject); });
+    return tabs;
+}
+
 const ContextTabSet& HudContextObjects::GetCurrentSet() const {
     for (const ContextTabSet& set : contextTabSets) {
         if (Contains(set.contexts, GetCurrentContext())) return set;

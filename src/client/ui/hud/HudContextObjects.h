@@ -31,7 +31,9 @@ public:
     static HudContext GetCurrentContext();
     void Wire(Fields& fields) override;
 
-    const std::vector<ObjectTab>& GetTabsForContext() const { return GetCurrentSet().tabs; }
+    /// Takes effect when the screen is next shown.
+    void SetOffered(GameObject& panel, bool offered);
+    std::vector<ObjectTab> GetTabsForContext() const;
     /// Whether the screen's usual tab set follows them.
     bool GetAppendStyleTabsForContext() const { return GetCurrentSet().appendStyleTabs; }
 
@@ -40,6 +42,7 @@ private:
 
     ContextTabSet defaults;
     std::vector<ContextTabSet> contextTabSets;
+    std::vector<Ref<GameObject>> withheldPanels;
 };
 
 }  // namespace undercut

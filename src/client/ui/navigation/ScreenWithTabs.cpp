@@ -1,6 +1,7 @@
 #include "client/ui/navigation/ScreenWithTabs.h"
 
 #include "base/Lists.h"
+#include "base/Strings.h"
 #include "client/ui/hud/BottomBarTabs.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/hud/HudContextObjects.h"
@@ -41,7 +42,7 @@ bool ScreenWithTabs::ReturnFalseHook() {
 }
 
 void ScreenWithTabs::UpdateInputState() {
-    inputsComplete = std::ranges::none_of(requiredInputs, [](const auto& input) { return input->GetText().empty(); });
+    inputsComplete = std::ranges::none_of(requiredInputs, [](const auto& input) { return Strings::Trim(input->GetText()).empty(); });
 }
 
 void ScreenWithTabs::UpdateHudMessage() {

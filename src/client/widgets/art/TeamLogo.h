@@ -18,9 +18,10 @@ public:
     void SetTeam(const Team* team);
     /// Without a game, the ready-made badge of that id.
     void SetTeamIndex(int teamId);
+    /// The badge that the team was founded with, whatever it wears now.
+    void ShowReadyMade(int teamId);
 
 private:
-    void ShowReadyMade(int teamId);
     void ShowCustom(const Team& team);
     void ShowSprite(const std::string& name);
 

@@ -14,6 +14,7 @@ void NameInputField::Wire(Fields& fields) {
 void NameInputField::Setup(std::shared_ptr<std::string> name) {
     record = std::move(name);
     input->SetTextWithoutNotify(Required(record));
+    input->valueChanged.Disconnect(*this);
     input->valueChanged.Connect(*this, &NameInputField::OnValueChanged);
 }
 

@@ -2,25 +2,39 @@
 
 #include "base/Lists.h"
 #include "base/RandomUtil.h"
+#include "base/Strings.h"
 #include "model/database/GameDatabase.h"
 #include "model/game/Game.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/PlayerDefaultsTable.h"
 #include "model/people/team/Team.h"
+#include "model/people/team/TeamList.h"
 #include "model/people/team/TeamStyleTable.h"
 
 namespace undercut {
 
+namespace {
+
+std::string ProposeTeamName(const Person& founder) {
+    return founder.lastName + " Racing";  // Team names are the same in every language.
+}
+
+std::string AbbreviateTeamName(std::string_view name) {
+    constexpr int kLetters = 3;
+    return Strings::ToUpper(Strings::Substring(Strings::Replace(name, " ", ""), 0, kLetters));
+}
+
+}  // namespace
+
 TeamCreationData::TeamCreationData(const ColourScheme& firstScheme)
-    : originalColours(PlayerDefaultsTable::GetDefaultColours()),
-      colours(originalColours),
+    : colours(PlayerDefaultsTable::GetDefaultColours()),
       textureId(PlayerDefaultsTable::GetDefaultTextureId()),
       name(Game::Current().player->teamSetup.identity.name) {
     ApplyPreset(firstScheme);
 }
 
 TeamCreationData::TeamCreationData(Team& editedTeam)
-    : originalColours(editedTeam.colours),
+    : keepsOwnIdentity(!editedTeam.IsPlayerTeam() && !editedTeam.HasLogo()),
       colours(editedTeam.colours),
       textureId(editedTeam.textureId),
       name(editedTeam.name),
@@ -30,6 +44,31 @@ TeamCreationData::TeamCreationData(Team& editedTeam)
         shortName = editedTeam.logo->shortName;
         emblem = editedTeam.logo->badgeIndex;
     }
+}
+
+void TeamCreationData::NameAfter(const Person& founder) {
+    name = ProposeTeamName(founder);
+    shortName = AbbreviateTeamName(name);
+}
+
+bool TeamCreationData::IsNamedAfter(const Person& founder) const {
+    return name == ProposeTeamName(founder);
+}
+
+CustomTeamIdentity TeamCreationData::GetIdentity() const {
+    CustomTeamIdentity identity{Strings::Trim(name), Strings::Trim(shortName), emblem};
+    if (identity.shortName.empty()) identity.shortName = AbbreviateTeamName(identity.name);
+    return identity;
+}
+
+std::string TeamCreationData::GetOwnName() const {
+    return std::string(Required(GameDatabase::Get().teamDefinitionTable.GetDefinition(team->id)).nameKey);
+}
+
+TeamCreationData::ColourScheme TeamCreationData::GetScheme() const {
+    ColourScheme scheme;
+    for (std::size_t i = 0; i < scheme.size(); ++i) scheme[i] = colours[TeamColours::kLiverySlots[i]];
+    return scheme;
 }
 
 void TeamCreationData::ApplyPreset(const ColourScheme& scheme) {
@@ -65,6 +104,22 @@ bool TeamCreationData::ResetColoursFromStyle() {
     const TeamStyle* style = team ? TeamStyleTable::FindForTeam(*team) : nullptr;
     if (style) colours = style->ToColours();
     return style != nullptr;
+}
+
+void TeamCreationData::Commit() const {
+    if (!team) {
+        Game::Current().player->teamSetup = {GetIdentity(), colours, textureId};
+        return;
+    }
+    team->colours = colours;
+    team->textureId = textureId;
+    if (keepsOwnIdentity) {
+        team->logo.reset();
+        TeamList::RestoreDefinitionName(*team);
+    } else {
+        team->logo = GetIdentity();
+        team->name = team->logo->name;
+    }
 }
 
 }  // namespace undercut

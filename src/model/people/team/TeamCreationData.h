@@ -5,10 +5,12 @@
 
 #include "base/Color.h"
 #include "base/Ref.h"
+#include "model/people/team/CustomTeamIdentity.h"
 #include "model/people/team/TeamColours.h"
 
 namespace undercut {
 
+class Person;
 class Team;
 
 /// The working copy of a team's identity while the player edits it.
@@ -21,6 +23,15 @@ public:
     explicit TeamCreationData(const ColourScheme& firstScheme);
     explicit TeamCreationData(Team& editedTeam);
 
+    /// Proposes names made from the founder's.
+    void NameAfter(const Person& founder);
+    bool IsNamedAfter(const Person& founder) const;
+    /// A blank short name is made from the full one.
+    CustomTeamIdentity GetIdentity() const;
+    /// The name that the edited team was founded with.
+    std::string GetOwnName() const;
+
+    ColourScheme GetScheme() const;
     void ApplyPreset(const ColourScheme& scheme);
     void RandomiseColours();
     /// Recomputes the logo, portrait and interface colours from the livery.
@@ -31,10 +42,10 @@ public:
     bool ResetTexture();
     bool ResetColoursFromStyle();
 
-    int step = 1;
-    std::array<int, 4> selectionA{};
-    std::array<int, 4> selectionB{};
-    TeamColours originalColours;
+    /// Writes the draft to its team, or to the set-up of the player's future one.
+    void Commit() const;
+
+    bool keepsOwnIdentity = false;  // A rival's name and badge stay, or go back to, the ones it was founded with.
     TeamColours colours;
     int textureId = 0;
     std::string name;

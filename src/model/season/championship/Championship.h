@@ -96,6 +96,8 @@ public:
     void PickSpecialRaces();
     /// Draws the season's level of the spec parts.
     void ApplySeasonTeamRatings();
+    /// At once, in mid-season too: parts that have just become standard are handed out.
+    void ChangeRules(const ChampionshipRules& newRules);
     void RebasePartLevelsIfCapped();
     void EndSeason();
 

@@ -96,6 +96,12 @@ void Championship::ResetForNewSeason() {
     ApplySeasonTeamRatings();
 }
 
+void Championship::ChangeRules(const ChampionshipRules& newRules) {
+    const bool hasNewSpecParts = newRules.specPartRule != rules.specPartRule && newRules.specPartRule != SpecPartRule::None;
+    rules = newRules;
+    if (hasNewSpecParts) ApplySeasonTeamRatings();
+}
+
 void Championship::ApplySeasonTeamRatings() {
     if (rules.specPartRule == SpecPartRule::None) return;
 

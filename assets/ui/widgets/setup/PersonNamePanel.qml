@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+EditorPanel {
+    id: root
+
+    property PersonPreview preview
+    property bool asksName: true
+    readonly property var nameInputs: [firstNameInput, lastNameInput]
+
+    Script {
+        type: "PersonNamePanel"
+        fields: ({ fullNameText: root.preview.nameLabel, summaryText: root.preview.summaryLabel, birthDateText: birthDateButton.label })
+    }
+
+    Title { visible: !root.asksName; textKey: "PersonEditor.Details.Heading" }
+    Paragraph { visible: !root.asksName; textKey: "PersonEditor.Details.Intro"; color: Theme.quietText }
+    HStack {
+        visible: root.asksName
+
+        FormField { textKey: "PersonEditor.FirstName"; InputField { id: firstNameInput } }
+        FormField { textKey: "PersonEditor.LastName"; InputField { id: lastNameInput } }
+    }
+    FormField { id: handleRow; textKey: "PersonEditor.Handle"; InputField { id: handleInput; maximumLength: 40 } }
+    HStack {
+        FormField {
+            textKey: "PersonEditor.Age"
+
+            HStack {
+                IconButton { id: youngerButton; icon: "remove" }
+                Title { id: ageText; horizontalAlignment: Text.AlignHCenter }
+                IconButton { id: olderButton; icon: "add" }
+            }
+        }
+        FormField { textKey: "PersonEditor.BirthDate"; Button { id: birthDateButton; Layout.fillWidth: true; icon: "cake" } }
+    }
+    FormField {
+        Layout.fillHeight: true
+        textKey: "PersonEditor.Country"
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: Theme.controlRadius
+            color: Theme.bar
+
+            PickerWheel { id: countryWheel; anchors { fill: parent; margins: Theme.smallGap } itemType: "CountryPickerItem" }
+            Icon { anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } name: "unfold_more" }
+        }
+    }
+}

@@ -1,0 +1,107 @@
+#include "client/screens/management/editors/PersonNamePanel.h"
+
+#include "base/Lists.h"
+#include "base/Strings.h"
+#include "client/screens/management/editors/Pickers.h"
+#include "client/ui/ScreenKit.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "model/database/GameDatabase.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/text/TextArgs.h"
+#include "text/TextUtility.h"
+
+namespace undercut {
+
+namespace {
+
+DateTime GetGameDate() {
+    return Game::Current().clock->GetDate();
+}
+
+/// Without its leading sign.
+std::string GetBareHandle(Person& person) {
+    if (person.keyTextIsLiteral || person.keyText.empty()) return person.keyText;
+    const std::string handle = GameUtility::StripTags(person.GetKeyText());
+    return Strings::Substring(handle, 1, Strings::Length(handle));
+}
+
+}  // namespace
+
+REGISTER_BEHAVIOUR(PersonNamePanel);
+
+void PersonNamePanel::Wire(Fields& fields) {
+    WIRE(fields, firstNameInput, lastNameInput, handleInput, handleRow, fullNameText, summaryText, ageText,
+         birthDateText, youngerButton, olderButton, birthDateButton, countryWheel);
+    for (const auto& input : {firstNameInput, lastNameInput, handleInput})
+        input->valueChanged.Connect(*this, &PersonNamePanel::OnEdited);
+    countryWheel->selectionChanged.Connect(*this, &PersonNamePanel::OnEdited);
+    youngerButton->OnClick(*this, [this] { SetBirthDate(birthDate.AddYears(1)); });
+    olderButton->OnClick(*this, [this] { SetBirthDate(birthDate.AddYears(-1)); });
+    birthDateButton->OnClick(*this, [this] { PickBirthDate(); });
+}
+
+void PersonNamePanel::SetData(Trackable* subject) {
+    DataPanel::SetData(subject);
+    Person& person = Required(GetData<Person>());
+    birthDate = person.birthDate;
+    firstNameInput->SetTextWithoutNotify(person.firstName);
+    lastNameInput->SetTextWithoutNotify(person.lastName);
+    handleInput->SetTextWithoutNotify(GetBareHandle(person));
+    handleRow->SetActive(!GetData<PlayerProfile>());
+
+    const auto countries = GameDatabase::Get().countryTable.countries;
+    countryWheel->SetItemCount(Count(countries));
+    countryWheel->ScrollToIndex(static_cast<int>(&person.nationality.GetCountry() - countries.data()));
+    RefreshSummary();
+}
+
+void PersonNamePanel::Apply() {
+    Person& person = Required(GetData<Person>());
+    const std::string first = Strings::Trim(firstNameInput->GetText());
+    const std::string last = Strings::Trim(lastNameInput->GetText());
+    if (first != person.firstName || last != person.lastName) person.SetName(first, last);
+
+    const std::string handle = Strings::Replace(Strings::Trim(handleInput->GetText()), " ", "_");
+    if (handleRow->IsActiveSelf() && !handle.empty()) person.SetKeyText(handle, true);
+    person.birthDate = birthDate;
+    person.nationality.Set(At(GameDatabase::Get().countryTable.countries, countryWheel->GetSelectedIndex()));
+}
+
+void PersonNamePanel::SetBirthDate(DateTime date) {
+    const DateTime today = GetGameDate();
+    birthDate = std::clamp(date, today.AddYears(-kOldest - 1).AddDays(1), today.AddYears(-kYoungest));
+    OnEdited();
+}
+
+void PersonNamePanel::PickBirthDate() {
+    PopupLayer::GetPopup<DatePickerPanel>().Show([this](DateTime date) { SetBirthDate(date); }, {}, birthDate,
+                                                 GetGameDate().Year() - kYoungest);
+}
+
+void PersonNamePanel::OnEdited() {
+    if (!GetData()) return;
+    RefreshSummary();
+    changed();
+}
+
+void PersonNamePanel::RefreshSummary() {
+    const int age = GameUtility::GetAgeInYears(birthDate, GetGameDate());
+    youngerButton->SetInteractable(age > kYoungest);
+    olderButton->SetInteractable(age < kOldest);
+    GameUtility::SetNumberText(ageText, age);
+    fullNameText->SetLiteralText(Strings::Trim(firstNameInput->GetText() + " " + lastNameInput->GetText()));
+
+    TextArgs::number = birthDate.Day();
+    TextArgs::number2 = birthDate.Year();
+    TextArgs::text2 = Localisation::GetText(GameUtility::GetMonthKey(birthDate));
+    LocalisedText::SetText("PersonEditor.Date", birthDateText);
+
+    const Country& country = At(GameDatabase::Get().countryTable.countries, countryWheel->GetSelectedIndex());
+    TextArgs::text2 = Localisation::GetText(country.nameKey);
+    TextArgs::number = age;
+    LocalisedText::SetText("PersonEditor.Summary", summaryText);
+}
+
+}  // namespace undercut

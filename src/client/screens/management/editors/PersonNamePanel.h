@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/DateTime.h"
+#include "client/widgets/controls/DataPanel.h"
+
+namespace undercut {
+
+class PickerWheel;
+
+/// Edits a person's names, feed handle, date of birth and country.
+class PersonNamePanel : public DataPanel {
+public:
+    static constexpr int kYoungest = 16;
+    static constexpr int kOldest = 100;
+
+    void Wire(Fields& fields) override;
+    void SetData(Trackable* subject) override;
+    void Apply() override;
+
+private:
+    /// Keeps the age within its limits.
+    void SetBirthDate(DateTime date);
+    void PickBirthDate();
+    void OnEdited();
+    void RefreshSummary();
+
+    Ref<InputField> firstNameInput, lastNameInput, handleInput;
+    Ref<GameObject> handleRow;
+    Ref<Label> fullNameText, summaryText, ageText, birthDateText;
+    Ref<Button> youngerButton, olderButton, birthDateButton;
+    Ref<PickerWheel> countryWheel;
+    DateTime birthDate;
+};
+
+}  // namespace undercut

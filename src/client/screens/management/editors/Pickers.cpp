@@ -1,0 +1,98 @@
+#include "client/screens/management/editors/Pickers.h"
+
+#include "base/Lists.h"
+#include "client/ui/ScreenKit.h"
+#include "model/database/GameDatabase.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(CountryPickerItem);
+REGISTER_BEHAVIOUR(DatePickerPanel);
+REGISTER_BEHAVIOUR(ColourChoicePopup);
+
+void CountryPickerItem::SetEntryIndex(PickerWheel&, int index) {
+    if (const Country* country = GameDatabase::Get().countryTable.GetByIndex(index))
+        LocalisedText::SetText(country->nameKey, GetComponent<Label>());
+}
+
+void DatePickerPanel::Wire(Fields& fields) {
+    AnimatedPanel::Wire(fields);
+    WIRE(fields, confirmButton, cancelButton, dayWheel, monthWheel, yearWheel);
+    confirmButton->OnClick(*this, [this] { Confirm(); });
+    cancelButton->OnClick(*this, [this] { Cancel(); });
+}
+
+void DatePickerPanel::Show(std::function<void(DateTime)> confirm, std::function<void()> cancel, DateTime date,
+                           int lastYear) {
+    constexpr int kMostDays = 31;
+    constexpr int kMonthCount = 12;
+    onConfirm = std::move(confirm);
+    onCancel = std::move(cancel);
+
+    std::vector<std::string> months, years;
+    for (int month = 0; month < kMonthCount; ++month)
+        months.push_back(Localisation::GetText(GameUtility::GetMonthKey(month)));
+    for (int year = kMinimumYear; year <= lastYear; ++year) years.push_back(std::to_string(year));
+    dayWheel->SetItemCount(kMostDays);
+    monthWheel->SetEntries(std::move(months));
+    yearWheel->SetEntries(std::move(years));
+
+    dayWheel->ScrollToIndex(date.Day() - 1);
+    monthWheel->ScrollToIndex(date.Month() - 1);
+    yearWheel->ScrollToIndex(date.Year() - kMinimumYear);
+    ShowPanel();
+}
+
+void DatePickerPanel::OnSceneSwitch() {
+    onConfirm = nullptr;
+    onCancel = nullptr;
+}
+
+void DatePickerPanel::Confirm() {
+    const int year = kMinimumYear + yearWheel->GetSelectedIndex();
+    const int month = monthWheel->GetSelectedIndex() + 1;
+    const int day = std::min(dayWheel->GetSelectedIndex() + 1, DateTime::DaysInMonth(year, month));
+    Hide();
+    if (const auto answer = std::exchange(onConfirm, {})) answer(DateTime(year, month, day));
+}
+
+void DatePickerPanel::Cancel() {
+    Hide();
+    if (const auto answer = std::exchange(onCancel, {})) answer();
+}
+
+void ColourChoicePopup::Wire(Fields& fields) {
+    AnimatedPanel::Wire(fields);
+    WIRE(fields, confirmButton, cancelButton, colourList);
+    confirmButton->OnClick(*this, [this] { Answer(selectedIndex >= 0); });
+    cancelButton->OnClick(*this, [this] { Answer(false); });
+}
+
+void ColourChoicePopup::Show(std::function<void(Color)> colourChanged, std::function<void(int)> confirm,
+                             std::function<void()> cancel, const std::vector<Color>& colours, int selected) {
+    onColourChanged = std::move(colourChanged);
+    onConfirm = std::move(confirm);
+    onCancel = std::move(cancel);
+    selectedIndex = selected;
+    colourList->Fill<Toggle>(Count(colours), [&](Toggle& toggle, int index) {
+        toggle.SetProperty("paint", At(colours, index));
+        toggle.SetIsOnWithoutNotify(index == selected);
+        toggle.OnChanged(*this, [this, index, colour = At(colours, index)](bool isOn) {
+            if (!isOn) return;
+            selectedIndex = index;
+            if (onColourChanged) onColourChanged(colour);
+        });
+    });
+    ShowPanel();
+}
+
+void ColourChoicePopup::Answer(bool confirmed) {
+    const auto confirm = std::exchange(onConfirm, {});
+    const auto cancel = std::exchange(onCancel, {});
+    onColourChanged = nullptr;
+    Hide();
+    if (confirmed && confirm) confirm(selectedIndex);
+    if (!confirmed && cancel) cancel();
+}
+
+}  // namespace undercut

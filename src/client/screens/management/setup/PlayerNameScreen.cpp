@@ -1,0 +1,93 @@
+#include "client/screens/management/setup/PlayerNameScreen.h"
+
+#include "base/RandomUtil.h"
+#include "base/Strings.h"
+#include "client/app/App.h"
+#include "client/app/modes/SceneLoadGameMode.h"
+#include "client/services/AnalyticsService.h"
+#include "client/ui/hud/Hud.h"
+#include "client/ui/navigation/UiManager.h"
+#include "client/widgets/art/PortraitHolder.h"
+#include "engine/Ui.h"
+#include "model/game/Game.h"
+#include "model/people/player/PlayerProfile.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(PlayerNameScreen);
+
+void PlayerNameScreen::Wire(Fields& fields) {
+    ScreenBase::Wire(fields);
+    WIRE(fields, firstNameInput, lastNameInput, maleToggle, femaleToggle, suggestButton, portrait, fullNameText);
+    for (const auto& input : {firstNameInput, lastNameInput})
+        input->valueChanged.Connect(*this, &PlayerNameScreen::RefreshName);
+    for (const auto& [toggle, gender] : {std::pair(maleToggle, Gender::Male), {femaleToggle, Gender::Female}}) {
+        toggle->OnChanged(*this, [this, gender](bool isOn) {
+            if (isOn && gender != Game::Current().player->gender) ChooseGender(gender);
+        });
+    }
+    suggestButton->OnClick(*this, [this] { SuggestName(); });
+}
+
+void PlayerNameScreen::Show() {
+    ScreenBase::Show();
+    UiManager::get_Instance().SetBackOverride(SceneLoadGameMode::SwitchToMenu);
+
+    const PlayerProfile& player = *Game::Current().player;
+    firstNameInput->SetText(player.firstName);
+    lastNameInput->SetText(player.lastName);
+    if (player.firstName.empty()) {
+        suggestion = {};
+        ChooseGender(RandomUtil::Chance() ? Gender::Male : Gender::Female);
+    }
+    (player.gender == Gender::Male ? maleToggle : femaleToggle)->SetIsOnWithoutNotify(true);
+    portrait->SetPerson(player);
+    RefreshName();
+}
+
+void PlayerNameScreen::Hide() {
+    ScreenBase::Hide();
+    UiManager::get_Instance().ClearBackOverride();
+}
+
+bool PlayerNameScreen::ReturnFalseHook() {
+    if (InputField* blank = FindBlankInput()) {
+        blank->Activate();
+        return true;
+    }
+    PlayerProfile& player = *Game::Current().player;
+    player.SetName(Strings::Trim(firstNameInput->GetText()), Strings::Trim(lastNameInput->GetText()));
+    App::get_Instance().analytics->SetUserGender(player.gender);
+    UiManager::get_Instance().ShowScreen(Screens::kDetailTabs);
+    return true;
+}
+
+void PlayerNameScreen::ChooseGender(Gender gender) {
+    PlayerProfile& player = *Game::Current().player;
+    player.gender = gender;
+    player.portrait.GenerateForPerson(player);
+    portrait->SetPerson(player);
+    if (firstNameInput->GetText() == suggestion.first && lastNameInput->GetText() == suggestion.last) SuggestName();
+}
+
+void PlayerNameScreen::SuggestName() {
+    const PlayerProfile& player = *Game::Current().player;
+    suggestion = NameGenerator::DrawName(player.nationality.GetCode(), player.gender).value_or(PersonName());
+    firstNameInput->SetText(suggestion.first);
+    lastNameInput->SetText(suggestion.last);
+}
+
+InputField* PlayerNameScreen::FindBlankInput() const {
+    for (const auto& input : {firstNameInput, lastNameInput}) {
+        if (Strings::Trim(input->GetText()).empty()) return input;
+    }
+    return nullptr;
+}
+
+void PlayerNameScreen::RefreshName() {
+    fullNameText->SetLiteralText(Strings::Trim(firstNameInput->GetText() + " " + lastNameInput->GetText()));
+    if (Hud* hud = Hud::Find())
+        FindBlankInput() ? hud->ShowMessage(Localisation::GetText("Hud.FillInFields")) : hud->HideMessage();
+}
+
+}  // namespace undercut

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/ui/navigation/ScreenBase.h"
+#include "model/database/NameGenerator.h"
+
+namespace undercut {
+
+class PortraitHolder;
+
+/// The first step of a new career: the team principal's name and gender.
+class PlayerNameScreen : public ScreenBase {
+public:
+    void Wire(Fields& fields) override;
+    void Show() override;
+    void Hide() override;
+    bool ReturnFalseHook() override;
+
+private:
+    void ChooseGender(Gender gender);
+    void SuggestName();
+    /// The first field that holds no more than spaces, if any.
+    InputField* FindBlankInput() const;
+    void RefreshName();
+
+    Ref<InputField> firstNameInput, lastNameInput;
+    Ref<Toggle> maleToggle, femaleToggle;
+    Ref<Button> suggestButton;
+    Ref<PortraitHolder> portrait;
+    Ref<Label> fullNameText;
+    PersonName suggestion;  // Follows the gender until the player types over it.
+};
+
+}  // namespace undercut

@@ -1,0 +1,92 @@
+#include "client/screens/management/slots/SaveSlotActions.h"
+
+#include "base/Lists.h"
+#include "client/app/App.h"
+#include "client/app/modes/GameModeManager.h"
+#include "client/app/modes/LoadSaveGameMode.h"
+#include "client/app/modes/SceneLoadGameMode.h"
+#include "client/screens/management/slots/SaveSlotPopup.h"
+#include "client/screens/management/slots/SaveSlotsScreen.h"
+#include "client/services/CloudSaveManager.h"
+#include "client/ui/ScreenKit.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "client/ui/popups/TwoButtonPopup.h"
+#include "client/widgets/art/ChampionshipWidgets.h"
+#include "client/widgets/art/TintedTextureImage.h"
+#include "model/game/Game.h"
+#include "model/save/SaveSlotInfo.h"
+#include "model/save/SaveSystem.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(SaveSlotActions);
+
+void SaveSlotActions::Wire(Fields& fields) {
+    WIRE(fields, usedView, emptyView, mostRecentMarker, titleText, seasonText, championshipText, saveTimeText,
+         playerNameText, teamNameText, liveryImage, championshipIcon, tint);
+    WIRE(fields, loadButton, newCareerButton, deleteButton, copyButton, uploadButton, downloadButton);
+    loadButton->OnClick(*this, [this] { Select(); });
+    newCareerButton->OnClick(*this, [this] { Select(); });
+    deleteButton->OnClick(*this, [this] { AskDelete(); });
+    copyButton->OnClick(*this, [this] { PopupLayer::GetPopup<SaveSlotPopup>().Open(slot); });
+    uploadButton->OnClick(*this, [this] { App::get_Instance().cloudSaves->Upload(slot); });
+    downloadButton->OnClick(*this, [this] { App::get_Instance().cloudSaves->Download(slot); });
+}
+
+void SaveSlotActions::SetSlot(SaveSlot newSlot) {
+    slot = newSlot;
+    const SaveSystem& saves = *App::get_Instance().saveSystem;
+    const CloudSaveManager& cloud = *App::get_Instance().cloudSaves;
+    const SaveSlotInfo* info = saves.GetSlotInfo(slot);
+
+    TextArgs::number = ToInt(slot) + 1;
+    LocalisedText::SetText("Slots.Slot", titleText);
+    usedView->SetActive(info != nullptr);
+    emptyView->SetActive(info == nullptr);
+    tint->SetActive(info != nullptr);
+    mostRecentMarker->SetActive(slot == saves.GetMostRecentSlot());
+    copyButton->SetInteractable(saves.HasEmptySlot());
+    uploadButton->SetInteractable(cloud.IsAvailable());
+    downloadButton->SetActive(cloud.HasCloudCopy(slot));
+    SetProperty("leads", slot == (saves.GetMostRecentSlot() == SaveSlot::None ? SaveSlot::First : saves.GetMostRecentSlot()));
+    if (info) ShowCareer(*info);
+}
+
+void SaveSlotActions::ShowCareer(const SaveSlotInfo& info) {
+    TextArgs::number = info.GetSeasonNumber();
+    TextArgs::number2 = info.gameDate.Year();
+    LocalisedText::SetText("Slots.Season", seasonText);
+    LocalisedText::SetText(info.GetChampionshipNameKey(), championshipText);
+    championshipIcon->SetIcon(info.championshipTier);
+    GameUtility::SetDateTimeText(info.saveTime, saveTimeText);
+    playerNameText->SetLiteralText(info.playerName);
+    teamNameText->SetLiteralText(info.teamName);
+    liveryImage->LoadTexture(info.teamTextureId);
+    liveryImage->ApplyColours(info.teamColours);
+    tint->SetColour(info.teamColours[TeamColourSlot::Interface]);
+}
+
+void SaveSlotActions::Select() {
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    if (saves.IsSlotEmpty(slot)) {
+        saves.ResetSlot(slot);
+        Game::CreateNewGame(GameKind::Career);
+        SceneLoadGameMode::SwitchToGame(GameStateId::GameStart);
+    } else {
+        GameModeManager::Current().GetMode<LoadSaveGameMode>().SetSlot(slot);
+        GameModeManager::Current().ChangeMode(GameModeId::LoadSave);
+    }
+}
+
+void SaveSlotActions::AskDelete() {
+    const auto erase = [doomed = slot] {
+        App::get_Instance().saveSystem->DeleteSlot(doomed);
+        SaveSlotsScreen::RefreshIfCurrent();
+    };
+    TextArgs::number = ToInt(slot) + 1;
+    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", erase, "Slots.Delete", "Slots.Delete.Message",
+                                                "Slots.Delete.Title");
+}
+
+}  // namespace undercut

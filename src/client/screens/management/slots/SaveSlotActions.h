@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/UiFwd.h"
+
+namespace undercut {
+
+class ChampionshipIconImage;
+class SaveSlotInfo;
+class TintedTextureImage;
+enum class SaveSlot;
+
+/// The card of one save slot, with what can be done to it.
+class SaveSlotActions : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+
+    void SetSlot(SaveSlot newSlot);
+
+private:
+    void ShowCareer(const SaveSlotInfo& info);
+    /// Loads the slot's career, or starts one in it.
+    void Select();
+    void AskDelete();
+
+    Ref<GameObject> usedView, emptyView, mostRecentMarker;
+    Ref<Label> titleText, seasonText, championshipText, saveTimeText, playerNameText, teamNameText;
+    Ref<TintedTextureImage> liveryImage;
+    Ref<ChampionshipIconImage> championshipIcon;
+    Ref<Graphic> tint;
+    Ref<Button> loadButton, newCareerButton, deleteButton, copyButton, uploadButton, downloadButton;
+    SaveSlot slot{};
+};
+
+}  // namespace undercut

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/ui/navigation/ScreenBase.h"
+
+namespace undercut {
+
+class SaveSlotActions;
+
+/// The three save slots, from which a career is started or taken up again.
+class SaveSlotsScreen : public ScreenBase {
+public:
+    static void RefreshIfCurrent();
+
+    void Wire(Fields& fields) override;
+    void Show() override;
+    void Hide() override;
+    void GetStyleForGameMode() override;
+
+private:
+    void Refresh();
+
+    std::vector<Ref<SaveSlotActions>> cards;  // By slot.
+};
+
+}  // namespace undercut
