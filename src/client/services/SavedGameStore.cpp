@@ -29,7 +29,7 @@ void SavedGameStore::Fetch() {
                 if (std::filesystem::exists(GetCopyPath(slot))) found->emplace(slot, GetCopyPath(slot));
             }
         },
-        [this, found](std::error_code error) { Updated(error ? CloudSaves() : *found, error); });
+        [this, found](std::error_code error) { Updated.Emit(error ? CloudSaves() : *found, error); });
 }
 
 void SavedGameStore::Save(SaveSlot slot, std::string bytes, Answer onSaved) {
@@ -73,7 +73,8 @@ void SavedGameStore::ResolveConflicts(SaveSlot slot) const {
     }
     if (copies.empty()) return;
 
-    const fs::path newest = std::ranges::max(copies, {}, [](const fs::path& file) { return fs::last_write_time(file); });
+    const fs::path newest =
+        std::ranges::max(copies, {}, [](const fs::path& file) { return fs::last_write_time(file); });
     fs::rename(newest, GetCopyPath(slot));
     for (const fs::path& file : copies) {
         if (file != GetCopyPath(slot)) fs::remove(file);

@@ -1,5 +1,5 @@
-#include "Gallery.h"
 #include "client/app/modes/SceneLoadGameMode.h"
+#include "harness/gallery/Gallery.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"

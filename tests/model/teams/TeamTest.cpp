@@ -107,7 +107,7 @@ TEST_F(TeamTest, TheEditorStartsFromTheWholeIdentityAndCanRestoreARivalsLook) {
     rival.ApplyPreset({Color::Red, Color::Green, Color::Blue, Color::Black});
     EXPECT_EQ(rival.colours[TeamColourSlot::Interface], Color::Red);
     EXPECT_TRUE(rival.CanReset() && rival.ResetColoursFromStyle());
-    EXPECT_EQ(rival.colours, rival.originalColours);
+    EXPECT_EQ(rival.colours, rival.team->colours);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ bool ScreenWithTabs::ReturnFalseHook() {
 }
 
 void ScreenWithTabs::UpdateInputState() {
-    inputsComplete = std::ranges::none_of(requiredInputs, [](const auto& input) { return Strings::Trim(input->GetText()).empty(); });
+    inputsComplete =
+        std::ranges::none_of(requiredInputs, [](const auto& input) { return Strings::Trim(input->GetText()).empty(); });
 }
 
 void ScreenWithTabs::UpdateHudMessage() {

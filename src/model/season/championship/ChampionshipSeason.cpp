@@ -97,7 +97,8 @@ void Championship::ResetForNewSeason() {
 }
 
 void Championship::ChangeRules(const ChampionshipRules& newRules) {
-    const bool hasNewSpecParts = newRules.specPartRule != rules.specPartRule && newRules.specPartRule != SpecPartRule::None;
+    const bool hasNewSpecParts =
+        newRules.specPartRule != rules.specPartRule && newRules.specPartRule != SpecPartRule::None;
     rules = newRules;
     if (hasNewSpecParts) ApplySeasonTeamRatings();
 }

@@ -6,11 +6,11 @@
 #include "client/widgets/gauges/PipBar.h"
 #include "client/widgets/images/SpriteImages.h"
 #include "client/widgets/people/ValueStepper.h"
+#include "model/car/rankings/SubsystemRunner.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
-#include "model/car/rankings/SubsystemRunner.h"
 
 namespace undercut {
 
@@ -49,12 +49,13 @@ void PersonAttributesPanel::Wire(Fields& fields) {
     lessMarketableButton->OnClick(*this, [this] { ChangeMarketability(-1); });
     moreMarketableButton->OnClick(*this, [this] { ChangeMarketability(1); });
     potentialToggle->OnChanged(*this, [this](bool isOn) {
-        for (const auto& stepper : steppers) stepper->SetMode(isOn ? ValueStepper::Mode::Ceiling : ValueStepper::Mode::Value);
+        for (const auto& stepper : steppers)
+            stepper->SetMode(isOn ? ValueStepper::Mode::Ceiling : ValueStepper::Mode::Value);
     });
     for (const auto& stepper : steppers) {
         stepper->onChanged = [this] {
             RefreshSummary();
-            changed();
+            changed.Emit();
         };
     }
 }
@@ -77,10 +78,10 @@ void PersonAttributesPanel::Apply() {
     Driver* driver = GetData<Driver>();
     if (!driver) return;
     driver->stats.marketability = marketability;
-    std::array<int, kDriverAttributes.size()> gains{};
+    gains.clear();
     for (const DriverAttribute attribute : kDriverAttributes) {
         const BoundedStat& edited = At(attributes, attribute);
-        At(gains, attribute) = edited.GetRoundedValue() - driver->stats.GetAttribute(attribute).GetRoundedValue();
+        gains.push_back(edited.GetRoundedValue() - driver->stats.GetAttribute(attribute).GetRoundedValue());
         driver->stats.SetAttribute(attribute, edited.GetRoundedValue(), edited.GetCeiling());
     }
     RerankAfterEdit(*driver, RankingStep::Drivers);
@@ -89,7 +90,7 @@ void PersonAttributesPanel::Apply() {
 void PersonAttributesPanel::ChangeMarketability(int step) {
     marketability.SetValue(static_cast<float>(marketability.GetRoundedValue() + step));
     RefreshSummary();
-    changed();
+    changed.Emit();
 }
 
 void PersonAttributesPanel::RefreshSummary() {
@@ -160,7 +161,7 @@ void StaffAttributesPanel::Apply() {
 
 void StaffAttributesPanel::OnEdited() {
     RefreshSummary();
-    changed();
+    changed.Emit();
 }
 
 void StaffAttributesPanel::RefreshSummary() {

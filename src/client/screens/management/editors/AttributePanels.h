@@ -18,6 +18,8 @@ public:
     void SetData(Trackable* subject) override;
     void Apply() override;
 
+    std::vector<int> gains;  // What the latest `Apply` added to each attribute.
+
 private:
     void ChangeMarketability(int step);
     void RefreshSummary();

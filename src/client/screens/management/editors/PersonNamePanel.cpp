@@ -83,7 +83,7 @@ void PersonNamePanel::PickBirthDate() {
 void PersonNamePanel::OnEdited() {
     if (!GetData()) return;
     RefreshSummary();
-    changed();
+    changed.Emit();
 }
 
 void PersonNamePanel::RefreshSummary() {

@@ -11,8 +11,8 @@ REGISTER_BEHAVIOUR(PortraitEditorPanel);
 
 void PortraitPartSelector::Wire(Fields& fields) {
     WIRE(fields, part, previousButton, nextButton, optionText, swatch);
-    previousButton->OnClick(*this, [this] { stepped(-1); });
-    nextButton->OnClick(*this, [this] { stepped(1); });
+    previousButton->OnClick(*this, [this] { stepped.Emit(-1); });
+    nextButton->OnClick(*this, [this] { stepped.Emit(1); });
 }
 
 void PortraitPartSelector::Refresh(Portrait& portrait, Gender gender, bool isDriver) {
@@ -27,7 +27,8 @@ void PortraitPartSelector::Refresh(Portrait& portrait, Gender gender, bool isDri
     swatch->SetActive(isColour);
     optionText->SetActive(!isColour);
     if (isColour) {
-        swatch->SetColour(part == PortraitPart::SkinTone ? Portrait::GetSkinTone(option) : Portrait::GetHairColour(option));
+        swatch->SetColour(part == PortraitPart::SkinTone ? Portrait::GetSkinTone(option)
+                                                         : Portrait::GetHairColour(option));
     } else {
         LocalisedText::SetText(Portrait::GetOptionKey(part, option), optionText);
     }
@@ -45,7 +46,7 @@ void PortraitEditorPanel::Wire(Fields& fields) {
         selector->stepped.Connect(*this, [this, part = selector->part](int step) {
             portrait.SetPart(portrait.GetPart(part) + step, part, gender);
             Refresh();
-            changed();
+            changed.Emit();
         });
     }
 }
@@ -72,7 +73,7 @@ bool PortraitEditorPanel::IsForDriver() const {
 void PortraitEditorPanel::Randomise() {
     portrait.GenerateRandom(gender, IsForDriver(), false);
     Refresh();
-    changed();
+    changed.Emit();
 }
 
 void PortraitEditorPanel::Refresh() {

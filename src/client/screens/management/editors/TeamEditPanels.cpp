@@ -24,10 +24,10 @@ void TeamEditPanel::Setup(std::shared_ptr<TeamCreationData> draft) {
 void TeamNamePanel::Wire(Fields& fields) {
     WIRE(fields, customIdentity, ownIdentityNotice, teamNameInput, shortNameInput, teamNameField, shortNameField,
          badgeStepper, badgeToggles, badges);
-    badgeStepper->changed = [this](int) { changed(); };
+    badgeStepper->changed = [this](int) { changed.Emit(); };
     for (int design = 0; design < Count(badgeToggles); ++design) {
         At(badgeToggles, design)->OnChanged(*this, [this, design](bool isOn) {
-            if (isOn && std::exchange(data->emblem, design) != design) changed();
+            if (isOn && std::exchange(data->emblem, design) != design) changed.Emit();
         });
     }
 }
@@ -38,7 +38,8 @@ void TeamNamePanel::Setup(std::shared_ptr<TeamCreationData> draft) {
     teamNameField->Setup(ShareField(data->name));
     shortNameField->Setup(ShareField(data->shortName));
     // Connected last, so that the draft has the new text by then.
-    for (const auto& input : {teamNameInput, shortNameInput}) input->valueChanged.Connect(*this, [this] { changed(); });
+    for (const auto& input : {teamNameInput, shortNameInput})
+        input->valueChanged.Connect(*this, [this] { changed.Emit(); });
 }
 
 void TeamNamePanel::Refresh() {
@@ -64,13 +65,13 @@ void ColourSchemeToggle::Setup(const TeamCreationData::ColourScheme& scheme, int
 
 void TeamColourEditor::Wire(Fields& fields) {
     WIRE(fields, patternStepper, patternText, slotButtons, randomButton, resetButton, schemeList);
-    patternStepper->changed = [this](int) { changed(); };
+    patternStepper->changed = [this](int) { changed.Emit(); };
     for (int slot = 0; slot < Count(slotButtons); ++slot)
         At(slotButtons, slot)->OnClick(*this, [this, slot] { OpenPicker(slot); });
     resetButton->OnClick(*this, [this] { ResetToTeam(); });
     randomButton->OnClick(*this, [this] {
         data->RandomiseColours();
-        changed();
+        changed.Emit();
     });
 }
 
@@ -82,7 +83,8 @@ void TeamColourEditor::Refresh() {
     resetButton->SetActive(data->CanReset());
 
     const TeamCreationData::ColourScheme current = data->GetScheme();
-    for (int slot = 0; slot < Count(slotButtons); ++slot) At(slotButtons, slot)->SetProperty("paint", At(current, slot));
+    for (int slot = 0; slot < Count(slotButtons); ++slot)
+        At(slotButtons, slot)->SetProperty("paint", At(current, slot));
     schemeList->Fill<ColourSchemeToggle>(Count(UiPalette::TeamColourSchemes), [&](ColourSchemeToggle& row, int index) {
         const TeamCreationData::ColourScheme& scheme = At(UiPalette::TeamColourSchemes, index);
         row.Setup(scheme, index);
@@ -100,7 +102,7 @@ void TeamColourEditor::OpenPicker(int slot) {
         ApplyScheme(scheme);
     };
     const auto cancel = [this, before = data->colours] {
-        if (std::exchange(data->colours, before) != before) changed();
+        if (std::exchange(data->colours, before) != before) changed.Emit();
     };
     // The colour that was tried last is in the draft already, which leaves nothing to do on confirming.
     const std::vector<Color>& palette = GameDatabase::Get().colourPaletteTable.GetColours();
@@ -110,13 +112,13 @@ void TeamColourEditor::OpenPicker(int slot) {
 
 void TeamColourEditor::ApplyScheme(const TeamCreationData::ColourScheme& scheme) {
     data->ApplyPreset(scheme);
-    changed();
+    changed.Emit();
 }
 
 void TeamColourEditor::ResetToTeam() {
     data->ResetTexture();
     data->ResetColoursFromStyle();
-    changed();
+    changed.Emit();
 }
 
 }  // namespace undercut

@@ -34,7 +34,8 @@ void ChampionshipRulesScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
     WIRE(fields, incidentToggles, specPartToggles, pointsToggles, refuellingToggle, doublePointsToggle, selector,
          championshipIcon, nameText, descriptionText, pointsChart);
-    for (const auto& group : {incidentToggles, specPartToggles, pointsToggles, {refuellingToggle, doublePointsToggle}}) {
+    for (const auto& group :
+         {incidentToggles, specPartToggles, pointsToggles, {refuellingToggle, doublePointsToggle}}) {
         for (const auto& toggle : group) toggle->valueChanged.Connect(*this, &ChampionshipRulesScreen::ReadToggles);
     }
 }
@@ -51,8 +52,8 @@ void ChampionshipRulesScreen::Show() {
         labels.push_back(byTier.back()->GetTierText());
     }
     const Championship* given = get_Data<Championship>();
-    selector->BindItems(byTier, [this] { OnChampionshipChanged(); }, labels,
-                        given ? given->tier : Game::PlayerChampionship().tier);
+    selector->BindItems(
+        byTier, [this] { OnChampionshipChanged(); }, labels, given ? given->tier : Game::PlayerChampionship().tier);
     OnChampionshipChanged();
 }
 

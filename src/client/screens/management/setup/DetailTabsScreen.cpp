@@ -1,5 +1,6 @@
 #include "client/screens/management/setup/DetailTabsScreen.h"
 
+#include "client/screens/management/drivers/DriverScreens.h"
 #include "client/screens/management/editors/AttributePanels.h"
 #include "client/ui/hud/HudContextObjects.h"
 #include "client/ui/navigation/UiManager.h"
@@ -49,7 +50,9 @@ std::string_view DetailTabsScreen::GetNextSetupScreen() const {
 void DetailTabsScreen::LeaveAfterSaving() {
     Driver* driver = get_Data<Driver>();
     if (!driver) return EditorScreen::LeaveAfterSaving();
-    UiManager::get_Instance().ShowScreenWithData(Screens::kDriverDetail, driver);
+    UiManager& ui = UiManager::get_Instance();
+    ui.ShowScreenWithData(Screens::kDriverDetail, driver);
+    if (auto* detail = ui.GetCurrent<DriverDetailScreen>()) detail->ShowGains(driverPanel->gains);
 }
 
 }  // namespace undercut

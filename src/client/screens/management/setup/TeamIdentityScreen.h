@@ -41,7 +41,7 @@ private:
 
     std::shared_ptr<TeamCreationData> creationData;
     Ref<PlayerProfile> founder;  // Of the new team that the draft was begun for.
-    std::string suggestedName;  // Follows the player's name until they type over it.
+    std::string suggestedName;   // Follows the player's name until they type over it.
 };
 
 }  // namespace undercut

@@ -49,7 +49,8 @@ void SaveSlotActions::SetSlot(SaveSlot newSlot) {
     copyButton->SetInteractable(saves.HasEmptySlot());
     uploadButton->SetInteractable(cloud.IsAvailable());
     downloadButton->SetActive(cloud.HasCloudCopy(slot));
-    SetProperty("leads", slot == (saves.GetMostRecentSlot() == SaveSlot::None ? SaveSlot::First : saves.GetMostRecentSlot()));
+    SetProperty("leads",
+                slot == (saves.GetMostRecentSlot() == SaveSlot::None ? SaveSlot::First : saves.GetMostRecentSlot()));
     if (info) ShowCareer(*info);
 }
 

@@ -34,7 +34,8 @@ void SaveSlotPopup::Open(SaveSlot sourceSlot) {
 
     source = sourceSlot;
     sourceCard->SetSlot(source);
-    destinationSelector->BindItems(candidates, [this] { ShowDestination(); }, titles);
+    destinationSelector->BindItems(
+        candidates, [this] { ShowDestination(); }, titles);
     ShowDestination();
     ShowPanel();
 }
@@ -44,7 +45,8 @@ void SaveSlotPopup::ShowDestination() {
 }
 
 void SaveSlotPopup::Confirm() {
-    const bool copied = App::get_Instance().saveSystem->CopySlot(source, destinationSelector->GetSelectedItem<SaveSlot>());
+    const bool copied =
+        App::get_Instance().saveSystem->CopySlot(source, destinationSelector->GetSelectedItem<SaveSlot>());
     Hide();
     SaveSlotsScreen::RefreshIfCurrent();
     if (!copied) TwoButtonPopup::ShowNotice("Save.Failed.Message", "Save.Failed.Title");
