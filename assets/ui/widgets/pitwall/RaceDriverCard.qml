@@ -25,7 +25,7 @@ Card {
         width: root.width - 2 * Theme.gap
         spacing: 0
 
-        Title { id: nameText }
+        Title { id: nameText; Layout.maximumWidth: root.tall ? root.width : 152 }
         Note { id: statusText; Layout.maximumWidth: root.tall ? root.width : 140 }
         BigNumber { id: positionText; Layout.topMargin: Theme.smallGap; Layout.maximumWidth: 128 }
     }
