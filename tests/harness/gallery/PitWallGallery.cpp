@@ -3,6 +3,9 @@
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "harness/gallery/Gallery.h"
+#include "client/widgets/cars/CarDetailPopup.h"
+#include "model/car/Car.h"
+#include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/weather/SessionWeather.h"
 #include "support/game/PitWallActions.h"
@@ -53,6 +56,9 @@ GALLERY_AREA(pitwall) {
     gallery.Take("Weather");
     game.ClickTab(Screens::kEventInfo);
     gallery.Take("Circuit");
+
+    PopupLayer::GetPopup<CarDetailPopup>().Show(*PitWallActions::GetCar(0).teamCar);
+    gallery.Take("CarDetail");
 }
 
 }  // namespace undercut

@@ -1,5 +1,6 @@
 #include "client/widgets/cars/SeasonButtons.h"
 
+#include <array>
 #include <algorithm>
 
 #include "client/ui/ScreenKit.h"

@@ -1,5 +1,7 @@
 #include "client/screens/race/control/CarRaceStatusPanel.h"
 
+#include <string>
+
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/control/SetupChangeOption.h"
 #include "client/screens/race/control/TyreChoiceOption.h"

@@ -1,5 +1,7 @@
 #include "client/screens/race/control/PitFuelOption.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "base/Time.h"
 #include "client/ui/ScreenKit.h"

@@ -1,5 +1,8 @@
 #include "client/screens/race/control/RaceControlPanel.h"
 
+#include <array>
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/audio/AudioManager.h"

@@ -1,5 +1,7 @@
 #include "client/screens/race/control/RaceDriverCard.h"
 
+#include <algorithm>
+
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/art/PortraitHolder.h"

@@ -1,5 +1,7 @@
 #include "client/screens/race/control/SetupHistoryList.h"
 
+#include <string>
+#include <vector>
 #include <algorithm>
 #include "base/Lists.h"
 

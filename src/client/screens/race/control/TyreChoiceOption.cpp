@@ -1,5 +1,9 @@
 #include "client/screens/race/control/TyreChoiceOption.h"
 
+#include <array>
+#include <algorithm>
+#include <string>
+
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/gauges/TyreCompoundIcon.h"

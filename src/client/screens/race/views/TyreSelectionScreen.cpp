@@ -1,5 +1,7 @@
 #include "client/screens/race/views/TyreSelectionScreen.h"
 
+#include <vector>
+
 #include "base/Lists.h"
 #include "client/screens/race/control/TyreChoiceOption.h"
 #include "client/screens/race/views/StintBar.h"

@@ -1,0 +1,27 @@
+#include "client/widgets/cars/CarDetailPopup.h"
+
+#include "client/ui/ScreenKit.h"
+#include "client/widgets/cars/CarStatTotalLabel.h"
+#include "model/car/Car.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/team/Team.h"
+#include "model/text/TextArgs.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(CarDetailPopup);
+
+void CarDetailPopup::Wire(Fields& fields) {
+    AnimatedPanel::Wire(fields);
+    WIRE(fields, statTotals, closeButton, titleText);
+    closeButton->OnClick(*this, [this] { Close(); });
+}
+
+void CarDetailPopup::Show(const Car& car) {
+    ShowPanel();
+    TextArgs::subject = car.GetTeam().GetDriver(car.carIndex);
+    LocalisedText::SetText("CarDetail.Title", titleText);
+    statTotals->SetCar(car);
+}
+
+}  // namespace undercut
