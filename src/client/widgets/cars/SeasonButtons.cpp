@@ -1,7 +1,7 @@
 #include "client/widgets/cars/SeasonButtons.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/ScreenNames.h"

@@ -1,7 +1,7 @@
 #include "client/screens/race/control/RaceControlPanel.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 
 #include "base/Lists.h"
 #include "client/app/App.h"

@@ -1,8 +1,8 @@
 #include "client/screens/race/control/SetupHistoryList.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
-#include <algorithm>
 #include "base/Lists.h"
 
 #include "client/screens/race/control/RaceControlPanel.h"

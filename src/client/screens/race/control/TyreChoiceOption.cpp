@@ -1,7 +1,7 @@
 #include "client/screens/race/control/TyreChoiceOption.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "base/Lists.h"
