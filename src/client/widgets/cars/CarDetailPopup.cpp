@@ -19,7 +19,7 @@ void CarDetailPopup::Wire(Fields& fields) {
 
 void CarDetailPopup::Show(const Car& car) {
     ShowPanel();
-    TextArgs::subject = car.GetTeam().GetDriver(car.carIndex);
+    TextArgs::text2 = Required(car.GetTeam().GetDriver(car.carIndex)).displayName;
     LocalisedText::SetText("CarDetail.Title", titleText);
     statTotals->SetCar(car);
 }
