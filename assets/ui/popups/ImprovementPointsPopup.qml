@@ -21,12 +21,11 @@ PopupFrame {
 
             PortraitHolder { id: portrait; Layout.alignment: Qt.AlignHCenter; implicitWidth: 128; implicitHeight: 128 }
             Strong { id: nameText; horizontalAlignment: Text.AlignHCenter }
-            RatingRing {
+            DevelopmentRing {
                 id: developmentGauge
                 Layout.alignment: Qt.AlignHCenter
                 implicitWidth: 112
                 implicitHeight: 112
-                showsOrdinal: false
                 BigNumber { id: pointsLeftText; anchors.centerIn: parent }
             }
             Caption { textKey: "Development.PointsLeft"; horizontalAlignment: Text.AlignHCenter }

@@ -5,7 +5,6 @@
 
 #include "base/Lists.h"
 #include "client/screens/management/drivers/ImprovementPointsPopup.h"
-#include "client/ui/lists/ScrollingItemList.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/people/PersonCard.h"
@@ -97,7 +96,6 @@ bool PeopleActions::SignDriver(GameDriver& game, const Driver& driver) {
     OpenDriver(game, driver);
     OpenTalks(game);
     const bool isRenewal = driver.IsInPlayerTeam();
-    const int oldEndYear = driver.contract.endYear;
     MakeOffer(game, Offer::Generous);
     if (game.GetScreenName() == Screens::kDriverSigning) {
         game.Continue();
@@ -109,7 +107,7 @@ bool PeopleActions::SignDriver(GameDriver& game, const Driver& driver) {
         game.Click("secondButton");
         game.AnswerPopups();
     }
-    return isRenewal && (driver.contract.IsProtected() || driver.contract.endYear != oldEndYear);
+    return isRenewal && driver.contract.IsProtected();
 }
 
 void PeopleActions::AllotPoints(GameDriver& game, const Driver& driver,

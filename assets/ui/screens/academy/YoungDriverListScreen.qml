@@ -24,13 +24,15 @@ ScreenFrame {
             CardTint { color: Theme.link; strength: 0.16 }
             VStack {
                 anchors.centerIn: parent
-                width: 640
+                width: 760
                 Icon { Layout.alignment: Qt.AlignHCenter; name: "school"; size: 112; color: Theme.text }
                 BigNumber { textKey: "Academy.Invitation.Title"; horizontalAlignment: Text.AlignHCenter; font.pixelSize: 40 }
                 Paragraph { textKey: "Academy.Invitation.Short"; horizontalAlignment: Text.AlignHCenter; color: Theme.quietText }
                 Button {
                     id: scoutButton
                     Layout.alignment: Qt.AlignHCenter
+                    color: Theme.lightRow
+                    textColor: Theme.darkText
                     textKey: "Academy.Scout"
                     icon: "travel_explore"
                     Script { type: "ScreenLinkButton"; fields: ({ screenName: "YoungDriverScoutingScreen" }) }

@@ -43,7 +43,7 @@ ScreenFrame {
                         anchors { fill: parent; margins: 12 }
                         spacing: 4
                         Title { id: titleText; font.pixelSize: 18 }
-                        Paragraph { id: descriptionText; Layout.fillHeight: true; fontSizeMode: Text.Fit; font.pixelSize: Theme.smallSize }
+                        Paragraph { id: descriptionText; Layout.fillHeight: true; fontSizeMode: Text.Fit }
                         GridLayout {
                             Layout.fillHeight: false
                             columns: 2

@@ -38,7 +38,7 @@ ScreenFrame {
                     Item {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        RatingRing { id: developmentGauge; anchors.centerIn: parent; width: Math.min(parent.width, parent.height, 184); height: width; showsOrdinal: false }
+                        DevelopmentRing { id: developmentGauge; anchors.centerIn: parent; width: Math.min(parent.width, parent.height, 184); height: width }
                         BigNumber { id: bankedPointsText; anchors.centerIn: parent }
                     }
                     Paragraph { color: Theme.quietText; font.pixelSize: Theme.smallSize; horizontalAlignment: Text.AlignHCenter; textKey: "Development.Hint" }

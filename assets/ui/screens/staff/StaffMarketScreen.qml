@@ -6,7 +6,8 @@ ScreenFrame {
     id: root
 
     readonly property int skillWidth: 108
-    readonly property int moneyWidth: 96
+    readonly property int narrowWidth: 84
+    readonly property int moneyWidth: 84
     readonly property int buttonsWidth: 132
 
     Script { type: "StaffMarketScreen"; fields: ({ screenId: "Staff.Market.Title", defaultHudStatus: TabSet.Staff, backGoesHome: true }) }
@@ -30,9 +31,9 @@ ScreenFrame {
             SortHeading { id: sortByName; sortKey: 0; textKey: "Market.Column.Name" }
             Heading { id: sortByPerformance; sortKey: 1; textKey: "Staff.Column.Performance" }
             Heading { sortKey: 2; textKey: "Staff.Column.Reliability" }
-            Caption { Layout.preferredWidth: root.skillWidth; horizontalAlignment: Text.AlignHCenter; textKey: "Staff.Column.Engineering" }
+            Caption { Layout.preferredWidth: root.narrowWidth; horizontalAlignment: Text.AlignHCenter; textKey: "Staff.Column.Engineering" }
             Heading { sortKey: 3; textKey: "Staff.Leadership" }
-            Heading { sortKey: 4; textKey: "Staff.Column.Design" }
+            Heading { Layout.preferredWidth: root.narrowWidth; sortKey: 4; textKey: "Staff.Column.Design" }
             Heading { sortKey: 5; textKey: "Staff.Speciality" }
             SortHeading { Layout.preferredWidth: root.moneyWidth; alignRight: true; sortKey: 6; textKey: "Market.Column.Wage" }
             SortHeading { Layout.preferredWidth: root.moneyWidth; alignRight: true; sortKey: 7; textKey: "Staff.Column.Fee" }
@@ -73,10 +74,10 @@ ScreenFrame {
                         }
                         Skill {}
                         Skill {}
-                        Skill {}
+                        Skill { Layout.preferredWidth: root.narrowWidth }
                         SignedAmountText { id: leadershipText; Layout.preferredWidth: root.skillWidth; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.titleSize }
                         Item {
-                            implicitWidth: root.skillWidth
+                            implicitWidth: root.narrowWidth
                             CategoryIconRow { id: designIcons; anchors.centerIn: parent; capacity: 5 }
                             Note { id: noDesignMarker; anchors.centerIn: parent; text: "-" }
                         }

@@ -18,6 +18,7 @@ VStack {
         model: 6
         ValueStepper {
             Layout.fillHeight: true
+            Layout.maximumHeight: 88
             editable: root.editable
             showsBonus: root.showsBonus
             titleWidth: root.large ? 120 : 100

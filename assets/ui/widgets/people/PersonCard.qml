@@ -40,7 +40,22 @@ Card {
         }, root.moreFields)
     }
 
-    CardTint { id: teamTint; strength: 0.14 }
+    // The team's colour fades out above the bars and buttons, whatever it is.
+    Item {
+        id: teamTint
+        property color color: "transparent"
+        width: root.width
+        height: Math.min(root.height, header.height + root.padding)
+
+        Rectangle {
+            anchors.fill: parent
+            radius: root.radius
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.withAlpha(teamTint.color, 0.16) }
+                GradientStop { position: 1; color: Theme.withAlpha(teamTint.color, 0) }
+            }
+        }
+    }
 
     VStack {
         id: stack
@@ -69,8 +84,7 @@ Card {
                     PulseAnimator { id: arrivalAnimator }
                 }
                 Column {
-                    x: Theme.smallGap
-                    y: Theme.smallGap
+                    anchors { left: parent.left; bottom: parent.bottom; margins: 6 }
                     spacing: 4
                     visible: root.showsMarkers
 
@@ -120,7 +134,7 @@ Card {
             Fact { id: wage; textKey: "Person.Wage" }
             Fact { id: term; textKey: "Person.Contract" }
             Fact { id: releaseCost; textKey: "Person.ReleaseCost"; visible: root.contract === PersonCard.Driver }
-            Fact { id: fee; textKey: "Person.Fee"; visible: root.contract === PersonCard.Staff }
+            Fact { id: fee; textKey: "Staff.Fee"; visible: root.contract === PersonCard.Staff }
         }
 
         VStack {

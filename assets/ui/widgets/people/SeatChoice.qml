@@ -26,10 +26,10 @@ HStack {
         Layout.fillHeight: true
 
         Title { textKey: "Signing.Terms" }
-        Stat { id: wage; textKey: "Person.Wage" }
-        Stat { id: fee; textKey: "Person.Fee" }
-        Stat { id: role; textKey: "Person.Role" }
-        Stat { id: term; textKey: "Person.Contract" }
+        Stat { id: wage; textKey: "Person.Wage"; valueSize: 28 }
+        Stat { id: fee; textKey: "Person.Fee"; valueSize: 28 }
+        Stat { id: role; textKey: "Person.Role"; valueSize: 28 }
+        Stat { id: term; textKey: "Person.Contract"; valueSize: 28 }
         Spacer {}
         VStack {
             id: more

@@ -16,11 +16,10 @@ PersonCard {
     HStack {
         Fact { id: result; textKey: "TraitNews.Result"; valueSize: 40 }
         Fact { id: standing; textKey: "Person.Championship"; valueSize: 40 }
-        RatingRing {
+        DevelopmentRing {
             id: developmentGauge
             implicitWidth: 88
             implicitHeight: 88
-            showsOrdinal: false
             BigNumber { id: pointsText; anchors.centerIn: parent; font.pixelSize: Theme.numberSize; PulseAnimator { id: pointAnimator; strength: 0.4 } }
         }
         VStack {

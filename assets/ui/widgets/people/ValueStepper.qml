@@ -29,7 +29,11 @@ HStack {
         RatingBar { id: ceilingBar; anchors.fill: parent; trackColor: "transparent"; opacity: 0.25 }
         RatingBar { id: valueGauge; anchors.fill: parent; trackColor: "transparent" }
     }
-    Strong { id: gainText; Layout.fillWidth: false; visible: false; color: Theme.positive; AppearAnimator {} }
+    Item {
+        visible: root.valueSize > 18
+        implicitWidth: 28
+        Strong { id: gainText; anchors.centerIn: parent; visible: false; color: Theme.positive; AppearAnimator {} }
+    }
     Item {
         implicitWidth: 1.4 * root.valueSize + 16
         implicitHeight: root.valueSize + 6

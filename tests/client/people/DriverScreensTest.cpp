@@ -1,0 +1,210 @@
+#include "client/ui/navigation/ScreenNames.h"
+#include "model/game/GameCounters.h"
+#include "model/feed/FeedCategory.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/market/DriverSearch.h"
+#include "model/people/team/Team.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "support/game/GameTest.h"
+#include "support/game/PeopleActions.h"
+
+namespace undercut {
+
+namespace {
+
+using namespace PeopleActions;
+using testing::Contains;
+using testing::Not;
+
+class DriverScreensTest : public GameTest {
+protected:
+    DriverScreensTest() { game.StartCareer(); }
+
+    static Money Balance() { return Game::Current().finance->GetBalance(); }
+    static Driver& Seated(int seat) { return Game::PlayerTeam().GetSeatedDriver(seat); }
+
+    /// The best driver on the market who will talk.
+    static Driver& Target(int attempts) {
+        Driver& driver = *DriverSearch().Find().front();
+        driver.contract.contractRating = attempts;
+        return driver;
+    }
+
+    bool CanPress(const std::string& name) const { return std::ranges::count(game.Controls(), name, &UiControl::name) > 0; }
+};
+
+TEST_F(DriverScreensTest, SigningPaysTheFeeAndTheSeveranceOfWhoeverThePlayerPicks) {
+    Driver& newcomer = Target(2);
+    Seated(1).stats.AddBonusToAllAttributes(-20);
+    const auto leaver = Share(Seated(0));
+    const Money cost = newcomer.contract.GetHighestSecondAmount() + leaver->contract.GetTerminationCost();
+    const Money before = Balance();
+
+    OpenDriver(game, newcomer);
+    OpenTalks(game);
+    MakeOffer(game, Offer::Generous);
+    game.Click("seatSelector/nextButton");  // From the weaker driver, round to the first seat.
+    game.Continue();
+    game.Click("cancelButton");
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverSigning);
+    EXPECT_EQ(Balance(), before);
+    EXPECT_FALSE(newcomer.IsInPlayerTeam());
+
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverCards);
+    EXPECT_EQ(&Seated(0), &newcomer);
+    EXPECT_EQ(newcomer.contract.teamStatus, DriverStatus::Lead);
+    EXPECT_TRUE(leaver->IsUnattached());
+    EXPECT_EQ(Balance(), before - cost);
+    EXPECT_EQ(Game::Current().finance->GetProjected(FinanceCategory::Drivers), -newcomer.contract.amount - Seated(1).contract.amount);
+}
+
+TEST_F(DriverScreensTest, RefusalsUseUpTheAttemptsAndLockTheDriver) {
+    Driver& driver = Target(2);
+    const Money before = Balance();
+    OpenDriver(game, driver);
+    game.Click("contractButton");
+    EXPECT_FALSE(CanPress("continueButton")) << "The driver is still thinking";
+    game.StepSeconds(5.2f);
+
+    MakeOffer(game, Offer::Stingy);
+    EXPECT_EQ(game.GetScreenName(), Screens::kContractOffer);
+    EXPECT_FALSE(CanPress("continueButton")) << "The terms have not changed";
+
+    game.Click("wage/selector/nextButton");
+    MakeOffer(game, Offer::Stingy);  // A second answer can be closed too.
+    game.AnswerPopups();
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverDetail);
+    EXPECT_FALSE(CanPress("contractButton"));
+    EXPECT_TRUE(game.Shows("Days until talks can reopen"));
+    EXPECT_EQ(Balance(), before);
+}
+
+TEST_F(DriverScreensTest, WalkingAwayAsksFirstAndCostsNothing) {
+    Driver& driver = Target(1);
+    const Money before = Balance();
+    OpenDriver(game, driver);
+    OpenTalks(game);
+    game.Back();
+    game.Click("firstButton");
+    MakeOffer(game, Offer::Generous);
+    game.Back();
+    game.AnswerPopups();
+
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverDetail);
+    EXPECT_FALSE(driver.IsInPlayerTeam());
+    EXPECT_FALSE(driver.contract.IsOpenToTalks());
+    EXPECT_EQ(Balance(), before);
+}
+
+TEST_F(DriverScreensTest, ARenewalTakesEffectOnlyOnceItIsPaid) {
+    Driver& driver = Seated(1);
+    const Money oldWage = driver.contract.amount;
+    const Money before = Balance();
+    driver.contract.OpenTalks(true);
+    OpenDriver(game, driver);
+    OpenTalks(game);
+    MakeOffer(game, Offer::Generous);
+    game.Click("cancelButton");
+    game.AnswerPopups();
+    EXPECT_EQ(driver.contract.amount, oldWage);
+    EXPECT_EQ(Balance(), before);
+
+    driver.contract.OpenTalks(true);
+    const Money fee = driver.contract.GetHighestSecondAmount();
+    const int endYear = driver.contract.GetEndYear(1);
+    EXPECT_TRUE(SignDriver(game, driver));
+    EXPECT_EQ(driver.contract.endYear, endYear);
+    EXPECT_EQ(Balance(), before - fee);
+}
+
+TEST_F(DriverScreensTest, AReleasedDriverLeavesAStandInWhoCanOnlyBeReplaced) {
+    const Money after = Balance() - Seated(0).contract.GetTerminationCost();
+    OpenDriver(game, Seated(0));
+    for (const char* answer : {"cancelButton", "confirmButton"}) {
+        EXPECT_FALSE(Seated(0).contract.interim);
+        game.Click("releaseButton");
+        game.Click(answer);
+    }
+    game.AnswerPopups();
+    const Driver* standIn = &Seated(0);
+    EXPECT_TRUE(standIn->contract.interim);
+
+    game.Click("releaseButton");
+    EXPECT_TRUE(game.Shows("Nobody to take over"));
+    game.AnswerPopups();
+    EXPECT_EQ(&Seated(0), standIn);
+    EXPECT_EQ(Balance(), after);
+    EXPECT_TRUE(SignDriver(game, Target(1)));
+}
+
+TEST_F(DriverScreensTest, PointsReachTheDriverOnlyOnConfirmingAndTheScreenShowsTheGain) {
+    using enum DriverAttribute;
+    Driver& driver = Seated(1);
+    driver.stats.SetAttribute(Braking, 5, 7);
+    driver.stats.SetAttribute(Focus, 5, 20);
+    driver.development.SetPoints(4, false);
+    const auto value = [&](DriverAttribute attribute) { return driver.stats.GetAttribute(attribute).GetRoundedValue(); };
+
+    AllotPoints(game, driver, {Focus, Focus, Focus, Focus});
+    EXPECT_FALSE(CanPress("plusButton"));
+    game.Click("resetButton");
+    game.Click("plusButton");
+    game.Click("cancelButton");
+    EXPECT_EQ(value(Braking) + value(Focus), 10);
+    EXPECT_EQ(driver.development.points, 4);
+
+    AllotPoints(game, driver, {Braking, Braking, Focus});
+    game.Click("confirmButton");
+    EXPECT_EQ(value(Braking), 7);
+    EXPECT_EQ(value(Focus), 6);
+    EXPECT_EQ(driver.development.points, 1);
+    EXPECT_TRUE(game.Shows(driver.name));
+    EXPECT_THAT(game.VisibleTexts(), Contains("+2"));
+
+    SpendPoints(game, driver);
+    EXPECT_EQ(driver.development.points, 0);
+    EXPECT_FALSE(CanPress("improveButton"));
+}
+
+TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) {
+    Driver& best = Target(1);
+    game.Open(Screens::kPersonMarket);
+    EXPECT_EQ(Game::Current().counters->GetValue(GameCounter::NewMarketDrivers), 0);
+    game.Click("markToggle");
+    EXPECT_TRUE(best.isMarked);
+
+    game.Click("everyoneToggle");
+    game.Click("sortByAbility");
+    EXPECT_TRUE(game.Shows(DriverSearch{.kind = DriverSearch::Kind::Everyone, .ascending = true}.Find().front()->name));
+    game.Click("shortlistToggle");
+    EXPECT_EQ(std::ranges::count(game.Controls(), "markToggle", &UiControl::name), 1);
+
+    // Far down a list of which only the rows near the view exist.
+    const Driver& worst = *DriverSearch{.kind = DriverSearch::Kind::Everyone}.Find().back();
+    game.Click("sortByAbility");
+    OpenDriver(game, worst);
+    game.Click("traitsTab");
+    game.Click("careerTab");
+    EXPECT_TRUE(game.Shows(worst.name));
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), Screens::kPersonMarket);
+}
+
+TEST_F(DriverScreensTest, TraitNewsIsPostedOnceAndBeforeTheCards) {
+    Seated(0).traits.ClearPendingNews();
+    Seated(1).traits.pendingNews = {{FeedCategory::ConfidentGained, TraitId::Confident}, {FeedCategory::RattledGained, TraitId::Rattled}};
+    game.Open(Screens::kDriverTraitNews);
+    game.AnswerTopPopup();
+    EXPECT_THAT(game.VisibleTexts(), Not(Contains("Race result")));
+    game.AnswerPopups();
+    EXPECT_THAT(game.VisibleTexts(), Contains("Race result"));
+
+    UiManager::get_Instance().ReshowCurrentScreen();
+    EXPECT_EQ(game.FindTopPopup(), nullptr);
+}
+
+}  // namespace
+
+}  // namespace undercut

@@ -1,0 +1,79 @@
+#include "client/ui/navigation/ScreenNames.h"
+#include "model/car/development/MidSeasonReview.h"
+#include "model/people/staff/StaffFactory.h"
+#include "model/people/staff/StaffMember.h"
+#include "model/people/staff/StaffRoster.h"
+#include "model/people/team/Team.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "support/game/GameTest.h"
+#include "support/game/PeopleActions.h"
+
+namespace undercut {
+
+namespace {
+
+class StaffScreensTest : public GameTest {
+protected:
+    StaffScreensTest() {
+        game.StartCareer();
+        while (Roster().GetCandidates().size() < 3) Roster().AddCandidate(StaffFactory::CreateCandidate());
+    }
+
+    static StaffRoster& Roster() { return *Game::PlayerTeam().staffRoster; }
+    static FinanceLedger& Ledger() { return *Game::Current().finance; }
+};
+
+TEST_F(StaffScreensTest, HiringReplacesTheWeakestMemberForTheFee) {
+    const auto candidate = Roster().GetCandidates().back();
+    Roster().GetStaff(1)->stats.AddBonusAll(-20);
+    const Money before = Ledger().GetBalance();
+
+    PeopleActions::OpenHiring(game, *candidate);
+    game.Continue();
+    game.Click("cancelButton");
+    game.Back();
+    EXPECT_TRUE(candidate->IsUnattached());
+    EXPECT_EQ(Ledger().GetBalance(), before);
+
+    EXPECT_TRUE(PeopleActions::HireStaff(game, *candidate));
+    EXPECT_EQ(game.GetScreenName(), Screens::kTeamStaff);
+    EXPECT_EQ(Roster().GetStaff(1), candidate.get());
+    EXPECT_EQ(Ledger().GetCategoryTotal(FinanceCategory::Staff), -candidate->contract.secondAmount);
+    EXPECT_EQ(Ledger().GetBalance(), before - candidate->contract.secondAmount);
+}
+
+TEST_F(StaffScreensTest, AMemberIsRenewedForTheFeeOrReleasedForAJunior) {
+    StaffMember& member = *Roster().GetStaff(0);
+    member.contract.remaining = 2;
+    const Money after = Ledger().GetBalance() - member.contract.secondAmount;
+    Game::Current().midSeasonReview->cap = 0;  // The score must not divide by it.
+
+    PeopleActions::RenewStaff(game, member);
+    EXPECT_EQ(member.contract.remaining, StaffFactory::kContractLength);
+    EXPECT_TRUE(game.Shows("12 races"));
+
+    game.Click("detailsButton");
+    game.Click("releaseButton");
+    game.AnswerPopups();
+    EXPECT_EQ(game.GetScreenName(), Screens::kTeamStaff);
+    EXPECT_TRUE(Roster().GetStaff(0)->contract.interim);
+    EXPECT_EQ(Ledger().GetBalance(), after);
+}
+
+TEST_F(StaffScreensTest, OnePressReversesTheOrderHoweverOftenTheMarketWasShown) {
+    PersonList<StaffMember> byName = Roster().GetCandidates();
+    Person::SortByName(byName, true);
+    for (int visit = 0; visit < 2; ++visit) {
+        game.Open(Screens::kTeamStaff);
+        game.ClickTab(Screens::kStaffMarket);
+    }
+
+    game.Click("sortByName");
+    game.Click("removeButton");
+    EXPECT_FALSE(Contains(Roster().GetCandidates(), byName.back()));
+    EXPECT_TRUE(game.Shows(byName.back()->name)) << "The row stays until the next visit";
+}
+
+}  // namespace
+
+}  // namespace undercut
