@@ -93,6 +93,8 @@ TEST_F(AcademyScreensTest, TheChosenGraduateTakesASeatForNoFee) {
 TEST_F(AcademyScreensTest, AGraduateWhoIsTurnedDownBecomesAnOrdinaryFreeDriver) {
     ScoutAndReachTheWinter();
     PeopleActions::ChooseGraduate(game, 0);
+    game.SaveAndReload();  // The graduate is still waiting for an answer afterwards.
+    PeopleActions::SitThroughReveal(game);
     Driver& graduate = *UiManager::get_Instance().get_CurrentScreen()->get_Data<Driver>();
     game.Click("declineButton");
     game.AnswerPopups();

@@ -13,8 +13,6 @@ namespace undercut {
 namespace {
 
 using namespace PeopleActions;
-using testing::Contains;
-using testing::Not;
 
 class DriverScreensTest : public GameTest {
 protected:
@@ -161,7 +159,7 @@ TEST_F(DriverScreensTest, PointsReachTheDriverOnlyOnConfirmingAndTheScreenShowsT
     EXPECT_EQ(value(Focus), 6);
     EXPECT_EQ(driver.development.points, 1);
     EXPECT_TRUE(game.Shows(driver.name));
-    EXPECT_THAT(game.VisibleTexts(), Contains("+2"));
+    EXPECT_THAT(game.VisibleTexts(), testing::Contains("+2"));
 
     SpendPoints(game, driver);
     EXPECT_EQ(driver.development.points, 0);
@@ -197,9 +195,9 @@ TEST_F(DriverScreensTest, TraitNewsIsPostedOnceAndBeforeTheCards) {
     Seated(1).traits.pendingNews = {{FeedCategory::ConfidentGained, TraitId::Confident}, {FeedCategory::RattledGained, TraitId::Rattled}};
     game.Open(Screens::kDriverTraitNews);
     game.AnswerTopPopup();
-    EXPECT_THAT(game.VisibleTexts(), Not(Contains("Race result")));
+    EXPECT_THAT(game.VisibleTexts(), testing::Not(testing::Contains("Race result")));
     game.AnswerPopups();
-    EXPECT_THAT(game.VisibleTexts(), Contains("Race result"));
+    EXPECT_THAT(game.VisibleTexts(), testing::Contains("Race result"));
 
     UiManager::get_Instance().ReshowCurrentScreen();
     EXPECT_EQ(game.FindTopPopup(), nullptr);

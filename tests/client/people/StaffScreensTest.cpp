@@ -70,7 +70,7 @@ TEST_F(StaffScreensTest, OnePressReversesTheOrderHoweverOftenTheMarketWasShown) 
 
     game.Click("sortByName");
     game.Click("removeButton");
-    EXPECT_FALSE(Contains(Roster().GetCandidates(), byName.back()));
+    EXPECT_THAT(Roster().GetCandidates(), testing::Not(testing::Contains(byName.back())));
     EXPECT_TRUE(game.Shows(byName.back()->name)) << "The row stays until the next visit";
 }
 

@@ -1,6 +1,7 @@
 #include "support/game/PeopleActions.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <stdexcept>
 
 #include "base/Lists.h"
@@ -181,6 +182,10 @@ void PeopleActions::ChooseGraduate(GameDriver& game, int slot) {
     game.Click(fmt::format("prospect{}", slot));
     game.Continue();
     game.Click("secondButton");
+    SitThroughReveal(game);
+}
+
+void PeopleActions::SitThroughReveal(GameDriver& game) {
     while (game.GetScreenName() == Screens::kYoungDriverDetail) {
         WaitForContinue(game);
         game.Continue();

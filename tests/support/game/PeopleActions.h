@@ -48,6 +48,8 @@ void ScoutProspects(GameDriver& game);
 void FocusOnProspects(GameDriver& game);
 /// On the graduation screen: chooses the prospect in a slot, up to the screen on which they ask for a seat.
 void ChooseGraduate(GameDriver& game, int slot);
+/// The part of that which follows the choice.
+void SitThroughReveal(GameDriver& game);
 
 }  // namespace PeopleActions
 

@@ -6,6 +6,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/people/traits/TraitEntry.h"
 #include "model/people/traits/TraitManager.h"
+#include "text/TextUtility.h"
 
 namespace undercut {
 
@@ -49,7 +50,7 @@ void TraitView::SetTrait(const TraitEntry* trait, Driver& driver) {
     traitIcon->Setup(definition.id, isHeld);
     nameText->SetText(trait->GetNameText());
     kindText->SetText(trait->GetCategoryText());
-    descriptionText->SetText(trait->GetDescriptionText(driver));
+    descriptionText->SetText(GameUtility::StripTags(trait->GetDescriptionText(driver)));
     statusText->SetText(isHeld ? trait->GetStatusText(driver) : Localisation::GetText("Trait.Status.Over"));
 
     attributeRow->SetActive(definition.attributeBonus != 0);

@@ -10,6 +10,7 @@
 #include "model/people/PersonNews.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/TeamDriverTransfers.h"
+#include "model/people/prospects/YoungDriverPool.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/staff/StaffRoster.h"
 #include "model/people/team/Team.h"
@@ -119,12 +120,14 @@ ContractTerms PlayerTransfers::OpenApproach(Driver& graduate) {
 
 void PlayerTransfers::AcceptApproach(Driver& graduate, Driver& outgoing, const ContractTerms& terms, Callback onRead) {
     Game::PlayerTeam().driverTransfers->CompleteSigning(graduate, &outgoing, terms);
+    Game::Current().youngDrivers->graduate = nullptr;
     UnlockAchievement(Achievement::ProspectChosen);
     PostNewsAbout(graduate, FeedCategory::ProspectSigned, std::move(onRead));
 }
 
 void PlayerTransfers::DeclineApproach(Driver& graduate, Callback onRead) {
     graduate.contract.teamStatus = DriverStatus::Equal;
+    Game::Current().youngDrivers->graduate = nullptr;
     PostNewsAbout(graduate, FeedCategory::ProspectDeclined, std::move(onRead));
 }
 

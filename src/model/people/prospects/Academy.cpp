@@ -49,18 +49,16 @@ void Academy::Release(YoungDriver& prospect, std::function<void()> onReleased) {
     });
 }
 
-std::shared_ptr<Driver> Academy::Graduate(const YoungDriver* chosen) {
+void Academy::Graduate(const YoungDriver* chosen) {
     YoungDriverPool& pool = *Game::Current().youngDrivers;
     if (!chosen) Game::Current().tweetFeed->Post(FeedCategory::NoProspectSigned);
 
-    std::shared_ptr<Driver> graduate;
     const auto prospects = pool.GetSlots();  // A copy, as each promotion empties a slot.
     for (const auto& prospect : prospects) {
         if (!prospect) continue;
         const std::shared_ptr<Driver> driver = pool.PromoteProspect(*prospect);
-        if (prospect.get() == chosen) graduate = driver;
+        if (prospect.get() == chosen) pool.graduate = driver;
     }
-    return graduate;
 }
 
 }  // namespace undercut

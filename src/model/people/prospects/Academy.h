@@ -8,7 +8,6 @@
 
 namespace undercut {
 
-class Driver;
 class YoungDriver;
 
 /// The player's decisions about the young-driver programme, from paying the scouts to the graduation.
@@ -24,8 +23,8 @@ bool CanRelease(const YoungDriver& prospect);
 /// Takes effect when the post that announces it is closed.
 void Release(YoungDriver& prospect, std::function<void()> onReleased);
 
-/// Every prospect becomes a free driver. Gives the one that `chosen` has become, or null when nobody was chosen.
-std::shared_ptr<Driver> Graduate(const YoungDriver* chosen);
+/// Every prospect becomes a free driver. The one that `chosen` has become, if any, is the pool's `graduate`.
+void Graduate(const YoungDriver* chosen);
 
 }  // namespace Academy
 

@@ -54,6 +54,7 @@ public:
     void Serialise(Archive& archive) override;
 
     std::vector<FeedCategory> reportCategories;  // The news about each slot; zero for none.
+    std::shared_ptr<Driver> graduate;  // Chosen at the end of the programme, until the player has answered them.
 
 private:
     YoungDriver* FindFilled(int start, int direction) const;

@@ -35,7 +35,7 @@ void YoungDriverDetailScreen::Show() {
     SetAddToHistory(true);
     SetBottomBarMode(BottomBarMode::Ceremony);
     SetHudExtrasVisible(false);
-    get_Data<Driver>() ? Reveal(Step::Attributes) : ShowChoice();
+    Game::Current().youngDrivers->graduate ? Reveal(Step::Attributes) : ShowChoice();
 }
 
 bool YoungDriverDetailScreen::ReturnFalseHook() {
@@ -45,7 +45,7 @@ bool YoungDriverDetailScreen::ReturnFalseHook() {
         Reveal(Step::Marketability);
     } else {
         SetAddToHistory(false);
-        UiManager::get_Instance().ShowScreenWithData(Screens::kDriverReplacement, get_Data());
+        UiManager::get_Instance().ShowScreenWithData(Screens::kDriverReplacement, &GetGraduate());
     }
     return true;
 }
@@ -84,10 +84,8 @@ void YoungDriverDetailScreen::ConfirmChoice() {
 }
 
 void YoungDriverDetailScreen::Graduate() {
-    if (const auto graduate = Academy::Graduate(GetChosen())) {
-        set_Data(graduate.get());
-        return Reveal(Step::Attributes);
-    }
+    Academy::Graduate(GetChosen());
+    if (Game::Current().youngDrivers->graduate) return Reveal(Step::Attributes);
     SetAddToHistory(false);
     if (GameStateManager::CurrentId() == GameStateId::OffSeason)
         return GameStateManager::Current().ContinueCurrentState();
@@ -159,8 +157,8 @@ Coroutine YoungDriverDetailScreen::RevealDevelopment() {
     developmentFill->SetFill(1);
 }
 
-Driver& YoungDriverDetailScreen::GetGraduate() const {
-    return Required(get_Data<Driver>());
+Driver& YoungDriverDetailScreen::GetGraduate() {
+    return Required(Game::Current().youngDrivers->graduate);
 }
 
 }  // namespace undercut

@@ -14,8 +14,7 @@ class PipBar;
 class YoungDriver;
 class YoungDriverPersonCard;
 
-/// The end of the programme: the player chooses a prospect, and sees step by step what driver they have become. From
-/// the choice on, that driver is the screen's data.
+/// The end of the programme: the player chooses a prospect, and sees step by step what driver they have become.
 class YoungDriverDetailScreen : public ScreenBase {
 public:
     void Wire(Fields& fields) override;
@@ -35,7 +34,7 @@ private:
     Coroutine RevealAttributes();
     Coroutine RevealMarketability();
     Coroutine RevealDevelopment();
-    Driver& GetGraduate() const;
+    static Driver& GetGraduate();
 
     Ref<GameObject> choicePanel, revealPanel;
     std::vector<Ref<Toggle>> choiceToggles;  // By slot.

@@ -1,5 +1,7 @@
 #include "client/screens/management/academy/YoungDriverScoutingScreen.h"
 
+#include <utility>
+
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/ScreenNames.h"

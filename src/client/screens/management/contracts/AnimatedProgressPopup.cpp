@@ -8,6 +8,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/ContractTalks.h"
 #include "model/text/TextArgs.h"
+#include "text/TextUtility.h"
 
 namespace undercut {
 
@@ -38,7 +39,7 @@ void AnimatedProgressPopup::ShowResult(const ContractTalks& talks, bool accepted
     ShowPanel();
     personCard->SetPerson(talks.GetDriver());
     TextArgs::subject = talks.GetDriver();
-    LocalisedText::SetText(GetOfferOutcomeKey(talks, accepted), outcomeText);
+    outcomeText->SetText(GameUtility::StripTags(Localisation::GetText(GetOfferOutcomeKey(talks, accepted))));
     LocalisedText::SetText(accepted   ? "Offer.Next.Accepted"
                            : left > 0 ? "Offer.Next.TryAgain"
                                       : "Offer.Next.Over",
