@@ -103,7 +103,7 @@ GALLERY_AREA(academy) {
         game.Open(Screens::kYoungDriverReport);
     }
     game.Click("focusToggle");
-    gallery.Take("Report");
+    gallery.Take("Report", 3);
     game.Open(Screens::kYoungDriverList);
     gallery.Take("List");
     game.Open(Screens::kDriverCards);

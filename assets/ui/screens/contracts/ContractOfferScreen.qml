@@ -26,7 +26,6 @@ ScreenFrame {
         headerHeight: 80
         showsTeam: false
         showsMarkers: false
-        stacked: height > 360
         moreFields: ({ wageText: wage.value, teamStatusText: role.value, attributesButton: attributesButton })
 
         HStack {

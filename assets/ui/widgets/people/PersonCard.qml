@@ -18,7 +18,7 @@ Card {
     property int padding: 20
     property int nameSize: Theme.titleSize
     property int headerHeight: 112 // At the least.
-    property bool stacked: false // The portrait below the name, instead of beside it.
+    property bool stacked: header.height > Math.max(230, 0.62 * header.width) // The portrait below the name, instead of beside it.
     property bool showsTeam: true
     property bool showsRating: true
     property bool showsMarkers: true

@@ -44,7 +44,7 @@ std::string_view WinterState::GetStepScreen() const {
         case WinterStep::Awards: return Screens::kChampionshipComparison;
         case WinterStep::Promotion: return Screens::kNewGame;
         case WinterStep::Prospects:
-            return Game::Current().youngDrivers->HasAny() ? Screens::kYoungDriverDetail : Screens::kHome;
+            return Game::Current().youngDrivers->AwaitsDecision() ? Screens::kYoungDriverDetail : Screens::kHome;
         case WinterStep::Development: return Screens::kInvestment;
         case WinterStep::CarReveal: return Screens::kCarComparisonReveal;
         case WinterStep::Testing: return Screens::kSessionResults;
@@ -190,7 +190,7 @@ void OffSeasonState::Continue() {
     switch (step) {
         case WinterStep::Prospects:
             // A player who has wandered off by the tabs is led back to the prospects, which would otherwise be lost.
-            if (Game::Current().youngDrivers->HasAny() && !ui.IsCurrent(Screens::kYoungDriverDetail))
+            if (Game::Current().youngDrivers->AwaitsDecision() && !ui.IsCurrent(Screens::kYoungDriverDetail))
                 return ShowStepScreen();
             return GoToMarketStep(step, WinterStep::Retirements);
         case WinterStep::Retirements: return GoToMarketStep(step, WinterStep::FirstMoves);

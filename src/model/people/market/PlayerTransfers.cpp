@@ -18,6 +18,7 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "model/text/TextArgs.h"
 #include "text/Localisation.h"
+#include "text/TextUtility.h"
 
 namespace undercut {
 
@@ -34,7 +35,7 @@ int IndexOfLowestRated(const People& people) {
 
 std::string WordAbout(Person& person, std::string_view key) {
     TextArgs::subject = person;
-    return Localisation::GetText(key);
+    return GameUtility::StripTags(Localisation::GetText(key));  // A name in a bill is no link.
 }
 
 Transaction MakeSeverance(Person& person) {

@@ -45,6 +45,8 @@ public:
 
     // Counts
     bool HasAny() const;
+    /// In the winter: the player has still to choose a prospect, or to answer the one chosen.
+    bool AwaitsDecision() const { return HasAny() || graduate != nullptr; }
     int CountFilled() const;
     int CountUnseen() const;
     bool HasSeveralUnseen() const;
