@@ -1,6 +1,6 @@
 #include "client/ui/navigation/ScreenNames.h"
-#include "model/game/GameCounters.h"
 #include "model/feed/FeedCategory.h"
+#include "model/game/GameCounters.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverSearch.h"
 #include "model/people/team/Team.h"
@@ -28,7 +28,9 @@ protected:
         return driver;
     }
 
-    bool CanPress(const std::string& name) const { return std::ranges::count(game.Controls(), name, &UiControl::name) > 0; }
+    bool CanPress(const std::string& name) const {
+        return std::ranges::count(game.Controls(), name, &UiControl::name) > 0;
+    }
 };
 
 TEST_F(DriverScreensTest, SigningPaysTheFeeAndTheSeveranceOfWhoeverThePlayerPicks) {
@@ -55,7 +57,8 @@ TEST_F(DriverScreensTest, SigningPaysTheFeeAndTheSeveranceOfWhoeverThePlayerPick
     EXPECT_EQ(newcomer.contract.teamStatus, DriverStatus::Lead);
     EXPECT_TRUE(leaver->IsUnattached());
     EXPECT_EQ(Balance(), before - cost);
-    EXPECT_EQ(Game::Current().finance->GetProjected(FinanceCategory::Drivers), -newcomer.contract.amount - Seated(1).contract.amount);
+    EXPECT_EQ(Game::Current().finance->GetProjected(FinanceCategory::Drivers),
+              -newcomer.contract.amount - Seated(1).contract.amount);
 }
 
 TEST_F(DriverScreensTest, RefusalsUseUpTheAttemptsAndLockTheDriver) {
@@ -143,7 +146,9 @@ TEST_F(DriverScreensTest, PointsReachTheDriverOnlyOnConfirmingAndTheScreenShowsT
     driver.stats.SetAttribute(Braking, 5, 7);
     driver.stats.SetAttribute(Focus, 5, 20);
     driver.development.SetPoints(4, false);
-    const auto value = [&](DriverAttribute attribute) { return driver.stats.GetAttribute(attribute).GetRoundedValue(); };
+    const auto value = [&](DriverAttribute attribute) {
+        return driver.stats.GetAttribute(attribute).GetRoundedValue();
+    };
 
     AllotPoints(game, driver, {Focus, Focus, Focus, Focus});
     EXPECT_FALSE(CanPress("plusButton"));
@@ -192,7 +197,8 @@ TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) 
 
 TEST_F(DriverScreensTest, TraitNewsIsPostedOnceAndBeforeTheCards) {
     Seated(0).traits.ClearPendingNews();
-    Seated(1).traits.pendingNews = {{FeedCategory::ConfidentGained, TraitId::Confident}, {FeedCategory::RattledGained, TraitId::Rattled}};
+    Seated(1).traits.pendingNews = {{FeedCategory::ConfidentGained, TraitId::Confident},
+                                    {FeedCategory::RattledGained, TraitId::Rattled}};
     game.Open(Screens::kDriverTraitNews);
     game.AnswerTopPopup();
     EXPECT_THAT(game.VisibleTexts(), testing::Not(testing::Contains("Race result")));
