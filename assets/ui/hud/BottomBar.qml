@@ -20,6 +20,7 @@ Item {
 
         Blocker {}
         HudTabs { id: tabs; anchors { fill: parent; leftMargin: 72; rightMargin: teamObject.visible ? 72 : Theme.margin } }
+        SponsorAppealBar { anchors { right: teamObject.left; rightMargin: Theme.margin; verticalCenter: parent.verticalCenter } }
         TeamLogo {
             id: teamObject
             anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }

@@ -49,14 +49,7 @@ Item {
                 Label { id: messageText; color: Theme.warning; font.pixelSize: Theme.smallSize }
             }
             SessionInfoLabel { id: sessionObject; CurrentEventHeader { visible: !sessionObject.shown } }
-            HStack {
-                id: workObject
-
-                Layout.fillWidth: false
-
-                DevelopmentStatusPanel {}
-                SponsorAppealBar {}
-            }
+            DevelopmentStatusPanel { id: workObject }
             HStack {
                 id: moneyObject
                 Layout.fillWidth: false

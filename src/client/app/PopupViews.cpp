@@ -4,6 +4,7 @@
 #include "client/screens/management/feed/TweetPopup.h"
 #include "client/screens/management/finance/DebtPopups.h"
 #include "client/screens/management/finance/TransactionPopup.h"
+#include "client/screens/management/garage/PartFittingScreen.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 
@@ -42,12 +43,13 @@ void PopupViews::RefreshHub() {
     if (ui.IsCurrent(Screens::kHome)) ui.ReshowCurrentScreen();
 }
 
-void PopupViews::OpenPartFitting(std::shared_ptr<CarPart>) {
-    UiManager::get_Instance().ShowScreen(Screens::kPartFitting);
+void PopupViews::OpenPartFitting(std::shared_ptr<CarPart> part) {
+    PartFittingScreen::OpenWithGift(std::move(part));
 }
 
-std::optional<bool> PopupViews::IsCandidateWorseForDriver(const Driver&) const {
-    return std::nullopt;
+std::optional<bool> PopupViews::IsCandidateWorseForDriver(const Driver& driver) const {
+    const auto* screen = UiManager::get_Instance().GetCurrent<PartFittingScreen>();
+    return screen ? std::optional(!screen->IsImprovementForDriver(driver)) : std::nullopt;
 }
 
 bool PopupViews::IsContractOfferShowing() const {

@@ -19,7 +19,7 @@ ScreenFrame {
         type: "SponsorsScreen"
         fields: ({
             screenId: "Tab.Sponsors", defaultHudStatus: TabSet.Business, backGoesHome: true,
-            offerRows: [firstOffer.terms, secondOffer.terms, thirdOffer.terms], offerToggles: [firstOffer, secondOffer, thirdOffer]
+            offerRows: [offer0.terms, offer1.terms, offer2.terms], offerToggles: [offer0, offer1, offer2]
         })
     }
 
@@ -81,9 +81,9 @@ ScreenFrame {
 
             ToggleGroup { allowSwitchOff: true }
 
-            OfferCard { id: firstOffer }
-            OfferCard { id: secondOffer }
-            OfferCard { id: thirdOffer }
+            OfferCard { id: offer0 }
+            OfferCard { id: offer1 }
+            OfferCard { id: offer2 }
         }
     }
 }

@@ -8,6 +8,7 @@ HStack {
 
     property int valueSize: Theme.numberSize
     property var moreFields: ({})
+    readonly property int levelWidth: 2 * valueSize + 56
 
     Layout.fillHeight: false
 
@@ -15,7 +16,7 @@ HStack {
 
     VStack {
         Layout.fillWidth: false
-        Layout.preferredWidth: 2 * root.valueSize + 56
+        Layout.preferredWidth: root.levelWidth
         spacing: 0
 
         Caption { textKey: "Part.Level" }

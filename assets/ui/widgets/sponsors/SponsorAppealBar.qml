@@ -1,11 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Undercut
 
-// The team's sponsor appeal, for the top bar.
+// The team's sponsor appeal, for the bottom bar.
 HStack {
-    Layout.fillWidth: false
-
     Script { type: "SponsorAppealBar" }
 
     VStack {

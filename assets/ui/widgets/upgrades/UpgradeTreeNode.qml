@@ -29,7 +29,7 @@ CardToggle {
 
         z: -1
         visible: source !== null
-        color: !source || source.lineFill <= litFrom ? Theme.raised : source.built ? Qt.lighter(source.tint, 1.4) : "#59647e"
+        color: !source || source.lineFill <= litFrom ? "#39435c" : source.built ? Qt.lighter(source.tint, 1.4) : Theme.quietText
     }
 
     objectName: "upgrade" + upgrade
@@ -62,7 +62,7 @@ CardToggle {
         border { width: 3; color: Theme.withAlpha(Theme.accent, 0.45) }
     }
     HStack {
-        anchors { fill: parent; margins: 4; leftMargin: 10 }
+        anchors { fill: parent; margins: 4; leftMargin: 10; rightMargin: 8 }
         spacing: Theme.smallGap
 
         Icon {

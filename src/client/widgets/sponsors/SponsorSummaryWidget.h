@@ -23,7 +23,7 @@ private:
     Ref<Label> countText;
 };
 
-/// The team's sponsor appeal in the top bar, while the sponsors screen is up.
+/// The team's sponsor appeal in the bottom bar, while the sponsors screen is up.
 class SponsorAppealBar : public Behaviour {
 public:
     void Wire(Fields& fields) override;

@@ -1,0 +1,218 @@
+#include "base/Service.h"
+#include "client/screens/management/garage/PartOfferRow.h"
+#include "client/ui/navigation/ScreenNames.h"
+#include "engine/Ui.h"
+#include "model/car/Car.h"
+#include "model/car/CarPart.h"
+#include "model/car/PartTypeTable.h"
+#include "model/car/development/PartDesignOffice.h"
+#include "model/car/offers/PartOffers.h"
+#include "model/car/upgrades/UpgradeManager.h"
+#include "model/car/upgrades/UpgradeTable.h"
+#include "model/game/Game.h"
+#include "model/game/GameCounters.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/sponsors/Sponsor.h"
+#include "model/people/sponsors/SponsorDeal.h"
+#include "model/people/sponsors/SponsorManager.h"
+#include "model/people/team/Team.h"
+#include "model/season/events/RandomEventView.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "support/game/GameTest.h"
+#include "support/game/GarageActions.h"
+
+#include <algorithm>
+
+namespace undercut {
+
+namespace {
+
+using namespace GarageActions;
+
+class GarageScreensTest : public GameTest {
+protected:
+    using PartPair = std::array<const CarPart*, 2>;
+    static constexpr DesignRoles kRoles{DesignRole::Level, DesignRole::Condition, DesignRole::Level};
+    static constexpr CarPartType kBrakes = CarPartType::Brakes;
+
+    void SetUp() override {
+        game.StartCareer();
+        startBalance = Game::Current().finance->GetBalance();
+    }
+
+    Money Spent() const { return startBalance - Game::Current().finance->GetBalance(); }
+    static PartDesignOffice& Office() { return *Game::Current().partDesign; }
+    static PartPair Fitted(CarPartType type) {
+        return {&Game::PlayerTeam().GetCar(0).GetPart(type), &Game::PlayerTeam().GetCar(1).GetPart(type)};
+    }
+    static void StartBrakeDesign() {
+        Office().SetPartType(kBrakes);
+        Office().StartDesign(nullptr, {0, 1}, {2});
+    }
+
+    Money startBalance = 0;
+};
+
+TEST_F(GarageScreensTest, BuysAPartAndFitsItToTheCarChosenLast) {
+    const auto offer = Game::Current().partOffers->GetCurrentOffers().front();
+    const CarPartType type = offer->part->type;
+    const PartPair before = Fitted(type);
+
+    AskToBuyPart(game, *offer);
+    Decline(game);
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_EQ(game.GetScreenName(), Screens::kPartOffers);
+
+    AskToBuyPart(game, *offer);
+    game.AnswerPopups();
+    EXPECT_FALSE(game.Press("continueButton"));
+    EXPECT_FALSE(game.Press("menuButton"));
+    game.Click("car0");
+    FitPart(game, 1);
+
+    EXPECT_EQ(Fitted(type), (PartPair{before[0], offer->part.get()}));
+    EXPECT_EQ(Spent(), offer->GetPrice());
+    EXPECT_EQ(game.GetScreenName(), Screens::kCarSlots);
+    EXPECT_THROW(AskToBuyPart(game, *offer), std::runtime_error);
+}
+
+TEST_F(GarageScreensTest, EachPressOfAHeadingReversesTheOffersOnceHoweverOftenTheyWereShown) {
+    const auto listedPrices = [this] {
+        std::vector<Money> prices;
+        for (const UiControl& control : game.Controls()) {
+            if (control.name == "buyButton")
+                prices.push_back(control.object->GetComponentInParents<PartOfferRow>()->GetOffer()->GetPrice());
+        }
+        return prices;
+    };
+    OpenCarsTab(game, Screens::kPartOffers);
+    game.ClickTab(Screens::kTeamDrivers);
+    game.ClickTab(Screens::kPartOffers);
+
+    game.Click("priceHeading");
+    ASSERT_EQ(listedPrices().size(), 4u);  // The fifth is held back.
+    EXPECT_TRUE(std::ranges::is_sorted(listedPrices()));
+    game.Click("priceHeading");
+    EXPECT_TRUE(std::ranges::is_sorted(listedPrices(), std::greater{}));
+}
+
+TEST_F(GarageScreensTest, DesignsAPartRevealsItOnceAndFitsIt) {
+    Game::Current().upgrades->CompleteUpgrade(UpgradeId::DesignStudio);
+    OpenDesign(game, kBrakes);
+    EXPECT_FALSE(game.Press("continueButton"));
+    AssignStaff(game, kRoles);
+    const int plannedLevel = Office().ComputeDesignLevel({0, 2}, nullptr);
+
+    game.Click("unlockLeadButton");
+    game.Back();
+    game.Continue();  // The jobs have outlasted the visit.
+    Decline(game);
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_FALSE(Office().HasJobs());
+
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(Spent(), PartTypeTable::GetDesignCost(kBrakes));
+    EXPECT_EQ(game.GetScreenName(), Screens::kPartChoice);
+
+    Office().AdvanceWeek();
+    game.AnswerPopups();
+    ASSERT_EQ(game.GetScreenName(), Screens::kDesignResult);
+    const DesignJob job = *Office().GetFinishedJob();
+    game.Back();
+    FitFinishedDesign(game, 0);
+
+    EXPECT_EQ(Fitted(kBrakes)[0], job.part.get());
+    EXPECT_EQ(job.part->level, plannedLevel + job.levelDelta);
+    EXPECT_FALSE(Office().HasJobs());
+    EXPECT_EQ(Spent(), PartTypeTable::GetDesignCost(kBrakes));
+}
+
+TEST_F(GarageScreensTest, BackOffersToSellADesignAndSellingRestoresBothCars) {
+    const PartPair before = Fitted(kBrakes);
+    StartBrakeDesign();
+    Office().FinishAllNow();
+    game.AnswerPopups();
+    game.Continue();
+    game.Click("car0");
+    game.Click("swapToggle");
+    EXPECT_EQ(Fitted(kBrakes), (PartPair{Office().GetFinishedPart().get(), before[0]}));
+
+    game.Back();
+    Decline(game);
+    EXPECT_EQ(game.GetScreenName(), Screens::kPartFitting);
+    EXPECT_TRUE(Office().HasFinishedJob());
+
+    game.Back();
+    game.AnswerPopups();
+    EXPECT_EQ(Fitted(kBrakes), before);
+    EXPECT_EQ(Spent(), -PartTypeTable::GetScrapValue(kBrakes));
+    EXPECT_FALSE(Office().HasJobs());
+}
+
+TEST_F(GarageScreensTest, FittingAGiftLeavesADesignOfTheSameTypeAlone) {
+    StartBrakeDesign();
+    const auto gift = std::make_shared<CarPart>(kBrakes, 500, 90);
+    Service<RandomEventView>::Find()->OpenPartFitting(gift);
+    game.Settle();
+    FitPart(game, 1);
+
+    EXPECT_EQ(Fitted(kBrakes)[1], gift.get());
+    EXPECT_TRUE(Office().IsDesigning(kBrakes));
+}
+
+TEST_F(GarageScreensTest, ASwapHoldsOnlyWhenConfirmed) {
+    const PartPair before = Fitted(kBrakes);
+    TrySwap(game, kBrakes, 1);
+    game.Back();
+    EXPECT_EQ(Fitted(kBrakes), before);
+
+    SwapParts(game, kBrakes);
+    EXPECT_EQ(Fitted(kBrakes), (PartPair{before[1], before[0]}));
+    EXPECT_EQ(game.GetScreenName(), Screens::kCarSlots);
+    EXPECT_EQ(Spent(), 0);
+}
+
+TEST_F(GarageScreensTest, BuysAnUpgradeAndShowsItInTheTopBar) {
+    const UpgradeManager& upgrades = *Game::Current().upgrades;
+    AskToBuyUpgrade(game, UpgradeId::KartTrack);
+    Decline(game);
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_EQ(upgrades.GetStatus(UpgradeId::KartTrack), UpgradeStatus::Available);
+    EXPECT_FALSE(game.Shows("0%"));
+
+    BuyUpgrade(game, UpgradeId::KartTrack);
+    EXPECT_EQ(Spent(), UpgradeTable::GetItem(UpgradeId::KartTrack).GetCost());
+    EXPECT_EQ(upgrades.GetStatus(UpgradeId::KartTrack), UpgradeStatus::InProgress);
+    EXPECT_TRUE(game.Shows("0%"));
+    EXPECT_THROW(AskToBuyUpgrade(game, UpgradeId::ReactionGym), std::runtime_error);
+}
+
+TEST_F(GarageScreensTest, SignsASponsorOnlyOnConfirmation) {
+    SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    SponsorManager::DealPtr offer;
+    for (int slot = 0; slot < SponsorManager::kSlotCount; ++slot) {
+        for (const auto& each : sponsors.GetDealsForSlot(slot)) {
+            if (each->sponsor->HasPaymentA()) offer = each;
+        }
+    }
+    ASSERT_TRUE(offer);
+    const Money& income = Game::Current().player->seasonRecord.sponsorIncome;
+    const Money incomeBefore = income;
+
+    AskToSignSponsor(game, *offer);
+    Decline(game);
+    EXPECT_EQ(Spent(), 0);
+    EXPECT_EQ(income, incomeBefore);
+    EXPECT_FALSE(sponsors.GetSlot(offer->GetSlot()));
+    EXPECT_EQ(Game::Current().counters->GetValue(SponsorDeal::GetCounterKey(offer->GetSlot())), 0);
+
+    SignSponsor(game, *offer);
+    EXPECT_EQ(sponsors.GetSlot(offer->GetSlot()), offer);
+    EXPECT_EQ(Spent(), -offer->sponsor->GetPaymentA());
+    EXPECT_EQ(income - incomeBefore, offer->sponsor->GetPaymentA());
+}
+
+}  // namespace
+
+}  // namespace undercut
