@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/Resources.h"
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
@@ -43,9 +45,13 @@ protected:
 };
 
 TEST_F(WidgetTest, EveryWidgetFileIsWired) {
+    // These are pieces of one screen that read their host or a running race as soon as they show; the tests of
+    // their screens load them.
+    const std::set<std::string, std::less<>> hosted = {"DriverFrame", "LapTimesPanel", "PersonNamePanel",
+                                                       "PortraitEditorPanel"};
     for (const std::string& name : Scenes::NamesIn("widgets")) {
         const bool needsRow = name.find("Item") != std::string::npos;
-        if (!needsRow) Scenes::Load(name);
+        if (!needsRow && !hosted.contains(name)) Scenes::Load(name);
     }
     for (int mode = 0; mode < 4; ++mode) {
         Widget<SpriteLibraryImage>("style").SetDrivingStyle(static_cast<DrivingStyle>(mode));

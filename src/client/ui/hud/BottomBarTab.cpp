@@ -1,5 +1,7 @@
 #include "client/ui/hud/BottomBarTab.h"
 
+#include <fmt/format.h>
+
 #include "client/ui/hud/ChampionshipProgressBadge.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"

@@ -1,5 +1,7 @@
 #include "client/ui/popups/PopupLayer.h"
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "client/audio/AudioManager.h"
 #include "client/ui/GameBehaviour.h"

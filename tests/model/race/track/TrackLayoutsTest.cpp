@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/database/CircuitTable.h"
 #include "model/race/track/TrackPathUtility.h"
 #include "support/base/LogCapture.h"

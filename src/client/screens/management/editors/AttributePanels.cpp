@@ -1,5 +1,7 @@
 #include "client/screens/management/editors/AttributePanels.h"
 
+#include <fmt/format.h>
+
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/controls/OptionSelector.h"

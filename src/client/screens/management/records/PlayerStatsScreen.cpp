@@ -1,5 +1,7 @@
 #include "client/screens/management/records/PlayerStatsScreen.h"
 
+#include <fmt/format.h>
+
 #include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/services/GameServices.h"

@@ -1,5 +1,7 @@
 #include "client/screens/management/setup/ChampionshipRulesScreen.h"
 
+#include <fmt/format.h>
+
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/UiManager.h"

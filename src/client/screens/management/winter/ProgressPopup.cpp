@@ -1,5 +1,7 @@
 #include "client/screens/management/winter/ProgressPopup.h"
 
+#include <fmt/format.h>
+
 #include "base/Lists.h"
 #include "client/app/states/WinterStates.h"
 #include "client/ui/ScreenKit.h"

@@ -1,5 +1,7 @@
 #include "client/screens/management/winter/TitleScreens.h"
 
+#include <fmt/format.h>
+
 #include "client/audio/AudioManager.h"
 #include "client/scene/trophy/TrophyModelView.h"
 #include "client/ui/ScreenKit.h"
