@@ -137,11 +137,11 @@ bool TestLineAxisAlignedBox(const Line2& line, const AxisAlignedBox2& box) {
 }
 
 bool TestRayAxisAlignedBox(const Ray2& ray, const AxisAlignedBox2& box) {
-    return TestLinearBox(ray, Intersection::AsBox(box));
+    return TestLinearBox(ray, Box2(box));
 }
 
 bool TestSegmentAxisAlignedBox(const Segment2& segment, const AxisAlignedBox2& box) {
-    return TestLinearBox(segment, Intersection::AsBox(box));
+    return TestLinearBox(segment, Box2(box));
 }
 
 bool TestLineBox(const Line2& line, const Box2& box) {
@@ -157,16 +157,16 @@ bool TestSegmentBox(const Segment2& segment, const Box2& box) {
 }
 
 bool FindLineAxisAlignedBox(const Line2& line, const AxisAlignedBox2& box, Line2AxisAlignedBox2Intersection& result) {
-    return FindLinearBox(line, Intersection::AsBox(box), result);
+    return FindLinearBox(line, Box2(box), result);
 }
 
 bool FindRayAxisAlignedBox(const Ray2& ray, const AxisAlignedBox2& box, Ray2AxisAlignedBox2Intersection& result) {
-    return FindLinearBox(ray, Intersection::AsBox(box), result);
+    return FindLinearBox(ray, Box2(box), result);
 }
 
 bool FindSegmentAxisAlignedBox(const Segment2& segment, const AxisAlignedBox2& box,
                                Segment2AxisAlignedBox2Intersection& result) {
-    return FindLinearBox(segment, Intersection::AsBox(box), result);
+    return FindLinearBox(segment, Box2(box), result);
 }
 
 bool FindLineBox(const Line2& line, const Box2& box, Line2Box2Intersection& result) {

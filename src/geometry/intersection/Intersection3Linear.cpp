@@ -129,28 +129,28 @@ bool IsPointInRectangle(Vector3 point, const Rectangle3& rectangle) {
 }
 
 bool TestLineAxisAlignedBox(const Line3& line, const AxisAlignedBox3& box) {
-    return TestLinearBox(line, Intersection::AsBox(box));
+    return TestLinearBox(line, Box3(box));
 }
 
 bool TestRayAxisAlignedBox(const Ray3& ray, const AxisAlignedBox3& box) {
-    return TestLinearBox(ray, Intersection::AsBox(box));
+    return TestLinearBox(ray, Box3(box));
 }
 
 bool TestSegmentAxisAlignedBox(const Segment3& segment, const AxisAlignedBox3& box) {
-    return TestLinearBox(segment, Intersection::AsBox(box));
+    return TestLinearBox(segment, Box3(box));
 }
 
 bool FindLineAxisAlignedBox(const Line3& line, const AxisAlignedBox3& box, Line3AxisAlignedBox3Intersection& result) {
-    return FindLinearBox(line, Intersection::AsBox(box), result);
+    return FindLinearBox(line, Box3(box), result);
 }
 
 bool FindRayAxisAlignedBox(const Ray3& ray, const AxisAlignedBox3& box, Ray3AxisAlignedBox3Intersection& result) {
-    return FindLinearBox(ray, Intersection::AsBox(box), result);
+    return FindLinearBox(ray, Box3(box), result);
 }
 
 bool FindSegmentAxisAlignedBox(const Segment3& segment, const AxisAlignedBox3& box,
                                Segment3AxisAlignedBox3Intersection& result) {
-    return FindLinearBox(segment, Intersection::AsBox(box), result);
+    return FindLinearBox(segment, Box3(box), result);
 }
 
 bool TestLineBox(const Line3& line, const Box3& box) {

@@ -19,16 +19,6 @@ bool TestByFind(Find find, const First& first, const Second& second, Intersectio
     return found;
 }
 
-/// The box as an oriented one with the coordinate axes.
-template <class V>
-Box<V> AsBox(const AxisAlignedBox<V>& box) {
-    Box<V> result;
-    result.center = (box.min + box.max) * 0.5f;
-    result.extents = (box.max - box.min) * 0.5f;
-    for (int i = 0; i < DimensionOf<V>; ++i) result.axes[i][i] = 1;
-    return result;
-}
-
 /// Narrows [t0, t1] to the side of one face where numerator <= denominator * t; false when nothing is left.
 inline bool ClipParameter(float denominator, float numerator, float& t0, float& t1) {
     if (denominator > 0) {
