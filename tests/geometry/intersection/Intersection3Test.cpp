@@ -39,6 +39,11 @@ void CheckAgainstSolidBox(const Component& component, const Shape& shape,
         EXPECT_LT(DistanceToComponent<Vector3>(point, component), 1e-3f);
         EXPECT_GT(BoxDepth(point, box), -1e-3f);
     }
+    if (found) {
+        const Vector3 last = result.quantity == 2 ? result.point1 : result.point0;
+        EXPECT_TRUE(testing::CoversSampledInside<Vector3>(component, result.point0, last,
+                                                          [&](Vector3 p) { return BoxDepth(p, box); }));
+    }
 }
 
 TEST(Intersection3Linear, ComponentsAgainstBoxesMatchSampling) {
