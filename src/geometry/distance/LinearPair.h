@@ -56,8 +56,8 @@ float SqrDistance(const LinearComponent<V>& first, const LinearComponent<V>& sec
     const Parameters chosen = choose(terms);
     if (closest0) *closest0 = first.Eval(chosen.s0);
     if (closest1) *closest1 = second.Eval(chosen.s1);
-    // Two lines of the plane that are not parallel cross.
-    if (Planar<V> && chosen.free) return 0;
+    // Two lines of the plane that are not parallel cross; a segment of no length has no direction and is a point.
+    if (Planar<V> && chosen.free && first.direction != V{} && second.direction != V{}) return 0;
     return terms.SqrDistance(chosen.s0, chosen.s1);
 }
 
