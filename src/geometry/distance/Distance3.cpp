@@ -80,8 +80,10 @@ float SqrPointRectangle3(Vector3 point, const Rectangle3& rectangle, Vector3* cl
     const float b0 = Dot(offset, rectangle.axis0), b1 = Dot(offset, rectangle.axis1);
     const float s0 = Math::Clamp(-b0, -rectangle.extents.x, rectangle.extents.x);
     const float s1 = Math::Clamp(-b1, -rectangle.extents.y, rectangle.extents.y);
-    if (closest) *closest = rectangle.center + rectangle.axis0 * s0 + rectangle.axis1 * s1;
-    return std::max(offset.SqrMagnitude() + s0 * (s0 + 2 * b0) + s1 * (s1 + 2 * b1), 0.0f);
+    // Measured as a difference rather than expanded, which would cancel to noise for points on the rectangle.
+    const Vector3 nearest = rectangle.center + rectangle.axis0 * s0 + rectangle.axis1 * s1;
+    if (closest) *closest = nearest;
+    return (nearest - point).SqrMagnitude();
 }
 
 float PointSegment3(Vector3 point, const Segment3& segment, Vector3* closest) {

@@ -119,6 +119,41 @@ struct SphereTerms {
     float a0, a1, discriminant;
 };
 
+/// Through the triangle's inside or boundary. The weights and the parameter are worked out scaled by the determinant,
+/// and divided by it once the point is known to be a hit.
+bool FindLinearTriangle(const LinearComponent3& component, const Triangle3& triangle,
+                        BarycentricIntersection3& result) {
+    result = {};
+    const Vector3 delta = component.origin - triangle.v0;
+    const Vector3 edge1 = triangle.v1 - triangle.v0, edge2 = triangle.v2 - triangle.v0;
+    const Vector3 normal = Cross(edge1, edge2);
+    float determinant = Dot(component.direction, normal);
+    float sign = 1;
+    if (determinant < -ParallelTolerance) {
+        sign = -1;
+        determinant = -determinant;
+    } else if (determinant <= ParallelTolerance) {
+        return false;  // Parallel to the plane, also when lying in it.
+    }
+    const float b1 = sign * Dot(component.direction, Cross(delta, edge2));
+    if (b1 < -ZeroTolerance) return false;
+    const float b2 = sign * Dot(component.direction, Cross(edge1, delta));
+    if (b2 < -ZeroTolerance || b1 + b2 > determinant + ZeroTolerance) return false;
+    const float r = -sign * Dot(delta, normal);
+    // The range is scaled by the determinant too; for a line it is unbounded.
+    const float tolerance = component.IsSegment() ? ZeroTolerance : ParameterTolerance;
+    if (r < component.min * determinant - tolerance || r > component.max * determinant + tolerance) return false;
+
+    const float t = r / determinant;
+    result.type = IntersectionType::Point;
+    result.point = component.Eval(t);
+    result.parameter = component.Reported(t);
+    result.barycentric1 = b1 / determinant;
+    result.barycentric2 = b2 / determinant;
+    result.barycentric0 = 1 - result.barycentric1 - result.barycentric2;
+    return true;
+}
+
 }  // namespace
 
 bool IsPointInRectangle(Vector3 point, const Rectangle3& rectangle) {
@@ -308,45 +343,6 @@ bool TestRaySphere(const Ray3& ray, const Sphere3& sphere) {
 bool TestSegmentSphere(const Segment3& segment, const Sphere3& sphere) {
     return TestByFind<Segment3Sphere3Intersection>(FindSegmentSphere, segment, sphere, nullptr);
 }
-
-namespace {
-
-/// Through the triangle's inside or boundary. The weights and the parameter are worked out scaled by the determinant,
-/// and divided by it once the point is known to be a hit.
-bool FindLinearTriangle(const LinearComponent3& component, const Triangle3& triangle,
-                        BarycentricIntersection3& result) {
-    result = {};
-    const Vector3 delta = component.origin - triangle.v0;
-    const Vector3 edge1 = triangle.v1 - triangle.v0, edge2 = triangle.v2 - triangle.v0;
-    const Vector3 normal = Cross(edge1, edge2);
-    float determinant = Dot(component.direction, normal);
-    float sign = 1;
-    if (determinant < -ParallelTolerance) {
-        sign = -1;
-        determinant = -determinant;
-    } else if (determinant <= ParallelTolerance) {
-        return false;  // Parallel to the plane, also when lying in it.
-    }
-    const float b1 = sign * Dot(component.direction, Cross(delta, edge2));
-    if (b1 < -ZeroTolerance) return false;
-    const float b2 = sign * Dot(component.direction, Cross(edge1, delta));
-    if (b2 < -ZeroTolerance || b1 + b2 > determinant + ZeroTolerance) return false;
-    const float r = -sign * Dot(delta, normal);
-    // The range is scaled by the determinant too; for a line it is unbounded.
-    const float tolerance = component.IsSegment() ? ZeroTolerance : ParameterTolerance;
-    if (r < component.min * determinant - tolerance || r > component.max * determinant + tolerance) return false;
-
-    const float t = r / determinant;
-    result.type = IntersectionType::Point;
-    result.point = component.Eval(t);
-    result.parameter = component.Reported(t);
-    result.barycentric1 = b1 / determinant;
-    result.barycentric2 = b2 / determinant;
-    result.barycentric0 = 1 - result.barycentric1 - result.barycentric2;
-    return true;
-}
-
-}  // namespace
 
 bool FindLineTriangle(const Line3& line, const Triangle3& triangle, Line3Triangle3Intersection& result) {
     return FindLinearTriangle(line, triangle, result);

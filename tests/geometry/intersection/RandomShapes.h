@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <vector>
 
 #include "base/XorShiftRandom.h"
 #include "geometry/intersection/Intersection2.h"
@@ -112,6 +113,24 @@ Sampled SampleComponent(const LinearComponent<V>& component, Depth depth, float 
     float deepest = -Math::Infinity;
     for (int i = 0; i <= Count; ++i) deepest = std::max(deepest, depth(component.Eval(from + (to - from) * i / Count)));
     return deepest > margin ? Sampled::Somewhere : deepest < -margin ? Sampled::Nowhere : Sampled::Unsure;
+}
+
+/// Whether the found stretch from `first` to `last` on the component covers every sampled point that lies inside
+/// by more than the margin.
+template <class V, class Depth>
+bool CoversSampledInside(const LinearComponent<V>& component, V first, V last, Depth depth, float margin = 1e-3f) {
+    const float from = std::max(component.min, -40.0f), to = std::min(component.max, 40.0f);
+    const float t0 = Dot(first - component.origin, component.direction);
+    const float t1 = Dot(last - component.origin, component.direction);
+    constexpr int Count = 20000;
+    const float spacing = (to - from) / Count;
+    for (int i = 0; i <= Count; ++i) {
+        const float t = from + spacing * i;
+        if (depth(component.Eval(t)) > margin && (t < std::min(t0, t1) - spacing || t > std::max(t0, t1) + spacing)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// How far a point lies inside a box: the least clearance to a face.
