@@ -40,6 +40,12 @@ T& AddTest(GameObject& root, const std::string& name) {
     return GameObject::Create(name, &root).AddComponent<T>();
 }
 
+/// A scene of the test `T` alone, which needs no handles.
+template <class T>
+bool AddPlain(const char* name) {
+    return Add({name, [name](GameObject& root) -> GeometryTestBase& { return AddTest<T>(root, name); }});
+}
+
 }  // namespace SceneRegistry
 
 }  // namespace undercut::geometry_tests

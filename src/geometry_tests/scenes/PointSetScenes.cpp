@@ -169,12 +169,6 @@ GeometryScene SideScene(const char* name) {
             }};
 }
 
-template <class Test>
-void Plain(const char* name) {
-    SceneRegistry::Add(
-        {name, [name](GameObject& root) -> GeometryTestBase& { return SceneRegistry::AddTest<Test>(root, name); }});
-}
-
 template <class Test, class First, class Second>
 void Paired(const char* name, const char* fields) {
     SceneRegistry::Add(PairTest<First, Second>::template MakeScene<Test>(name, fields));
@@ -199,18 +193,20 @@ bool SimpleContains(const Polygon2& polygon, Vector2 point) {
 [[maybe_unused]] const bool pointSetScenesRegistered = [] {
     using V2 = Vector2;
     using V3 = Vector3;
-    Plain<PointSetShapeTest<V2, &PointFit::OrthogonalLine2>>("LineFit2Test");
-    Plain<PointSetShapeTest<V3, &PointFit::OrthogonalLine3>>("LineFit3Test");
-    Plain<PointSetShapeTest<V3, &PointFit::OrthogonalPlane3>>("PlaneFit3Test");
-    Plain<PointSetShapeTest<V2, &AxisAlignedBox2::CreateFromPoints>>("AxisAlignedBox2PointsTest");
-    Plain<PointSetShapeTest<V3, &AxisAlignedBox3::CreateFromPoints>>("AxisAlignedBox3PointsTest");
-    Plain<PointSetShapeTest<V2, &Circle2::CreateFromPointsAxisAligned, &Circle2::CreateFromPointsAverage>>(
+    SceneRegistry::AddPlain<PointSetShapeTest<V2, &PointFit::OrthogonalLine2>>("LineFit2Test");
+    SceneRegistry::AddPlain<PointSetShapeTest<V3, &PointFit::OrthogonalLine3>>("LineFit3Test");
+    SceneRegistry::AddPlain<PointSetShapeTest<V3, &PointFit::OrthogonalPlane3>>("PlaneFit3Test");
+    SceneRegistry::AddPlain<PointSetShapeTest<V2, &AxisAlignedBox2::CreateFromPoints>>("AxisAlignedBox2PointsTest");
+    SceneRegistry::AddPlain<PointSetShapeTest<V3, &AxisAlignedBox3::CreateFromPoints>>("AxisAlignedBox3PointsTest");
+    SceneRegistry::AddPlain<
+        PointSetShapeTest<V2, &Circle2::CreateFromPointsAxisAligned, &Circle2::CreateFromPointsAverage>>(
         "Circle2PointsTest");
-    Plain<PointSetShapeTest<V3, &Sphere3::CreateFromPointsAxisAligned, &Sphere3::CreateFromPointsAverage>>(
+    SceneRegistry::AddPlain<
+        PointSetShapeTest<V3, &Sphere3::CreateFromPointsAxisAligned, &Sphere3::CreateFromPointsAverage>>(
         "Sphere3PointsTest");
-    Plain<ConvexHullTest<V2>>("ConvexHull2Test");
-    Plain<ConvexHullTest<V3>>("ConvexHull3Test");
-    Plain<ConcaveHull2Test>("ConcaveHull2Test");
+    SceneRegistry::AddPlain<ConvexHullTest<V2>>("ConvexHull2Test");
+    SceneRegistry::AddPlain<ConvexHullTest<V3>>("ConvexHull3Test");
+    SceneRegistry::AddPlain<ConcaveHull2Test>("ConcaveHull2Test");
 
     Paired<MergeTest<Circle2>, Circle2, Circle2>("Circle2MergeTest", "circleA,circleB");
     Paired<MergeTest<Sphere3>, Sphere3, Sphere3>("Sphere3MergeTest", "sphereA,sphereB");
