@@ -78,7 +78,7 @@ constexpr std::nullptr_t None = nullptr;
         "Triangle2Triangle2IntersectionTest",
         "triangleAVertex0,triangleAVertex1,triangleAVertex2,triangleBVertex0,triangleBVertex1,triangleBVertex2");
     IntersectionRow<Polygon2, Polygon2, &I2::TestConvexPolygonConvexPolygon, None, Pair2>(
-        "ConvexPolygon2ConvexPolygon2IntersectionTest", "");
+        "Polygon2Polygon2IntersectionTest", "");
     IntersectionRow<AxisAlignedBox2, AxisAlignedBox2, None, &I2::FindAxisAlignedBoxAxisAlignedBox, Overlap2>(
         "AxisAlignedBox2AxisAlignedBox2IntersectionTest", "boxACornerA,boxACornerB,boxBCornerA,boxBCornerB");
     IntersectionRow<AxisAlignedBox2, Circle2, &I2::TestAxisAlignedBoxCircle, None, Pair2>(
