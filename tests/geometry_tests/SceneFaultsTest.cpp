@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Log.h"
 #include "engine/scene/World.h"
 #include "geometry_tests/scenes/RandomScenes.h"
 
@@ -53,6 +54,39 @@ TEST_F(SceneFaultsTest, StaggeredMotionStaysFiniteAtItsEdges) {
             EXPECT_TRUE(std::isfinite(child->transform.GetPosition().x)) << child->name;
         }
     }
+}
+
+// A polygon of one vertex has no area to compute, and logs 0 where the library would throw.
+TEST_F(SceneFaultsTest, APolygonOfOneVertexHasNoArea) {
+    GeometryTestBase& test = Open("Polygon2PropertiesTest", {});
+    for (GameObject* child : root->GetChildren()) {
+        if (child->name != "vertex0" && !child->GetComponent<GeometryTestBase>()) child->Destroy();
+    }
+    World::Step();
+    std::vector<std::string> lines;
+    LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.text); });
+    GizmoList gizmos;
+    GizmoRecording recording(gizmos);
+    test.OnDrawGizmos();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].rfind("Area 0,", 0), 0u) << lines[0];
+}
+
+// A segment lying in a plane gets no marker at the origin from the record's unset point.
+TEST_F(SceneFaultsTest, AComponentInThePlaneHasNoPointMarker) {
+    GeometryTestBase& test = Open("Segment3Plane3IntersectionTest", {});
+    for (GameObject* child : root->GetChildren()) {
+        if (child->name == "segmentStart") child->transform.SetPosition({-2, 0, 1});
+        if (child->name == "segmentEnd") child->transform.SetPosition({2, 0, 1});
+        if (child->name == "plane") {
+            child->transform.SetPosition({0, 0, 0});
+            child->transform.SetRotation(Quaternion::Identity);
+        }
+    }
+    GizmoList gizmos;
+    GizmoRecording recording(gizmos);
+    test.OnDrawGizmos();
+    for (const GizmoShape& shape : gizmos) EXPECT_NE(shape.kind, GizmoShape::Kind::Sphere);
 }
 
 }  // namespace

@@ -99,6 +99,9 @@ void GeometryViewer::Start() {
             if (errors.size() > kLogLines) errors.erase(errors.begin());
         } else if (inPass) {
             passLog.push_back(entry.text);
+        } else {
+            history.push_back(entry.text);
+            if (history.size() > kLogLines) history.erase(history.begin());
         }
     });
     BuildSceneList();
@@ -119,6 +122,7 @@ bool GeometryViewer::Open(const std::string& sceneName) {
     if (!scene) return false;
     if (sceneRoot) sceneRoot->Destroy();
     errors.clear();
+    history.clear();
     passLog.clear();
     sceneRoot = &GameObject::Create(scene->name, stage.Get());
     World::Guarded([&] { test = &scene->build(*sceneRoot); });
@@ -287,8 +291,10 @@ void GeometryViewer::DrawPass() {
     solids->SetMesh({Mesh::Topology::Triangles, std::move(triangles)});
 
     std::string text;
-    for (const std::string& line : errors) text += "<color=#ff7070>" + line + "</color>\n";
+    for (const std::string& line : errors) text += "ERROR " + line + "\n";
     for (size_t i = 0; i < passLog.size() && i < kLogLines; ++i) text += passLog[i] + "\n";
+    if (!history.empty()) text += "-- earlier --\n";
+    for (auto line = history.rbegin(); line != history.rend(); ++line) text += *line + "\n";
     logText->SetLiteralText(text.empty() ? "(nothing logged)" : text);
 }
 
