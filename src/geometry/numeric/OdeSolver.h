@@ -25,12 +25,12 @@ protected:
     void Differentiate(float time, std::span<const float> state, std::span<float> slope) const;
     /// to = from + duration * slope.
     void Advance(std::span<const float> from, float duration, std::span<const float> slope, std::span<float> to) const;
+    /// Throws `std::out_of_range` for a state shorter than the dimension.
+    void CheckSize(std::span<const float> state) const;
 
     std::vector<float> derivative;
 
 private:
-    void CheckSize(std::span<const float> state) const;
-
     OdeFunction function;
 };
 

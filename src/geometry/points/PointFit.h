@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "geometry/shapes/Box.h"
 #include "geometry/shapes/Linear.h"
 #include "geometry/shapes/Plane3.h"
 
