@@ -40,11 +40,12 @@ bool JoinedStartsWith(std::string_view kind, std::string_view variant, std::stri
 
 }  // namespace
 
-Tween::Tween(std::shared_ptr<TweenArgs> table) : args(std::move(table)) {}
+// The curve is there from the start, so that a table that fails to read still steps.
+Tween::Tween(std::shared_ptr<TweenArgs> table)
+    : args(std::move(table)), easeCurve(TweenCurves::Select(TweenDefaults::Get().easeKind)) {}
 
 void Tween::Awake() {
     ReadArguments();
-    realTimeStamp = Time::RealtimeSinceStartup();
 }
 
 void Tween::ReadArguments() {
@@ -107,8 +108,6 @@ void Tween::BeginTween() {
     }
     if (IsKind(TweenKind::SoundShot) && audioSource) audioSource->Play();
     running = true;
-    // Time spent waiting does not count as time run.
-    realTimeStamp = Time::RealtimeSinceStartup();
 }
 
 void Tween::Update() {
@@ -136,13 +135,12 @@ void Tween::Step() {
 }
 
 void Tween::AdvanceTime() {
-    const double now = Time::RealtimeSinceStartup();
-    const float frame = realTimeMode ? static_cast<float>(now - realTimeStamp) : Time::DeltaTime();
+    // Real time goes by the frame too, so that waits and pauses, when nothing steps, are never counted as run.
+    const float frame = realTimeMode ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     elapsed += frame;
     // A pass of no length is over as soon as it is stepped.
     const float share = duration > 0 ? elapsed / duration : 1;
     progress = reversed ? 1 - share : share;
-    realTimeStamp = now;
 }
 
 void Tween::Finish() {
@@ -227,7 +225,6 @@ void Tween::LateUpdate() {
 void Tween::OnEnable() {
     if (!paused) return;
     paused = false;
-    realTimeStamp = Time::RealtimeSinceStartup();
     if (pendingWait) Wait(pendingWait->seconds, pendingWait->restart);
 }
 

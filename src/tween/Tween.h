@@ -113,22 +113,32 @@ public:
     /// runs it.
     static void AttachTween(GameObject& object, TweenArgs table);
 
-    // Control. A kind prefix matches the start of a tween's kind and variant texts joined, in any case; a name
-    // matches exactly. With children the same goes for every object below.
+    // Control; a text given for a prefix is never taken for the children flag. A kind prefix matches the start of a
+    // tween's kind and variant texts joined, in any case; a name matches exactly. With children the same goes for every
+    // object below.
     static void StopTweens();
     static void StopTweens(GameObject& object, bool includeChildren = false);
     static void StopTweens(std::string_view prefix);
     static void StopTweens(GameObject& object, std::string_view prefix, bool includeChildren = false);
+    static void StopTweens(GameObject& object, const char* prefix, bool includeChildren = false) {
+        StopTweens(object, std::string_view(prefix), includeChildren);
+    }
     static void StopTweensNamed(std::string_view name);
     static void StopTweensNamed(GameObject& object, std::string_view name, bool includeChildren = false);
     static void PauseTweens();
     static void PauseTweens(GameObject& object, bool includeChildren = false);
     static void PauseTweens(std::string_view prefix);
     static void PauseTweens(GameObject& object, std::string_view prefix, bool includeChildren = false);
+    static void PauseTweens(GameObject& object, const char* prefix, bool includeChildren = false) {
+        PauseTweens(object, std::string_view(prefix), includeChildren);
+    }
     static void ResumeTweens();
     static void ResumeTweens(GameObject& object, bool includeChildren = false);
     static void ResumeTweens(std::string_view prefix);
     static void ResumeTweens(GameObject& object, std::string_view prefix, bool includeChildren = false);
+    static void ResumeTweens(GameObject& object, const char* prefix, bool includeChildren = false) {
+        ResumeTweens(object, std::string_view(prefix), includeChildren);
+    }
     /// Registered tables, counting those waiting, paused or between passes.
     static int CountTweens();
     static int CountTweens(std::string_view prefix);
@@ -335,7 +345,6 @@ private:
     Vector3 positionBeforeUpdate;  // Or the angles, for turns.
     Vector3 positionAfterUpdate;
     TweenColourProperty colourProperty = TweenColourProperty::Colour;
-    double realTimeStamp = 0;  // Real seconds since start-up at the last stamp.
     bool realTimeMode = false;
     Ref<RunningCoroutine> waitRoutine;
     std::optional<PendingWait> pendingWait;
