@@ -57,7 +57,7 @@ Item {
                 name: "touch_app"
                 size: 32
                 color: Theme.accent
-                anchors { right: parent.right; bottom: parent.bottom; margins: -14 }
+                anchors { right: parent.right; top: parent.top; margins: -14 }
                 SequentialAnimation on scale {
                     loops: Animation.Infinite
                     NumberAnimation { from: 1; to: 1.25; duration: 450; easing.type: Easing.OutQuad }

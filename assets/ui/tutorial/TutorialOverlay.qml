@@ -14,7 +14,7 @@ Item {
         type: "TutorialOverlay"
         fields: ({
             canvas: root, baseSortingOrder: Layer.Tutorial, raisedSortingOrder: Layer.TutorialOverPopups,
-            screenSteps: [hubStep, offersStep, fittingStep, weekStep, previewStep, qualifyingStep, raceStep, resultStep],
+            screenSteps: [hubStep, carsStep, offersStep, fittingStep, weekStep, previewStep, qualifyingStep, raceStep, resultStep],
             indexedSteps: [carDetailStep]
         })
     }
@@ -37,7 +37,20 @@ Item {
             textKey: "Tutorial.Hub.Text"
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
         }
-        TutorialHint { id: garagePointer; pageId: 102; control: "Tab:PartOffersScreen"; textKey: "Tutorial.Hub.Garage" }
+        TutorialHint { id: garagePointer; pageId: 102; control: "Tab:TeamDriversScreen"; textKey: "Tutorial.Hub.Garage" }
+    }
+    TutorialStep {
+        id: carsStep
+        screenName: "TeamDriversScreen"
+        pages: [carsMessage, offersPointer]
+        TutorialCard {
+            id: carsMessage
+            pageId: 103
+            titleKey: "Tutorial.Cars.Title"
+            textKey: "Tutorial.Cars.Text"
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
+        }
+        TutorialHint { id: offersPointer; pageId: 104; control: "Tab:PartOffersScreen"; textKey: "Tutorial.Cars.Offers" }
     }
     TutorialStep {
         id: offersStep
@@ -84,7 +97,7 @@ Item {
     TutorialStep {
         id: previewStep
         screenName: "RaceWeekendPreviewScreen"
-        pages: [previewMessage]
+        pages: [previewMessage, targetPointer]
         TutorialCard {
             id: previewMessage
             pageId: 140
@@ -92,6 +105,7 @@ Item {
             textKey: "Tutorial.Preview.Text"
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
         }
+        TutorialHint { id: targetPointer; pageId: 141; control: "firstTarget"; textKey: "Tutorial.Preview.Target" }
     }
     TutorialStep {
         id: qualifyingStep
@@ -141,7 +155,8 @@ Item {
     }
     TutorialStep {
         id: resultStep
-        screenName: "PostRaceScreen"
+        screenName: "SessionStandingsScreen"
+        requiredPageId: 160
         pages: [resultMessage]
         TutorialCard {
             id: resultMessage

@@ -14,6 +14,7 @@
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
+#include "model/game/TutorialManager.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionRunner.h"
@@ -61,6 +62,8 @@ void WithoutPopups(const std::function<void()>& work) {
 
 GameDriver::GameDriver(const GameDriverOptions& options) : UiDriver(options.window), seed(options.seed) {
     missingTexts = Localisation::textMissing.Connect([](std::string_view key) { Log::Error("No text for ", key); });
+    if (!options.tutorial)
+        tutorialSkipper = Game::GameCreated.Connect([] { Game::Current().tutorial->SetAllCompleted(true); });
     Time::Reset();
     Random::SeedAll(seed);
     App& app = App::Launch(options.dataDirectory.empty() ? temporaryDirectory.path : options.dataDirectory);

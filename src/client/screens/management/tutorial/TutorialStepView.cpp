@@ -33,7 +33,8 @@ void TutorialStepView::Refresh(Reason reason) {
         step.SetActive(due);
         if (due) {
             SetShowing(true);
-            for (const auto& page : pages) GameUtility::SetActiveIfChanged(page ? &page->GetGameObject() : nullptr, false);
+            for (const auto& page : pages)
+                GameUtility::SetActiveIfChanged(page ? &page->GetGameObject() : nullptr, false);
         }
     } else {
         if (introPage) {
@@ -74,12 +75,8 @@ void TutorialStepView::HandleEvent(TutorialEvent event, bool force) {
         case TutorialEvent::PageCompleted: return RefreshOrHide();
         case TutorialEvent::PointerOpened: return FadeIn();
         case TutorialEvent::PointerDone: return FadeOut();
-        case TutorialEvent::HintsOff:
-            SetPagesCompleted(true);
-            return Refresh(Reason::HintsOff);
-        case TutorialEvent::HintsOn:
-            ResetPages();
-            return Refresh(Reason::HintsOn);
+        case TutorialEvent::HintsOff: SetPagesCompleted(true); return Refresh(Reason::HintsOff);
+        case TutorialEvent::HintsOn: ResetPages(); return Refresh(Reason::HintsOn);
     }
 }
 

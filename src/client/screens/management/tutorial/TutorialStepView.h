@@ -53,8 +53,8 @@ protected:
     void Update() override;
 
     std::string screenName;
-    int stepYear = 2017;     // The first season of a new career.
-    int requiredPageId = 0;  // When set, the step waits until the player has completed that page.
+    int stepYear = 2017;               // The first season of a new career.
+    int requiredPageId = 0;            // When set, the step waits until the player has completed that page.
     Ref<GuidedStepTargets> introPage;  // Optional.
     std::vector<Ref<GuidedStepTargets>> pages;
     Ref<CanvasGroup> fadeGroup;

@@ -25,7 +25,7 @@ class UiLayoutCopier;
 
 class GuidedStepText : public Behaviour {
 public:
-    static constexpr std::string_view kFirstState = "?";  // A hint waits.
+    static constexpr std::string_view kFirstState = "?";        // A hint waits.
     static constexpr std::string_view kSecondState = "\u2713";  // Done.
 
     void Wire(Fields& fields) override;
