@@ -2,7 +2,9 @@
 
 #include "base/Preferences.h"
 #include "client/app/App.h"
+#include "client/screens/management/tutorial/TutorialOverlay.h"
 #include "client/screens/management/tutorial/TutorialPrompts.h"
+#include "client/screens/management/tutorial/TutorialStepView.h"
 #include "client/services/AnalyticsService.h"
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
@@ -114,6 +116,74 @@ TEST_F(TutorialTest, SkippingTheTourLeavesNoHintAndIsReportedOnce) {
     EXPECT_EQ(events[0].parameters.at("answer"), "skipped");
 
     EXPECT_EQ(Preferences::GetInt(TutorialStartPrompt::kEventPendingKey, 1), 0);  // Once per installation.
+}
+
+TEST_F(TutorialTest, TheHintSwitchActsOnlyWhenThePlayerTurnsIt) {
+    StartCareer();
+    game.Click("confirmButton");
+    game.Click("hubMessage/stack/confirmButton");
+    ASSERT_TRUE(tutorial().IsCompleted(101));
+    ASSERT_FALSE(tutorial().IsCompleted(102));
+    for (int id : {103, 104}) tutorial().SetCompleted(id, true);
+
+    // Between a screen whose hints are done and one with hints left, the switch turns by itself and must tell nobody.
+    game.Open(Screens::kTeamDrivers);
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+    game.ClickTab(Screens::kHome);
+    EXPECT_TRUE(tutorial().IsCompleted(101)) << "a read message came back";
+    EXPECT_FALSE(tutorial().IsCompleted(102));
+
+    game.Click("hintToggle");
+    EXPECT_TRUE(tutorial().IsCompleted(102));
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+    game.Click("hintToggle");
+    EXPECT_FALSE(tutorial().IsCompleted(101));
+    EXPECT_TRUE(game.Shows("Your team's home"));
+}
+
+TEST_F(TutorialTest, ARaceHintHoldsTheClockOnlyWhileItShows) {
+    game.StartCareer();
+    game.StartQualifying();
+    const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
+    const RaceTutorialStepView& step =
+        Required(overlay.GetGameObject().GetComponentsInChildren<RaceTutorialStepView>().front());
+    const GameClock& clock = *Game::Current().clock;
+    EXPECT_TRUE(game.Shows("Qualifying"));
+    EXPECT_TRUE(step.HoldsPause());
+
+    // However it is hidden, a hint that held the race lets it go.
+    game.Open(Screens::kRaceStandings);
+    EXPECT_FALSE(step.HoldsPause());
+    EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup)) << "a hint that was left behind still holds the race";
+    game.Open(Screens::kRace);
+    EXPECT_TRUE(step.HoldsPause());
+    EXPECT_TRUE(clock.IsPausedBy(PauseReason::Popup));
+    tutorial().ShowIndexedStep(0);
+    EXPECT_FALSE(step.HoldsPause());
+    EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup));
+    tutorial().HideIndexedStep(0);
+    EXPECT_TRUE(step.HoldsPause());
+
+    game.Click("qualifyingIntro/stack/confirmButton");
+    EXPECT_FALSE(step.HoldsPause());
+    EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup));
+    EXPECT_TRUE(tutorial().IsCompleted(150));
+}
+
+TEST_F(TutorialTest, TheChassisPopupIsExplainedAboveItselfUntilItCloses) {
+    game.StartCareer();
+    game.Open(Screens::kTeamDrivers);
+    game.Click("car0/detailButton");
+    EXPECT_TRUE(game.Shows("Chassis stats"));
+    ASSERT_EQ(TutorialControls().size(), 1u);
+    EXPECT_THAT(TutorialControls().front().path, testing::HasSubstr("carDetailMessage"));
+    game.SavePicture("tutorial-chassis.png");
+
+    game.Click("closeButton");
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("Chassis stats"));
+    EXPECT_TRUE(game.Shows("Your cars")) << "the screen's own hints come back";
+    EXPECT_FALSE(tutorial().IsCompleted(200));
 }
 
 }  // namespace

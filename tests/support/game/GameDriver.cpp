@@ -62,12 +62,13 @@ void WithoutPopups(const std::function<void()>& work) {
 
 GameDriver::GameDriver(const GameDriverOptions& options) : UiDriver(options.window), seed(options.seed) {
     missingTexts = Localisation::textMissing.Connect([](std::string_view key) { Log::Error("No text for ", key); });
-    if (!options.tutorial)
-        tutorialSkipper = Game::GameCreated.Connect([] { Game::Current().tutorial->SetAllCompleted(true); });
     Time::Reset();
     Random::SeedAll(seed);
     App& app = App::Launch(options.dataDirectory.empty() ? temporaryDirectory.path : options.dataDirectory);
     app.GetGameObject().AddComponent<WorkerWaiter>();
+    // After the launch, so that the overlay has registered the pages of a new career by then.
+    if (!options.tutorial)
+        tutorialSkipper = Game::GameCreated.Connect([] { Game::Current().tutorial->SetAllCompleted(true); });
     Localisation::SetLanguage(options.language);
     Settle();
 }
