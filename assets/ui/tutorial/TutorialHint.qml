@@ -23,13 +23,23 @@ Item {
         })
     }
 
-    Rectangle {
+    // Dims all but the control, and holds back presses elsewhere.
+    Item {
         id: dim
         anchors.fill: parent
-        color: Theme.scrim
         opacity: 0
         enabled: false
         Blocker {}
+        Rectangle { color: Theme.scrim; width: parent.width; height: placement.y }
+        Rectangle { color: Theme.scrim; y: placement.y + placement.height; width: parent.width; height: parent.height - y }
+        Rectangle { color: Theme.scrim; y: placement.y; width: placement.x; height: placement.height }
+        Rectangle {
+            color: Theme.scrim
+            x: placement.x + placement.width
+            y: placement.y
+            width: parent.width - x
+            height: placement.height
+        }
     }
 
     Item {

@@ -74,7 +74,7 @@ Item {
             pageId: 120
             titleKey: "Tutorial.Fitting.Title"
             textKey: "Tutorial.Fitting.Text"
-            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 180 }
         }
     }
     // Back at the hub, once the garage has been seen: on to the race.

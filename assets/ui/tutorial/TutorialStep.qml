@@ -1,7 +1,8 @@
 import QtQuick
 import Undercut
 
-// One step of the tutorial over one screen: a dimming behind its pages, which a pointer fades in.
+// One step of the tutorial over one screen. While a pointer is open, a layer behind the pages holds back presses; the
+// pointer itself dims all but its control.
 Item {
     id: root
 
@@ -28,7 +29,7 @@ Item {
     Rectangle {
         id: dim
         anchors.fill: parent
-        color: Theme.scrim
+        color: "transparent"
         opacity: 0
         enabled: false
         Blocker {}
