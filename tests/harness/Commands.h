@@ -8,6 +8,8 @@ namespace undercut {
 
 /// One weekend on the model alone.
 void RunRaceCommand(const HarnessOptions& options);
+/// Seasons of a career through the real screens.
+void RunCareerCommand(const HarnessOptions& options);
 /// A picture of every screen and popup.
 void RunGalleryCommand(const HarnessOptions& options);
 /// Random play from the main menu on.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/Money.h"
+#include "base/RandomUtil.h"
+#include "support/game/GameDriver.h"
+
+namespace undercut {
+
+/// Plays a career season after season through the real screens, as a player who knows the game would.
+///
+/// An idle manager presses only what the game asks for: continue, the popups' answers, the cars' first runs and the
+/// start. A keen one also signs, hires, scouts, buys, designs, fits, upgrades, spends points, signs sponsors and
+/// takes promotion. Races run at once between two frames, with the orders that a sensible pit wall would give.
+class CareerPlayer {
+public:
+    enum class Manager { Idle, Keen };
+
+    /// What a season came to, as the harness prints it.
+    struct SeasonReport {
+        int year = 0;
+        int tier = 0;
+        int position = 0;  // Of the player's team, in its own series.
+        Money balance = 0;
+        std::array<std::array<int, 10>, 3> teamPoints{};  // By tier, by standing.
+    };
+
+    CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed);
+
+    /// From the main menu, through a new career in the first slot, to the hub.
+    void StartCareer();
+    /// Plays on until the hub of the next season's first week, and reports the season just ended.
+    SeasonReport PlaySeason();
+
+    /// The decisions taken so far, by name, for a keen manager.
+    const std::map<std::string, int>& GetDecisions() const { return decisions; }
+
+private:
+    /// One press, or one session run to its end.
+    void Act();
+    void PlaySession();
+    /// What a player does when continue is not yet on offer.
+    void ChooseWhatContinueWaitsFor();
+    void ManageWeek();
+    void Try(const std::string& decision, const std::function<bool()>& action);
+    SeasonReport Report() const;
+
+    GameDriver& game;
+    Manager manager;
+    RandomSource dice;
+    int managedWeek = -1;
+    std::map<std::string, int> decisions;
+};
+
+}  // namespace undercut
