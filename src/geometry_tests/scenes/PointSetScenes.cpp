@@ -198,6 +198,8 @@ bool SimpleContains(const Polygon2& polygon, Vector2 point) {
     SceneRegistry::AddPlain<PointSetShapeTest<V3, &PointFit::OrthogonalPlane3>>("PlaneFit3Test");
     SceneRegistry::AddPlain<PointSetShapeTest<V2, &AxisAlignedBox2::CreateFromPoints>>("AxisAlignedBox2PointsTest");
     SceneRegistry::AddPlain<PointSetShapeTest<V3, &AxisAlignedBox3::CreateFromPoints>>("AxisAlignedBox3PointsTest");
+    SceneRegistry::AddPlain<PointSetShapeTest<V2, &Box2::CreateFromPoints>>("Box2PointsTest");
+    SceneRegistry::AddPlain<PointSetShapeTest<V3, &Box3::CreateFromPoints>>("Box3PointsTest");
     SceneRegistry::AddPlain<
         PointSetShapeTest<V2, &Circle2::CreateFromPointsAxisAligned, &Circle2::CreateFromPointsAverage>>(
         "Circle2PointsTest");
@@ -208,9 +210,13 @@ bool SimpleContains(const Polygon2& polygon, Vector2 point) {
     SceneRegistry::AddPlain<ConvexHullTest<V3>>("ConvexHull3Test");
     SceneRegistry::AddPlain<ConcaveHull2Test>("ConcaveHull2Test");
 
+    Paired<MergeTest<Box2>, Box2, Box2>("Box2MergeTest", "boxA,boxB");
+    Paired<MergeTest<Box3>, Box3, Box3>("Box3MergeTest", "boxA,boxB");
     Paired<MergeTest<Circle2>, Circle2, Circle2>("Circle2MergeTest", "circleA,circleB");
     Paired<MergeTest<Sphere3>, Sphere3, Sphere3>("Sphere3MergeTest", "sphereA,sphereB");
 
+    Paired<CircleTriangleTest<Triangle2, Circle2>, Triangle2, V3>("Circle2TriangleTest", "vertex0,vertex1,vertex2");
+    Paired<CircleTriangleTest<Triangle3, Circle3>, Triangle3, V3>("Circle3TriangleTest", "vertex0,vertex1,vertex2");
     Paired<Sphere3TetrahedronTest, Triangle3, V3>("Sphere3TetrahedronTest", "vertex0,vertex1,vertex2,vertex3");
 
     Containing<AxisAlignedBox2, &PlainContains<AxisAlignedBox2>>("AxisAlignedBox2ContainsTest",
