@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/GameObject.h"
-#include "tween/Gizmos.h"
 #include "tween/Tween.h"
 
 namespace undercut {
@@ -88,7 +88,7 @@ float Tween::MeasurePathLength(const std::vector<TransformRef>& nodes) {
 
 void Tween::DrawPolyline(const std::vector<Vector3>& points, std::optional<Color> colour) {
     if (points.empty()) return;
-    Gizmos::SetColour(colour.value_or(TweenDefaults::Get().gizmoColour));
+    Gizmos::color = colour.value_or(TweenDefaults::Get().gizmoColour);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) Gizmos::DrawLine(points[i], points[i + 1]);
 }
 
@@ -103,7 +103,7 @@ void Tween::DrawSpline(const std::vector<Vector3>& nodes, std::optional<Color> c
         return;
     }
     const std::vector<Vector3> extended = ExtendPathNodes(nodes);
-    Gizmos::SetColour(colour.value_or(TweenDefaults::Get().gizmoColour));
+    Gizmos::color = colour.value_or(TweenDefaults::Get().gizmoColour);
     const int samples = static_cast<int>(nodes.size()) * 20;
     Vector3 previous = InterpolatePath(extended, 0);
     for (int i = 1; i <= samples; ++i) {

@@ -13,7 +13,7 @@
 #include "geometry/shapes/Circle3.h"
 #include "geometry/shapes/Polygon.h"
 #include "geometry/shapes/Rectangle3.h"
-#include "geometry_tests/common/Gizmos.h"
+#include "engine/render/Gizmos.h"
 #include "geometry_tests/common/TestFields.h"
 
 namespace undercut::geometry_tests {

@@ -5,7 +5,7 @@
 #include "base/Color.h"
 #include "base/Matrix4x4.h"
 
-namespace undercut::geometry_tests {
+namespace undercut {
 
 /// One figure of a gizmo pass, already placed in the world.
 struct GizmoShape {
@@ -21,8 +21,8 @@ struct GizmoShape {
 };
 using GizmoList = std::vector<GizmoShape>;
 
-/// What a test draws in its gizmo pass. The figures go to the list of the current `GizmoRecording`, which the viewer
-/// shows and a test reads; with none, they are dropped, so every scene also runs without a window.
+/// Debugging figures in world space, for a viewer to show: the geometry test scenes and the paths draw them. The
+/// figures go to the list of the current `GizmoRecording`; with none, they are dropped, so all runs without a window.
 class Gizmos {
 public:
     static void DrawLine(Vector3 from, Vector3 to);
@@ -52,4 +52,4 @@ private:
     GizmoList* previous;
 };
 
-}  // namespace undercut::geometry_tests
+}  // namespace undercut

@@ -1,6 +1,6 @@
-#include "geometry_tests/common/Gizmos.h"
+#include "engine/render/Gizmos.h"
 
-namespace undercut::geometry_tests {
+namespace undercut {
 namespace {
 
 GizmoList* current = nullptr;
@@ -43,4 +43,4 @@ GizmoList* GizmoRecording::Current() {
     return current;
 }
 
-}  // namespace undercut::geometry_tests
+}  // namespace undercut
