@@ -579,6 +579,14 @@ TEST(TweenPathTest, ExtendsMeasuresAndDrawsPaths) {
         Tween::DrawPolyline(line, Color::Red);
     }
     EXPECT_EQ(polyline.size(), 2u);
+    const LogCapture log;
+    {
+        const GizmoRecording recording(polyline);
+        Tween::DrawPolylineWithGizmos(line);
+        Tween::DrawSplineWithHandles(line);  // Handles exist only in an editor: an error a segment, no line.
+    }
+    EXPECT_EQ(polyline.size(), 4u);
+    EXPECT_EQ(log.errors.size(), 60u);
 }
 
 TEST_F(TweenTest, PerFrameUpdatesSmoothFromRestAndFollowersStepByShare) {
