@@ -112,11 +112,10 @@ std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Translated, TextTablesTest,
-                         testing::Values(Language::English, Language::French, Language::Italian, Language::Spanish),
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextTablesTest,
+                         testing::Values(Language::English, Language::French, Language::Italian, Language::German,
+                                         Language::Spanish, Language::Portuguese, Language::Russian),
                          NameOf);
-INSTANTIATE_TEST_SUITE_P(DISABLED_AwaitingMerge, TextTablesTest,
-                         testing::Values(Language::German, Language::Portuguese, Language::Russian), NameOf);
 
 }  // namespace
 }  // namespace undercut
