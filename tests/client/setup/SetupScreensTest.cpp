@@ -1,10 +1,14 @@
+#include "client/app/modes/SceneLoadGameMode.h"
 #include "client/screens/management/editors/Pickers.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
+#include "model/game/GameClock.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/SetupActions.h"
 
@@ -59,6 +63,27 @@ TEST_F(SetupScreensTest, NamesAreKeptAsTypedAndBlankOnesHoldTheSetUp) {
     EXPECT_EQ(Game::Current().player->firstName, first);
     EXPECT_EQ(Game::Current().player->lastName, last);
     EXPECT_EQ(Game::PlayerTeam().name, team);
+}
+
+TEST_F(SetupScreensTest, ASecondCareerAfterQuittingShowsNothingOfTheFirst) {
+    PlayMenuToHub(game, {.slot = SaveSlot::First, .firstName = "Arvid", .lastName = "Quist", .teamName = "Quist GP"});
+    const int firstWeek = Game::Current().clock->GetCurrentWeek();
+    game.SimulateWeekends(2);
+    SceneLoadGameMode::SwitchToMenu();
+    game.Settle();
+
+    PlayMenuToHub(game, {.slot = SaveSlot::Second, .firstName = "Berit", .lastName = "Lund", .teamName = "Lund Works"});
+    EXPECT_EQ(Game::Current().finance->GetBalance(), FinanceLedger::kStartingBalance);
+    EXPECT_EQ(Game::Current().clock->GetCurrentWeek(), firstWeek);
+    EXPECT_EQ(Game::PlayerChampionship().currentEventIndex, 0);
+    EXPECT_EQ(Game::PlayerTeam().name, "Lund Works");
+    for (const Team* team : Game::Current().teams->GetTeams()) EXPECT_NE(team->name, "Quist GP");
+    for (const std::string_view screen : {Screens::kHome, Screens::kRecentFeed}) {
+        game.ClickTab(screen);
+        EXPECT_TRUE(game.Shows("Lund")) << screen;
+        EXPECT_FALSE(game.Shows("Quist")) << screen;
+        EXPECT_FALSE(game.Shows("Arvid")) << screen;
+    }
 }
 
 TEST_F(SetupScreensTest, CancellingThePickerKeepsTheSchemeChosenBeforeIt) {
