@@ -2,11 +2,13 @@
 #include "client/app/App.h"
 #include "client/audio/AudioManager.h"
 #include "client/services/AnalyticsService.h"
+#include "client/services/CloudSaveManager.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
 #include "engine/Ui.h"
 #include "engine/media/AudioSource.h"
 #include "model/people/player/PlayerProgression.h"
+#include "model/save/SaveSystem.h"
 #include "support/game/GameTest.h"
 
 namespace undercut {
@@ -67,6 +69,24 @@ TEST_F(ShellTest, EachDialogRunsItsOwnAnswerOnce) {
         game.Click(label);
     }
     EXPECT_EQ(answers, "+B-A");
+}
+
+TEST_F(ShellTest, ADamagedCloudCopyLeavesItsSlotAsItWasAndSaysSo) {
+    game.StartCareer();
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    ASSERT_TRUE(saves.SaveGame());
+    game.Settle();
+    const std::optional<std::string> before = Files::Read(saves.GetSlotPath(SaveSlot::First));
+    ASSERT_TRUE(before);
+
+    CloudSaveManager& cloud = *App::get_Instance().cloudSaves;
+    Files::WriteAtomically(cloud.store.GetCopyPath(SaveSlot::First), before->substr(0, before->size() / 2));
+    cloud.Refresh();
+    game.StepSeconds(1);
+    ASSERT_TRUE(cloud.Download(SaveSlot::First));
+    game.StepSeconds(1);
+    EXPECT_EQ(Files::Read(saves.GetSlotPath(SaveSlot::First)), before);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Cloud.BadCopy")));
 }
 
 TEST_F(ShellTest, ACuePlaysEveryClipBeforeAnyAgain) {
