@@ -108,6 +108,25 @@ TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {
     }
 }
 
+TEST_F(PitWallTest, TheMenuAndTheOptionsLiftOnlyTheirOwnPause) {
+    game.StartSingleEvent();
+    GameClock& clock = *Game::Current().clock;
+    for (const bool wasPaused : {false, true}) {
+        SCOPED_TRACE(wasPaused);
+        wasPaused ? clock.Pause(PauseReason::Player) : clock.Resume(PauseReason::Player);
+        game.Click("menuButton");
+        EXPECT_TRUE(IsPaused());
+        game.Click("hideButton");
+        EXPECT_EQ(IsPaused(), wasPaused);
+    }
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    EXPECT_TRUE(clock.IsPausedBy(PauseReason::Popup));
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+    EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup));
+}
+
 TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     GoToGarage(kRefuellingTeam);
     const DriverCar& car = GetCar(1);

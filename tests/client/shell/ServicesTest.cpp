@@ -57,16 +57,22 @@ using ShellTest = GameTest;
 
 TEST_F(ShellTest, EachDialogRunsItsOwnAnswerOnce) {
     std::string answers;
-    for (const std::string name : {"A", "B"}) {
+    std::function<void(const std::string&)> ask = [&](const std::string& name) {
         NativeDialogs::ShowDialog(
-            name, "?", "Yes " + name, "No " + name, [&, name] { answers += "+" + name; },
+            name, "?", "Yes " + name, "No " + name,
+            [&, name] {
+                answers += "+" + name;
+                if (name == "B") ask("C");  // Asked from within an answer, it keeps its own.
+            },
             [&, name] { answers += "-" + name; });
-    }
-    for (const char* label : {"Yes B", "No A"}) {
+    };
+    ask("A");
+    ask("B");
+    for (const char* label : {"Yes B", "No C", "No A"}) {
         game.StepSeconds(0.5f);
         game.Click(label);
     }
-    EXPECT_EQ(answers, "+B-A");
+    EXPECT_EQ(answers, "+B-C-A");
 }
 
 TEST_F(ShellTest, ACuePlaysEveryClipBeforeAnyAgain) {
