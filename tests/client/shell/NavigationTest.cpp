@@ -1,6 +1,7 @@
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
 #include "client/screens/shell/IntroVideoScreen.h"
+#include "client/ui/navigation/VideoOverlay.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
@@ -92,6 +93,13 @@ TEST_F(NavigationTest, AClipWithoutANameGoesOnAtEveryShowing) {
         EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
         game.Open(Screens::kMainMenu);
     }
+}
+
+TEST_F(NavigationTest, ATrackBackgroundWithoutAGameStaysPlain) {
+    VideoOverlay& background = UiManager::get_Instance().get_Background();
+    for (const BackgroundKind kind :
+         {BackgroundKind::TrackFlyby, BackgroundKind::TrackLive, BackgroundKind::TrackOrbit})
+        EXPECT_NO_THROW(background.PlayVideo(kind));
 }
 
 TEST_F(NavigationTest, EveryScreenLoadsWithAllItsFieldsWired) {
