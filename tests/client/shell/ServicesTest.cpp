@@ -35,10 +35,20 @@ TEST(Services, OptionsExperienceAndAchievementsOutlastTheRun) {
         UnlockAchievement(Achievement::PartBought);
         game.StepSeconds(1);
         EXPECT_TRUE(game.Shows("Off the shelf"));
+
+        game.Click("optionsButton");
+        game.Click("effectsToggle");
+        game.Click("nextLanguageButton");
+        game.Continue();
+        EXPECT_NE(Localisation::GetLanguage(), Language::English);
     }
+    const Language chosen = Localisation::GetLanguage();
+    Localisation::SetLanguage(Language::English);
     const GameDriver game({.dataDirectory = data.path});
+    EXPECT_EQ(Localisation::GetLanguage(), chosen);
+    Localisation::SetLanguage(Language::English);
     EXPECT_TRUE(IsMuted(*AudioManager::get_Instance().musicPlayer));
-    EXPECT_FALSE(IsMuted(*AudioManager::get_Instance().popupCue));
+    EXPECT_TRUE(IsMuted(*AudioManager::get_Instance().popupCue));
     EXPECT_GT(experience, 0);
     EXPECT_EQ(App::get_Instance().playerProgression->GetExperience(), experience);
     EXPECT_TRUE(IsAchievementUnlocked(Achievement::PartBought));
