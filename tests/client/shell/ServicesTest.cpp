@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "base/Files.h"
 #include "client/app/App.h"
 #include "client/audio/AudioManager.h"
@@ -6,7 +8,9 @@
 #include "client/services/NativeDialogs.h"
 #include "engine/Ui.h"
 #include "engine/media/AudioSource.h"
+#include "engine/platform/Application.h"
 #include "model/people/player/PlayerProgression.h"
+#include "model/save/SaveSystem.h"
 #include "support/game/GameTest.h"
 
 namespace undercut {
@@ -61,6 +65,23 @@ TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
     EXPECT_FALSE(ReportScore(Leaderboard::PlayTime, 10));
     game.Click("achievementsButton");
     EXPECT_TRUE(game.Shows("Not signed in"));
+}
+
+TEST(Services, QuittingDuringASaveLetsItFinish) {
+    const TemporaryDirectory data;
+    {
+        GameDriver game({.dataDirectory = data.path});
+        game.StartCareer();
+        SaveSystem& saves = *App::get_Instance().saveSystem;
+        for (const SaveFileKind kind : {SaveFileKind::Main, SaveFileKind::Backup})
+            std::filesystem::remove(saves.GetSlotPath(SaveSlot::First, kind));
+        ASSERT_TRUE(saves.SaveGame());
+        Application::Quit();  // What closing the window does.
+    }
+    const GameDriver game({.dataDirectory = data.path});
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    saves.LoadSaveSlots();
+    EXPECT_FALSE(saves.IsSlotEmpty(SaveSlot::First));
 }
 
 using ShellTest = GameTest;
