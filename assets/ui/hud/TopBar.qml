@@ -28,6 +28,7 @@ Item {
             spacing: Theme.margin
 
             HStack {
+                Layout.minimumWidth: implicitWidth // The title and the date are never cut; a message wraps instead.
                 spacing: 10
 
                 IconButton { id: backButton; icon: "arrow_back"; color: "transparent" }
@@ -40,13 +41,19 @@ Item {
             }
             HStack {
                 id: messageObject
-                Layout.fillWidth: false
                 Layout.maximumWidth: 480
                 spacing: Theme.smallGap
                 visible: false
 
                 Icon { name: "info"; size: 20; color: Theme.warning }
-                Label { id: messageText; color: Theme.warning; font.pixelSize: Theme.smallSize }
+                Label {
+                    id: messageText
+                    Layout.fillWidth: true
+                    color: Theme.warning
+                    font.pixelSize: Theme.smallSize
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                }
             }
             SessionInfoLabel { id: sessionObject; CurrentEventHeader { visible: !sessionObject.shown } }
             DevelopmentStatusPanel { id: workObject }
