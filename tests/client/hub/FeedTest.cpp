@@ -4,6 +4,7 @@
 #include "client/screens/management/feed/LinkedTextHandler.h"
 #include "model/game/GameCounters.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 namespace {
@@ -66,6 +67,21 @@ TEST_F(FeedScreensTest, PostsNameAPartInWords) {
     feed().Post(FeedCategory::RivalUpgrade);
     EXPECT_THAT(feed().GetRecentEntries().back()->content,
                 testing::HasSubstr(Localisation::GetEnumText(CarPartType::FrontWing)));
+}
+
+TEST_F(FeedScreensTest, AConfirmedLanguageRelabelsTheScreensAtOnceAndLeavesPostsAsWritten) {
+    const std::string posted = Localisation::GetText("Hud.Balance");  // Written as the post went up.
+    feed().AddFeedEntry(FeedValueEntry::Kind::Sponsor, 1, posted, false);
+    game.Open(Screens::kOptions);
+    game.Click("nextLanguageButton");
+    game.Continue();
+    const Language chosen = Localisation::GetLanguage();
+    ASSERT_NE(chosen, Language::English);
+    game.Open(Screens::kHome);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Hud.Balance")));
+    EXPECT_FALSE(game.Shows(posted));
+    EXPECT_EQ(feed().GetRecentEntries().back()->content, posted);
+    Localisation::SetLanguage(Language::English);
 }
 
 }  // namespace
