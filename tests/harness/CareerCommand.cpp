@@ -42,6 +42,7 @@ void RunCareerCommand(const HarnessOptions& options) {
                                           {"saveBytes", GetSaveBytes()},
                                           {"residentMb", ProcessUsage::ResidentMb()},
                                           {"wallSeconds", stopwatch.Seconds()}};
+        fmt::print(stderr, "money {}\n", nlohmann::json(report.money).dump());
         fmt::print("{}\n", line.dump());
         std::fflush(stdout);
     }

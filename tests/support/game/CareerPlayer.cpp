@@ -6,7 +6,10 @@
 #include <ranges>
 
 #include "client/ui/navigation/ScreenNames.h"
+#include "model/car/Car.h"
+#include "model/car/CarPart.h"
 #include "model/car/PartTypeTable.h"
+#include "model/car/development/MidSeasonReview.h"
 #include "model/car/development/PartDesignOffice.h"
 #include "model/car/offers/PartOffer.h"
 #include "model/car/offers/PartOffers.h"
@@ -106,8 +109,9 @@ void CareerPlayer::Act() {
 
 void CareerPlayer::ChooseWhatContinueWaitsFor() {
     // A weekend starts once one of the sponsors' targets is chosen; a keen manager aims higher.
+    // Some weekends offer a single target.
     if (game.GetScreenName() == Screens::kRaceWeekendPreview &&
-        game.Press(manager == Manager::Keen ? "secondTarget" : "firstTarget"))
+        ((manager == Manager::Keen && game.Press("secondTarget")) || game.Press("firstTarget")))
         return;
     // A finished design, or a part that an event gave, waits for a car; the first car gets it.
     if (game.GetScreenName() == Screens::kPartFitting && game.Press("car0")) return;
@@ -147,7 +151,18 @@ void CareerPlayer::ManageWeek() {
         break;
     }
 
+    if (week % 3 == 0) ManageLineUp();
+
     if (Balance() < kReserve) return;
+    // Next year's car: once the season is past its middle, as much as the cap takes and a third of the spare money.
+    const MidSeasonReview& review = *Game::Current().midSeasonReview;
+    if (investedYear != Game::Current().clock->GetYear() && review.IsAvailable()) {
+        investedYear = Game::Current().clock->GetYear();
+        const auto levels = static_cast<int>((Balance() - kReserve) / 3 / MidSeasonReview::kCostPerInvestmentLevel);
+        if (levels > 0)
+            Try("invest in next year's car", [&] { return GarageActions::InvestInNextCar(game, levels), true; });
+    }
+
     const UpgradeManager& upgrades = *Game::Current().upgrades;
     for (int index = 0; index < kUpgradeCount; ++index) {
         const auto id = static_cast<UpgradeId>(index);
@@ -176,15 +191,23 @@ void CareerPlayer::ManageWeek() {
             Try("design a part", [&] { return GarageActions::DesignPart(game, type, kRoles), true; });
         }
     }
-    if (office.HasFinishedJob()) Try("fit a design", [&] { return GarageActions::FitFinishedDesign(game, 0), true; });
+    if (office.HasFinishedJob()) {
+        const int seat = WeakerCar(office.GetFinishedPartType());
+        Try("fit a design", [&] { return GarageActions::FitFinishedDesign(game, seat), true; });
+    }
 
     if (week % 4 == 0) {
+        // A part on sale is worth its price only where it beats what the car carries.
         const auto offers = Game::Current().partOffers->GetCurrentOffers();
-        const auto affordable = std::ranges::find_if(offers, [](const auto& offer) {
-            return !offer->heldBack && !offer->bought && offer->GetPrice() < (Balance() - kReserve) / 4;
+        const auto better = std::ranges::find_if(offers, [this](const auto& offer) {
+            const CarPartType type = offer->part->type;
+            return !offer->heldBack && !offer->bought && offer->GetPrice() < (Balance() - kReserve) / 4 &&
+                   offer->part->level > Game::PlayerTeam().GetCar(WeakerCar(type)).GetPart(type).level;
         });
-        if (affordable != offers.end())
-            Try("buy and fit a part", [&] { return GarageActions::BuyAndFitPart(game, **affordable, 1), true; });
+        if (better != offers.end()) {
+            const int seat = WeakerCar((*better)->part->type);
+            Try("buy and fit a part", [&] { return GarageActions::BuyAndFitPart(game, **better, seat), true; });
+        }
     }
     if (week % 8 == 2) Try("swap parts", [&] { return GarageActions::SwapParts(game, CarPartType::Brakes), true; });
 
@@ -195,17 +218,31 @@ void CareerPlayer::ManageWeek() {
     }
     if (week % 13 == 3 && Balance() > 2 * kReserve)
         Try("scout prospects", [&] { return PeopleActions::ScoutProspects(game), true; });
+}
 
-    // Once in a while, the best driver who will talk, in place of the weaker seat if they are better.
-    if (week % 13 == 8 && Balance() > 2 * kReserve) {
-        const PersonList<Driver> market = DriverSearch().Find();
-        const float weaker =
-            std::min(team.GetSeatedDriver(0).stats.GetAbility(), team.GetSeatedDriver(1).stats.GetAbility());
-        if (!market.empty() && market.front()->stats.GetAbility() > weaker) {
-            Driver& target = *market.front();
-            Try("sign a driver", [&] { return PeopleActions::SignDriver(game, target); });
-        }
+void CareerPlayer::ManageLineUp() {
+    // The best driver who will talk takes the weaker seat if they are better; otherwise a driver whose contract ends
+    // this season, or an unpaid stand-in, is offered a new one.
+    Team& team = Game::PlayerTeam();
+    const PersonList<Driver> market = DriverSearch().Find();
+    const float weaker =
+        std::min(team.GetSeatedDriver(0).stats.GetAbility(), team.GetSeatedDriver(1).stats.GetAbility());
+    if (!market.empty() && market.front()->stats.GetAbility() > weaker) {
+        Driver& target = *market.front();
+        Try("sign a driver", [&] { return PeopleActions::SignDriver(game, target); });
+        return;
     }
+    const int year = Game::Current().clock->GetYear();
+    for (int seat = 0; seat < 2; ++seat) {
+        Driver& driver = team.GetSeatedDriver(seat);
+        if (!driver.contract.interim && driver.contract.endYear <= year)
+            Try("renew a driver", [&] { return PeopleActions::SignDriver(game, driver); });
+    }
+}
+
+int CareerPlayer::WeakerCar(CarPartType type) {
+    const Team& team = Game::PlayerTeam();
+    return team.GetCar(1).GetPart(type).level < team.GetCar(0).GetPart(type).level ? 1 : 0;
 }
 
 void CareerPlayer::Try(const std::string& decision, const std::function<bool()>& action) {
@@ -226,6 +263,10 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
     report.year = Game::Current().clock->GetYear();
     report.tier = own.GetTier();
     report.balance = Balance();
+    for (int index = 0; index < kFinanceCategoryCount; ++index) {
+        const auto category = static_cast<FinanceCategory>(index);
+        report.money[std::string(TextKeyOf(category))] = Game::Current().finance->GetCategoryTotal(category);
+    }
     for (int tier = 0; tier < kTierCount; ++tier) {
         const Championship& championship = *Game::Current().championships->GetChampionshipByTier(tier);
         std::vector<int> points;

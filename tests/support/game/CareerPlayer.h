@@ -7,6 +7,7 @@
 
 #include "base/Money.h"
 #include "base/RandomUtil.h"
+#include "model/car/CarPartType.h"
 #include "support/game/GameDriver.h"
 
 namespace undercut {
@@ -27,6 +28,7 @@ public:
         int position = 0;  // Of the player's team, in its own series.
         Money balance = 0;
         std::array<std::array<int, 10>, 3> teamPoints{};  // By tier, by standing.
+        std::map<std::string, Money> money;               // The season's totals, by ledger category.
     };
 
     CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed);
@@ -46,6 +48,10 @@ private:
     /// What a player does when continue is not yet on offer.
     void ChooseWhatContinueWaitsFor();
     void ManageWeek();
+    /// Keeps both seats filled with the best drivers that the team can sign.
+    void ManageLineUp();
+    /// The car whose part of that type is the weaker, 0 on a tie.
+    static int WeakerCar(CarPartType type);
     void Try(const std::string& decision, const std::function<bool()>& action);
     SeasonReport Report() const;
 
@@ -53,6 +59,7 @@ private:
     Manager manager;
     RandomSource dice;
     int managedWeek = -1;
+    int investedYear = -1;
     std::map<std::string, int> decisions;
 };
 

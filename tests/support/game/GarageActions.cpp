@@ -109,6 +109,15 @@ void BuyUpgrade(GameDriver& game, UpgradeId id) {
     game.AnswerPopups();
 }
 
+void InvestInNextCar(GameDriver& game, int levels) {
+    OpenCarsTab(game, Screens::kInvestment);
+    int chosen = 0;
+    while (chosen < levels && game.Press("plusButton")) ++chosen;
+    if (chosen == 0) return;
+    game.Click("investButton");
+    game.AnswerPopups();
+}
+
 void AskToSignSponsor(GameDriver& game, const SponsorDeal& offer) {
     if (game.GetScreenName() != Screens::kHome) game.ClickTab(Screens::kHome);
     game.ClickTab(Screens::kSponsors);
