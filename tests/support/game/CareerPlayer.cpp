@@ -42,6 +42,8 @@ namespace {
 constexpr int kMostIdlePresses = 200;
 /// Money that a keen manager keeps back, so that a purchase never leaves the team unable to race.
 constexpr Money kReserve = 2'500'000;
+/// How much abler than the weaker seat a driver must be to be signed in the middle of a contract.
+constexpr float kDriverMargin = 1.5f;
 
 GameStateId CurrentState() {
     return GameStateManager::CurrentId();
@@ -154,11 +156,11 @@ void CareerPlayer::ManageWeek() {
     if (week % 3 == 0) ManageLineUp();
 
     if (Balance() < kReserve) return;
-    // Next year's car: once the season is past its middle, as much as the cap takes and a third of the spare money.
+    // Next year's car: once the season is past its middle, as much as the cap takes and half the spare money.
     const MidSeasonReview& review = *Game::Current().midSeasonReview;
     if (investedYear != Game::Current().clock->GetYear() && review.IsAvailable()) {
         investedYear = Game::Current().clock->GetYear();
-        const auto levels = static_cast<int>((Balance() - kReserve) / 3 / MidSeasonReview::kCostPerInvestmentLevel);
+        const auto levels = static_cast<int>((Balance() - kReserve) / 2 / MidSeasonReview::kCostPerInvestmentLevel);
         if (levels > 0)
             Try("invest in next year's car", [&] { return GarageActions::InvestInNextCar(game, levels), true; });
     }
@@ -185,10 +187,12 @@ void CareerPlayer::ManageWeek() {
         if (!designable.empty()) {
             const CarPartType type =
                 designable[static_cast<size_t>(RandomUtil::Range(dice, 0, static_cast<int>(designable.size())))];
-            constexpr GarageActions::DesignRoles kRoles{GarageActions::DesignRole::Level,
-                                                        GarageActions::DesignRole::Condition,
-                                                        GarageActions::DesignRole::Level};
-            Try("design a part", [&] { return GarageActions::DesignPart(game, type, kRoles), true; });
+            // A new part starts worn unless two of the staff work on its condition, which a worn car needs.
+            using enum GarageActions::DesignRole;
+            constexpr int kWornCondition = 70;
+            const bool worn = team.GetCar(WeakerCar(type)).GetPart(type).GetCondition() < kWornCondition;
+            const GarageActions::DesignRoles roles{worn ? Condition : Level, Condition, Level};
+            Try("design a part", [&] { return GarageActions::DesignPart(game, type, roles), true; });
         }
     }
     if (office.HasFinishedJob()) {
@@ -196,17 +200,23 @@ void CareerPlayer::ManageWeek() {
         Try("fit a design", [&] { return GarageActions::FitFinishedDesign(game, seat), true; });
     }
 
-    if (week % 4 == 0) {
-        // A part on sale is worth its price only where it beats what the car carries.
-        const auto offers = Game::Current().partOffers->GetCurrentOffers();
-        const auto better = std::ranges::find_if(offers, [this](const auto& offer) {
+    if (week % 2 == 0) {
+        // Of the parts on sale that the team can pay for, the most levels over what the weaker car carries per million.
+        const PartOffer* best = nullptr;
+        float bestValue = 0;
+        for (const auto& offer : Game::Current().partOffers->GetCurrentOffers()) {
             const CarPartType type = offer->part->type;
-            return !offer->heldBack && !offer->bought && offer->GetPrice() < (Balance() - kReserve) / 4 &&
-                   offer->part->level > Game::PlayerTeam().GetCar(WeakerCar(type)).GetPart(type).level;
-        });
-        if (better != offers.end()) {
-            const int seat = WeakerCar((*better)->part->type);
-            Try("buy and fit a part", [&] { return GarageActions::BuyAndFitPart(game, **better, seat), true; });
+            const int gain = offer->part->level - Game::PlayerTeam().GetCar(WeakerCar(type)).GetPart(type).level;
+            const float value = static_cast<float>(gain) / static_cast<float>(std::max<Money>(offer->GetPrice(), 1));
+            if (offer->heldBack || offer->bought || gain <= 0 || offer->GetPrice() > Balance() - kReserve ||
+                value <= bestValue)
+                continue;
+            best = offer.get();
+            bestValue = value;
+        }
+        if (best) {
+            const int seat = WeakerCar(best->part->type);
+            Try("buy and fit a part", [&] { return GarageActions::BuyAndFitPart(game, *best, seat), true; });
         }
     }
     if (week % 8 == 2) Try("swap parts", [&] { return GarageActions::SwapParts(game, CarPartType::Brakes), true; });
@@ -223,19 +233,33 @@ void CareerPlayer::ManageWeek() {
 void CareerPlayer::ManageLineUp() {
     // The best driver who will talk takes the weaker seat if they are better; otherwise a driver whose contract ends
     // this season, or an unpaid stand-in, is offered a new one.
+    // Either only while the team still makes money each weekend on the generous terms that it offers.
     Team& team = Game::PlayerTeam();
+    const int events = Game::PlayerChampionship().GetEventCount();
+    const auto affords = [events](const Driver& signing, const Driver& leaving) {
+        return Game::Current().finance->GetProjectedTotal() + leaving.contract.amount -
+                   signing.contract.GetHighestWage(events) >
+               0;
+    };
     const PersonList<Driver> market = DriverSearch().Find();
-    const float weaker =
-        std::min(team.GetSeatedDriver(0).stats.GetAbility(), team.GetSeatedDriver(1).stats.GetAbility());
-    if (!market.empty() && market.front()->stats.GetAbility() > weaker) {
-        Driver& target = *market.front();
+    Driver& weaker = team.GetSeatedDriver(
+        team.GetSeatedDriver(1).stats.GetAbility() < team.GetSeatedDriver(0).stats.GetAbility() ? 1 : 0);
+    // A seat held by a stand-in or a driver on the way out is filled by anyone better; otherwise a change must be
+    // worth its fees.
+    const bool seatOpens = weaker.contract.interim || weaker.contract.endYear <= Game::Current().clock->GetYear();
+    const float margin = seatOpens ? 0.0f : kDriverMargin;
+    const auto better = std::ranges::find_if(market, [&](const auto& driver) {
+        return driver->stats.GetAbility() > weaker.stats.GetAbility() + margin && affords(*driver, weaker);
+    });
+    if (better != market.end()) {
+        Driver& target = **better;
         Try("sign a driver", [&] { return PeopleActions::SignDriver(game, target); });
         return;
     }
     const int year = Game::Current().clock->GetYear();
     for (int seat = 0; seat < 2; ++seat) {
         Driver& driver = team.GetSeatedDriver(seat);
-        if (!driver.contract.interim && driver.contract.endYear <= year)
+        if (!driver.contract.interim && driver.contract.endYear <= year && affords(driver, driver))
             Try("renew a driver", [&] { return PeopleActions::SignDriver(game, driver); });
     }
 }
@@ -272,6 +296,14 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
         std::vector<int> points;
         for (const auto& entry : championship.standings.GetTeamEntries()) {
             points.push_back(entry->GetPoints());
+            if (&championship == &own) {
+                const Team& team = *entry->team;
+                report.field.push_back(fmt::format(
+                    "{}{} {}pts cars {}/{} cond {} drivers {:.2f}/{:.2f}", team.IsPlayerTeam() ? "*" : "",
+                    entry->GetPosition(), entry->GetPoints(), team.GetCar(0).GetLevelSum(),
+                    team.GetCar(1).GetLevelSum(), team.GetCar(0).GetAverageCondition(),
+                    team.GetSeatedDriver(0).stats.GetAbility(), team.GetSeatedDriver(1).stats.GetAbility()));
+            }
             if (&championship == &own && entry->team.Get() == &Game::PlayerTeam())
                 report.position = entry->GetPosition();
         }

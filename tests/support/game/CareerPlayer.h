@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Money.h"
 #include "base/RandomUtil.h"
@@ -29,6 +30,7 @@ public:
         Money balance = 0;
         std::array<std::array<int, 10>, 3> teamPoints{};  // By tier, by standing.
         std::map<std::string, Money> money;               // The season's totals, by ledger category.
+        std::vector<std::string> field;                   // The own series' teams, their cars and drivers.
     };
 
     CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed);

@@ -39,8 +39,8 @@ constexpr std::array<std::array<int, MidSeasonReview::kBandCount>, 5> kBandWeigh
     {70, 25, 5, 0, 0},
     {20, 55, 22, 3, 0},
     {0, 20, 55, 22, 3},
-    {0, 0, 20, 55, 25},
-    {0, 0, 0, 25, 75},
+    {0, 0, 10, 50, 40},
+    {0, 0, 0, 15, 85},
 }};
 
 // The levels that every part gains over the winter: band b lies between limits b and b + 1.
