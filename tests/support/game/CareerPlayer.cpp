@@ -156,11 +156,11 @@ void CareerPlayer::ManageWeek() {
     if (week % 3 == 0) ManageLineUp();
 
     if (Balance() < kReserve) return;
-    // Next year's car: once the season is past its middle, as much as the cap takes and half the spare money.
+    // Next year's car: once the season is past its middle, as much as the cap takes and the spare money allows.
     const MidSeasonReview& review = *Game::Current().midSeasonReview;
     if (investedYear != Game::Current().clock->GetYear() && review.IsAvailable()) {
         investedYear = Game::Current().clock->GetYear();
-        const auto levels = static_cast<int>((Balance() - kReserve) / 2 / MidSeasonReview::kCostPerInvestmentLevel);
+        const auto levels = static_cast<int>((Balance() - kReserve) / MidSeasonReview::kCostPerInvestmentLevel);
         if (levels > 0)
             Try("invest in next year's car", [&] { return GarageActions::InvestInNextCar(game, levels), true; });
     }
@@ -189,7 +189,7 @@ void CareerPlayer::ManageWeek() {
                 designable[static_cast<size_t>(RandomUtil::Range(dice, 0, static_cast<int>(designable.size())))];
             // A new part starts worn unless two of the staff work on its condition, which a worn car needs.
             using enum GarageActions::DesignRole;
-            constexpr int kWornCondition = 70;
+            constexpr int kWornCondition = 80;
             const bool worn = team.GetCar(WeakerCar(type)).GetPart(type).GetCondition() < kWornCondition;
             const GarageActions::DesignRoles roles{worn ? Condition : Level, Condition, Level};
             Try("design a part", [&] { return GarageActions::DesignPart(game, type, roles), true; });
@@ -201,12 +201,16 @@ void CareerPlayer::ManageWeek() {
     }
 
     if (week % 2 == 0) {
-        // Of the parts on sale that the team can pay for, the most levels over what the weaker car carries per million.
+        // Of the parts on sale that the team can pay for, the best gain over what the weaker car carries per million;
+        // a point of condition, which keeps a car running to the flag, counts as much as two levels.
+        constexpr int kLevelsPerConditionPoint = 2;
         const PartOffer* best = nullptr;
         float bestValue = 0;
         for (const auto& offer : Game::Current().partOffers->GetCurrentOffers()) {
             const CarPartType type = offer->part->type;
-            const int gain = offer->part->level - Game::PlayerTeam().GetCar(WeakerCar(type)).GetPart(type).level;
+            const CarPart& fitted = Game::PlayerTeam().GetCar(WeakerCar(type)).GetPart(type);
+            const int gain = offer->part->level - fitted.level +
+                             kLevelsPerConditionPoint * (offer->part->GetCondition() - fitted.GetCondition());
             const float value = static_cast<float>(gain) / static_cast<float>(std::max<Money>(offer->GetPrice(), 1));
             if (offer->heldBack || offer->bought || gain <= 0 || offer->GetPrice() > Balance() - kReserve ||
                 value <= bestValue)
