@@ -156,17 +156,18 @@ void CareerPlayer::ManageWeek() {
     if (week % 3 == 0) ManageLineUp();
 
     if (Balance() < kReserve) return;
-    // Next year's car: once the season is past its middle, as much as the cap takes and the spare money allows.
+    // Next year's car comes first once the season is past its middle: as much as the cap takes and the spare money
+    // allows, week after week, and no upgrade is bought until the cap is reached.
     const MidSeasonReview& review = *Game::Current().midSeasonReview;
-    if (investedYear != Game::Current().clock->GetYear() && review.IsAvailable()) {
-        investedYear = Game::Current().clock->GetYear();
+    const bool investing = review.IsAvailable() && review.GetInvestmentAmount(review.pointsPerWeekend) < review.cap;
+    if (investing) {
         const auto levels = static_cast<int>((Balance() - kReserve) / MidSeasonReview::kCostPerInvestmentLevel);
         if (levels > 0)
-            Try("invest in next year's car", [&] { return GarageActions::InvestInNextCar(game, levels), true; });
+            Try("invest in next year's car", [&] { return GarageActions::InvestInNextCar(game, levels) > 0; });
     }
 
     const UpgradeManager& upgrades = *Game::Current().upgrades;
-    for (int index = 0; index < kUpgradeCount; ++index) {
+    for (int index = 0; !investing && index < kUpgradeCount; ++index) {
         const auto id = static_cast<UpgradeId>(index);
         if (!upgrades.CanBuy(id) || UpgradeTable::GetItem(id).GetCost() > Balance() - kReserve) continue;
         Try("buy an upgrade", [&] { return GarageActions::BuyUpgrade(game, id), true; });

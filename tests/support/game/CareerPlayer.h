@@ -61,7 +61,6 @@ private:
     Manager manager;
     RandomSource dice;
     int managedWeek = -1;
-    int investedYear = -1;
     std::map<std::string, int> decisions;
 };
 

@@ -109,13 +109,14 @@ void BuyUpgrade(GameDriver& game, UpgradeId id) {
     game.AnswerPopups();
 }
 
-void InvestInNextCar(GameDriver& game, int levels) {
+int InvestInNextCar(GameDriver& game, int levels) {
     OpenCarsTab(game, Screens::kInvestment);
     int chosen = 0;
     while (chosen < levels && game.Press("plusButton")) ++chosen;
-    if (chosen == 0) return;
+    if (chosen == 0) return 0;
     game.Click("investButton");
     game.AnswerPopups();
+    return chosen;
 }
 
 void AskToSignSponsor(GameDriver& game, const SponsorDeal& offer) {

@@ -44,8 +44,8 @@ void AskToBuyUpgrade(GameDriver& game, UpgradeId id);
 void BuyUpgrade(GameDriver& game, UpgradeId id);
 
 /// Raises next year's car's development points per weekend by that many paid levels, or fewer once the cap is in
-/// reach.
-void InvestInNextCar(GameDriver& game, int levels);
+/// reach. Returns the levels bought.
+int InvestInNextCar(GameDriver& game, int levels);
 
 /// An offer without money is signed at once.
 void AskToSignSponsor(GameDriver& game, const SponsorDeal& offer);
