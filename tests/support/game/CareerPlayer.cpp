@@ -43,7 +43,7 @@ constexpr int kMostIdlePresses = 200;
 /// Money that a keen manager keeps back, so that a purchase never leaves the team unable to race.
 constexpr Money kReserve = 2'500'000;
 /// How much abler than the weaker seat a driver must be to be signed in the middle of a contract.
-constexpr float kDriverMargin = 1.5f;
+constexpr float kDriverMargin = 3.0f;
 
 GameStateId CurrentState() {
     return GameStateManager::CurrentId();
@@ -153,9 +153,10 @@ void CareerPlayer::ManageWeek() {
         break;
     }
 
-    if (week % 3 == 0) ManageLineUp();
-
-    if (Balance() < kReserve) return;
+    if (Balance() < kReserve) {
+        if (week % 3 == 0) ManageLineUp();
+        return;
+    }
     // Next year's car comes first once the season is past its middle: as much as the cap takes and the spare money
     // allows, week after week, and no upgrade is bought until the cap is reached.
     const MidSeasonReview& review = *Game::Current().midSeasonReview;
@@ -225,6 +226,9 @@ void CareerPlayer::ManageWeek() {
         }
     }
     if (week % 8 == 2) Try("swap parts", [&] { return GarageActions::SwapParts(game, CarPartType::Brakes), true; });
+
+    // Drivers are dear: the car has had its share of the week's money first.
+    if (week % 3 == 0) ManageLineUp();
 
     StaffRoster& roster = *team.staffRoster;
     if (week % 10 == 5 && !roster.GetCandidates().empty()) {
