@@ -159,11 +159,39 @@ public:
     static Vector3 PathPointAt(const std::vector<TransformRef>& nodes, float t);
     static float MeasurePathLength(const std::vector<Vector3>& nodes);
     static float MeasurePathLength(const std::vector<TransformRef>& nodes);
-    /// In the defaults' gizmo colour when none is given.
-    static void DrawPolyline(const std::vector<Vector3>& points, std::optional<Color> colour = std::nullopt);
-    static void DrawPolyline(const std::vector<TransformRef>& points, std::optional<Color> colour = std::nullopt);
-    static void DrawSpline(const std::vector<Vector3>& nodes, std::optional<Color> colour = std::nullopt);
-    static void DrawSpline(const std::vector<TransformRef>& nodes, std::optional<Color> colour = std::nullopt);
+    /// Gizmo lines, in the defaults' gizmo colour when none is given. Editor handles do not exist while the game
+    /// runs, so the `WithHandles` forms log an error for each segment and draw nothing.
+    enum class PathDrawMode { Gizmos, Handles };
+    template <class Nodes>
+    static void DrawPolyline(const Nodes& points, std::optional<Color> colour = std::nullopt) {
+        DrawPolylineWithMode(PositionsOf(points), colour, PathDrawMode::Gizmos);
+    }
+    template <class Nodes>
+    static void DrawPolylineWithGizmos(const Nodes& points, std::optional<Color> colour = std::nullopt) {
+        DrawPolylineWithMode(PositionsOf(points), colour, PathDrawMode::Gizmos);
+    }
+    template <class Nodes>
+    static void DrawPolylineWithHandles(const Nodes& points, std::optional<Color> colour = std::nullopt) {
+        DrawPolylineWithMode(PositionsOf(points), colour, PathDrawMode::Handles);
+    }
+    template <class Nodes>
+    static void DrawSpline(const Nodes& nodes, std::optional<Color> colour = std::nullopt) {
+        DrawSplineWithMode(PositionsOf(nodes), colour, PathDrawMode::Gizmos);
+    }
+    template <class Nodes>
+    static void DrawSplineWithGizmos(const Nodes& nodes, std::optional<Color> colour = std::nullopt) {
+        DrawSplineWithMode(PositionsOf(nodes), colour, PathDrawMode::Gizmos);
+    }
+    template <class Nodes>
+    static void DrawSplineWithHandles(const Nodes& nodes, std::optional<Color> colour = std::nullopt) {
+        DrawSplineWithMode(PositionsOf(nodes), colour, PathDrawMode::Handles);
+    }
+    static void DrawPolylineWithMode(const std::vector<Vector3>& points, std::optional<Color> colour,
+                                     PathDrawMode mode);
+    static void DrawSplineWithMode(const std::vector<Vector3>& nodes, std::optional<Color> colour, PathDrawMode mode);
+    /// The world positions of transforms, read now; a list of points as it is.
+    static std::vector<Vector3> PositionsOf(const std::vector<TransformRef>& nodes);
+    static const std::vector<Vector3>& PositionsOf(const std::vector<Vector3>& points) { return points; }
 
     // The one full-screen overlay that camera fades change, transparent when made.
     /// None when one exists already.

@@ -1,19 +1,20 @@
 #include <cmath>
 
 #include "base/Log.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/GameObject.h"
-#include "tween/Gizmos.h"
 #include "tween/Tween.h"
 
 namespace undercut {
-namespace {
 
-std::vector<Vector3> PositionsOf(const std::vector<TransformRef>& nodes) {
+std::vector<Vector3> Tween::PositionsOf(const std::vector<TransformRef>& nodes) {
     std::vector<Vector3> positions;
     positions.reserve(nodes.size());
     for (const TransformRef& node : nodes) positions.push_back(node.Get().GetPosition());
     return positions;
 }
+
+namespace {
 
 /// The uniform Catmull-Rom spline through control points, at `t` of all its sections.
 Vector3 CatmullRom(const std::vector<Vector3>& points, float t) {
@@ -86,35 +87,37 @@ float Tween::MeasurePathLength(const std::vector<TransformRef>& nodes) {
     return MeasurePathLength(PositionsOf(nodes));
 }
 
-void Tween::DrawPolyline(const std::vector<Vector3>& points, std::optional<Color> colour) {
+void Tween::DrawPolylineWithMode(const std::vector<Vector3>& points, std::optional<Color> colour, PathDrawMode mode) {
     if (points.empty()) return;
-    Gizmos::SetColour(colour.value_or(TweenDefaults::Get().gizmoColour));
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) Gizmos::DrawLine(points[i], points[i + 1]);
+    Gizmos::color = colour.value_or(TweenDefaults::Get().gizmoColour);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        if (mode == PathDrawMode::Handles) {
+            Log::Error("A line can be drawn with handles only in an editor");
+        } else {
+            Gizmos::DrawLine(points[i], points[i + 1]);
+        }
+    }
 }
 
-void Tween::DrawPolyline(const std::vector<TransformRef>& points, std::optional<Color> colour) {
-    DrawPolyline(PositionsOf(points), colour);
-}
-
-void Tween::DrawSpline(const std::vector<Vector3>& nodes, std::optional<Color> colour) {
+void Tween::DrawSplineWithMode(const std::vector<Vector3>& nodes, std::optional<Color> colour, PathDrawMode mode) {
     if (nodes.empty()) return;
     if (nodes.size() < 2) {
         Log::Error("A spline to draw needs two nodes or more");
         return;
     }
     const std::vector<Vector3> extended = ExtendPathNodes(nodes);
-    Gizmos::SetColour(colour.value_or(TweenDefaults::Get().gizmoColour));
+    Gizmos::color = colour.value_or(TweenDefaults::Get().gizmoColour);
     const int samples = static_cast<int>(nodes.size()) * 20;
     Vector3 previous = InterpolatePath(extended, 0);
     for (int i = 1; i <= samples; ++i) {
         const Vector3 point = InterpolatePath(extended, static_cast<float>(i) / static_cast<float>(samples));
-        Gizmos::DrawLine(point, previous);
+        if (mode == PathDrawMode::Handles) {
+            Log::Error("A path can be drawn with handles only in an editor");
+        } else {
+            Gizmos::DrawLine(point, previous);
+        }
         previous = point;
     }
-}
-
-void Tween::DrawSpline(const std::vector<TransformRef>& nodes, std::optional<Color> colour) {
-    DrawSpline(PositionsOf(nodes), colour);
 }
 
 }  // namespace undercut

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/Gizmos.h"
 #include "engine/scene/World.h"
 #include "support/base/LogCapture.h"
-#include "tween/Gizmos.h"
 #include "tween/paths/BezierPath.h"
 #include "tween/paths/PathComponents.h"
 #include "tween/paths/PathWalker.h"
@@ -266,13 +266,14 @@ TEST_F(PathFollowerTest, FollowerWithoutHolderReportsAndCarriesOn) {
 
 TEST_F(PathFollowerTest, HolderDrawsItsSamplesAndResamplesOnlyAfterARebuild) {
     auto& holder = holderObject.AddComponent<SplinePathComponent>();
+    GizmoList lines;
+    const GizmoRecording recording(lines);
     holder.DrawGizmos();
-    EXPECT_TRUE(Gizmos::TakeLines().empty());
+    EXPECT_TRUE(lines.empty());
     holder.GetPath().AddPoint({0, 0, 0});
     holder.GetPath().AddPoint({1, 0, 0});
     holder.GetPath().Rebuild();
     holder.DrawSelectedGizmos();
-    const std::vector<Gizmos::Line> lines = Gizmos::TakeLines();
     ASSERT_EQ(lines.size(), 16u);
     EXPECT_EQ(lines.front().colour, Color::Red);
     EXPECT_THAT(lines.back().to, Near(Vector3{1, 0, 0}));

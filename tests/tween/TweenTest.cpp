@@ -4,13 +4,13 @@
 
 #include "base/Time.h"
 #include "engine/media/AudioSource.h"
+#include "engine/render/Gizmos.h"
 #include "engine/render/Light.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Rigidbody.h"
 #include "engine/scene/World.h"
 #include "engine/ui/GuiElements.h"
 #include "support/base/LogCapture.h"
-#include "tween/Gizmos.h"
 #include "tween/MessageHandlers.h"
 #include "tween/Tween.h"
 
@@ -568,11 +568,25 @@ TEST(TweenPathTest, ExtendsMeasuresAndDrawsPaths) {
     EXPECT_EQ(Tween::ExtendPathNodes(loop),
               (std::vector<Vector3>{{1, 1, 0}, {0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}, {1, 0, 0}}));
 
-    Gizmos::TakeLines();
-    Tween::DrawSpline(line);
-    EXPECT_EQ(Gizmos::TakeLines().size(), 60u);
-    Tween::DrawPolyline(line, Color::Red);
-    EXPECT_EQ(Gizmos::TakeLines().size(), 2u);
+    GizmoList spline, polyline;
+    {
+        const GizmoRecording recording(spline);
+        Tween::DrawSpline(line);
+    }
+    EXPECT_EQ(spline.size(), 60u);
+    {
+        const GizmoRecording recording(polyline);
+        Tween::DrawPolyline(line, Color::Red);
+    }
+    EXPECT_EQ(polyline.size(), 2u);
+    const LogCapture log;
+    {
+        const GizmoRecording recording(polyline);
+        Tween::DrawPolylineWithGizmos(line);
+        Tween::DrawSplineWithHandles(line);  // Handles exist only in an editor: an error a segment, no line.
+    }
+    EXPECT_EQ(polyline.size(), 4u);
+    EXPECT_EQ(log.errors.size(), 60u);
 }
 
 TEST_F(TweenTest, PerFrameUpdatesSmoothFromRestAndFollowersStepByShare) {

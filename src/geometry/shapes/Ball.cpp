@@ -27,6 +27,33 @@ Ball<V> Ball<V>::CreateFromPointsAverage(std::span<const V> points) {
 }
 
 template <class V>
+bool Ball<V>::CreateCircumscribed(V p0, V p1, V p2, Ball& circle) requires Planar<V> {
+    // The centre is as far from p0 as from each other corner: Dot(e, x) = |e|^2 / 2 for each edge e from p0.
+    const V e1 = p1 - p0, e2 = p2 - p0;
+    const FloatMatrix edges{{e1.x, e1.y}, {e2.x, e2.y}};
+    V offset;
+    if (!LinearSystem::Solve2(edges, V{e1.SqrMagnitude() * 0.5f, e2.SqrMagnitude() * 0.5f}, offset, ZeroTolerance)) {
+        circle = {};
+        return false;
+    }
+    circle = {p0 + offset, offset.Magnitude()};
+    return true;
+}
+
+template <class V>
+bool Ball<V>::CreateInscribed(V p0, V p1, V p2, Ball& circle) requires Planar<V> {
+    circle = {};
+    const float side2 = (p1 - p0).Magnitude(), side1 = (p2 - p0).Magnitude(), side0 = (p2 - p1).Magnitude();
+    const float perimeter = side0 + side1 + side2;
+    if (perimeter <= ZeroTolerance) return false;
+    // Each corner weighs as much as the side opposite it.
+    const float radius = std::abs(DotPerp(p1 - p0, p2 - p0)) / perimeter;
+    if (radius <= ZeroTolerance) return false;
+    circle = {(p0 * side0 + p1 * side1 + p2 * side2) / perimeter, radius};
+    return true;
+}
+
+template <class V>
 bool Ball<V>::CreateCircumscribed(V p0, V p1, V p2, V p3, Ball& sphere) requires Spatial<V> {
     // The centre is as far from p0 as from each other corner: Dot(e, x) = |e|^2 / 2 for each edge e from p0.
     const V e1 = p1 - p0, e2 = p2 - p0, e3 = p3 - p0;

@@ -2,8 +2,8 @@
 
 #include "base/Matrix4x4.h"
 #include "base/Time.h"
+#include "engine/render/Gizmos.h"
 #include "engine/scene/GameObject.h"
-#include "tween/Gizmos.h"
 
 namespace undercut {
 
@@ -22,8 +22,8 @@ void PathHolder<Path>::DrawPath(Color colour) {
         cachedVersion = version;
     }
     const Transform& transform = GetTransform();
-    Gizmos::SetMatrix(Matrix4x4::TRS(transform.GetPosition(), transform.GetRotation(), transform.GetScale()));
-    Gizmos::SetColour(colour);
+    Gizmos::matrix = Matrix4x4::TRS(transform.GetPosition(), transform.GetRotation(), transform.GetScale());
+    Gizmos::color = colour;
     for (std::size_t i = 0; i + 1 < cachedSamples.size(); ++i) Gizmos::DrawLine(cachedSamples[i], cachedSamples[i + 1]);
 }
 
