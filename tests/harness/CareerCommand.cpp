@@ -42,6 +42,8 @@ void RunCareerCommand(const HarnessOptions& options) {
                                           {"saveBytes", GetSaveBytes()},
                                           {"residentMb", ProcessUsage::ResidentMb()},
                                           {"wallSeconds", stopwatch.Seconds()}};
+        fmt::print(stderr, "money {}\n", nlohmann::json(report.money).dump());
+        for (const std::string& team : report.field) fmt::print(stderr, "field {}\n", team);
         fmt::print("{}\n", line.dump());
         std::fflush(stdout);
     }

@@ -145,6 +145,25 @@ TEST_F(WeekTest, DebtBringsThreeWarningsAndThenForcesCuts) {
     EXPECT_GE(ledger().GetProjectedTotal(), 0);
 }
 
+TEST_F(WeekTest, TheHarnessAnswersTheDebtReliefByLettingTheDearestGo) {
+    const Ref<Driver> star = Game::PlayerTeam().GetDriver(0);
+    const Ref<Driver> other = Game::PlayerTeam().GetDriver(1);
+    star->contract.amount = 4'000'000;
+    ledger().ProjectDriverWages();
+    ledger().ApplyTransaction({.amount = 11'000'000, .type = TransactionType::Expense});
+    for (int warning = 0; warning < 3; ++warning) {
+        SettleUpTo("NoticePanel");
+        game.ContinueTo(Screens::kHome);
+    }
+
+    SettleUpTo("DebtReliefPopup");
+    game.AnswerPopups();
+    game.Settle();
+    EXPECT_FALSE(star->IsInPlayerTeam());
+    EXPECT_TRUE(other->IsInPlayerTeam());
+    EXPECT_GE(ledger().GetProjectedTotal(), 0);
+}
+
 TEST_F(WeekTest, TheHomeScreenLeadsToTheRankingsAndTheTeams) {
     game.Click("staffRankButton");
     EXPECT_TRUE(game.Shows("Your staff"));

@@ -6,7 +6,10 @@
 #include <ranges>
 
 #include "client/ui/navigation/ScreenNames.h"
+#include "model/car/Car.h"
+#include "model/car/CarPart.h"
 #include "model/car/PartTypeTable.h"
+#include "model/car/development/MidSeasonReview.h"
 #include "model/car/development/PartDesignOffice.h"
 #include "model/car/offers/PartOffer.h"
 #include "model/car/offers/PartOffers.h"
@@ -40,6 +43,8 @@ namespace {
 constexpr int kMostIdlePresses = 200;
 /// Money that a keen manager keeps back, so that a purchase never leaves the team unable to race.
 constexpr Money kReserve = 2'500'000;
+/// How much abler than the weaker seat a driver must be to be signed in the middle of a contract.
+constexpr float kDriverMargin = 3.0f;
 
 GameStateId CurrentState() {
     return GameStateManager::CurrentId();
@@ -114,6 +119,7 @@ void CareerPlayer::Act() {
 
 void CareerPlayer::ChooseWhatContinueWaitsFor() {
     // A weekend starts once one of the sponsors' targets is chosen; a keen manager aims higher.
+    // Some weekends offer a single target.
     if (game.GetScreenName() == Screens::kRaceWeekendPreview &&
         ((manager == Manager::Keen && game.Press("secondTarget")) || game.Press("firstTarget")))
         return;
@@ -161,9 +167,22 @@ void CareerPlayer::ManageWeek() {
         break;
     }
 
-    if (Balance() < kReserve) return;
+    if (Balance() < kReserve) {
+        if (week % 3 == 0) ManageLineUp();
+        return;
+    }
+    // Next year's car comes first once the season is past its middle: as much as the cap takes and the spare money
+    // allows, week after week, and no upgrade is bought until the cap is reached.
+    const MidSeasonReview& review = *Game::Current().midSeasonReview;
+    const bool investing = review.IsAvailable() && review.GetInvestmentAmount(review.pointsPerWeekend) < review.cap;
+    if (investing) {
+        const auto levels = static_cast<int>((Balance() - kReserve) / MidSeasonReview::kCostPerInvestmentLevel);
+        if (levels > 0)
+            Try("invest in next year's car", [&] { return GarageActions::InvestInNextCar(game, levels) > 0; });
+    }
+
     const UpgradeManager& upgrades = *Game::Current().upgrades;
-    for (int index = 0; index < kUpgradeCount; ++index) {
+    for (int index = 0; !investing && index < kUpgradeCount; ++index) {
         const auto id = static_cast<UpgradeId>(index);
         if (!upgrades.CanBuy(id) || UpgradeTable::GetItem(id).GetCost() > Balance() - kReserve) continue;
         Try("buy an upgrade", [&] { return GarageActions::BuyUpgrade(game, id), true; });
@@ -184,23 +203,46 @@ void CareerPlayer::ManageWeek() {
         if (!designable.empty()) {
             const CarPartType type =
                 designable[static_cast<size_t>(RandomUtil::Range(dice, 0, static_cast<int>(designable.size())))];
-            constexpr GarageActions::DesignRoles kRoles{GarageActions::DesignRole::Level,
-                                                        GarageActions::DesignRole::Condition,
-                                                        GarageActions::DesignRole::Level};
-            Try("design a part", [&] { return GarageActions::DesignPart(game, type, kRoles), true; });
+            // A new part starts worn unless two of the staff work on its condition, which a worn car needs.
+            using enum GarageActions::DesignRole;
+            constexpr int kWornCondition = 80;
+            const bool worn = team.GetCar(WeakerCar(type)).GetPart(type).GetCondition() < kWornCondition;
+            const GarageActions::DesignRoles roles{worn ? Condition : Level, Condition, Level};
+            Try("design a part", [&] { return GarageActions::DesignPart(game, type, roles), true; });
         }
     }
-    if (office.HasFinishedJob()) Try("fit a design", [&] { return GarageActions::FitFinishedDesign(game, 0), true; });
+    if (office.HasFinishedJob()) {
+        const int seat = WeakerCar(office.GetFinishedPartType());
+        Try("fit a design", [&] { return GarageActions::FitFinishedDesign(game, seat), true; });
+    }
 
-    if (week % 4 == 0) {
-        const auto offers = Game::Current().partOffers->GetCurrentOffers();
-        const auto affordable = std::ranges::find_if(offers, [](const auto& offer) {
-            return !offer->heldBack && !offer->bought && offer->GetPrice() < (Balance() - kReserve) / 4;
-        });
-        if (affordable != offers.end())
-            Try("buy and fit a part", [&] { return GarageActions::BuyAndFitPart(game, **affordable, 1), true; });
+    if (week % 2 == 0) {
+        // Of the parts on sale that the team can pay for, the best gain over what the weaker car carries per million;
+        // a point of condition, which keeps a car running to the flag, counts as much as two levels.
+        constexpr int kLevelsPerConditionPoint = 2;
+        const PartOffer* best = nullptr;
+        float bestValue = 0;
+        for (const auto& offer : Game::Current().partOffers->GetCurrentOffers()) {
+            const CarPartType type = offer->part->type;
+            const CarPart& fitted = Game::PlayerTeam().GetCar(WeakerCar(type)).GetPart(type);
+            const int gain = offer->part->level - fitted.level +
+                             kLevelsPerConditionPoint * (offer->part->GetCondition() - fitted.GetCondition());
+            const float value = static_cast<float>(gain) / static_cast<float>(std::max<Money>(offer->GetPrice(), 1));
+            if (offer->heldBack || offer->bought || gain <= 0 || offer->GetPrice() > Balance() - kReserve ||
+                value <= bestValue)
+                continue;
+            best = offer.get();
+            bestValue = value;
+        }
+        if (best) {
+            const int seat = WeakerCar(best->part->type);
+            Try("buy and fit a part", [&] { return GarageActions::BuyAndFitPart(game, *best, seat), true; });
+        }
     }
     if (week % 8 == 2) Try("swap parts", [&] { return GarageActions::SwapParts(game, CarPartType::Brakes), true; });
+
+    // Drivers are dear: the car has had its share of the week's money first.
+    if (week % 3 == 0) ManageLineUp();
 
     StaffRoster& roster = *team.staffRoster;
     if (week % 10 == 5 && !roster.GetCandidates().empty()) {
@@ -222,21 +264,49 @@ void CareerPlayer::ManageWeek() {
             });
         }
     }
+}
 
-    // Once in a while, the best driver who will talk, in place of the weaker seat if they are better.
-    if (week % 13 == 8 && Balance() > kReserve) {
-        const PersonList<Driver> market = DriverSearch().Find();
-        const float weaker =
-            std::min(team.GetSeatedDriver(0).stats.GetAbility(), team.GetSeatedDriver(1).stats.GetAbility());
-        if (!market.empty() && market.front()->stats.GetAbility() > weaker) {
-            Driver& target = *market.front();
-            Try("sign a driver", [&] {
-                if (PeopleActions::SignDriver(game, target)) return true;
-                ++decisions["be refused"];  // By the driver, or by the game for want of money.
-                return false;
-            });
-        }
+void CareerPlayer::ManageLineUp() {
+    // The best driver who will talk takes the weaker seat if they are better; otherwise a driver whose contract ends
+    // this season, or an unpaid stand-in, is offered a new one.
+    // Either only while the team still makes money each weekend on the generous terms that it offers.
+    Team& team = Game::PlayerTeam();
+    const int events = Game::PlayerChampionship().GetEventCount();
+    const auto affords = [events](const Driver& signing, const Driver& leaving) {
+        return Game::Current().finance->GetProjectedTotal() + leaving.contract.amount -
+                   signing.contract.GetHighestWage(events) >
+               0;
+    };
+    const PersonList<Driver> market = DriverSearch().Find();
+    Driver& weaker = team.GetSeatedDriver(
+        team.GetSeatedDriver(1).stats.GetAbility() < team.GetSeatedDriver(0).stats.GetAbility() ? 1 : 0);
+    // A seat held by a stand-in or a driver on the way out is filled by anyone better; otherwise a change must be
+    // worth its fees.
+    const bool seatOpens = weaker.contract.interim || weaker.contract.endYear <= Game::Current().clock->GetYear();
+    const float margin = seatOpens ? 0.0f : kDriverMargin;
+    const auto better = std::ranges::find_if(market, [&](const auto& driver) {
+        return driver->stats.GetAbility() > weaker.stats.GetAbility() + margin && affords(*driver, weaker);
+    });
+    if (better != market.end()) {
+        Driver& target = **better;
+        Try("sign a driver", [&] {
+            if (PeopleActions::SignDriver(game, target)) return true;
+            ++decisions["be refused"];  // By the driver, or by the game for want of money.
+            return false;
+        });
+        return;
     }
+    const int year = Game::Current().clock->GetYear();
+    for (int seat = 0; seat < 2; ++seat) {
+        Driver& driver = team.GetSeatedDriver(seat);
+        if (!driver.contract.interim && driver.contract.endYear <= year && affords(driver, driver))
+            Try("renew a driver", [&] { return PeopleActions::SignDriver(game, driver); });
+    }
+}
+
+int CareerPlayer::WeakerCar(CarPartType type) {
+    const Team& team = Game::PlayerTeam();
+    return team.GetCar(1).GetPart(type).level < team.GetCar(0).GetPart(type).level ? 1 : 0;
 }
 
 void CareerPlayer::Try(const std::string& decision, const std::function<bool()>& action) {
@@ -257,11 +327,23 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
     report.year = Game::Current().clock->GetYear();
     report.tier = own.GetTier();
     report.balance = Balance();
+    for (int index = 0; index < kFinanceCategoryCount; ++index) {
+        const auto category = static_cast<FinanceCategory>(index);
+        report.money[std::string(TextKeyOf(category))] = Game::Current().finance->GetCategoryTotal(category);
+    }
     for (int tier = 0; tier < kTierCount; ++tier) {
         const Championship& championship = *Game::Current().championships->GetChampionshipByTier(tier);
         std::vector<int> points;
         for (const auto& entry : championship.standings.GetTeamEntries()) {
             points.push_back(entry->GetPoints());
+            if (&championship == &own) {
+                const Team& team = *entry->team;
+                report.field.push_back(fmt::format(
+                    "{}{} {}pts cars {}/{} cond {} drivers {:.2f}/{:.2f}", team.IsPlayerTeam() ? "*" : "",
+                    entry->GetPosition(), entry->GetPoints(), team.GetCar(0).GetLevelSum(),
+                    team.GetCar(1).GetLevelSum(), team.GetCar(0).GetAverageCondition(),
+                    team.GetSeatedDriver(0).stats.GetAbility(), team.GetSeatedDriver(1).stats.GetAbility()));
+            }
             if (&championship == &own && entry->team.Get() == &Game::PlayerTeam())
                 report.position = entry->GetPosition();
         }

@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "base/Money.h"
 #include "base/RandomUtil.h"
+#include "model/car/CarPartType.h"
 #include "support/game/GameDriver.h"
 
 namespace undercut {
@@ -27,6 +29,8 @@ public:
         int position = 0;  // Of the player's team, in its own series.
         Money balance = 0;
         std::array<std::array<int, 10>, 3> teamPoints{};  // By tier, by standing.
+        std::map<std::string, Money> money;               // The season's totals, by ledger category.
+        std::vector<std::string> field;                   // The own series' teams, their cars and drivers.
     };
 
     CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed);
@@ -46,6 +50,10 @@ private:
     /// What a player does when continue is not yet on offer.
     void ChooseWhatContinueWaitsFor();
     void ManageWeek();
+    /// Keeps both seats filled with the best drivers that the team can sign.
+    void ManageLineUp();
+    /// The car whose part of that type is the weaker, 0 on a tie.
+    static int WeakerCar(CarPartType type);
     void Try(const std::string& decision, const std::function<bool()>& action);
     SeasonReport Report() const;
 

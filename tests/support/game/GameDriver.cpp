@@ -10,6 +10,7 @@
 #include "client/app/modes/GameModeManager.h"
 #include "client/app/modes/LoadSaveGameMode.h"
 #include "client/app/modes/SceneLoadGameMode.h"
+#include "client/screens/management/finance/DebtPopups.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
@@ -121,7 +122,31 @@ void GameDriver::AnswerTopPopup() {
     if (controls.empty()) return;
     const auto named =
         std::ranges::find_if(controls, [](const UiControl& control) { return Contains(kAffirmative, control.name); });
+    // The debt relief has no way out but letting people go.
+    if (const auto* relief = dynamic_cast<const DebtReliefPopup*>(popup); relief && named == controls.end())
+        return ChooseWhomToRelease(*relief);
     Click(*(named == controls.end() ? controls.back() : *named).object);
+}
+
+void GameDriver::ChooseWhomToRelease(const DebtReliefPopup& popup) {
+    // A card shows its saving only while ticked, so each is tried once.
+    std::vector<std::pair<Money, const DebtReliefCard*>> savings;
+    for (const DebtReliefCard* card : popup.GetGameObject().GetComponentsInChildren<DebtReliefCard>(false)) {
+        if (card->toggle->IsOn()) continue;
+        Click(card->toggle->GetGameObject());
+        savings.emplace_back(card->GetReleaseSaving(), card);
+        Click(card->toggle->GetGameObject());
+    }
+    std::ranges::stable_sort(savings, std::greater(), &std::pair<Money, const DebtReliefCard*>::first);
+    const auto covered = [&] {
+        return std::ranges::any_of(Controls(), [&](const UiControl& control) {
+            return control.name == "confirmButton" && control.object->IsDescendantOf(popup.GetGameObject());
+        });
+    };
+    for (const auto& [saving, card] : savings) {
+        if (covered()) return;
+        Click(card->toggle->GetGameObject());
+    }
 }
 
 void GameDriver::AnswerPopups() {

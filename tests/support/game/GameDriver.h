@@ -11,6 +11,8 @@
 
 namespace undercut {
 
+class DebtReliefPopup;
+
 class AnimatedPanel;
 
 struct GameDriverOptions {
@@ -82,6 +84,8 @@ public:
 
 private:
     void EnterWeekend();
+    /// Ticks the dearest people on the debt relief's payroll until the team pays its way again.
+    void ChooseWhomToRelease(const DebtReliefPopup& popup);
 
     std::uint32_t seed;
     Connection missingTexts;

@@ -109,6 +109,16 @@ void BuyUpgrade(GameDriver& game, UpgradeId id) {
     game.AnswerPopups();
 }
 
+int InvestInNextCar(GameDriver& game, int levels) {
+    OpenCarsTab(game, Screens::kInvestment);
+    int chosen = 0;
+    while (chosen < levels && game.Press("plusButton")) ++chosen;
+    if (chosen == 0) return 0;
+    game.Click("investButton");
+    game.AnswerPopups();
+    return chosen;
+}
+
 void AskToSignSponsor(GameDriver& game, const SponsorDeal& offer) {
     if (game.GetScreenName() != Screens::kHome) game.ClickTab(Screens::kHome);
     game.ClickTab(Screens::kSponsors);

@@ -43,6 +43,10 @@ void SwapParts(GameDriver& game, CarPartType type);
 void AskToBuyUpgrade(GameDriver& game, UpgradeId id);
 void BuyUpgrade(GameDriver& game, UpgradeId id);
 
+/// Raises next year's car's development points per weekend by that many paid levels, or fewer once the cap is in
+/// reach. Returns the levels bought.
+int InvestInNextCar(GameDriver& game, int levels);
+
 /// An offer without money is signed at once.
 void AskToSignSponsor(GameDriver& game, const SponsorDeal& offer);
 void SignSponsor(GameDriver& game, const SponsorDeal& offer);

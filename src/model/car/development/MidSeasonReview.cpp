@@ -36,16 +36,17 @@ constexpr int kCatchUpSpread = 20;  // Levels either side of the weakest rival's
 
 // The odds of each band, in percent, by how many fifths of the cap the team reached.
 constexpr std::array<std::array<int, MidSeasonReview::kBandCount>, 5> kBandWeights = {{
-    {70, 25, 5, 0, 0},
-    {20, 55, 22, 3, 0},
-    {0, 20, 55, 22, 3},
-    {0, 0, 20, 55, 25},
-    {0, 0, 0, 25, 75},
+    {45, 40, 15, 0, 0},
+    {10, 45, 35, 10, 0},
+    {0, 10, 45, 35, 10},
+    {0, 0, 10, 45, 45},
+    {0, 0, 0, 15, 85},
 }};
 
-// The levels that every part gains over the winter: band b lies between limits b and b + 1.
+// The levels that every part gains over the winter: band b lies between limits b and b + 1. A rival's gain spreads
+// evenly over the whole range by its production, so the middle bands sit a little above an average rival.
 constexpr std::array<int, MidSeasonReview::kBandCount + 1> kPartGainLimits = {
-    10, 20, 32, 44, 56, MidSeasonReview::kGreatestPartGain};
+    10, 24, 38, 50, 60, MidSeasonReview::kGreatestPartGain};
 
 // The fewest and most chassis points that the two new cars share, by band; a lucky draw uses the row above.
 constexpr std::array<std::pair<int, int>, MidSeasonReview::kBandCount + 1> kStarRanges = {
