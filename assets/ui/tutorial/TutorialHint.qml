@@ -69,6 +69,7 @@ Item {
                 color: Theme.accent
                 anchors { right: parent.right; top: parent.top; margins: -14 }
                 SequentialAnimation on scale {
+                    running: hand.visible // A hidden hand would keep every frame drawing.
                     loops: Animation.Infinite
                     NumberAnimation { from: 1; to: 1.25; duration: 450; easing.type: Easing.OutQuad }
                     NumberAnimation { from: 1.25; to: 1; duration: 450; easing.type: Easing.InQuad }
