@@ -105,9 +105,10 @@ void CareerPlayer::Act() {
 }
 
 void CareerPlayer::ChooseWhatContinueWaitsFor() {
-    // A weekend starts once one of the sponsors' targets is chosen; a keen manager aims higher.
+    // A weekend starts once one of the sponsors' targets is chosen; a keen manager aims higher where a second
+    // sponsor sets one.
     if (game.GetScreenName() == Screens::kRaceWeekendPreview &&
-        game.Press(manager == Manager::Keen ? "secondTarget" : "firstTarget"))
+        ((manager == Manager::Keen && game.Press("secondTarget")) || game.Press("firstTarget")))
         return;
     // A finished design, or a part that an event gave, waits for a car; the first car gets it.
     if (game.GetScreenName() == Screens::kPartFitting && game.Press("car0")) return;
