@@ -7,7 +7,9 @@ namespace undercut {
 
 void RunMonkeyCommand(const HarnessOptions& options) {
     const int taps = options.GetInt("--taps", 1000);
-    GameDriver game(options.GetDriverOptions());
+    GameDriverOptions driverOptions = options.GetDriverOptions();
+    driverOptions.tutorial = true;  // A new career offers it, and random taps may take it.
+    GameDriver game(driverOptions);
     Monkey monkey(game, options.GetSeed());
     for (int tap = 1; tap <= taps; ++tap) {
         monkey.Act();

@@ -92,6 +92,8 @@ void App::Awake() {
     popupViews = std::make_unique<PopupViews>();
 
     UiManager::get_Instance().Initialise();
+    // The hints must be listening before the first game is created.
+    Scenes::Load("TutorialOverlay").persistent = true;
     modeManager->Initialise();
 }
 

@@ -24,6 +24,7 @@ public:
 
     std::string clip;  // A path under assets/audio without its ".ogg" or ".wav".
     bool loop = false;
+    float pitch = 1;  // Kept for effects that read it; the mixer plays at the clip's own pitch.
 
 protected:
     void OnDisable() override;

@@ -33,6 +33,8 @@ public:
     void Run();
     /// Runs one frame that counts as `seconds`, for a caller that keeps the clock itself.
     void Step(float seconds);
+    /// Writes what the window shows as a PNG file; false when it cannot.
+    bool SavePicture(const std::string& path);
 
 private:
     std::unique_ptr<QtBackend> backend;

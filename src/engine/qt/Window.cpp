@@ -26,5 +26,8 @@ void Window::Run() {
 void Window::Step(float seconds) {
     backend->Step(seconds);
 }
+bool Window::SavePicture(const std::string& path) {
+    return backend->Grab().save(QString::fromStdString(path), "PNG");
+}
 
 }  // namespace undercut

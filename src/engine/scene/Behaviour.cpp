@@ -39,6 +39,10 @@ void Behaviour::SetProperty(std::string_view property, const Value& value) {
 }
 
 void Behaviour::SetEnabled(bool isEnabled) {
+    if (!destroyed) SetEnabledNow(isEnabled);
+}
+
+void Behaviour::SetEnabledNow(bool isEnabled) {
     if (enabled == isEnabled) return;
     enabled = isEnabled;
     if (!gameObject) return;

@@ -73,6 +73,7 @@ private:
     void WakeIfDue();
     void SyncRunning();
     void ResumeCoroutines();
+    void SetEnabledNow(bool isEnabled);
 
     GameObject* gameObject = nullptr;
     std::vector<std::shared_ptr<RunningCoroutine>> coroutines;
@@ -81,6 +82,7 @@ private:
     bool started = false;
     bool running = false;    // Between OnEnable and OnDisable.
     bool scheduled = false;  // In the world's frame list.
+    bool destroyed = false;  // Waits for the end of the frame to be deleted.
 };
 
 /// The behaviour classes that scene files can name.

@@ -148,6 +148,18 @@ Behaviour& GameObject::AddComponent(std::unique_ptr<Behaviour> behaviour) {
     return added;
 }
 
+void GameObject::DestroyComponent(Behaviour& behaviour) {
+    if (behaviour.gameObject != this || std::exchange(behaviour.destroyed, true)) return;
+    behaviour.SetEnabledNow(false);
+    behaviour.StopAllCoroutines();
+    World::ScheduleDestruction(behaviour);
+}
+
+void GameObject::DeleteComponent(Behaviour& behaviour) {
+    if (std::exchange(behaviour.awake, false)) behaviour.Invoke(&Behaviour::OnDestroy);
+    std::erase_if(behaviours, [&](const auto& owned) { return owned.get() == &behaviour; });
+}
+
 std::vector<Behaviour*> GameObject::CollectBehaviours(bool includeInactive) const {
     std::vector<Behaviour*> found;
     AppendBehaviours(found, includeInactive);

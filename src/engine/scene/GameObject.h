@@ -54,6 +54,8 @@ public:
         return static_cast<T&>(AddComponent(std::make_unique<T>()));
     }
     Behaviour& AddComponent(std::unique_ptr<Behaviour> behaviour);
+    /// Disables `behaviour` now and deletes it at the end of the frame; until then the searches still find it.
+    void DestroyComponent(Behaviour& behaviour);
     template <class T>
     T* GetComponent() const {
         for (const auto& behaviour : behaviours) {
@@ -107,6 +109,7 @@ private:
     explicit GameObject(std::string name);
     std::vector<std::unique_ptr<GameObject>>& Siblings() const;
     std::unique_ptr<GameObject> Detach();
+    void DeleteComponent(Behaviour& behaviour);
     std::vector<Behaviour*> CollectBehaviours(bool includeInactive) const;
     void AppendBehaviours(std::vector<Behaviour*>& found, bool includeInactive) const;
     void RefreshActivity();

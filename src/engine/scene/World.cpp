@@ -13,6 +13,7 @@ struct WorldState {
     std::vector<std::unique_ptr<GameObject>> roots;
     std::vector<Ref<Behaviour>> scheduled;  // The behaviours of active objects, in the order of activation.
     std::vector<Ref<GameObject>> destroyed;
+    std::vector<Ref<Behaviour>> destroyedBehaviours;
     std::vector<std::function<void()>> posted;
 };
 
@@ -120,6 +121,10 @@ void World::ScheduleDestruction(GameObject& object) {
     TheWorld().destroyed.emplace_back(object);
 }
 
+void World::ScheduleDestruction(Behaviour& behaviour) {
+    TheWorld().destroyedBehaviours.emplace_back(behaviour);
+}
+
 // The loops go by index because a callback may schedule more behaviours.
 void World::StartNewcomers() {
     auto& scheduled = TheWorld().scheduled;
@@ -149,6 +154,9 @@ void World::DropIdleBehaviours() {
 }
 
 void World::DeleteDestroyed() {
+    for (const Ref<Behaviour>& behaviour : std::exchange(TheWorld().destroyedBehaviours, {})) {
+        if (behaviour) behaviour->gameObject->DeleteComponent(*behaviour);
+    }
     while (!TheWorld().destroyed.empty()) {
         const std::vector<Ref<GameObject>> batch = std::exchange(TheWorld().destroyed, {});
         for (const Ref<GameObject>& object : batch) {

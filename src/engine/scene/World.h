@@ -46,6 +46,7 @@ private:
     static std::vector<std::unique_ptr<GameObject>>& Roots();
     static void Schedule(Behaviour& behaviour);
     static void ScheduleDestruction(GameObject& object);
+    static void ScheduleDestruction(Behaviour& behaviour);
     static void StartNewcomers();
     static void ForEachRunning(void (Behaviour::*callback)());
     static void DropIdleBehaviours();

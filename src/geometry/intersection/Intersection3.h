@@ -22,7 +22,7 @@ using Segment3Sphere3Intersection = ParametricIntersection<Vector3>;
 struct SurfaceIntersection3 {
     IntersectionType type = IntersectionType::Empty;
     Vector3 point;
-    float parameter = 0;
+    float parameter = 0;  // Along the component; a segment's runs from 0 at p0 to 1 at p1.
 };
 using Line3Circle3Intersection = SurfaceIntersection3;
 using Ray3Circle3Intersection = SurfaceIntersection3;

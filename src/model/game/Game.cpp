@@ -16,6 +16,7 @@
 #include "model/game/GameCounters.h"
 #include "model/game/GameLengthSetting.h"
 #include "model/game/GameStateManager.h"
+#include "model/game/TutorialManager.h"
 #include "model/people/PersonPool.h"
 #include "model/people/PersonRegistry.h"
 #include "model/people/market/DriverMarket.h"
@@ -120,6 +121,7 @@ void Game::CreateParts() {
     tweetFeed = std::make_unique<TweetFeed>();
     randomEvents = std::make_unique<RandomEventManager>();
     personPool = std::make_unique<PersonPool>();
+    tutorial = std::make_unique<TutorialManager>();
 }
 
 void Game::Initialise() {
@@ -232,6 +234,8 @@ void Game::Serialise(Archive& archive) {
     part("tweetFeed", tweetFeed);
     part("randomEvents", randomEvents);
     part("personPool", personPool);
+    archive("tutorial", tutorial);  // Careers saved before the tutorial existed start it afresh.
+    if (archive.IsLoading() && !tutorial) tutorial = std::make_unique<TutorialManager>();
 }
 UNDERCUT_SAVED_TYPE(Game);
 

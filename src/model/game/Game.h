@@ -30,6 +30,7 @@ class SetupRunHistory;
 class SponsorMarket;
 class Team;
 class TeamList;
+class TutorialManager;
 class TweetFeed;
 class UpgradeManager;
 class YoungDriverPool;
@@ -103,6 +104,7 @@ public:
     std::unique_ptr<TweetFeed> tweetFeed;
     std::unique_ptr<RandomEventManager> randomEvents;
     std::unique_ptr<PersonPool> personPool;
+    std::unique_ptr<TutorialManager> tutorial;
 
 private:
     void CreateParts();

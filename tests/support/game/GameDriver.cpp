@@ -14,6 +14,7 @@
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
+#include "model/game/TutorialManager.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionRunner.h"
@@ -65,6 +66,9 @@ GameDriver::GameDriver(const GameDriverOptions& options) : UiDriver(options.wind
     Random::SeedAll(seed);
     App& app = App::Launch(options.dataDirectory.empty() ? temporaryDirectory.path : options.dataDirectory);
     app.GetGameObject().AddComponent<WorkerWaiter>();
+    // After the launch, so that the overlay has registered the pages of a new career by then.
+    if (!options.tutorial)
+        tutorialSkipper = Game::GameCreated.Connect([] { Game::Current().tutorial->SetAllCompleted(true); });
     Localisation::SetLanguage(options.language);
     Settle();
 }

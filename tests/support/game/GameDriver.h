@@ -17,6 +17,7 @@ struct GameDriverOptions {
     std::uint32_t seed = 1;
     std::filesystem::path dataDirectory;  // A temporary one when empty.
     Language language = Language::English;
+    bool tutorial = false;  // Otherwise every new career starts with its hints completed, as if skipped.
     WindowOptions window{.offscreen = true, .sound = false};
 };
 
@@ -84,6 +85,7 @@ private:
 
     std::uint32_t seed;
     Connection missingTexts;
+    Connection tutorialSkipper;
 };
 
 }  // namespace undercut

@@ -14,6 +14,7 @@
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
+#include "model/game/TutorialManager.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverMarket.h"
 #include "model/people/market/TeamDriverTransfers.h"
@@ -81,6 +82,7 @@ void SeasonEndState::OnEnter(bool restart) {
     ChampionshipSimulation::SimulateRestOfSeason();
     JumpToDecember();
     game.player->wasPromoted = false;
+    game.tutorial->OnSeasonEnd();  // Before the new season begins, so that the ending year's steps complete.
     game.ProcessNewSeason();
     game.tweetFeed->Post(FeedCategory::SeasonEnded, {}, [this] { Continue(); });
 }

@@ -13,7 +13,14 @@ public:
     void Wire(Fields& fields) override;
     void Show(const Car& car);
 
+protected:
+    void OnDisable() override;
+
 private:
+    static constexpr int kTutorialStep = 0;  // The tutorial's indexed step about this popup.
+
+    void EndTutorialStep();
+
     Ref<CarStatTotalLabel> statTotals;
     Ref<Button> closeButton;
     Ref<Label> titleText;

@@ -38,6 +38,7 @@ public:
 
     // The weekend.
     void SetChampionship(Championship& newChampionship);
+    bool HasWeekend() const { return weekend != nullptr; }
     void Reset();
     /// Drops everything that refers to the cars, before they are released.
     void ForgetCars();

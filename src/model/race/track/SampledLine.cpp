@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "geometry/curves/CatmullRomSpline.h"
 #include "model/race/track/TrackPathUtility.h"
-#include "model/race/track/spline/CatmullRomSpline.h"
 
 namespace undercut {
 namespace {
@@ -14,7 +14,7 @@ constexpr int kSamplesPastRange = 10;
 }  // namespace
 
 SampledLine::SampledLine(std::span<const Vector3> points, PathKind kind, int count) : kind(kind) {
-    CatmullRomSpline spline = CatmullRomSpline::Create(points, kind == PathKind::Closed);
+    geometry::CatmullRomSpline spline = geometry::CatmullRomSpline::Create(points, kind == PathKind::Closed);
     length = spline.Resample(count);
     samples.reserve(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "geometry/curves/CatmullRomSpline.h"
 #include "model/race/track/CircleOverlap.h"
 #include "model/race/track/TrackPathEditContext.h"
 #include "model/race/track/TrackPathUtility.h"
-#include "model/race/track/spline/CatmullRomSpline.h"
 
 namespace undercut {
 namespace {
@@ -20,7 +20,7 @@ std::vector<Vector3> PointsOnCircle(float radius, int count) {
 }
 
 TEST(PathSplineTest, MeasuresACircle) {
-    CatmullRomSpline spline = CatmullRomSpline::Create(PointsOnCircle(100, 64), true);
+    geometry::CatmullRomSpline spline = geometry::CatmullRomSpline::Create(PointsOnCircle(100, 64), true);
     EXPECT_ANY_THROW(spline.GetPositionAtDistance(1));
     const float length = spline.Resample(200);
     EXPECT_NEAR(length, Math::TwoPi * 100, 0.05f);
@@ -34,13 +34,14 @@ TEST(PathSplineTest, EditsGiveTheSameCurveAsBuildingAfresh) {
     for (const bool closed : {false, true}) {
         for (const int count : {3, 7}) {
             std::vector<Vector3> points = PointsOnCircle(50, count);
-            CatmullRomSpline edited = CatmullRomSpline::Create(points, !closed);
+            geometry::CatmullRomSpline edited = geometry::CatmullRomSpline::Create(points, !closed);
             edited.SetClosed(closed);
             edited.RemoveAt(0);
             edited.InsertAfter(0, {1, 2, 3});
             points.erase(points.begin());
             points.insert(points.begin() + 1, {1, 2, 3});
-            EXPECT_FLOAT_EQ(edited.GetTotalLength(), CatmullRomSpline::Create(points, closed).GetTotalLength());
+            EXPECT_FLOAT_EQ(edited.GetTotalLength(),
+                            geometry::CatmullRomSpline::Create(points, closed).GetTotalLength());
         }
     }
 }

@@ -1,10 +1,11 @@
-#include "model/race/track/spline/PathSpline.h"
+#include "geometry/curves/PathSpline.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "geometry/numeric/Integrator.h"
 
-namespace undercut {
+namespace undercut::geometry {
 namespace {
 
 constexpr float kSplineDegenerate = 1e-5f;
@@ -48,6 +49,58 @@ float PathSplineArcTable::GetParameter(float distance) const {
     if (distance >= totalLength) return 1;
     const auto k = static_cast<size_t>(std::lower_bound(lengths.begin(), lengths.end(), distance) - lengths.begin());
     return parameters[k - 1] + slopes[k] * (distance - lengths[k - 1]);
+}
+
+void PathSpline::Assign(std::span<const Vector3> positions, bool isClosed) {
+    closed = isClosed;
+    points.clear();
+    for (Vector3 position : positions) points.emplace_back().point = position;
+    lengthsDirty = true;
+    if (HasSegments()) FitAll();
+}
+
+void PathSpline::SetClosed(bool value) {
+    if (closed == value) return;
+    closed = value;
+    lengthsDirty = true;
+    if (HasSegments()) FitAll();
+}
+
+Vector3 PathSpline::GetPoint(int index) const {
+    return At(index).point;
+}
+
+void PathSpline::SetPoint(int index, Vector3 position) {
+    At(index).point = position;
+    lengthsDirty = true;
+    if (HasSegments()) FitAround(index);
+}
+
+void PathSpline::AddPoint(Vector3 position) {
+    InsertAt(GetPointCount(), position);
+}
+
+void PathSpline::InsertAt(int index, Vector3 position) {
+    if (index < 0 || index > GetPointCount()) throw std::out_of_range("No such place in the spline");
+    points.emplace(points.begin() + index)->point = position;
+    lengthsDirty = true;
+    if (HasSegments()) FitAround(index);
+}
+
+void PathSpline::InsertAfter(int index, Vector3 position) {
+    InsertAt(index + 1, position);
+}
+
+void PathSpline::RemoveAt(int index) {
+    if (index < 0 || index >= GetPointCount()) throw std::out_of_range("No such point in the spline");
+    points.erase(points.begin() + index);
+    lengthsDirty = true;
+    if (HasSegments()) FitAround(index - 1);
+}
+
+void PathSpline::Clear() {
+    points.clear();
+    lengthsDirty = true;
 }
 
 PathSplinePoint& PathSpline::At(int index) {
@@ -185,4 +238,4 @@ PathSpline::PositionAndTangent PathSpline::GetPositionAndTangentAtDistance(float
     return GetPositionAndTangent(ParameterAt(distance));
 }
 
-}  // namespace undercut
+}  // namespace undercut::geometry

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Vector.h"
 
-namespace undercut {
+namespace undercut::geometry {
 
 /// A control point of a spline, with the cubic segment that starts at it.
 struct PathSplinePoint {
@@ -51,6 +52,20 @@ public:
         Vector3 position, tangent, normal, binormal;
     };
 
+    virtual ~PathSpline() = default;
+
+    // Editing. Each refits the segments that the change reaches; an index outside the list throws.
+    void SetClosed(bool value);
+    Vector3 GetPoint(int index) const;
+    void SetPoint(int index, Vector3 position);
+    void AddPoint(Vector3 position);
+    void InsertAt(int index, Vector3 position);
+    void InsertAfter(int index, Vector3 position);
+    void RemoveAt(int index);
+    void Clear();
+    /// The points with their segments, for drawing and inspection.
+    const std::vector<PathSplinePoint>& GetPoints() const { return points; }
+
     int GetPointCount() const { return static_cast<int>(points.size()); }
     int GetSegmentCount() const { return closed ? GetPointCount() : GetPointCount() - 1; }
     bool HasSegments() const { return points.size() > 1; }
@@ -80,6 +95,12 @@ public:
     float GetTorsionAtDistance(float distance) const;
 
 protected:
+    /// The segments whose shape depends on the point at `index`, after it changed.
+    virtual void FitAround(int index) = 0;
+    virtual void FitAll() = 0;
+    /// Makes the spline through `positions` and fits it.
+    void Assign(std::span<const Vector3> positions, bool closed);
+
     PathSplinePoint& At(int index);
     const PathSplinePoint& At(int index) const;
 
@@ -93,4 +114,4 @@ private:
     std::optional<PathSplineArcTable> arcTable;
 };
 
-}  // namespace undercut
+}  // namespace undercut::geometry

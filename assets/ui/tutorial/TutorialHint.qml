@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Undercut
+
+// A pointer of the tutorial that sits on a control of the screen or the bars, found by its name. Its hand holds the
+// control until it is tapped; then the rest of the screen dims, the hint explains, and the control can be used.
+Item {
+    id: root
+
+    property int pageId
+    property int pageNumber: 1
+    property string control
+    property alias textKey: message.textKey
+    property var linkedPages: []
+
+    anchors.fill: parent
+
+    Script {
+        type: "TutorialPointer"
+        fields: ({
+            pageId: root.pageId, pageNumber: root.pageNumber, control: root.control, linkedPages: root.linkedPages,
+            highlightGroups: [dim, ring, bubble]
+        })
+    }
+
+    // Dims all but the control, and holds back presses elsewhere.
+    Item {
+        id: dim
+        anchors.fill: parent
+        opacity: 0
+        enabled: false
+        Blocker {}
+        Rectangle { color: Theme.scrim; width: parent.width; height: placement.y }
+        Rectangle { color: Theme.scrim; y: placement.y + placement.height; width: parent.width; height: parent.height - y }
+        Rectangle { color: Theme.scrim; y: placement.y; width: placement.x; height: placement.height }
+        Rectangle {
+            color: Theme.scrim
+            x: placement.x + placement.width
+            y: placement.y
+            width: parent.width - x
+            height: placement.height
+        }
+    }
+
+    Item {
+        id: placement
+        width: 100
+        height: 44
+
+        Rectangle {
+            id: ring
+            anchors { fill: parent; margins: -6 }
+            radius: Theme.controlRadius + 6
+            color: "transparent"
+            border { width: 3; color: Theme.accent }
+            opacity: 0
+            enabled: false
+        }
+        ButtonBase {
+            id: handButton
+            anchors.fill: parent
+            color: Theme.withAlpha(Theme.accent, 0.16)
+            borderColor: Theme.accent
+            borderWidth: 2
+            Icon {
+                id: hand
+                name: "touch_app"
+                size: 32
+                color: Theme.accent
+                anchors { right: parent.right; top: parent.top; margins: -14 }
+                SequentialAnimation on scale {
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 1; to: 1.25; duration: 450; easing.type: Easing.OutQuad }
+                    NumberAnimation { from: 1.25; to: 1; duration: 450; easing.type: Easing.InQuad }
+                }
+            }
+        }
+        ButtonBase {
+            id: targetButton
+            anchors.fill: parent
+            visible: false
+            color: "transparent"
+        }
+    }
+
+    Card {
+        id: bubble
+        readonly property bool below: placement.y + placement.height / 2 < root.height / 2
+        width: 360
+        height: message.implicitHeight + 2 * Theme.gap
+        x: Math.max(Theme.margin, Math.min(root.width - width - Theme.margin, placement.x + placement.width / 2 - width / 2))
+        y: below ? placement.y + placement.height + Theme.gap : placement.y - height - Theme.gap
+        color: Theme.raised
+        border { width: 2; color: Theme.accent }
+        opacity: 0
+        enabled: false
+        Paragraph { id: message; anchors { fill: parent; margins: Theme.gap } }
+    }
+}

@@ -1,0 +1,131 @@
+#include "client/screens/management/tutorial/TutorialOverlay.h"
+
+#include "client/screens/management/tutorial/TutorialStepView.h"
+#include "client/ui/navigation/UiManager.h"
+#include "engine/Ui.h"
+#include "model/game/Game.h"
+#include "model/game/TutorialManager.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(TutorialOverlay);
+
+bool TutorialOverlay::IsTutorialEnabled() {
+    return Game::HasGame() && !Game::Current().IsSingleEvent();
+}
+
+void TutorialOverlay::Wire(Fields& fields) {
+    WIRE(fields, canvas, baseSortingOrder, raisedSortingOrder, anchor, screenSteps);
+    WIRE_OPTIONAL(fields, indexedSteps);
+}
+
+void TutorialOverlay::Awake() {
+    HideAll();
+    Game::GameCreated.Connect(*this, &TutorialOverlay::OnGameReady);
+    Game::GameLoaded.Connect(*this, &TutorialOverlay::OnGameReady);
+    UiManager::ScreenChanged.Connect(*this, &TutorialOverlay::RefreshScreenSteps);
+    if (Game::HasGame()) OnGameReady();
+}
+
+void TutorialOverlay::Start() {
+    SetSortingOrder(baseSortingOrder);
+}
+
+void TutorialOverlay::OnGameReady() {
+    if (!Game::HasGame()) return;
+    for (const auto* steps : {&screenSteps, &indexedSteps}) {
+        for (const auto& step : *steps) {
+            if (step) step->RegisterPages(anchor);
+        }
+    }
+}
+
+void TutorialOverlay::RefreshScreenSteps() {
+    if (!IsTutorialEnabled()) return HideAll();
+    if (shownIndexedStep >= 0) return;  // The indexed step keeps the screen's steps away until it is hidden.
+    for (const auto& step : screenSteps) {
+        if (step) step->RefreshOrHide();
+    }
+}
+
+void TutorialOverlay::CompleteStepsOfYear() {
+    if (!IsTutorialEnabled()) return;
+    for (const auto* steps : {&screenSteps, &indexedSteps}) {
+        for (const auto& step : *steps) {
+            if (step) step->CompleteIfYear();
+        }
+    }
+}
+
+void TutorialOverlay::NotifyEvent(TutorialEvent event) {
+    if (!IsTutorialEnabled()) return;
+    if (TutorialStepView* indexed = FindIndexedStep(shownIndexedStep)) return indexed->HandleEvent(event, true);
+    for (const auto& step : screenSteps) {
+        if (step) step->HandleEvent(event, false);
+    }
+}
+
+TutorialStepView* TutorialOverlay::FindStepForCurrentScreen() const {
+    const std::string_view current = UiManager::get_Instance().get_CurrentScreenName();
+    for (const auto& step : screenSteps) {
+        if (step && step->MatchesScreen(current)) return step;
+    }
+    return nullptr;
+}
+
+bool TutorialOverlay::HasStepForCurrentScreen(bool& allDone) {
+    allDone = false;
+    if (!IsTutorialEnabled()) return false;
+    const TutorialStepView* step = FindStepForCurrentScreen();
+    if (!step) return false;
+    allDone = step->AreAllPagesDone();
+    return true;
+}
+
+void TutorialOverlay::SetCurrentScreenPage(int page) {
+    if (!IsTutorialEnabled()) return;
+    if (TutorialStepView* step = FindStepForCurrentScreen()) step->GoToPage(page);
+}
+
+void TutorialOverlay::ShowIndexedStep(int index) {
+    if (!IsTutorialEnabled()) return;
+    TutorialStepView* step = FindIndexedStep(index);
+    if (!step) return;
+    for (const auto& screenStep : screenSteps) {
+        if (screenStep) screenStep->SetActive(false);
+    }
+    SetSortingOrder(raisedSortingOrder);
+    shownIndexedStep = index;
+    step->RefreshNow();
+}
+
+void TutorialOverlay::HideIndexedStep(int index) {
+    if (!IsTutorialEnabled()) return;
+    TutorialStepView* step = FindIndexedStep(index);
+    if (!step) return;
+    shownIndexedStep = -1;
+    step->ResetAndHide();
+    SetSortingOrder(baseSortingOrder);
+    RefreshScreenSteps();
+}
+
+void TutorialOverlay::HideAll() {
+    for (const auto* steps : {&screenSteps, &indexedSteps}) {
+        for (const auto& step : *steps) {
+            if (step) step->SetActive(false);
+        }
+    }
+    if (shownIndexedStep >= 0) SetSortingOrder(baseSortingOrder);
+    shownIndexedStep = -1;
+}
+
+TutorialStepView* TutorialOverlay::FindIndexedStep(int index) const {
+    if (index < 0 || index >= static_cast<int>(indexedSteps.size())) return nullptr;
+    return indexedSteps[static_cast<std::size_t>(index)];
+}
+
+void TutorialOverlay::SetSortingOrder(int order) {
+    if (canvas) canvas->SetSortingOrder(order);
+}
+
+}  // namespace undercut

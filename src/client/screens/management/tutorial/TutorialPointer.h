@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "base/Vector.h"
+#include "client/screens/management/tutorial/GuidedStepTargets.h"
+#include "client/ui/AnimatedValue.h"
+
+namespace undercut {
+
+/// A hint that sits on a control of the screen or the bars. A tap on its hand explains the control and dims the
+/// rest; a tap on the control then uses it, completes the hint and sends it flying to the overlay's anchor.
+class TutorialPointer : public GuidedStepTargets {
+public:
+    enum class State { Idle = 0, Open = 1, Flying = 2 };
+
+    void Wire(Fields& fields) override;
+
+    void ResetPointer();
+    /// Completes or resets the pointer with its linked pages.
+    void SetCompletedWithLinked(bool value);
+    void OnHandTapped();
+    void OnTargetTapped();
+    void OnStepShown() override;
+    void OnStepHidden() override;
+
+    State GetState() const { return pointerState; }
+    /// The control that it sits on, if it is on show.
+    GameObject* FindControl() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+    void LateUpdate() override;
+
+private:
+    void SetHighlight(bool shown);
+    void RemoveListeners();
+
+    Ref<Button> handButton;
+    Ref<Button> targetButton;
+    std::array<Ref<CanvasGroup>, 3> highlightGroups;  // The first is the dimming, which holds back other presses.
+    std::vector<Ref<GuidedStepTargets>> linkedPages;  // Optional.
+    Ref<RectTransform> placement;                     // Laid over the control every frame.
+    std::string control;  // The name of the control, looked for in the screen and then in the bars.
+    Ref<CanvasGroup> handGroup;
+    State pointerState = State::Idle;
+    Vector2 flyEnd;
+    Vector2 targetHome;
+    AnimatedValue flight;
+};
+
+}  // namespace undercut

@@ -1,0 +1,62 @@
+#include "client/screens/management/tutorial/TutorialPrompts.h"
+
+#include "base/Preferences.h"
+#include "client/app/App.h"
+#include "client/services/AnalyticsService.h"
+#include "engine/Ui.h"
+#include "model/game/TutorialManager.h"
+
+namespace undercut {
+
+REGISTER_BEHAVIOUR(TutorialStepPrompt);
+REGISTER_BEHAVIOUR(TutorialStartPrompt);
+
+void TutorialStepPrompt::Wire(Fields& fields) {
+    GuidedStepTargets::Wire(fields);
+    WIRE(fields, confirmButton);
+}
+
+void TutorialStepPrompt::OnEnable() {
+    confirmButton->OnClick(*this, [this] { OnConfirm(); });
+}
+
+void TutorialStepPrompt::OnDisable() {
+    confirmButton->RemoveAllListeners();
+}
+
+void TutorialStepPrompt::OnConfirm() {
+    SetActive(false);
+    SetCompleted(true);
+    Manager().NotifyEvent(TutorialEvent::PageCompleted);
+    PlayCue();
+}
+
+void TutorialStartPrompt::Wire(Fields& fields) {
+    TutorialStepPrompt::Wire(fields);
+    WIRE(fields, skipToggle);
+}
+
+void TutorialStartPrompt::OnEnable() {
+    skipToggle->SetIsOn(false);
+    TutorialStepPrompt::OnEnable();
+}
+
+void TutorialStartPrompt::OnConfirm() {
+    SetActive(false);
+    const bool skipping = skipToggle->IsOn();
+    if (skipping) {
+        Manager().SetAllCompleted(true);
+    } else {
+        SetCompleted(true);
+        Manager().NotifyEvent(TutorialEvent::PageCompleted);
+    }
+    if (Preferences::GetInt(kEventPendingKey, 1) == 1) {
+        if (App::HasInstance() && App::get_Instance().analytics)
+            App::get_Instance().analytics->LogEventWithParameters(std::string(kEventName),
+                                                                  {skipping ? "answer:skipped" : "answer:started"});
+        Preferences::SetInt(kEventPendingKey, 0);
+    }
+    PlayCue();
+}
+
+}  // namespace undercut

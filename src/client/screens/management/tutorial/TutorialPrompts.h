@@ -1,0 +1,37 @@
+#pragma once
+
+#include "client/screens/management/tutorial/GuidedStepTargets.h"
+
+namespace undercut {
+
+/// A message of the tutorial with a button that says it has been read.
+class TutorialStepPrompt : public GuidedStepTargets {
+public:
+    void Wire(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    virtual void OnConfirm();
+
+    Ref<Button> confirmButton;
+};
+
+/// The offer of the tutorial that opens a career: read on, or skip every hint with the toggle.
+class TutorialStartPrompt : public TutorialStepPrompt {
+public:
+    /// The preference that is 1 until this installation has reported the first answer.
+    static constexpr std::string_view kEventPendingKey = "Tutorial.AnswerUnreported";
+    static constexpr std::string_view kEventName = "TutorialStart";
+
+    void Wire(Fields& fields) override;
+
+protected:
+    void OnEnable() override;
+    void OnConfirm() override;
+
+private:
+    Ref<Toggle> skipToggle;  // On: the player skips the tutorial.
+};
+
+}  // namespace undercut

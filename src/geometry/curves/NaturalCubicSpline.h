@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+#include "geometry/curves/PathSpline.h"
+
+namespace undercut::geometry {
+
+/// The interpolating cubic spline that is smooth to the second derivative: natural ends (no bending) when open,
+/// periodic when closed. Every tangent depends on every point, so each edit refits the whole spline.
+class NaturalCubicSpline : public PathSpline {
+public:
+    static NaturalCubicSpline Create(std::span<const Vector3> positions, bool closed);
+
+protected:
+    void FitAround(int /*index*/) override { FitAll(); }
+    void FitAll() override;
+
+private:
+    /// The Hermite cubic of segment k from its end tangents.
+    void SetSegment(int k, Vector3 startTangent, Vector3 endTangent);
+    void SolveOpen();
+    void SolveClosed();
+};
+
+}  // namespace undercut::geometry

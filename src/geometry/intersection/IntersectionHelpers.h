@@ -1,0 +1,115 @@
+#pragma once
+
+#include <algorithm>
+
+#include "geometry/intersection/Intersection.h"
+#include "geometry/shapes/Box.h"
+#include "geometry/shapes/Linear.h"
+
+/// What the plane and space routines share: the clipping of a component against a solid box, the quick rejections
+/// of a component by a box's slabs, and tests that are their finds without the record.
+namespace undercut::geometry::Intersection {
+
+/// A Test that says what its Find would, computing the record and throwing it away.
+template <class Record, class Find, class First, class Second>
+bool TestByFind(Find find, const First& first, const Second& second, IntersectionType* type) {
+    Record record;
+    const bool found = find(first, second, record);
+    if (type) *type = record.type;
+    return found;
+}
+
+/// Narrows [t0, t1] to the side of one face where numerator <= denominator * t; false when nothing is left.
+inline bool ClipParameter(float denominator, float numerator, float& t0, float& t1) {
+    if (denominator > 0) {
+        if (numerator > denominator * t1) return false;
+        if (numerator > denominator * t0) t0 = numerator / denominator;
+        return true;
+    }
+    if (denominator < 0) {
+        if (numerator > denominator * t0) return false;
+        if (numerator > denominator * t1) t1 = numerator / denominator;
+        return true;
+    }
+    return numerator <= 0;
+}
+
+/// The stretch of a component inside a solid box, face pair by face pair.
+template <class V>
+PointPairIntersection<V> ClipToBox(const LinearComponent<V>& component, const Box<V>& box) {
+    const V delta = component.origin - box.center;
+    float t0 = component.min, t1 = component.max;
+    for (int i = 0; i < DimensionOf<V>; ++i) {
+        const float origin = Dot(delta, box.axes[i]), direction = Dot(component.direction, box.axes[i]);
+        if (!ClipParameter(direction, -origin - box.extents[i], t0, t1) ||
+            !ClipParameter(-direction, origin - box.extents[i], t0, t1)) {
+            return {};
+        }
+    }
+    PointPairIntersection<V> result;
+    result.point0 = component.Eval(t0);
+    if (t1 > t0) {
+        result.type = IntersectionType::Segment;
+        result.quantity = 2;
+        result.point1 = component.Eval(t1);
+    } else {
+        result.type = IntersectionType::Point;
+        result.quantity = 1;
+    }
+    return result;
+}
+
+/// Whether a ray or segment misses a box because it stays beyond one pair of faces. A line never does.
+template <class V>
+bool IsOutsideSlab(const LinearComponent<V>& component, const Box<V>& box) {
+    if (component.IsLine()) return false;
+    const V delta = component.origin - box.center;
+    for (int i = 0; i < DimensionOf<V>; ++i) {
+        const float offset = Dot(delta, box.axes[i]), heading = Dot(component.direction, box.axes[i]);
+        if (component.IsSegment() ? std::abs(offset) > box.extents[i] + component.max * std::abs(heading)
+                                  : std::abs(offset) > box.extents[i] && offset * heading >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether a ball reaches a box: the squared excess of its centre beyond the faces, summed, against its radius.
+template <class V>
+bool BallReachesBox(V center, float radius, const Box<V>& box) {
+    const V delta = center - box.center;
+    float sum = 0;
+    for (int i = 0; i < DimensionOf<V>; ++i) {
+        const float offset = Dot(delta, box.axes[i]), extent = box.extents[i];
+        if (offset < -extent) sum += Math::Square(offset + extent);
+        if (offset > extent) sum += Math::Square(offset - extent);
+    }
+    return sum <= radius * radius;
+}
+template <class V>
+bool BallReachesBox(V center, float radius, const AxisAlignedBox<V>& box) {
+    float sum = 0;
+    for (int i = 0; i < DimensionOf<V>; ++i) {
+        if (center[i] < box.min[i]) sum += Math::Square(center[i] - box.min[i]);
+        if (center[i] > box.max[i]) sum += Math::Square(center[i] - box.max[i]);
+    }
+    return sum <= radius * radius;
+}
+
+/// The overlap of two axis-aligned boxes; all zeros and false when they are apart, a flat box when they touch.
+template <class V>
+bool OverlapAxisAlignedBoxes(const AxisAlignedBox<V>& box0, const AxisAlignedBox<V>& box1, AxisAlignedBox<V>& overlap) {
+    for (int i = 0; i < DimensionOf<V>; ++i) {
+        if (box0.max[i] < box1.min[i] || box0.min[i] > box1.max[i]) {
+            overlap = {};
+            return false;
+        }
+    }
+    for (int i = 0; i < DimensionOf<V>; ++i) {
+        overlap.min[i] = std::max(box0.min[i], box1.min[i]);
+        overlap.max[i] = std::min(box0.max[i], box1.max[i]);
+    }
+    return true;
+}
+
+}  // namespace undercut::geometry::Intersection

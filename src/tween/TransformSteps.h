@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "tween/TweenArgs.h"
+
+namespace undercut::TransformSteps {
+
+/// Each in 0..360.
+inline Vector3 WorldAngles(const Transform& transform) {
+    return transform.GetRotation().EulerAngles();
+}
+
+inline void SetWorldAngles(Transform& transform, Vector3 angles) {
+    transform.SetRotation(Quaternion::Euler(angles));
+}
+
+/// Along the object's own axes for `Self`, else the world's.
+inline void Translate(Transform& transform, Vector3 offset, Space space) {
+    const Vector3 along = space == Space::Self ? transform.GetRotation() * offset : offset;
+    transform.SetPosition(transform.GetPosition() + along);
+}
+
+/// About the object's own axes for `Self`, else the world's.
+inline void Rotate(Transform& transform, Vector3 angles, Space space) {
+    const Quaternion turn = Quaternion::Euler(angles);
+    if (space == Space::Self) {
+        transform.localRotation = transform.localRotation * turn;
+    } else {
+        transform.SetRotation(turn * transform.GetRotation());
+    }
+}
+
+}  // namespace undercut::TransformSteps

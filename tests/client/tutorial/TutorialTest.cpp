@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "base/Preferences.h"
+#include "client/app/App.h"
+#include "client/screens/management/tutorial/TutorialOverlay.h"
+#include "client/screens/management/tutorial/TutorialPrompts.h"
+#include "client/screens/management/tutorial/TutorialStepView.h"
+#include "client/services/AnalyticsService.h"
+#include "engine/Ui.h"
+#include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
+#include "model/game/TutorialManager.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "support/game/SetupActions.h"
+
+namespace undercut {
+namespace {
+
+using testing::IsEmpty;
+
+/// The real game with the tutorial that a new career offers.
+class TutorialTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_THAT(game.log.errors, IsEmpty()); }
+
+    static TutorialManager& tutorial() { return *Game::Current().tutorial; }
+
+    /// The tutorial's controls within reach.
+    std::vector<UiControl> TutorialControls() const {
+        std::vector<UiControl> controls = game.Controls();
+        std::erase_if(controls, [](const UiControl& control) {
+            return !control.path.starts_with("TutorialOverlay/") || control.name == "hintToggle";
+        });
+        return controls;
+    }
+
+    /// What a newcomer does with the first hint on show: reads a message, or follows a pointer to its control.
+    bool FollowHint() {
+        const std::vector<UiControl> hints = TutorialControls();
+        if (hints.empty()) return false;
+        game.Click(*hints.front().object);
+        return true;
+    }
+
+    /// Follows the hints, answers the popups and otherwise presses continue, until `done` holds.
+    void PlayOn(const std::function<bool()>& done, std::string_view what) {
+        for (int presses = 0; !done(); ++presses) {
+            if (presses == 300) throw std::runtime_error(fmt::format("Never reached {} {}", what, game.Describe()));
+            game.AnswerPopups();
+            if (done() || FollowHint()) continue;
+            if (!game.Press("continueButton")) game.StepSeconds(1);
+            game.Settle();
+        }
+    }
+
+    /// A new career through the menus, at the hub once its first save is done.
+    void StartCareer() {
+        SetupActions::PlayMenuToHub(game);
+        game.StepSeconds(1);
+        game.Settle();
+    }
+
+    GameDriver game{{.tutorial = true}};
+};
+
+TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstRace) {
+    StartCareer();
+    EXPECT_TRUE(game.Shows("Welcome to the pit wall"));
+    EXPECT_FALSE(game.Press("Tab:TeamDriversScreen"));  // The offer holds the screen until it is answered.
+    game.SavePicture("tutorial-welcome.png");
+
+    game.Click("confirmButton");
+    EXPECT_TRUE(game.Shows("Your team's home"));
+    EXPECT_TRUE(tutorial().IsCompleted(100));
+    PlayOn([&] { return game.GetScreenName() == Screens::kPartOffers; }, "the part offers");
+    EXPECT_TRUE(game.Shows("Buying parts"));
+
+    // The pointer stands on a buy button, and using it buys the part.
+    const Money balance = Game::Current().finance->GetBalance();
+    game.Click("buyPointer/placement/handButton");
+    EXPECT_TRUE(game.Shows("You choose the car it goes on next"));
+    game.Click("buyPointer/placement/targetButton");
+    game.AnswerPopups();
+    ASSERT_EQ(game.GetScreenName(), Screens::kPartFitting);
+    EXPECT_LT(Game::Current().finance->GetBalance(), balance);
+    EXPECT_TRUE(game.Shows("Fitting a part"));
+    game.Click("car0");
+    game.Continue();
+    game.AnswerPopups();
+
+    game.ClickTab(Screens::kHome);
+    EXPECT_TRUE(game.Shows("On to the first race"));
+    PlayOn([] { return GameStateManager::CurrentId() == GameStateId::RaceGame; }, "qualifying");
+    PlayOn([] { return tutorial().IsCompleted(150); }, "the qualifying hint");
+    EXPECT_FALSE(Game::Current().clock->IsPausedBy(PauseReason::Popup));
+    game.FinishSession();
+    PlayOn([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the race");
+    PlayOn([] { return tutorial().IsCompleted(160); }, "the race hint");
+    game.FinishSession();
+    PlayOn([] { return tutorial().IsCompleted(170); }, "the end of the tour");
+    EXPECT_EQ(game.GetScreenName(), Screens::kSessionStandings);
+}
+
+TEST_F(TutorialTest, SkippingTheTourLeavesNoHintAndIsReportedOnce) {
+    StartCareer();
+    game.Click("skipToggle");
+    game.Click("confirmButton");
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+    for (int id : {101, 102, 131, 150, 170, 200}) EXPECT_TRUE(tutorial().IsCompleted(id)) << id;
+    game.ClickTab(Screens::kTeamDrivers);
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+
+    const auto& events = App::get_Instance().analytics->events;
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, TutorialStartPrompt::kEventName);
+    EXPECT_EQ(events[0].parameters.at("answer"), "skipped");
+
+    EXPECT_EQ(Preferences::GetInt(TutorialStartPrompt::kEventPendingKey, 1), 0);  // Once per installation.
+}
+
+TEST_F(TutorialTest, TheHintSwitchActsOnlyWhenThePlayerTurnsIt) {
+    StartCareer();
+    game.Click("confirmButton");
+    game.Click("hubMessage/stack/confirmButton");
+    ASSERT_TRUE(tutorial().IsCompleted(101));
+    ASSERT_FALSE(tutorial().IsCompleted(102));
+    for (int id : {103, 104}) tutorial().SetCompleted(id, true);
+
+    // Between a screen whose hints are done and one with hints left, the switch turns by itself and must tell nobody.
+    game.Open(Screens::kTeamDrivers);
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+    game.ClickTab(Screens::kHome);
+    EXPECT_TRUE(tutorial().IsCompleted(101)) << "a read message came back";
+    EXPECT_FALSE(tutorial().IsCompleted(102));
+
+    game.Click("hintToggle");
+    EXPECT_TRUE(tutorial().IsCompleted(102));
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+    game.Click("hintToggle");
+    EXPECT_FALSE(tutorial().IsCompleted(101));
+    EXPECT_TRUE(game.Shows("Your team's home"));
+}
+
+TEST_F(TutorialTest, ARaceHintHoldsTheClockOnlyWhileItShows) {
+    game.StartCareer();
+    game.StartQualifying();
+    const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
+    const RaceTutorialStepView& step =
+        Required(overlay.GetGameObject().GetComponentsInChildren<RaceTutorialStepView>().front());
+    const GameClock& clock = *Game::Current().clock;
+    EXPECT_TRUE(game.Shows("Qualifying"));
+    EXPECT_TRUE(step.HoldsPause());
+
+    // However it is hidden, a hint that held the race lets it go.
+    game.Open(Screens::kRaceStandings);
+    EXPECT_FALSE(step.HoldsPause());
+    EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup)) << "a hint that was left behind still holds the race";
+    game.Open(Screens::kRace);
+    EXPECT_TRUE(step.HoldsPause());
+    EXPECT_TRUE(clock.IsPausedBy(PauseReason::Popup));
+    tutorial().ShowIndexedStep(0);
+    EXPECT_FALSE(step.HoldsPause());
+    EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup));
+    tutorial().HideIndexedStep(0);
+    EXPECT_TRUE(step.HoldsPause());
+
+    game.Click("qualifyingIntro/stack/confirmButton");
+    EXPECT_FALSE(step.HoldsPause());
+    EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup));
+    EXPECT_TRUE(tutorial().IsCompleted(150));
+}
+
+TEST_F(TutorialTest, TheChassisPopupIsExplainedAboveItselfUntilItCloses) {
+    game.StartCareer();
+    game.Open(Screens::kTeamDrivers);
+    game.Click("car0/detailButton");
+    EXPECT_TRUE(game.Shows("Chassis stats"));
+    ASSERT_EQ(TutorialControls().size(), 1u);
+    EXPECT_THAT(TutorialControls().front().path, testing::HasSubstr("carDetailMessage"));
+    game.SavePicture("tutorial-chassis.png");
+
+    game.Click("closeButton");
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("Chassis stats"));
+    EXPECT_TRUE(game.Shows("Your cars")) << "the screen's own hints come back";
+    EXPECT_FALSE(tutorial().IsCompleted(200));
+}
+
+}  // namespace
+}  // namespace undercut

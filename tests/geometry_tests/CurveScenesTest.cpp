@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/World.h"
+#include "geometry_tests/scenes/CurveScenes.h"
+#include "geometry_tests/scenes/MatrixTest.h"
+
+namespace undercut::geometry_tests {
+namespace {
+
+class CurveScenesTest : public testing::Test {
+protected:
+    ~CurveScenesTest() override { World::Clear(); }
+
+    GameObject& root = GameObject::Create("Scene");
+};
+
+TEST_F(CurveScenesTest, MatrixBuildersAgreeWithTheEngine) {
+    MatrixTest& test = SceneRegistry::AddTest<MatrixTest>(root, "MatrixTest");
+    EXPECT_EQ(test.RunMatrixChecks(), 18);
+}
+
+// On a turned curve the frames turn with it: the tangent at the start of a curve along x, turned a quarter about
+// z, points along y.
+TEST_F(CurveScenesTest, FramesTurnWithTheCurve) {
+    SplineCurve& curve =
+        CatmullRomCurve::Create(std::vector<Vector3>{{0, 0, 0}, {1, 0.2f, 0}, {2, 0, 0}, {3, 0.2f, 0}});
+    curve.GetTransform().localRotation = Quaternion::Euler(0, 0, 90);
+    SplineFramesTest& frames = SceneRegistry::AddTest<SplineFramesTest>(root, "Frames");
+    frames.curve = &curve;
+    frames.sampleCount = 1;  // A single sample is the start.
+    frames.Sample();
+    ASSERT_EQ(frames.frames.size(), 1u);
+    EXPECT_NEAR(frames.frames[0].tangent.x, 0, 0.2f);
+    EXPECT_GT(frames.frames[0].tangent.y, 0.9f);
+
+    SplineFollowerTest& follower = SceneRegistry::AddTest<SplineFollowerTest>(root, "Follower");
+    follower.curve = &curve;
+    follower.mover = SceneRegistry::MakeHandle(root, "mover", {});
+    World::Step();
+    EXPECT_GT(follower.mover->transform.Forward().y, 0.9f);
+}
+
+TEST_F(CurveScenesTest, FrameGizmosSkipACircleThatCannotBeDrawn) {
+    SplineCurve& straight = CatmullRomCurve::Create(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
+    SplineFramesTest& frames = SceneRegistry::AddTest<SplineFramesTest>(root, "Frames");
+    frames.curve = &straight;
+    frames.Sample();
+    for (const int index : {-1, 5, 1000}) {
+        frames.circleSampleIndex = index;
+        GizmoList gizmos;
+        GizmoRecording recording(gizmos);
+        frames.OnDrawGizmos();
+        for (const GizmoShape& shape : gizmos) EXPECT_TRUE(std::isfinite(shape.to.x) && std::isfinite(shape.from.x));
+    }
+}
+
+// The follower's samples by distance lie equally far apart along the curve.
+TEST_F(CurveScenesTest, SamplesByDistanceKeepTheirSpacing) {
+    SplineCurve& curve = NaturalCubicCurve::Create(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {5, 0, 0}}, 0);
+    SplineFollowerTest& follower = SceneRegistry::AddTest<SplineFollowerTest>(root, "Follower");
+    follower.curve = &curve;
+    follower.mover = SceneRegistry::MakeHandle(root, "mover", {});
+    follower.sampleCount = 11;
+    follower.Sample();
+    ASSERT_EQ(follower.samples.size(), 11u);
+    for (size_t i = 1; i < follower.samples.size(); ++i) {
+        EXPECT_NEAR(follower.samples[i].position.x - follower.samples[i - 1].position.x, follower.length / 10, 0.01f);
+    }
+}
+
+TEST_F(CurveScenesTest, TheGeneratorMakesASpiral) {
+    CatmullRomCurveGenerator& generator = SceneRegistry::AddTest<CatmullRomCurveGenerator>(root, "Generator");
+    generator.mode = -1;
+    World::Step();
+    generator.generate = !generator.generate;
+    World::Step();
+    const auto curves = root.GetComponentsInChildren<SplineCurve>();
+    ASSERT_EQ(curves.size(), 1u);
+    EXPECT_EQ(curves[0]->GetSpline().GetPointCount(), 1000);
+    EXPECT_EQ(curves[0]->GetSpline().GetPoint(0), (Vector3{0, 0, 0}));
+}
+
+}  // namespace
+}  // namespace undercut::geometry_tests

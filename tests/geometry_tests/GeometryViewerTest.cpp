@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Prefab.h"
+#include "engine/scene/World.h"
+#include "geometry_tests/viewer/GeometryViewer.h"
+#include "support/ui/UiDriver.h"
+
+namespace undercut::geometry_tests {
+namespace {
+
+class GeometryViewerTest : public testing::Test {
+protected:
+    GeometryViewerTest() {
+        viewer = &Prefab::Named("GeometryViewer").Instantiate<GeometryViewer>(nullptr);
+        ui.Step();
+    }
+    ~GeometryViewerTest() override { World::Clear(); }
+
+    GameObject* FindHandle(std::string_view name) const {
+        GameObject* scene = World::Find("GeometryStage");
+        return scene ? scene->FindChild(name) : nullptr;
+    }
+    Vector2 OnScreen(const GameObject& object) const {
+        const Vector3 p = World::FindOfType<Camera>()->WorldToScreenPoint(object.transform.GetPosition());
+        return {p.x, p.y};
+    }
+
+    UiDriver ui;
+    GeometryViewer* viewer = nullptr;
+};
+
+TEST_F(GeometryViewerTest, OpensAListedSceneAndDragsItsHandles) {
+    ASSERT_TRUE(ui.Press("Line2Box2IntersectionTest"));
+    EXPECT_TRUE(ui.Shows("Segment"));  // The gizmo pass's log line.
+    GameObject* line = FindHandle("line");
+    ASSERT_NE(line, nullptr);
+    const Vector3 before = line->transform.GetPosition();
+    const Vector2 from = OnScreen(*line);
+    ui.Drag(from, from + Vector2{60, 40});
+    const Vector3 after = line->transform.GetPosition();
+    EXPECT_GT((after - before).Magnitude(), 0.3f);
+    // Dragging empty space orbits the camera and leaves the handles where they are.
+    const Vector3 cameraBefore = World::FindOfType<Camera>()->GetTransform().GetPosition();
+    ui.Drag({750, 600}, {820, 630});
+    EXPECT_GT((World::FindOfType<Camera>()->GetTransform().GetPosition() - cameraBefore).Magnitude(), 0.1f);
+    EXPECT_EQ(line->transform.GetPosition(), after);
+}
+
+TEST_F(GeometryViewerTest, EditsAHandleThroughItsFields) {
+    ASSERT_TRUE(viewer->Open("PointSphere3DistanceTest"));
+    ui.Step();
+    ASSERT_TRUE(ui.Press("point"));
+    ASSERT_TRUE(ui.Press("2.5 2 1.5"));  // The position field, which shows where the point is.
+    for (int i = 0; i < 9; ++i) ui.PressKey(Key::Backspace);
+    ui.Type("5 0 0");
+    ui.PressKey(Key::Return);
+    EXPECT_EQ(FindHandle("point")->transform.GetPosition(), (Vector3{5, 0, 0}));
+}
+
+}  // namespace
+}  // namespace undercut::geometry_tests
