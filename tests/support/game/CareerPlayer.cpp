@@ -105,8 +105,7 @@ void CareerPlayer::Act() {
 }
 
 void CareerPlayer::ChooseWhatContinueWaitsFor() {
-    // A weekend starts once one of the sponsors' targets is chosen; a keen manager aims higher where a second
-    // sponsor sets one.
+    // A weekend starts once one of the sponsors' targets is chosen; a keen manager aims higher.
     if (game.GetScreenName() == Screens::kRaceWeekendPreview &&
         ((manager == Manager::Keen && game.Press("secondTarget")) || game.Press("firstTarget")))
         return;
