@@ -8,7 +8,7 @@
 
 namespace undercut {
 
-RandomSource::RandomSource(std::uint32_t seed) : state(seed) {}
+RandomSource::RandomSource(std::uint64_t seed) : state(seed) {}
 
 int RandomSource::Next(int min, int max) {
     return static_cast<int>(min +
@@ -70,10 +70,10 @@ Color RandomColour(RandomSource& source) {
     return {Value(source), Value(source), Value(source)};
 }
 
-float StandardNormal() {
-    float u1 = Value();
-    while (u1 == 0) u1 = Value();
-    return std::sqrt(-2 * std::log(u1)) * std::sin(Math::TwoPi * Value());
+float StandardNormal(RandomSource& source) {
+    float u1 = Value(source);
+    while (u1 == 0) u1 = Value(source);
+    return std::sqrt(-2 * std::log(u1)) * std::sin(Math::TwoPi * Value(source));
 }
 
 float Gaussian(float mean, float sigma) {

@@ -9,7 +9,8 @@ namespace undercut {
 /// A seeded stream of uniform draws.
 class RandomSource {
 public:
-    explicit RandomSource(std::uint32_t seed);
+    /// The seed is the generator's whole state, so any state can be set up.
+    explicit RandomSource(std::uint64_t seed);
 
     /// From `min` up to but not including `max`; `min` when they are equal.
     int Next(int min, int max);
@@ -61,7 +62,8 @@ inline float SteppedRange(int steps, float a, float b) {
     return SteppedRange(Source(), steps, a, b);
 }
 
-float StandardNormal();
+/// Redraws a uniform draw of 0, whose logarithm has no value.
+float StandardNormal(RandomSource& source = Source());
 float Gaussian(float mean, float sigma);
 float GaussianOrZero(bool zeroDraw, float mean, float sigma);
 /// Draws until a value lies in the range, which the distribution must therefore reach.

@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "base/DateTime.h"
 #include "base/Easing.h"
 #include "base/MathUtility.h"
 #include "base/Matrix4x4.h"
 #include "base/PathMath.h"
+#include "base/RandomUtil.h"
 #include "base/Shuffle.h"
 #include "support/base/LogCapture.h"
 
@@ -87,6 +90,14 @@ TEST(Random, OneSeedSetsEverySource) {
     EXPECT_EQ(XorShiftRandom(0).NextUInt(), 0x32378FC7u ^ (0x32378FC7u >> 1));
     EXPECT_EQ(RandomUtil::Range(7, 3), 3);
     EXPECT_EQ(RandomUtil::RangeFloat(5, 2), 2);
+}
+
+TEST(Random, ANormalDrawSkipsAUniformZero) {
+    // SplitMix64 maps a zero word to zero, so this state's first uniform draw is exactly 0.
+    RandomSource zeroFirst(0 - std::uint64_t{0x9e3779b97f4a7c15});
+    RandomSource copy = zeroFirst;
+    ASSERT_EQ(RandomUtil::Value(copy), 0);
+    EXPECT_TRUE(std::isfinite(RandomUtil::StandardNormal(zeroFirst)));
 }
 
 TEST(Random, ShufflesKeepTheirBiasAndBagsTheirPromise) {

@@ -40,6 +40,35 @@ TEST(GameDatabaseTest, EveryKeyThatATableNamesHasAText) {
     for (const std::string_view key : keys) EXPECT_NE(Localisation::GetEntry(key).text, "") << key;
 }
 
+TEST(GameDatabaseTest, EveryCrossReferenceResolves) {
+    const GameDatabase& database = GameDatabase::Get();
+    std::set<int> teamIds;
+    for (const TeamDefinition& team : database.teamDefinitionTable.rows) {
+        EXPECT_TRUE(teamIds.insert(team.id).second) << team.nameKey;
+        EXPECT_TRUE(database.countryTable.FindByCode(team.countryCode)) << team.nameKey;
+    }
+    std::set<int> driverIds;
+    int freeDrivers = 0;
+    for (const DriverTemplate& driver : database.driverTemplateTable.rows) {
+        SCOPED_TRACE(driver.lastName);
+        EXPECT_TRUE(driverIds.insert(driver.id).second);
+        EXPECT_TRUE(database.countryTable.FindByCode(driver.countryCode));
+        if (driver.teamId == DriverTemplate::kNoTeam) {
+            ++freeDrivers;
+        } else {
+            EXPECT_TRUE(teamIds.contains(driver.teamId));
+        }
+    }
+    EXPECT_EQ(freeDrivers, 18);
+    for (const CarPartSeed& seed : database.carPartSeedTable.seeds) EXPECT_TRUE(teamIds.contains(seed.teamId));
+    for (const CircuitDefinition& circuit : database.circuitTable.rows) {
+        EXPECT_TRUE(database.countryTable.FindByCode(circuit.countryCode)) << circuit.id;
+    }
+    std::set<int> authorIds;
+    for (const FeedAuthor& author : database.feedAuthorTable.rows) EXPECT_TRUE(authorIds.insert(author.id).second);
+    for (const int id : authorIds) EXPECT_EQ(database.feedAuthorTable.FindById(id)->id, id);
+}
+
 TEST(GameDatabaseTest, FindsRowsByIdRatherThanPosition) {
     const GameDatabase& database = GameDatabase::Get();
     EXPECT_EQ(database.circuitTable.FindById(47), &database.circuitTable.rows[9]);

@@ -30,6 +30,9 @@ TEST(PlayerProgression, ReportsEveryGainAndAnnouncesThemUpToTheCap) {
 
     EXPECT_EQ(services.scores[Leaderboard::Experience], 2'500'000);
     EXPECT_THAT(announced, testing::ElementsAre(2'499'950));
+
+    progression.Reset();
+    EXPECT_EQ(progression.FormatCurrentProgress(), "0 / 500 (0%)");
 }
 
 }  // namespace

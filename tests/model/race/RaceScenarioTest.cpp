@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "base/Random.h"
 #include "base/RandomUtil.h"
@@ -138,6 +140,54 @@ TEST_F(RaceScenario, TheSafetyCarBunchesTheFieldAndLeavesRetiredCarsRetired) {
 
     const WeekendReport report = weekend->FinishRace();
     for (const auto& car : report.cars) EXPECT_EQ(car.retired, car.position > 18) << car.driver;
+}
+
+// Distances to neighbours are kept by car id, and a merging car is measured where it will join the racing line.
+TEST_F(RaceScenario, NeighboursAreMeasuredAlongTheRacingLineAndNeverMistakenForEachOther) {
+    const auto hasNear = [](const DriverCar& car, const RaceCar& other) {
+        return std::ranges::count(car.pathTracker->traffic.GetCars(), &other, &Ref<RaceCar>::Get) > 0;
+    };
+    const auto findPair = [&](const std::function<bool(const DriverCar&, const RaceCar&)>& fits) {
+        std::pair<DriverCar*, RaceCar*> found;
+        for (DriverCar* car : Session().cars) {
+            for (const Ref<RaceCar>& other : car->pathTracker->traffic.GetCars()) {
+                if (fits(*car, *other)) found = {car, other.Get()};
+            }
+        }
+        return found;
+    };
+
+    StartRace(6);
+    weekend->RunFor(20);
+    for (DriverCar* car : Session().cars) {
+        if (car->id % 2 == 0) car->runState->RequestPitStop();
+    }
+    std::pair<DriverCar*, RaceCar*> merging;
+    RunUntil([&] {
+        merging = findPair([](const DriverCar& car, const RaceCar& other) {
+            return car.pathTracker->IsOnRacingLine() && other.pathTracker->IsMergingOntoRacingLine();
+        });
+        return merging.first;
+    });
+    const auto racingLineMetres = [](const RaceCar& car) {
+        return car.pathTracker->GetFollower(PathId::RacingLine).projection.distance;
+    };
+    const float apart = std::remainder(racingLineMetres(*merging.second) - racingLineMetres(*merging.first),
+                                       merging.first->pathTracker->GetPath(PathId::RacingLine).lineA.length);
+    EXPECT_NEAR(merging.first->pathTracker->traffic.GetDistanceTo(*merging.second), apart, 15);
+
+    const RaceCar& safetyCar = Required(Game::Current().raceCars->GetSafetyCar());
+    const DriverCar& firstCar = *Game::Current().raceCars->GetCar(0);
+    Session().raceControl.incidentControl.DeploySafetyCar();
+    DriverCar* behindSafetyCar = nullptr;
+    RunUntil([&] {
+        behindSafetyCar = findPair([&](const DriverCar& car, const RaceCar& other) {
+                              return &other == &safetyCar && &car != &firstCar && !hasNear(car, firstCar);
+                          }).first;
+        return behindSafetyCar;
+    });
+    EXPECT_NE(behindSafetyCar->pathTracker->traffic.GetDistanceTo(safetyCar), std::numeric_limits<float>::max());
+    EXPECT_EQ(behindSafetyCar->pathTracker->traffic.GetDistanceTo(firstCar), std::numeric_limits<float>::max());
 }
 
 TEST_F(RaceScenario, ARaceThatEndsBehindTheSafetyCarStaysEnded) {

@@ -248,6 +248,7 @@ float DriverContract::EvaluateCurve(const std::array<float, 6>& curve) const {
     // A rating beyond either end of the axis takes the value at that end.
     const auto& axis = TuningConstants::driverRatingAxis;
     const float rating = driver->stats.GetRating();
+    if (rating < axis.front() || rating > axis.back()) Log::Warning("A driver rating of ", rating, " is off the axis");
     std::size_t segment = 0;
     while (segment + 2 < axis.size() && rating > axis[segment + 1]) ++segment;
     return Math::Lerp(curve[segment], curve[segment + 1], Math::InverseLerp(axis[segment], axis[segment + 1], rating));

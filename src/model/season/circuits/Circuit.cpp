@@ -60,6 +60,7 @@ std::string Circuit::GetNameText() const {
 
 std::string Circuit::GetTitleText() const {
     TextArgs::text2 = GetNameText();
+    TextArgs::circuit = this;  // Some languages word the title after the venue's name.
     return Localisation::GetText("Circuit.RaceTitle");
 }
 

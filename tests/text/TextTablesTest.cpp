@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "base/Resources.h"
+#include "base/Strings.h"
+#include "support/base/LogCapture.h"
+#include "text/Language.h"
+#include "text/TemplateProcessor.h"
+#include "text/TextTable.h"
+
+namespace undercut {
+namespace {
+
+using testing::IsEmpty;
+
+constexpr std::string_view kTextTables[] = {
+    "text/shell.csv",  "text/world.csv", "text/people.csv", "text/cars.csv",     "text/season.csv",
+    "text/events.csv", "text/feed.csv",  "text/race.csv",   "text/tutorial.csv",
+};
+constexpr std::string_view kTemplateTable = "text/templates.csv";
+
+TextTable ReadColumn(std::string_view path, std::string_view keyColumn, Language language) {
+    const std::optional<std::string> csv = Resources::LoadText(path);
+    if (!csv) throw std::runtime_error("missing " + std::string(path));
+    TextTable table;
+    ReadTextTable(*csv, {path, keyColumn, GetLanguageName(language), "text"}, table);
+    return table;
+}
+
+/// Which tokens a text holds; variants may each repeat one, so how often does not count.
+std::set<std::string> TokensOf(const std::string& text) {
+    static const std::regex token(R"(\{[^{}]*\})");
+    std::set<std::string> tokens;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), token); it != std::sregex_iterator(); ++it) {
+        tokens.insert(it->str());
+    }
+    return tokens;
+}
+
+/// Why a cell's variants would not parse, or nothing when they do (or it has none).
+std::string TemplateFault(std::string_view text) {
+    constexpr std::string_view marker = TemplateProcessor::kMarker;
+    if (text.find(marker) == std::string_view::npos) return "";
+    for (size_t end; (end = text.find(marker)) != std::string_view::npos;) {
+        const std::string_view piece = text.substr(0, end);
+        const size_t open = piece.find('^');
+        const size_t close = piece.find('>', open);
+        if (open == std::string_view::npos || close == std::string_view::npos) return "a variant lacks its ^header>";
+        if (Strings::Trim(piece.substr(close + 1)).empty()) return "a variant is empty";
+        for (const std::string& condition : Strings::Split(piece.substr(open + 1, close - open - 1), ',')) {
+            const std::vector<std::string> sides = Strings::Split(condition, '=');
+            if (sides.size() != 2 || Strings::Trim(sides[0]).empty() || Strings::Trim(sides[1]).empty()) {
+                return "bad condition '" + condition + "'";
+            }
+        }
+        text.remove_prefix(end + marker.size());
+    }
+    return Strings::Trim(text).empty() ? "" : "text after the last variant";
+}
+
+// Every language is checked against English. German, Portuguese and Russian are translated on another branch:
+// they sit in the disabled instantiation below until their columns are merged, and then move up into it.
+class TextTablesTest : public testing::TestWithParam<Language> {
+protected:
+    LogCapture log;
+};
+
+TEST_P(TextTablesTest, EveryTextIsTranslatedWithTheSameTokensAndSoundVariants) {
+    for (const std::string_view path : kTextTables) {
+        const TextTable english = ReadColumn(path, "Key", Language::English);
+        const TextTable translated = ReadColumn(path, "Key", GetParam());
+        for (const auto& [key, source] : english) {
+            const auto found = translated.find(key);
+            ASSERT_NE(found, translated.end()) << path << ": " << key;
+            const std::string& text = found->second;
+            EXPECT_FALSE(Strings::Trim(text).empty()) << path << ": " << key << " is empty";
+            EXPECT_EQ(TokensOf(text), TokensOf(source)) << path << ": " << key << ": " << text;
+            EXPECT_EQ(TemplateFault(text), "") << path << ": " << key << ": " << text;
+            EXPECT_EQ(TemplateFault(source), "") << path << ": " << key << " in English";
+        }
+    }
+    EXPECT_THAT(log.warnings, IsEmpty()) << "rows with a missing or extra cell";
+    EXPECT_THAT(log.errors, IsEmpty()) << "keys given twice";
+}
+
+TEST_P(TextTablesTest, EveryTemplatePropertyIsFilled) {
+    const TextTable english = ReadColumn(kTemplateTable, "Object", Language::English);
+    const TextTable properties = ReadColumn(kTemplateTable, "Object", GetParam());
+    EXPECT_EQ(properties.size(), english.size());
+    for (const auto& [key, property] : properties) EXPECT_FALSE(property.empty()) << key;
+    EXPECT_THAT(log.warnings, IsEmpty());
+}
+
+TEST(TextTablesFaultTest, FindsBrokenVariants) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"plain ^text> without markers", ""},
+        {"^Subject=m>il[variant]^Subject=f>elle[variant]", ""},
+        {"^Subject=m, Team=Female>both[variant]", ""},
+        {"il[variant]", "a variant lacks its ^header>"},
+        {"^Subject=m>[variant]", "a variant is empty"},
+        {"^Subject>il[variant]", "bad condition 'Subject'"},
+        {"^Subject=m,>il[variant]", "bad condition ''"},
+        {"^Subject=m>il[variant] stray", "text after the last variant"},
+    };
+    for (const auto& [text, fault] : cases) EXPECT_EQ(TemplateFault(text), fault) << text;
+}
+
+std::string NameOf(const testing::TestParamInfo<Language>& info) {
+    return std::string(GetLanguageName(info.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextTablesTest,
+                         testing::Values(Language::English, Language::French, Language::Italian, Language::German,
+                                         Language::Spanish, Language::Portuguese, Language::Russian),
+                         NameOf);
+
+}  // namespace
+}  // namespace undercut
