@@ -97,6 +97,18 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return pieces;
 }
 
+std::string EscapeMarkup(std::string_view plain) {
+    std::string markup;
+    for (const char character : plain) {
+        switch (character) {
+            case '<': markup += "&lt;"; break;
+            case '&': markup += "&amp;"; break;
+            default: markup += character;
+        }
+    }
+    return markup;
+}
+
 std::string PercentEncode(std::string_view text) {
     std::string encoded;
     for (const char byte : text) {

@@ -23,6 +23,9 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// A label's markup that shows `plain` as it stands, for names that the player types.
+std::string EscapeMarkup(std::string_view plain);
+
 /// For a URL: every byte but letters, digits and "-._~" becomes %XX.
 std::string PercentEncode(std::string_view text);
 /// Leaves a malformed escape as it stands.

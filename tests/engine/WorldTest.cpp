@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/Strings.h"
 #include "engine/Ui.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -190,7 +191,7 @@ TEST(MarkupTest, OnlyKnownTagsReachTheBackEnd) {
         {"<link=\"team=1\">a</link>", "<a href=\"team=1\">a</a>"},
         {"<img src=x> & <", "&lt;img src=x&gt; &amp; &lt;"},
         {"<noparse><b></noparse><b>", "&lt;b&gt;<b>"},
-        {Markup::Escape("<b>&lt;"), "&lt;b&gt;&amp;lt;"},
+        {Strings::EscapeMarkup("<b>&lt;"), "&lt;b&gt;&amp;lt;"},
     };
     for (const auto& [markup, html] : cases) EXPECT_EQ(Markup::ToHtml(markup), html);
 }

@@ -16,8 +16,9 @@ PopupFrame {
         }
         Paragraph {
             id: bodyText
-            // Most posts then leave the button where it was.
-            Layout.minimumHeight: traitPanel.visible ? 0 : 96
+            // Most posts then leave the button where it was. Not bound to the trait panel's visibility, which
+            // follows the popup's own and would change the layout while it is being laid out.
+            Layout.minimumHeight: 96
             font.pixelSize: Theme.titleSize
             Script { type: "LinkedTextHandler" }
         }

@@ -78,18 +78,6 @@ bool MayHaveTags(std::string_view text) {
     return text.find_first_of("<&") != std::string_view::npos;
 }
 
-std::string Escape(std::string_view plain) {
-    std::string markup;
-    for (const char character : plain) {
-        switch (character) {
-            case '<': markup += "&lt;"; break;
-            case '&': markup += "&amp;"; break;
-            default: markup += character;
-        }
-    }
-    return markup;
-}
-
 std::string ToHtml(std::string_view markup) {
     std::string html;
     while (!markup.empty()) markup.remove_prefix(AppendNextPiece(html, markup));

@@ -9,8 +9,6 @@ namespace undercut::Markup {
 
 /// False for a text that is certainly plain.
 bool MayHaveTags(std::string_view text);
-/// Markup that shows `plain` as it stands.
-std::string Escape(std::string_view plain);
 /// The HTML subset that the back end draws.
 std::string ToHtml(std::string_view markup);
 

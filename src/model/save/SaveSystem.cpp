@@ -69,11 +69,24 @@ bool IsSoundSave(std::istream&& file) {
     }
 }
 
-std::unique_ptr<Game> ReadSaveFile(const path& filePath) {
-    std::ifstream file(filePath, std::ios::binary);
+std::unique_ptr<Game> ReadSaveFile(std::istream&& file) {
     auto game = std::make_unique<Game>();
     Archive::Read(SaveFile::DecodeGame(file), *game);
     return game;
+}
+
+std::unique_ptr<Game> ReadSaveFile(const path& filePath) {
+    return ReadSaveFile(std::ifstream(filePath, std::ios::binary));
+}
+
+/// A copy from elsewhere replaces a slot only once its whole game reads back, not just its header.
+bool IsLoadableSave(const std::string& bytes) {
+    try {
+        ReadSaveFile(std::istringstream(bytes));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return IsSoundSave(std::istringstream(bytes));
 }
 
 /// Neither file is touched until the new one is safely on the disk, and a damaged one never becomes the backup.
@@ -164,7 +177,7 @@ bool SaveSystem::CopySlot(SaveSlot source, SaveSlot target) {
 }
 
 bool SaveSystem::ImportSlot(SaveSlot slot, const std::string& bytes) {
-    if (!IsSoundSave(std::istringstream(bytes))) return false;
+    if (!IsLoadableSave(bytes)) return false;
     try {
         WriteSaveFile(GetSlotPath(slot), GetSlotPath(slot, SaveFileKind::Backup), bytes);
     } catch (const std::system_error& error) {

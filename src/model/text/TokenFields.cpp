@@ -65,7 +65,8 @@ std::string LapTimeText(float seconds) {
 }
 
 std::string TeamHandle(const Team& team) {
-    return std::string(TokenResolver::kHandlePrefix) + Strings::Replace(team.GetDisplayName(), " ", "");
+    return std::string(TokenResolver::kHandlePrefix) +
+           Strings::EscapeMarkup(Strings::Replace(team.GetDisplayName(), " ", ""));
 }
 
 /// A handle's own tokens read the subject, so it is the person for that long.
@@ -79,7 +80,7 @@ FieldValue PersonHandle(Person& person) {
 FieldValue PreviousTeam(Person& person) {
     const std::vector<CareerSeasonRecord>& records = CareerOf(person).records;
     Team& team = *records.at(records.size() - (person.IsUnattached() ? 1 : 2)).team;
-    return {team.GetDisplayName(), &team};
+    return {Strings::EscapeMarkup(team.GetDisplayName()), &team};
 }
 
 FieldValue ContractYearsLeft(Person& person) {
@@ -151,7 +152,7 @@ const FieldTable<Person>& FieldsOf(Person&) {
 
 const FieldTable<Team>& FieldsOf(Team&) {
     static const FieldTable<Team> fields = {
-        {"Name", [](Team& team) -> FieldValue { return team.GetDisplayName(); }},
+        {"Name", [](Team& team) -> FieldValue { return Strings::EscapeMarkup(team.GetDisplayName()); }},
         {"Handle", [](Team& team) -> FieldValue { return TeamHandle(team); }},
         {"Championship Series", [](Team& team) -> FieldValue { return {team.championship.Get()}; }},
         {"Driver1", [](Team& team) -> FieldValue { return {team.GetDriver(0)}; }},

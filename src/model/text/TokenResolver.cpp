@@ -51,7 +51,7 @@ std::string BoldPartNameText() {
 }
 
 std::string TeamNameText(const Team* team) {
-    return team ? team->GetDisplayName() : "";
+    return team ? Strings::EscapeMarkup(team->GetDisplayName()) : "";
 }
 
 std::string AuthorText() {
@@ -130,8 +130,10 @@ void TokenResolver::AppendPersonLink(const Person* person, std::string_view text
 }
 
 std::string TokenResolver::MakePersonLink(const Person* person, std::string_view text) {
-    if (!HasOwnScreen(person)) return std::string(text);
-    return fmt::format("<link=\"{}={}\">{}</link>", kPersonLinkKind, person->uniqueId.ToString(), text);
+    // Names may have been typed by the player, and stand as they were typed.
+    const std::string name = Strings::EscapeMarkup(text);
+    if (!HasOwnScreen(person)) return name;
+    return fmt::format("<link=\"{}={}\">{}</link>", kPersonLinkKind, person->uniqueId.ToString(), name);
 }
 
 void TokenResolver::SelfTest() {
@@ -140,7 +142,7 @@ void TokenResolver::SelfTest() {
         return;
     }
     const Driver& leader = TokenSources::GetStandingsTeam(Game::PlayerChampionship(), 0).GetSeatedDriver(0);
-    CheckToken("PlayerTeam:Name", Game::PlayerTeam().GetDisplayName());
+    CheckToken("PlayerTeam:Name", Strings::EscapeMarkup(Game::PlayerTeam().GetDisplayName()));
     CheckToken("Championship:#1Team:#1Driver:Name", MakePersonLink(&leader, leader.name));
     for (const char* object : {"Player", "Driver1", "PlayerTeam", "CurrentCircuit"}) {
         CheckTemplate(object, "Token.GenderSample");

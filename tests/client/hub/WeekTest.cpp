@@ -1,3 +1,4 @@
+#include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/hub/HubTest.h"
 #include "client/screens/management/hub/DayByDayPanel.h"
@@ -7,10 +8,12 @@
 #include "model/game/GameStateManager.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/staff/StaffMember.h"
+#include "model/save/SaveSystem.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/simulation/ChampionshipSimulation.h"
+#include "support/game/SetupActions.h"
 
 namespace undercut {
 namespace {
@@ -36,6 +39,24 @@ protected:
         ASSERT_EQ(GetTopPopupName(), popup);
     }
 };
+
+using CareerStartTest = GameTest;
+
+TEST_F(CareerStartTest, TheFirstSaveWaitsForTheHubToBeUp) {
+    std::vector<std::string> saves;
+    const Connection saving = App::get_Instance().saveSystem->saveStarting.Connect([&](GameStateId, bool) {
+        const UiManager& ui = UiManager::get_Instance();
+        const bool settled = !GameStateManager::Current().get_ChangePending() && ui.IsIdle() &&
+                             ui.get_CurrentScreen() && ui.get_CurrentScreen()->isShown;
+        saves.push_back(fmt::format("{} {}", ToInt(GameStateManager::CurrentId()), settled));
+    });
+    SetupActions::PlayMenuToHub(game);
+    game.StepSeconds(2);
+    game.AnswerPopups();
+    game.StepSeconds(2);
+    ASSERT_FALSE(saves.empty());
+    EXPECT_THAT(saves, testing::Each(testing::Eq("1 true"))) << "in the hub, once it is up";
+}
 
 TEST_F(WeekTest, ContinueWalksWeekByWeekToTheRaceDay) {
     const DateTime start = today();

@@ -18,6 +18,7 @@
 #include "model/race/session/SessionRunner.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/tyres/TyreSet.h"
+#include "model/season/championship/Championship.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
 
@@ -106,6 +107,44 @@ TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {
             EXPECT_EQ(IsPaused(), wasPaused);
         }
     }
+}
+
+TEST_F(PitWallTest, TheMenuAndTheOptionsLiftOnlyTheirOwnPause) {
+    game.StartSingleEvent();
+    GameClock& clock = *Game::Current().clock;
+    for (const bool wasPaused : {false, true}) {
+        SCOPED_TRACE(wasPaused);
+        wasPaused ? clock.Pause(PauseReason::Player) : clock.Resume(PauseReason::Player);
+        game.Click("menuButton");
+        EXPECT_TRUE(IsPaused());
+        game.Click("hideButton");
+        EXPECT_EQ(IsPaused(), wasPaused);
+    }
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    EXPECT_TRUE(clock.IsPausedBy(PauseReason::Popup));
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+    EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup));
+}
+
+TEST_F(PitWallTest, RefuellingIsExplainedOncePerCareer) {
+    constexpr const char* kTitle = "This series allows refuelling";
+    game.StartCareer(kRefuellingTeam);
+    ASSERT_TRUE(Game::PlayerChampionship().rules.refuelling);
+    game.StartQualifying();
+    RaceSession::Current().timeLeft = 0.1f;
+    game.FinishSession();
+    game.ContinueTo(Screens::kSessionTiming);
+    game.Continue();
+    ASSERT_EQ(game.GetScreenName(), Screens::kPostRace);
+    EXPECT_TRUE(game.Shows(kTitle));
+    game.Click("okButton");
+    game.StepSeconds(1);
+    EXPECT_FALSE(game.Shows(kTitle));
+    UiManager::get_Instance().ReshowCurrentScreen();
+    game.StepSeconds(1);
+    EXPECT_FALSE(game.Shows(kTitle));
 }
 
 TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {

@@ -140,6 +140,7 @@ TEST_F(RaceScreenTest, InterruptsForOneCallAtATime) {
 }
 
 TEST_F(RaceScreenTest, AnnouncesLapsAndBestTimesOfThisSessionOnly) {
+    while (!GetCar(0).lapTiming->bestLap) game.FastForward(5);  // A qualifying best that the race must not count.
     StartRace();
     EXPECT_FALSE(game.Shows("Personal best"));
     while (!Session().fastestLapCar) game.FastForward(2);

@@ -1,6 +1,11 @@
+#include "client/app/App.h"
+#include "client/scene/SceneView.h"
+#include "client/screens/shell/IntroVideoScreen.h"
+#include "client/ui/navigation/VideoOverlay.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
+#include "engine/render/Camera.h"
 #include "support/game/GameTest.h"
 
 namespace undercut {
@@ -61,20 +66,40 @@ TEST_F(NavigationTest, DuringAFadeAStateChangeWaitsAndOtherRequestsAreRefused) {
     EXPECT_THAT(std::exchange(game.log.errors, {}), testing::ElementsAre(testing::HasSubstr("VideoScreen")));
 }
 
-TEST_F(NavigationTest, TheScreenReturnsWhenTheLastCoveringPopupCloses) {
+TEST_F(NavigationTest, TheScreenAndCameraReturnWhenTheLastPopupClosesByEitherPath) {
+    const Camera& camera = App::get_Instance().sceneView->GetCamera();
     AnimatedPanel& first = PopupLayer::GetPopup<TwoButtonPopup>();
     AnimatedPanel& second = *PopupLayer::Current().FindPanel("PlatformListPopup");
     for (AnimatedPanel* popup : {&first, &second}) {
         popup->coversScreen = true;
         popup->ShowPanel();
     }
+    EXPECT_FALSE(camera.IsEnabled());
     first.Hide();
     game.StepSeconds(1);
     EXPECT_FALSE(game.Shows("UNDERCUT"));
+    EXPECT_FALSE(camera.IsEnabled());
     second.Close();
     game.StepSeconds(1);
     EXPECT_FALSE(second.get_IsOpen());
     EXPECT_TRUE(game.Shows("UNDERCUT"));
+    EXPECT_TRUE(camera.IsEnabled());
+}
+
+TEST_F(NavigationTest, AClipWithoutANameGoesOnAtEveryShowing) {
+    for (int showing = 0; showing < 2; ++showing) {
+        IntroVideoScreen::Get().Setup({.nextScreen = std::string(Screens::kOptions)});
+        game.Open(Screens::kIntroVideo);
+        EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
+        game.Open(Screens::kMainMenu);
+    }
+}
+
+TEST_F(NavigationTest, ATrackBackgroundWithoutAGameStaysPlain) {
+    VideoOverlay& background = UiManager::get_Instance().get_Background();
+    for (const BackgroundKind kind :
+         {BackgroundKind::TrackFlyby, BackgroundKind::TrackLive, BackgroundKind::TrackOrbit})
+        EXPECT_NO_THROW(background.PlayVideo(kind));
 }
 
 TEST_F(NavigationTest, EveryScreenLoadsWithAllItsFieldsWired) {

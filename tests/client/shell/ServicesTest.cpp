@@ -1,12 +1,17 @@
+#include <filesystem>
+
 #include "base/Files.h"
 #include "client/app/App.h"
 #include "client/audio/AudioManager.h"
 #include "client/services/AnalyticsService.h"
+#include "client/services/CloudSaveManager.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
 #include "engine/Ui.h"
 #include "engine/media/AudioSource.h"
+#include "engine/platform/Application.h"
 #include "model/people/player/PlayerProgression.h"
+#include "model/save/SaveSystem.h"
 #include "support/game/GameTest.h"
 
 namespace undercut {
@@ -35,10 +40,20 @@ TEST(Services, OptionsExperienceAndAchievementsOutlastTheRun) {
         UnlockAchievement(Achievement::PartBought);
         game.StepSeconds(1);
         EXPECT_TRUE(game.Shows("Off the shelf"));
+
+        game.Click("optionsButton");
+        game.Click("effectsToggle");
+        game.Click("nextLanguageButton");
+        game.Continue();
+        EXPECT_NE(Localisation::GetLanguage(), Language::English);
     }
+    const Language chosen = Localisation::GetLanguage();
+    Localisation::SetLanguage(Language::English);
     const GameDriver game({.dataDirectory = data.path});
+    EXPECT_EQ(Localisation::GetLanguage(), chosen);
+    Localisation::SetLanguage(Language::English);
     EXPECT_TRUE(IsMuted(*AudioManager::get_Instance().musicPlayer));
-    EXPECT_FALSE(IsMuted(*AudioManager::get_Instance().popupCue));
+    EXPECT_TRUE(IsMuted(*AudioManager::get_Instance().popupCue));
     EXPECT_GT(experience, 0);
     EXPECT_EQ(App::get_Instance().playerProgression->GetExperience(), experience);
     EXPECT_TRUE(IsAchievementUnlocked(Achievement::PartBought));
@@ -53,20 +68,61 @@ TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
     EXPECT_TRUE(game.Shows("Not signed in"));
 }
 
+TEST(Services, QuittingDuringASaveLetsItFinish) {
+    const TemporaryDirectory data;
+    {
+        GameDriver game({.dataDirectory = data.path});
+        game.StartCareer();
+        SaveSystem& saves = *App::get_Instance().saveSystem;
+        for (const SaveFileKind kind : {SaveFileKind::Main, SaveFileKind::Backup})
+            std::filesystem::remove(saves.GetSlotPath(SaveSlot::First, kind));
+        ASSERT_TRUE(saves.SaveGame());
+        Application::Quit();  // What closing the window does.
+    }
+    const GameDriver game({.dataDirectory = data.path});
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    saves.LoadSaveSlots();
+    EXPECT_FALSE(saves.IsSlotEmpty(SaveSlot::First));
+}
+
 using ShellTest = GameTest;
 
 TEST_F(ShellTest, EachDialogRunsItsOwnAnswerOnce) {
     std::string answers;
-    for (const std::string name : {"A", "B"}) {
+    std::function<void(const std::string&)> ask = [&](const std::string& name) {
         NativeDialogs::ShowDialog(
-            name, "?", "Yes " + name, "No " + name, [&, name] { answers += "+" + name; },
+            name, "?", "Yes " + name, "No " + name,
+            [&, name] {
+                answers += "+" + name;
+                if (name == "B") ask("C");  // Asked from within an answer, it keeps its own.
+            },
             [&, name] { answers += "-" + name; });
-    }
-    for (const char* label : {"Yes B", "No A"}) {
+    };
+    ask("A");
+    ask("B");
+    for (const char* label : {"Yes B", "No C", "No A"}) {
         game.StepSeconds(0.5f);
         game.Click(label);
     }
-    EXPECT_EQ(answers, "+B-A");
+    EXPECT_EQ(answers, "+B-C-A");
+}
+
+TEST_F(ShellTest, ADamagedCloudCopyLeavesItsSlotAsItWasAndSaysSo) {
+    game.StartCareer();
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    ASSERT_TRUE(saves.SaveGame());
+    game.Settle();
+    const std::optional<std::string> before = Files::Read(saves.GetSlotPath(SaveSlot::First));
+    ASSERT_TRUE(before);
+
+    CloudSaveManager& cloud = *App::get_Instance().cloudSaves;
+    Files::WriteAtomically(cloud.store.GetCopyPath(SaveSlot::First), before->substr(0, before->size() / 2));
+    cloud.Refresh();
+    game.StepSeconds(1);
+    ASSERT_TRUE(cloud.Download(SaveSlot::First));
+    game.StepSeconds(1);
+    EXPECT_EQ(Files::Read(saves.GetSlotPath(SaveSlot::First)), before);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Cloud.BadCopy")));
 }
 
 TEST_F(ShellTest, ACuePlaysEveryClipBeforeAnyAgain) {

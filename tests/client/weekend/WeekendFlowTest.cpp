@@ -2,6 +2,7 @@
 
 #include "base/Time.h"
 #include "client/app/App.h"
+#include "client/app/modes/SceneLoadGameMode.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -150,6 +151,14 @@ TEST_F(WeekendFlowTest, OnlyTheFirstPodiumAsksForAReview) {
 TEST_F(WeekendFlowTest, ACareerSavedAtEachStageOfAWeekendLoadsAndGoesOn) {
     game.StartCareer();
     game.StartQualifying();
+    SceneLoadGameMode::SwitchToGame(GameStateId::RaceSetup);
+    game.Settle();
+    const std::size_t carCount = RaceSession::Current().cars.size();
+    game.SaveAndReload();
+    EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::RaceSetup);
+    EXPECT_EQ(RaceSession::Current().cars.size(), carCount);
+    game.Open(Screens::kRace);
+    game.AnswerPopups();
     game.FastForward(150);
     const float timeLeft = RaceSession::Current().timeLeft;
     game.SaveAndReload();

@@ -1,11 +1,14 @@
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/widgets/weekend/RaceEventPanel.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/people/team/Team.h"
+#include "model/race/session/RaceSession.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
+#include "model/season/circuits/Circuit.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 
@@ -49,6 +52,23 @@ TEST_F(WeekendScreensTest, TheTopTierCanContinueWithNothingAboveIt) {
     OpenNextSeasonChoice(1);
     game.Continue();
     EXPECT_TRUE(game.Shows("Stay in the"));
+}
+
+TEST_F(WeekendScreensTest, AnEventPanelWithNoSuchEventShowsOnlyTheSeries) {
+    game.StartSingleEvent();
+    game.Open(Screens::kSessionGrid);
+    auto& panel = Required(
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<RaceEventPanel>());
+    const std::vector<CarPartType> keyParts = RaceSession::Current().GetCircuit().GetKeyParts();
+    ASSERT_FALSE(keyParts.empty());
+    const std::string keyPart = Localisation::GetEnumText(keyParts.front());
+    const auto countShown = [&] { return std::ranges::count(game.VisibleTexts(), keyPart); };
+    const auto shownWithEvent = countShown();
+    for (const auto which : {RaceEventPanel::Which::Previous, RaceEventPanel::Which::Next}) {
+        panel.ShowEvent(Game::PlayerChampionship(), which);
+        game.Step();
+        EXPECT_EQ(countShown(), shownWithEvent - 1);
+    }
 }
 
 TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {

@@ -64,13 +64,18 @@ TEST_F(WidgetTest, ACaptionFollowsTheLanguageEvenAfterBeingHiddenUnlessCodeWrote
     auto& caption = Widget<Label>("caption");
     EXPECT_EQ(caption.GetText(), "Wins");
     sampler.SetActive(false);
-    sampler.SetActive(true);
     Localisation::SetLanguage(Language::German);
+    sampler.SetActive(true);
     EXPECT_EQ(caption.GetText(), Localisation::GetText("Widget.Career.Wins"));
     EXPECT_NE(caption.GetText(), "Wins");
-    caption.SetText("Mine");
+    sampler.SetActive(false);
+    sampler.SetActive(true);
     Localisation::SetLanguage(Language::English);
+    EXPECT_EQ(caption.GetText(), "Wins");
+    caption.SetText("Mine");
+    Localisation::SetLanguage(Language::German);
     EXPECT_EQ(caption.GetText(), "Mine");
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(WidgetTest, GaugesEndExactlyOnTheirValues) {

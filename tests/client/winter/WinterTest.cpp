@@ -3,11 +3,14 @@
 #include "model/car/development/MidSeasonReview.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
+#include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "model/season/standings/CareerHistory.h"
+#include "model/season/standings/ChampionshipStandings.h"
+#include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "support/game/GameTest.h"
 #include "support/game/WinterActions.h"
 #include "text/NumberFormatting.h"
@@ -56,6 +59,36 @@ TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
     }
     FinishWinter();
     EXPECT_EQ(GetOutcome(), straightThrough);
+}
+
+TEST_F(WinterTest, TitlesAreCelebratedOnlyInTheSeasonThatWonThem) {
+    WinASeason();
+    FinishWinter();
+
+    // Next year a rival takes both titles.
+    game.SimulateWeekends(1);
+    ChampionshipStandings& standings = Game::PlayerChampionship().standings;
+    for (int index = 0; index < standings.GetDriverEntryCount(); ++index) {
+        const ChampionshipStandingsEntry& entry = standings.GetDriverEntry(index);
+        if (entry.driver->IsInPlayerTeam()) continue;
+        standings.FindEntry(*entry.driver)->AddPoints(1000);
+        standings.FindEntry(Required(entry.driver->GetTeam()))->AddPoints(1000);
+        break;
+    }
+    standings.Sort();
+    game.SimulateToSeasonEnd();
+
+    std::vector<std::string_view> shown;
+    for (int presses = 0; game.GetScreenName() != Screens::kPrizeMoney && presses < 20; ++presses) {
+        shown.push_back(game.GetScreenName());
+        game.AnswerPopups();
+        if (!game.Press("continueButton")) game.StepSeconds(1);
+        game.Settle();
+    }
+    EXPECT_THAT(shown, testing::Contains(Screens::kSeasonHistory));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(Screens::kChampionDriver)));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(Screens::kTeamIntro)));
+    EXPECT_EQ(Game::Current().player->careerHistory->GetTotalTitles(), 2);
 }
 
 TEST_F(WinterTest, ThePrizeCountEndsOnTheExactBalance) {

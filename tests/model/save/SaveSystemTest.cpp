@@ -169,7 +169,19 @@ TEST_F(SaveSystemTest, SlotsAreCopiedImportedAndDeleted) {
     SaveInWeek(11);
     SaveInWeek(12);
     EXPECT_TRUE(saves.CopySlot(kSlot, SaveSlot::Third));
-    EXPECT_FALSE(saves.ImportSlot(SaveSlot::First, ReadMain().substr(0, 5000)));
+
+    // A bad copy leaves both files of the slot as they were, even one that unpacks but does not read back.
+    const auto readSlot = [&] {
+        return std::pair(ReadMain(), Files::Read(saves.GetSlotPath(kSlot, SaveFileKind::Backup)));
+    };
+    const auto before = readSlot();
+    const auto [header, body] = DecodeMain();
+    for (const std::string& bad :
+         {ReadMain().substr(0, 5000), SaveFile::Encode(header, body.substr(0, body.size() / 2))}) {
+        EXPECT_FALSE(saves.ImportSlot(kSlot, bad));
+        EXPECT_FALSE(saves.ImportSlot(SaveSlot::First, bad));
+    }
+    EXPECT_EQ(readSlot(), before);
     EXPECT_TRUE(saves.HasEmptySlot());
     EXPECT_TRUE(saves.ImportSlot(SaveSlot::First, ReadMain()));
     EXPECT_FALSE(saves.HasEmptySlot());

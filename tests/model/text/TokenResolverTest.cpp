@@ -74,6 +74,15 @@ TEST_F(TokenResolverTest, LinksOnlyPeopleWhoHaveAScreen) {
     EXPECT_EQ(TokenResolver::MakePersonLink(&fan, "x"), "x");
 }
 
+TEST_F(TokenResolverTest, TypedNamesStandAsTheyWereTyped) {
+    const PlaceholderPerson fan;
+    EXPECT_EQ(TokenResolver::MakePersonLink(&fan, "Max</link> <b>&"), "Max&lt;/link> &lt;b>&amp;");
+    team().name = "<b>Fast</b> & Co";
+    std::string text;
+    Localisation::ReplaceTokens("Blank", "{PlayerTeam:Name}", text);
+    EXPECT_EQ(text, "&lt;b>Fast&lt;/b> &amp; Co");
+}
+
 TEST_F(TokenResolverTest, VariantsAgreeWithPeopleAndThings) {
     TextArgs::SetGenericSubject(Gender::Female);
     EXPECT_EQ(Localisation::GetText("Token.GenderSample"), "she");

@@ -16,6 +16,7 @@
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverSearch.h"
+#include "model/people/prospects/YoungDriverPool.h"
 #include "model/people/sponsors/SponsorDeal.h"
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/people/staff/StaffMember.h"
@@ -100,6 +101,13 @@ void CareerPlayer::Act() {
         return PitWallActions::StartRace(game);
     if (manager == Manager::Keen && CurrentState() == GameStateId::Management && game.GetScreenName() == Screens::kHome)
         ManageWeek();
+    // A keen manager takes the first of a graduating class into the team, where continue would let them all go.
+    if (manager == Manager::Keen && game.GetScreenName() == Screens::kYoungDriverDetail &&
+        Game::Current().youngDrivers->HasAny() && !Game::Current().youngDrivers->graduate) {
+        PeopleActions::ChooseGraduate(game, 0);
+        ++decisions["sign a prospect"];
+        return;
+    }
     if (!game.Press("continueButton")) ChooseWhatContinueWaitsFor();
     game.Settle();
 }
@@ -110,7 +118,13 @@ void CareerPlayer::ChooseWhatContinueWaitsFor() {
         ((manager == Manager::Keen && game.Press("secondTarget")) || game.Press("firstTarget")))
         return;
     // A finished design, or a part that an event gave, waits for a car; the first car gets it.
-    if (game.GetScreenName() == Screens::kPartFitting && game.Press("car0")) return;
+    if (game.GetScreenName() == Screens::kPartFitting) {
+        const bool designed = Game::Current().partDesign->HasFinishedJob();
+        if (game.Press("car0")) {
+            if (designed) ++decisions["fit a design"];
+            return;
+        }
+    }
     // The weekend's report on the prospects goes on once each has been given its focus, or released.
     if (game.GetScreenName() == Screens::kYoungDriverReport) return PeopleActions::FocusOnProspects(game);
     // A graduating class waits for a choice.
@@ -196,14 +210,31 @@ void CareerPlayer::ManageWeek() {
     if (week % 13 == 3 && Balance() > 2 * kReserve)
         Try("scout prospects", [&] { return PeopleActions::ScoutProspects(game), true; });
 
+    // Now and then an offer far below what the next driver on the list asks for, which is mostly turned down.
+    if (week % 13 == 1) {
+        const PersonList<Driver> market = DriverSearch().Find();
+        if (market.size() > 1) {
+            Driver& target = *market[1];
+            Try("be refused", [&] {
+                if (!PeopleActions::SignDriver(game, target, PeopleActions::Offer::Stingy)) return true;
+                ++decisions["sign a driver"];
+                return false;
+            });
+        }
+    }
+
     // Once in a while, the best driver who will talk, in place of the weaker seat if they are better.
-    if (week % 13 == 8 && Balance() > 2 * kReserve) {
+    if (week % 13 == 8 && Balance() > kReserve) {
         const PersonList<Driver> market = DriverSearch().Find();
         const float weaker =
             std::min(team.GetSeatedDriver(0).stats.GetAbility(), team.GetSeatedDriver(1).stats.GetAbility());
         if (!market.empty() && market.front()->stats.GetAbility() > weaker) {
             Driver& target = *market.front();
-            Try("sign a driver", [&] { return PeopleActions::SignDriver(game, target); });
+            Try("sign a driver", [&] {
+                if (PeopleActions::SignDriver(game, target)) return true;
+                ++decisions["be refused"];  // By the driver, or by the game for want of money.
+                return false;
+            });
         }
     }
 }

@@ -93,11 +93,11 @@ void PeopleActions::MakeOffer(GameDriver& game, Offer offer) {
     game.Click("continueButton");
 }
 
-bool PeopleActions::SignDriver(GameDriver& game, const Driver& driver) {
+bool PeopleActions::SignDriver(GameDriver& game, const Driver& driver, Offer offer) {
     OpenDriver(game, driver);
     OpenTalks(game);
     const bool isRenewal = driver.IsInPlayerTeam();
-    MakeOffer(game, Offer::Generous);
+    MakeOffer(game, offer);
     if (game.GetScreenName() == Screens::kDriverSigning) {
         game.Continue();
         if (PayIfPossible(game)) return true;

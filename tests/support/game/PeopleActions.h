@@ -24,8 +24,8 @@ void OpenTalks(GameDriver& game);
 /// Within the talks: makes the offer and closes the driver's answer, leaving whatever follows open.
 void MakeOffer(GameDriver& game, Offer offer);
 /// Signs a driver who is open to talks in place of the weaker one, or renews one of the player's. False, back on the
-/// driver's screen, when they refuse the best offer or the team cannot pay.
-bool SignDriver(GameDriver& game, const Driver& driver);
+/// driver's screen, when they refuse the offer or the team cannot pay.
+bool SignDriver(GameDriver& game, const Driver& driver, Offer offer = Offer::Generous);
 /// Puts one point on each attribute listed, and leaves the popup open.
 void AllotPoints(GameDriver& game, const Driver& driver, const std::vector<DriverAttribute>& attributes);
 /// Spends all of a driver's points, on the attributes that count most.

@@ -2,10 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/Strings.h"
 #include "client/ui/hud/ChampionshipProgressBadge.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
-#include "engine/ui/Markup.h"
 #include "model/game/Game.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/staff/StaffMember.h"
@@ -52,7 +52,7 @@ void BottomBarTab::SetupScreenTab(const ModeTab& tab, Trackable* data) {
     if (!tab.labelKey.empty()) {
         text = Localisation::GetTextOrKey(tab.labelKey);
     } else if (person) {
-        text = Markup::Escape(person->lastName);
+        text = Strings::EscapeMarkup(person->lastName);
     }
     Dress(text, tab.icon, person ? fmt::format("Tab:{}:{}", screenName, tab.personIndex) : "Tab:" + screenName);
 }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/Lists.h"
+#include "base/Strings.h"
 #include "client/screens/management/academy/ProspectWidgets.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/people/YoungDriverPersonCard.h"
 #include "engine/Ui.h"
-#include "engine/ui/Markup.h"
 #include "model/game/Game.h"
 #include "model/people/prospects/Academy.h"
 #include "model/people/prospects/YoungDriverPool.h"
@@ -29,7 +29,7 @@ void YoungDriverListScreen::Show() {
     for (const auto& prospect : Game::Current().youngDrivers->GetSlots()) {
         if (!prospect) continue;
         prospects.emplace_back(prospect);
-        names.push_back(Markup::Escape(prospect->lastName));
+        names.push_back(Strings::EscapeMarkup(prospect->lastName));
     }
     if (prospects.empty()) return;
 

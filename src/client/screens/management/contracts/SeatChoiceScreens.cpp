@@ -1,5 +1,6 @@
 #include "client/screens/management/contracts/SeatChoiceScreens.h"
 
+#include "base/Strings.h"
 #include "client/screens/management/contracts/ContractOfferScreen.h"
 #include "client/screens/management/drivers/DriverCardsScreen.h"
 #include "client/ui/ScreenKit.h"
@@ -8,7 +9,6 @@
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/people/PersonCard.h"
 #include "client/widgets/people/ValueStepper.h"
-#include "engine/ui/Markup.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
@@ -44,7 +44,7 @@ void SeatChoiceScreen::Show() {
     ShowTerms();
 
     std::vector<std::string> names;
-    for (const auto& driver : Game::PlayerTeam().drivers) names.push_back(Markup::Escape(driver->lastName));
+    for (const auto& driver : Game::PlayerTeam().drivers) names.push_back(Strings::EscapeMarkup(driver->lastName));
     seatSelector->BindItems(
         names, [this] { ShowOutgoing(); }, names, PlayerTransfers::GetWeakestSeat());
     ShowOutgoing();

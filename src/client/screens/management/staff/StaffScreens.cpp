@@ -1,11 +1,11 @@
 #include "client/screens/management/staff/StaffScreens.h"
 
 #include "base/Lists.h"
+#include "base/Strings.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/people/PersonCard.h"
 #include "client/widgets/people/StaffStatsView.h"
 #include "engine/Ui.h"
-#include "engine/ui/Markup.h"
 #include "model/game/Game.h"
 #include "model/people/market/PlayerTransfers.h"
 #include "model/people/staff/StaffMember.h"
@@ -60,7 +60,7 @@ void StaffScreen::Show() {
 
     std::vector<std::string> names;
     for (const StaffMember* member : Game::PlayerTeam().GetStaffRecords())
-        names.push_back(Markup::Escape(member->lastName));
+        names.push_back(Strings::EscapeMarkup(member->lastName));
     const auto showOutgoing = [this] { outgoingRow->SetPerson(GetOutgoing()); };
     slotSelector->BindItems(names, showOutgoing, names, PlayerTransfers::GetWeakestStaffSlot());
     showOutgoing();

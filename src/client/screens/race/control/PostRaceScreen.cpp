@@ -2,16 +2,20 @@
 
 #include "base/Lists.h"
 #include "client/screens/race/control/CarRaceStatusPanel.h"
+#include "client/screens/race/control/SimplePopupPanel.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/weekend/RaceEventPanel.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
+#include "model/game/TutorialManager.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/session/RaceSession.h"
 #include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
 
 namespace undercut {
 
@@ -33,6 +37,11 @@ void PostRaceScreen::Show() {
         const RaceResultEntry* entry = results ? results->FindEntry(*car.driver) : nullptr;
         carPanels[seat]->Setup(car, entry ? entry->position : car.GetPosition());
     }
+
+    // Refuelling is explained once per career, before its first race that allows it.
+    const Game& game = Game::Current();
+    if (!game.IsSingleEvent() && Game::PlayerChampionship().rules.refuelling && game.tutorial->ShouldShowInfoPopup())
+        PopupLayer::GetPopup<SimplePopupPanel>().Show();
 }
 
 bool PostRaceScreen::ReturnFalseHook() {

@@ -1,6 +1,8 @@
 #include "client/screens/race/control/SimplePopupPanel.h"
 
 #include "client/ui/ScreenKit.h"
+#include "model/game/Game.h"
+#include "model/game/TutorialManager.h"
 
 namespace undercut {
 
@@ -13,6 +15,7 @@ void SimplePopupPanel::Wire(Fields& fields) {
 }
 
 void SimplePopupPanel::OnButton() {
+    Game::Current().tutorial->MarkInfoPopupSeen();
     Close();
 }
 

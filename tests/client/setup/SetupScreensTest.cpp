@@ -1,0 +1,150 @@
+#include "client/app/modes/SceneLoadGameMode.h"
+#include "client/screens/management/editors/Pickers.h"
+#include "client/ui/UiPalette.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "engine/Ui.h"
+#include "model/game/GameClock.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/team/Team.h"
+#include "model/people/team/TeamList.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/finance/FinanceLedger.h"
+#include "support/game/GameTest.h"
+#include "support/game/SetupActions.h"
+
+namespace undercut {
+
+using namespace SetupActions;
+
+class SetupScreensTest : public GameTest {
+protected:
+    /// The controls whose path runs through that item, in tree order.
+    std::vector<UiControl> ControlsIn(std::string_view item) const {
+        std::vector<UiControl> found;
+        for (const UiControl& control : game.Controls()) {
+            if (control.path.find(fmt::format("/{}/", item)) != std::string::npos) found.push_back(control);
+        }
+        return found;
+    }
+    /// Puts the text into the field at once, as pasting would.
+    void Paste(std::string_view input, std::string_view text) {
+        for (const UiControl& control : game.Controls()) {
+            if (control.name == input) Required(control.object->GetComponent<InputField>()).SetText(std::string(text));
+        }
+        game.Settle();
+    }
+    /// Continue, when blank names hold it back.
+    void TryToContinue() {
+        game.Press("topBar/continueButton");
+        game.Settle();
+    }
+};
+
+TEST_F(SetupScreensTest, NamesAreKeptAsTypedAndBlankOnesHoldTheSetUp) {
+    OpenSlots(game);
+    ClickOnSlot(game, SaveSlot::First, "newCareerButton");
+    Retype(game, "firstNameInput", "   ");
+    TryToContinue();
+    EXPECT_EQ(game.GetScreenName(), Screens::kPlayerName);
+
+    const std::string first = "Юлия", last = "<Vasilyevska{^}-Orlova>", team = "Ёлка {^<} Motorsport";
+    Retype(game, "firstNameInput", first);
+    Retype(game, "lastNameInput", last);
+    EXPECT_TRUE(game.Shows(first + " " + last));
+    game.ContinueTo(Screens::kTeamIdentity);
+    Paste("teamNameInput", "  ");
+    TryToContinue();
+    TryToContinue();  // Past the livery, if the name were taken.
+    EXPECT_EQ(game.GetScreenName(), Screens::kTeamIdentity);
+    Retype(game, "teamNameInput", team);
+    EXPECT_TRUE(game.Shows(team));
+    game.ContinueTo(Screens::kHome);
+
+    EXPECT_EQ(Game::Current().player->firstName, first);
+    EXPECT_EQ(Game::Current().player->lastName, last);
+    EXPECT_EQ(Game::PlayerTeam().name, team);
+}
+
+TEST_F(SetupScreensTest, ASecondCareerAfterQuittingShowsNothingOfTheFirst) {
+    PlayMenuToHub(game, {.slot = SaveSlot::First, .firstName = "Arvid", .lastName = "Quist", .teamName = "Quist GP"});
+    const int firstWeek = Game::Current().clock->GetCurrentWeek();
+    game.SimulateWeekends(2);
+    SceneLoadGameMode::SwitchToMenu();
+    game.Settle();
+
+    PlayMenuToHub(game, {.slot = SaveSlot::Second, .firstName = "Berit", .lastName = "Lund", .teamName = "Lund Works"});
+    EXPECT_EQ(Game::Current().finance->GetBalance(), FinanceLedger::kStartingBalance);
+    EXPECT_EQ(Game::Current().clock->GetCurrentWeek(), firstWeek);
+    EXPECT_EQ(Game::PlayerChampionship().currentEventIndex, 0);
+    EXPECT_EQ(Game::PlayerTeam().name, "Lund Works");
+    for (const Team* team : Game::Current().teams->GetTeams()) EXPECT_NE(team->name, "Quist GP");
+    for (const std::string_view screen : {Screens::kHome, Screens::kRecentFeed}) {
+        game.ClickTab(screen);
+        EXPECT_TRUE(game.Shows("Lund")) << screen;
+        EXPECT_FALSE(game.Shows("Quist")) << screen;
+        EXPECT_FALSE(game.Shows("Arvid")) << screen;
+    }
+}
+
+TEST_F(SetupScreensTest, CancellingThePickerKeepsTheSchemeChosenBeforeIt) {
+    OpenSlots(game);
+    ClickOnSlot(game, SaveSlot::First, "newCareerButton");
+    game.ContinueTo(Screens::kTeamIdentity);
+    game.Continue();  // To the livery.
+    const std::vector<UiControl> schemes = ControlsIn("schemeList");
+    ASSERT_GT(schemes.size(), 2u);
+    game.Click(*schemes[2].object);
+    game.Click("bodyPaint");
+    const std::vector<UiControl> swatches = ControlsIn("colourList");
+    ASSERT_FALSE(swatches.empty());
+    game.Click(*swatches.front().object);
+    game.Click("cancelButton");
+    game.ContinueTo(Screens::kHome);
+
+    const TeamColours& colours = Game::Current().player->teamSetup.colours;
+    for (std::size_t i = 0; i < TeamColours::kLiverySlots.size(); ++i)
+        EXPECT_EQ(colours[TeamColours::kLiverySlots[i]], UiPalette::TeamColourSchemes[2][i]) << i;
+}
+
+TEST_F(SetupScreensTest, ARivalsIdentityChangesOnlyOnContinueAndKeepsItsShortName) {
+    game.StartCareer();
+    Team& rival = Game::Current().teams->FindById(1);
+    rival.logo = CustomTeamIdentity{"Halcyon", "HYX", 3};
+    rival.name = "Halcyon";
+
+    // Going back to the original identity, and then discarding, leaves the custom one in place.
+    game.Open(Screens::kTeamIdentity, &rival);
+    game.Click("defaultIdentityToggle");
+    game.Back();
+    game.AnswerPopups();
+    ASSERT_TRUE(rival.logo);
+    EXPECT_EQ(rival.logo->name, "Halcyon");
+
+    game.Open(Screens::kTeamIdentity, &rival);
+    Retype(game, "teamNameInput", "Halcyon Works");
+    game.Continue();
+    game.AnswerPopups();
+    ASSERT_TRUE(rival.logo);
+    EXPECT_EQ(rival.logo->name, "Halcyon Works");
+    EXPECT_EQ(rival.logo->shortName, "HYX");
+
+    // A blank name is not taken, while editing either.
+    game.Open(Screens::kTeamIdentity, &rival);
+    Paste("teamNameInput", "   ");
+    TryToContinue();
+    game.AnswerPopups();
+    EXPECT_EQ(rival.logo->name, "Halcyon Works");
+}
+
+TEST_F(SetupScreensTest, ThePickedDayIsKeptWithinItsMonth) {
+    std::optional<DateTime> picked;
+    DatePickerPanel& picker = PopupLayer::GetPopup<DatePickerPanel>();
+    picker.Show([&](DateTime date) { picked = date; }, {}, DateTime(2001, 1, 31), 2010);
+    game.Settle();
+    Required(picker.GetGameObject().FindChild("monthWheel")).GetComponent<PickerWheel>()->ScrollToIndex(1);
+    game.Click("confirmButton");
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(*picked, DateTime(2001, 2, 28));
+}
+
+}  // namespace undercut
