@@ -21,7 +21,8 @@ class Trackable {
 public:
     Trackable() = default;
     Trackable(const Trackable&) noexcept {}
-    Trackable& operator=(const Trackable&) noexcept { return *this; }
+    // Assignment keeps each side's own identity, so there is nothing to do, for itself or another.
+    Trackable& operator=(const Trackable&) noexcept { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Trackable();
 
 protected:

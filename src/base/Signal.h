@@ -19,7 +19,8 @@ class SignalBase {
 public:
     SignalBase() = default;
     SignalBase(const SignalBase&) {}
-    SignalBase& operator=(const SignalBase&) { return *this; }
+    // Each keeps its own listeners, so there is nothing to do, for itself or another.
+    SignalBase& operator=(const SignalBase&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     ~SignalBase() { Clear(); }
 
     /// Ends every listener of `owner`.

@@ -68,7 +68,8 @@ float PinchTwistRecognizer::GetSmoothedValue() const {
         sum += weighted ? sample * count : sample;
     }
     // The weights are those of a full window from the start, so a weighted twist eases in.
-    return sum / (weighted ? static_cast<float>(smoothingWindow * (smoothingWindow + 1) / 2) : count);
+    const int fullWeight = smoothingWindow * (smoothingWindow + 1) / 2;  // Always whole.
+    return sum / (weighted ? static_cast<float>(fullWeight) : count);
 }
 
 }  // namespace undercut

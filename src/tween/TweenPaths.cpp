@@ -23,7 +23,10 @@ Vector3 CatmullRom(const std::vector<Vector3>& points, float t) {
     t = std::max(t, 0.0f);  // No section lies before the start.
     const int segment = std::min(static_cast<int>(std::floor(t * static_cast<float>(sections))), sections - 1);
     const float u = t * static_cast<float>(sections) - static_cast<float>(segment);
-    const auto at = [&](int offset) { return points[static_cast<std::size_t>(segment + offset)]; };
+    const auto at = [&](int offset) {
+        const int index = segment + offset;
+        return points[static_cast<std::size_t>(index)];
+    };
     const Vector3 a = at(0), b = at(1), c = at(2), d = at(3);
     return ((-a + b * 3 - c * 3 + d) * (u * u * u) + (a * 2 - b * 5 + c * 4 - d) * (u * u) + (-a + c) * u + b * 2) *
            0.5f;

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Gizmos.h"
 #include "engine/scene/GameObject.h"
 #include "geometry/intersection/Intersection.h"
 #include "geometry/shapes/Capsule3.h"
 #include "geometry/shapes/Circle3.h"
 #include "geometry/shapes/Polygon.h"
 #include "geometry/shapes/Rectangle3.h"
-#include "engine/render/Gizmos.h"
 #include "geometry_tests/common/TestFields.h"
 
 namespace undercut::geometry_tests {

@@ -11,15 +11,16 @@ DensityTexture::DensityTexture(int size, float rings) : size(size), red(static_c
         for (int x = 0; x < size; ++x) {
             const float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(size) - 0.5f;
             const float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(size) - 0.5f;
-            red[static_cast<size_t>(y * size + x)] =
-                0.5f + 0.5f * std::cos(std::sqrt(u * u + v * v) * rings * Math::TwoPi);
+            const int texel = y * size + x;
+            red[static_cast<size_t>(texel)] = 0.5f + 0.5f * std::cos(std::sqrt(u * u + v * v) * rings * Math::TwoPi);
         }
     }
 }
 
 Color DensityTexture::GetPixelBilinear(float u, float v) const {
     const auto texel = [&](int x, int y) {
-        return red[static_cast<size_t>(std::clamp(y, 0, size - 1) * size + std::clamp(x, 0, size - 1))];
+        const int index = std::clamp(y, 0, size - 1) * size + std::clamp(x, 0, size - 1);
+        return red[static_cast<size_t>(index)];
     };
     const float x = std::clamp(u, 0.0f, 1.0f) * static_cast<float>(size) - 0.5f;
     const float y = std::clamp(v, 0.0f, 1.0f) * static_cast<float>(size) - 0.5f;

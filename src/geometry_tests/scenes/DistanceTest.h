@@ -32,7 +32,7 @@ public:
         if constexpr (!FromPoint) GeometryTestBase::DrawPoint3(ToWorld(closest1));
 
         std::string line = fmt::format("{}", distance);
-        if constexpr (SqrRoutine != nullptr) {
+        if constexpr (kHasRoutine<SqrRoutine>) {
             float squared;
             if constexpr (FromPoint) {
                 squared = SqrRoutine(first, second, nullptr);
@@ -41,7 +41,7 @@ public:
             }
             line += fmt::format(" | {}", std::sqrt(squared));
         }
-        if constexpr (Method != nullptr) line += fmt::format(" ~ {}", Method(second, first));
+        if constexpr (kHasRoutine<Method>) line += fmt::format(" ~ {}", Method(second, first));
         GeometryTestBase::LogInfo(line);
     }
 };

@@ -80,7 +80,7 @@ public:
         const Second second = this->BuildSecond();
         bool tested = false;
         IntersectionType testKind = IntersectionType::Empty;
-        if constexpr (Test != nullptr) {
+        if constexpr (kHasRoutine<Test>) {
             if constexpr ((Flags & Classifying) != 0) {
                 tested = Test(first, second, &testKind);
             } else {
@@ -89,21 +89,21 @@ public:
         }
         Record record{};
         bool found = false;
-        if constexpr (Find != nullptr) found = Find(first, second, record);
+        if constexpr (kHasRoutine<Find>) found = Find(first, second, record);
 
         this->DrawInputs(first, second);
         if (found) {
             B::SetColorBlue();
             ResultDrawing::Draw(record);
         }
-        if constexpr (Find == nullptr) {
+        if constexpr (!kHasRoutine<Find>) {
             B::LogInfo(tested);
         } else if constexpr ((Flags & LogTestKind) != 0) {
             B::LogInfo(B::KindName(testKind));
         } else {
             B::LogInfo(KindText(record));
         }
-        if constexpr (Test != nullptr && Find != nullptr) {
+        if constexpr (kHasRoutine<Test> && kHasRoutine<Find>) {
             if (tested != found) B::LogError("The test and the find disagree");
             if constexpr ((Flags & Classifying) != 0 && requires { record.type; }) {
                 if (testKind != record.type) B::LogError("The test and the find give different kinds");

@@ -1,12 +1,18 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <fmt/format.h>
 #include "geometry_tests/scenes/ShapeInputs.h"
 
 namespace undercut::geometry_tests {
+
+/// Whether a routine was given rather than `nullptr`. Comparing a routine's address with null is no constant
+/// expression for GCC under the undefined-behaviour sanitizer, so the type tells instead.
+template <auto Routine>
+constexpr bool kHasRoutine = !std::is_null_pointer_v<decltype(Routine)>;
 
 /// A test of two input shapes read from one row of handles, first's before second's.
 template <class First, class Second>

@@ -63,7 +63,7 @@ public:
         const Handle self = &this->GetGameObject();
         B::SetColorBlue();
         ShapeInput<std::decay_t<decltype(shape)>>::Draw(shape, &self);
-        if constexpr (Alternative != nullptr) {
+        if constexpr (kHasRoutine<Alternative>) {
             const auto other = Alternative(std::span<const V>(this->points));
             B::SetColor(Color::Red);
             ShapeInput<std::decay_t<decltype(other)>>::Draw(other, &self);

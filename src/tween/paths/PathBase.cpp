@@ -28,7 +28,8 @@ std::vector<Vector3> PathBase::SamplePoints(int n) const {
     std::vector<Vector3> samples;
     const int count = GetSpanCount();
     if (count == 0) return samples;
-    samples.reserve(static_cast<std::size_t>(count * n + 1));
+    const int sampleCount = count * n + 1;
+    samples.reserve(static_cast<std::size_t>(sampleCount));
     samples.push_back(PointAt(0, 0));
     const float step = 1.0f / static_cast<float>(n);
     for (int span = 0; span < count; ++span) {
@@ -78,8 +79,9 @@ void PathBase::AddSpan(int index, PathSpan& span) {
     const float total = span.length;
     // A span without length keeps fractions of 0; its offsets all map to parameter 0 anyway.
     const auto share = [total](float distance) { return total > 0 ? distance / total : 0.0f; };
-    span.parameters.assign(static_cast<std::size_t>(n + 1), 0);
-    span.fractions.assign(static_cast<std::size_t>(n + 1), 0);
+    const auto sampleCount = static_cast<std::size_t>(n) + 1;
+    span.parameters.assign(sampleCount, 0);
+    span.fractions.assign(sampleCount, 0);
     stepFraction = 1.0f / static_cast<float>(n);
     if (arcLengthMode == PathArcLengthMode::SampledByParameter) {
         float u = 0;

@@ -85,6 +85,13 @@ TEST_F(WeekTest, TheCalendarShowsTheSameMonthOfAnotherYearAfresh) {
     EXPECT_EQ(showFirstCell(), "26");
 }
 
+TEST_F(WeekTest, APauseLeftOnTheRaceViewEndsWithTheWeekend) {
+    Game::Current().clock->Pause(PauseReason::Player);
+    EnterSummary();
+    EXPECT_FALSE(Game::Current().clock->IsPaused());
+    game.ContinueTo(Screens::kFinance);
+}
+
 TEST_F(WeekTest, TheSummaryAppliesEverythingOnceAcrossSavesAndLoads) {
     for (const bool othersRace : {true, false}) {
         SCOPED_TRACE(othersRace);

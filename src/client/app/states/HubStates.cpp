@@ -156,6 +156,8 @@ StateScreen WeekendSummaryState::GetScreen(bool resume) {
 
 void WeekendSummaryState::OnEnter(bool restart) {
     GameState::OnEnter(restart);
+    // A pause left on the race view, or saved with it, would hold the summary's timed screens for ever.
+    Game::Current().clock->Resume(PauseReason::Player);
     if (restart) return;
     summaryStep = GetFirstStep();
     ChampionshipSimulation::SimulateOtherChampionships();

@@ -3,7 +3,6 @@
 #include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/app/states/WinterStates.h"
-#include "client/ui/hud/ButtonHudBar.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/feed/TweetFeed.h"

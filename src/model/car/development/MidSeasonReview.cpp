@@ -141,7 +141,8 @@ int MidSeasonReview::GetInvestmentAmount(int rate) const {
 }
 
 int MidSeasonReview::DrawBand() const {
-    const float fifths = static_cast<float>(GetTotalPoints()) / static_cast<float>(cap / kBandCount);
+    const int fifth = cap / kBandCount;  // Whole points, as the odds were set.
+    const float fifths = static_cast<float>(GetTotalPoints()) / static_cast<float>(fifth);
     const auto& weights = At(kBandWeights, std::clamp(Math::RoundToInt(fifths), 0, Count(kBandWeights) - 1));
     int draw = Random::Range(0, std::accumulate(weights.begin(), weights.end(), 0));
     int band = 0;

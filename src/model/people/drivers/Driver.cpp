@@ -1,5 +1,7 @@
 #include "model/people/drivers/Driver.h"
 
+#include <compare>
+
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "base/RandomUtil.h"
@@ -100,7 +102,7 @@ int Driver::CompareByStanding(const Driver& a, const Driver& b) {
         return std::tuple(entry == nullptr, entry ? -entry->GetPoints() : 0, !driver.IsInPlayerTeam());
     };
     const auto order = key(a) <=> key(b);
-    return order < 0 ? -1 : order > 0 ? 1 : 0;
+    return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
 }
 
 int Driver::CompareByNameUnattachedLast(const Driver& a, const Driver& b) {

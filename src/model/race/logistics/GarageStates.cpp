@@ -27,7 +27,8 @@ constexpr float kOutLapSeconds = 120;
 float DrawFirstRunWait(int carId) {
     const int wave = carId % 4;
     const int waveStart = 15 + wave * 23 + (wave >= 2 ? 10 : 0);
-    return static_cast<float>(waveStart) + static_cast<float>(carId / 4) * RandomUtil::RangeFloat(4, 6);
+    const int placeInWave = carId / 4;
+    return static_cast<float>(waveStart) + static_cast<float>(placeInWave) * RandomUtil::RangeFloat(4, 6);
 }
 
 /// Either straight back out, or as late as still gives a flying lap.

@@ -45,8 +45,9 @@ void TrackLayouts::BuildPits() {
     pitEntry = TrackPath::Connect(forward * -TrackPlan::PitStraightReach, forward, laneStart, forward);
     pitLane = TrackPath::Connect(laneStart, forward, laneEnd, forward);
     pitExit = TrackPath::Connect(laneEnd, forward, forward * TrackPlan::PitStraightReach, forward);
+    constexpr int middleGarage = GarageCount / 2;  // The garages lie either side of it.
     for (int i = 0; i < GarageCount; ++i) {
-        const float along = static_cast<float>(i - GarageCount / 2) * TeamGarage::Width;
+        const float along = static_cast<float>(i - middleGarage) * TeamGarage::Width;
         garages.emplace_back(middle + forward * along, forward, outward).AlignWith(pitLane);
     }
 }

@@ -168,7 +168,8 @@ int TyreSet::GetCompoundColourBand() const {
 }
 
 std::string TyreSet::GetConditionText() const {
-    return std::to_string(static_cast<int>(condition * 100 + 0.5f)) + "%";
+    // A shown percentage rounds halves up.
+    return std::to_string(Math::FloorToInt(condition * 100 + 0.5f)) + "%";
 }
 
 void TyreSet::Serialise(Archive& archive) {
