@@ -150,9 +150,7 @@ TEST_F(WeekendFlowTest, OnlyTheFirstPodiumAsksForAReview) {
 
 TEST_F(WeekendFlowTest, ACareerSavedAtEachStageOfAWeekendLoadsAndGoesOn) {
     game.StartCareer();
-    game.StartQualifying();
-    SceneLoadGameMode::SwitchToGame(GameStateId::RaceSetup);
-    game.Settle();
+    game.EnterNextWeekend();
     const std::size_t carCount = RaceSession::Current().cars.size();
     game.SaveAndReload();
     EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::RaceSetup);

@@ -219,13 +219,20 @@ void GameDriver::StartSingleEvent(int teamId, int circuitId) {
     EnterWeekend();
 }
 
-void GameDriver::StartQualifying() {
+void GameDriver::EnterNextWeekend() {
     WithoutPopups([] {
         const Championship& championship = Game::PlayerChampionship();
         GameClock& clock = *Game::Current().clock;
         while (clock.GetCurrentWeek() < championship.GetRaceWeek(championship.currentEventIndex)) clock.AdvanceWeek();
     });
-    EnterWeekend();
+    SceneLoadGameMode::SwitchToGame(GameStateId::RaceWeekend);
+    WaitFor([] { return IsInState(GameStateId::RaceSetup) && IsSettled(); }, "qualifying to be set up");
+}
+
+void GameDriver::StartQualifying() {
+    EnterNextWeekend();
+    Open(Screens::kRace);
+    AnswerPopups();
 }
 
 void GameDriver::EnterWeekend() {

@@ -70,6 +70,8 @@ public:
     void SimulateToSeasonEnd();
     /// Qualifying of a single event, just begun.
     void StartSingleEvent(int teamId = 1, int circuitId = 0);
+    /// The career's next weekend, in its set-up before qualifying.
+    void EnterNextWeekend();
     /// Qualifying of the career's next weekend, just begun.
     void StartQualifying();
     /// Ends qualifying, and passes the screens between the sessions up to the moment the lights go out.
