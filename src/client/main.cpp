@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <span>
 
+#include "base/CommandLine.h"
 #include "client/app/App.h"
 #include "client/services/Settings.h"
 #include "engine/platform/Window.h"
@@ -20,11 +21,6 @@ usage: undercut [options]
   --version        print the version
   --help           print this text
 )";
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 std::filesystem::path DefaultDataDirectory() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "undercut";
@@ -64,13 +60,5 @@ int Run(std::span<char*> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run({argv + 1, argv + argc});
-    } catch (const UsageError& error) {
-        fmt::print(stderr, "undercut: {}\nTry 'undercut --help'.\n", error.what());
-        return 2;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "undercut: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return undercut::RunProgram("undercut", argc, argv, Run);
 }

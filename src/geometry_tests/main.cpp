@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "base/CommandLine.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Prefab.h"
 #include "geometry_tests/viewer/GeometryViewer.h"
@@ -23,11 +24,6 @@ usage: undercut-geometry [options]
   --list             print the names of the scenes
   --help             print this text
 )";
-
-class UsageError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 int Run(std::span<char*> arguments) {
     WindowOptions options;
@@ -84,13 +80,5 @@ int Run(std::span<char*> arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run({argv + 1, argv + argc});
-    } catch (const UsageError& error) {
-        fmt::print(stderr, "undercut-geometry: {}\nTry 'undercut-geometry --help'.\n", error.what());
-        return 2;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "undercut-geometry: {}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    return undercut::RunProgram("undercut-geometry", argc, argv, Run);
 }
