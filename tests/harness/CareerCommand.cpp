@@ -1,9 +1,15 @@
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "client/app/App.h"
 #include "harness/Commands.h"
+#include "model/game/Game.h"
+#include "model/game/GameStateManager.h"
 #include "model/save/SaveSystem.h"
+#include "model/season/championship/Championship.h"
 #include "support/base/ProcessUsage.h"
 #include "support/game/CareerPlayer.h"
 
@@ -19,6 +25,19 @@ std::uintmax_t GetSaveBytes() {
     return error ? 0 : size;
 }
 
+/// The states in which the game menu may save, by the names that `--stop-in` takes.
+std::optional<GameStateId> FindStopState(const std::string& name) {
+    static const std::map<std::string, GameStateId, std::less<>> kStates{
+        {"hub", GameStateId::Management},         {"qualifying", GameStateId::RaceGame},
+        {"race", GameStateId::SessionRun},        {"results", GameStateId::WeekendEnd},
+        {"summary", GameStateId::WeekendSummary}, {"season-end", GameStateId::SeasonEnd},
+        {"off-season", GameStateId::OffSeason}};
+    if (name.empty()) return std::nullopt;
+    const auto found = kStates.find(name);
+    if (found == kStates.end()) throw std::invalid_argument("--stop-in takes no state named " + name);
+    return found->second;
+}
+
 }  // namespace
 
 void RunCareerCommand(const HarnessOptions& options) {
@@ -28,17 +47,34 @@ void RunCareerCommand(const HarnessOptions& options) {
         throw std::invalid_argument("--manager is idle or keen, not " + managerName);
     const auto manager = managerName == "keen" ? CareerPlayer::Manager::Keen : CareerPlayer::Manager::Idle;
 
+    const std::optional<GameStateId> stopState = FindStopState(options.GetText("--stop-in"));
+
     GameDriver game(options.GetDriverOptions());
     CareerPlayer player(game, manager, options.GetSeed());
     const Stopwatch stopwatch;
-    player.StartCareer();
+    options.GetText("--resume") == "yes" ? player.ResumeCareer() : player.StartCareer();
+    // After a weekend has been played, and where the game menu can be reached.
+    const auto stop = [&] {
+        return stopState && GameStateManager::CurrentId() == *stopState && !GameDriver::FindTopPopup() &&
+               Game::PlayerChampionship().currentEventIndex > 0 &&
+               std::ranges::any_of(game.Controls(),
+                                   [](const UiControl& control) { return control.name == "menuButton"; });
+    };
     for (int season = 1; season <= seasons; ++season) {
-        const CareerPlayer::SeasonReport report = player.PlaySeason();
+        const std::optional<CareerPlayer::SeasonReport> played = player.PlaySeason(stop);
+        if (!played) {
+            if (stopState == GameStateId::SessionRun || stopState == GameStateId::RaceGame) game.FastForward(300);
+            player.SaveFromMenu();
+            fmt::print("{}\n", nlohmann::ordered_json{{"savedIn", options.GetText("--stop-in")}}.dump());
+            return;
+        }
+        const CareerPlayer::SeasonReport& report = *played;
         const nlohmann::ordered_json line{{"year", report.year},
                                           {"tier", report.tier},
                                           {"position", report.position},
                                           {"balance", report.balance},
                                           {"teamPoints", report.teamPoints},
+                                          {"standingsAddUp", report.standingsAddUp},
                                           {"saveBytes", GetSaveBytes()},
                                           {"residentMb", ProcessUsage::ResidentMb()},
                                           {"wallSeconds", stopwatch.Seconds()}};

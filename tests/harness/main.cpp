@@ -19,7 +19,8 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"race", "[--circuit ID] [--tier 0|1|2] [--weather dry|wet|changeable]", RunRaceCommand},
-    {"career", "[--seasons N] [--manager idle|keen] [--data-dir DIR]", RunCareerCommand},
+    {"career", "[--seasons N] [--manager idle|keen] [--data-dir DIR] [--stop-in STATE] [--resume yes]",
+     RunCareerCommand},
     {"gallery", "[--out DIR] [--language NAME] [--size WxH] [--only AREA]", RunGalleryCommand},
     {"monkey", "[--taps N] [--data-dir DIR]", RunMonkeyCommand},
     {"bench", "[--size WxH]", RunBenchCommand},

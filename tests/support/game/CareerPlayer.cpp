@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
 #include <ranges>
 
+#include "client/app/App.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
@@ -26,6 +28,7 @@
 #include "model/people/staff/StaffRoster.h"
 #include "model/people/team/Team.h"
 #include "model/race/session/RaceSession.h"
+#include "model/save/SaveSystem.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/finance/FinanceLedger.h"
@@ -68,7 +71,22 @@ void CareerPlayer::StartCareer() {
     SetupActions::PlayMenuToHub(game);
 }
 
-CareerPlayer::SeasonReport CareerPlayer::PlaySeason() {
+void CareerPlayer::ResumeCareer() {
+    SetupActions::OpenSlots(game);
+    SetupActions::ClickOnSlot(game, SaveSlot::First, "loadButton");
+    game.WaitFor(App::IsInGame, "the career to load");
+    game.Settle();
+}
+
+void CareerPlayer::SaveFromMenu() {
+    game.AnswerPopups();
+    game.Click("menuButton");
+    game.Click("saveButton");
+    game.WaitFor([] { return App::get_Instance().saveSystem->GetState() != SaveState::Saving; }, "the save");
+    game.Settle();
+}
+
+std::optional<CareerPlayer::SeasonReport> CareerPlayer::PlaySeason(const std::function<bool()>& stop) {
     const int year = Game::Current().clock->GetYear();
     SeasonReport report;
     bool seasonOver = false;
@@ -88,6 +106,7 @@ CareerPlayer::SeasonReport CareerPlayer::PlaySeason() {
         if (place != lastPlace) idlePresses = 0;
         lastPlace = place;
         if (idlePresses == kMostIdlePresses) throw std::runtime_error("The career stalled " + game.Describe());
+        if (stop && stop()) return std::nullopt;
         Act();
     }
 }
@@ -346,6 +365,15 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
             }
             if (&championship == &own && entry->team.Get() == &Game::PlayerTeam())
                 report.position = entry->GetPosition();
+        }
+        if (&championship == &own) {
+            const auto scheme = championship.rules.GetPoints();
+            const int races = championship.GetEventCount() + (championship.rules.doublePointsFinale ? 1 : 0);
+            const int expected = races * std::accumulate(scheme.begin(), scheme.end(), 0);
+            report.standingsAddUp = std::accumulate(points.begin(), points.end(), 0) == expected &&
+                                    std::ranges::all_of(championship.standings.GetTeamEntries(), [&](const auto& row) {
+                                        return row->races == championship.GetEventCount();
+                                    });
         }
         std::ranges::sort(points, std::greater());
         std::ranges::copy(points | std::views::take(10), report.teamPoints[static_cast<size_t>(tier)].begin());

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,14 +33,22 @@ public:
         std::array<std::array<int, 10>, 3> teamPoints{};  // By tier, by standing.
         std::map<std::string, Money> money;               // The season's totals, by ledger category.
         std::vector<std::string> field;                   // The own series' teams, their cars and drivers.
+        /// Whether the player's series holds each race once: every team raced every event, and the points add up to
+        /// the scheme's, so no result was lost or counted twice.
+        bool standingsAddUp = false;
     };
 
     CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed);
 
     /// From the main menu, through a new career in the first slot, to the hub.
     void StartCareer();
-    /// Plays on until the hub of the next season's first week, and reports the season just ended.
-    SeasonReport PlaySeason();
+    /// From the main menu, loads the career in the first slot.
+    void ResumeCareer();
+    /// Plays on until the hub of the next season's first week, and reports the season just ended; nothing when
+    /// `stop` holds first.
+    std::optional<SeasonReport> PlaySeason(const std::function<bool()>& stop = {});
+    /// Saves through the game menu, as a player leaving for the day would.
+    void SaveFromMenu();
 
     /// The decisions taken so far, by name, for a keen manager.
     const std::map<std::string, int>& GetDecisions() const { return decisions; }
