@@ -302,6 +302,8 @@ private:
     bool PrepareScaleTo();
     bool PrepareScaleBy();
     bool PrepareScaleAdd();
+    /// Scale by or add to the current scale, from the amount or from the single axes given.
+    bool PrepareScaleStep(float (*combine)(float current, float given));
     void ApplyScale();
     bool PrepareRotateTo();
     bool PrepareRotateAdd();

@@ -413,26 +413,24 @@ bool Tween::PrepareScaleTo() {
     return true;
 }
 
-bool Tween::PrepareScaleBy() {
+bool Tween::PrepareScaleStep(float (*combine)(float current, float given)) {
     vectors.assign(3, GetTransform().localScale);
     if (args->Has(TweenKey::amount)) {
-        vectors[1] = Vector3::Scale(vectors[1], args->Get<Vector3>(TweenKey::amount));
+        const Vector3 amount = args->Get<Vector3>(TweenKey::amount);
+        for (int axis = 0; axis < 3; ++axis) vectors[1][axis] = combine(vectors[1][axis], amount[axis]);
     } else {
-        ReadAxes(vectors[1], Times);
+        ReadAxes(vectors[1], combine);
     }
     ApplySpeed(Distance(vectors[0], vectors[1]));
     return true;
 }
 
+bool Tween::PrepareScaleBy() {
+    return PrepareScaleStep(Times);
+}
+
 bool Tween::PrepareScaleAdd() {
-    vectors.assign(3, GetTransform().localScale);
-    if (args->Has(TweenKey::amount)) {
-        vectors[1] += args->Get<Vector3>(TweenKey::amount);
-    } else {
-        ReadAxes(vectors[1], Plus);
-    }
-    ApplySpeed(Distance(vectors[0], vectors[1]));
-    return true;
+    return PrepareScaleStep(Plus);
 }
 
 void Tween::ApplyScale() {

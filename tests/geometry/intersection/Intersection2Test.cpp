@@ -173,17 +173,8 @@ void CheckAgainstBox(const Component& component, const Shape& shape,
     if (sampled != Sampled::Unsure) {
         EXPECT_EQ(found, test(component, shape));
     }
-    for (int i = 0; i < result.quantity; ++i) {
-        const Vector2 point = i == 0 ? result.point0 : result.point1;
-        EXPECT_LT(DistanceToComponent<Vector2>(point, component), 1e-3f);
-        EXPECT_GT(BoxDepth(point, box), -1e-3f);
-    }
     EXPECT_EQ(result.quantity, result.type == Segment ? 2 : result.type == Point ? 1 : 0);
-    if (found) {
-        const Vector2 last = result.quantity == 2 ? result.point1 : result.point0;
-        EXPECT_TRUE(testing::CoversSampledInside<Vector2>(component, result.point0, last,
-                                                          [&](Vector2 p) { return BoxDepth(p, box); }));
-    }
+    testing::ExpectFoundWithin<Vector2>(component, result, found, [&](Vector2 p) { return BoxDepth(p, box); });
 }
 
 TEST(Intersection2Shapes, ComponentsAgainstBoxesMatchSampling) {
@@ -357,16 +348,8 @@ void CheckAgainstTriangle(const Component& component, const Triangle2& triangle,
     if (sampled != Sampled::Unsure) {
         EXPECT_EQ(found, sampled == Sampled::Somewhere);
     }
-    for (int i = 0; i < result.quantity; ++i) {
-        const Vector2 point = i == 0 ? result.point0 : result.point1;
-        EXPECT_LT(DistanceToComponent<Vector2>(point, component), 1e-3f);
-        EXPECT_GT(TriangleDepth(point, triangle), -1e-3f);
-    }
-    if (found) {
-        const Vector2 last = result.quantity == 2 ? result.point1 : result.point0;
-        EXPECT_TRUE(testing::CoversSampledInside<Vector2>(component, result.point0, last,
-                                                          [&](Vector2 p) { return TriangleDepth(p, triangle); }));
-    }
+    testing::ExpectFoundWithin<Vector2>(component, result, found,
+                                        [&](Vector2 p) { return TriangleDepth(p, triangle); });
 }
 
 TEST(Intersection2Triangles, ComponentsMatchSampling) {
@@ -493,15 +476,8 @@ TEST(Intersection2Polygons, ConvexClippingMatchesSampling) {
             if (sampled[k] != Sampled::Unsure) {
                 EXPECT_EQ(found[k], sampled[k] == Sampled::Somewhere) << k;
             }
-            for (int i = 0; i < results[k].quantity; ++i) {
-                const Vector2 point = i == 0 ? results[k].point0 : results[k].point1;
-                EXPECT_LT(DistanceToComponent(point, components[k]), 1e-3f);
-                EXPECT_GT(depth(point), -1e-3f);
-            }
-            if (found[k]) {
-                const Vector2 last = results[k].quantity == 2 ? results[k].point1 : results[k].point0;
-                EXPECT_TRUE(testing::CoversSampledInside(components[k], results[k].point0, last, depth)) << k;
-            }
+            SCOPED_TRACE(k);
+            testing::ExpectFoundWithin(components[k], results[k], found[k], depth);
         }
         EXPECT_EQ(TestSegmentConvexPolygon(segment, polygon), found[2]);
         if (results[2].quantity == 2) {

@@ -34,16 +34,7 @@ void CheckAgainstSolidBox(const Component& component, const Shape& shape,
         EXPECT_EQ(test(component, shape), found);
     }
     EXPECT_EQ(result.quantity, result.type == Segment ? 2 : result.type == Point ? 1 : 0);
-    for (int i = 0; i < result.quantity; ++i) {
-        const Vector3 point = i == 0 ? result.point0 : result.point1;
-        EXPECT_LT(DistanceToComponent<Vector3>(point, component), 1e-3f);
-        EXPECT_GT(BoxDepth(point, box), -1e-3f);
-    }
-    if (found) {
-        const Vector3 last = result.quantity == 2 ? result.point1 : result.point0;
-        EXPECT_TRUE(testing::CoversSampledInside<Vector3>(component, result.point0, last,
-                                                          [&](Vector3 p) { return BoxDepth(p, box); }));
-    }
+    testing::ExpectFoundWithin<Vector3>(component, result, found, [&](Vector3 p) { return BoxDepth(p, box); });
 }
 
 TEST(Intersection3Linear, ComponentsAgainstBoxesMatchSampling) {

@@ -149,4 +149,19 @@ float DistanceToComponent(V point, const LinearComponent<V>& component) {
     return (component.Eval(component.Clamp(Dot(point - component.origin, component.direction))) - point).Magnitude();
 }
 
+/// What a find reports lies on the component and inside the shape (`depth` at least 0 within the tolerance), and
+/// the stretch it found covers everything that sampling saw inside.
+template <class V, class Result, class Depth>
+void ExpectFoundWithin(const LinearComponent<V>& component, const Result& result, bool found, Depth depth) {
+    for (int i = 0; i < result.quantity; ++i) {
+        const V point = i == 0 ? result.point0 : result.point1;
+        EXPECT_LT(DistanceToComponent(point, component), 1e-3f);
+        EXPECT_GT(depth(point), -1e-3f);
+    }
+    if (found) {
+        const V last = result.quantity == 2 ? result.point1 : result.point0;
+        EXPECT_TRUE(CoversSampledInside(component, result.point0, last, depth));
+    }
+}
+
 }  // namespace undercut::geometry::testing
