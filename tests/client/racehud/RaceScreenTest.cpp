@@ -33,6 +33,7 @@ protected:
 
     static GameClock& Clock() { return *Game::Current().clock; }
     static RaceSession& Session() { return RaceSession::Current(); }
+    static float RaceTime() { return GetCar(0).lapTiming->sessionTime; }
 
     /// The race under way, without the wait for a whole qualifying session.
     void StartRace() {
@@ -87,6 +88,32 @@ TEST_F(RaceScreenTest, CyclesTheSpeedAndOnlyResumesWhilePaused) {
     game.Click("speedButton");
     EXPECT_FALSE(Clock().IsPaused());
     EXPECT_EQ(Clock().GetSpeedIndex(), 0);
+}
+
+TEST_F(RaceScreenTest, TheForecastAndTheCircuitHoldTheRaceUntilThePlayerIsBack) {
+    StartRace();
+    const struct {
+        const char* button;
+        std::string_view screen;
+    } views[] = {{"weatherButton", Screens::kWeatherForecast}, {"circuitButton", Screens::kEventInfo}};
+    for (const auto& [button, screen] : views) {
+        for (const bool wasPaused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << screen << (wasPaused ? ", paused before" : ""));
+            if (wasPaused) game.Click("pauseButton");
+            game.Click(button);
+            EXPECT_EQ(game.GetScreenName(), screen);
+            const float shownAt = RaceTime();
+            game.StepSeconds(2);
+            EXPECT_EQ(RaceTime(), shownAt);
+
+            game.Back();
+            EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+            EXPECT_EQ(Clock().IsPausedBy(PauseReason::Player), wasPaused);
+            game.StepSeconds(2);
+            EXPECT_EQ(RaceTime() > shownAt, !wasPaused);
+            if (wasPaused) game.Click("pauseButton");
+        }
+    }
 }
 
 TEST_F(RaceScreenTest, GivesInstructionsWhileTheGameWaits) {

@@ -133,6 +133,29 @@ TEST_F(WeekendFlowTest, ARaceOnlyEventStartsOnASimulatedGridOfTheChosenTeamAndLa
     WaitForState(GameStateId::SessionRun);
 }
 
+TEST_F(WeekendFlowTest, ContinueLeadsFromAPodiumFinishThroughItsResultToTheStandings) {
+    game.StartSingleEvent();
+    game.SkipToRace();
+    for (const auto& car : RaceSession::Current().cars) {
+        if (!car->IsPlayerCar()) car->timeCosts->carCondition.ApplyWear(1);  // Only the player's cars see the flag.
+    }
+    game.FinishSession();
+
+    std::vector<std::string> screens{std::string(game.GetScreenName())};
+    while (screens.back() != Screens::kSessionStandings && screens.size() < 8) {
+        game.Continue();
+        if (game.Shows("leave a review")) game.Click("Later");
+        game.AnswerPopups();
+        if (game.GetScreenName() != screens.back()) screens.emplace_back(game.GetScreenName());
+        if (screens.back() == Screens::kRaceResult) {
+            EXPECT_TRUE(game.Shows("Victory for " + RaceSession::Current().GetLeader()->driver->name));
+            EXPECT_TRUE(RaceSession::Current().GetLeader()->IsPlayerCar());
+        }
+    }
+    EXPECT_THAT(screens, testing::ElementsAre(Screens::kSessionGrid, Screens::kTyreSelection, Screens::kRaceResult,
+                                              Screens::kSessionStandings));
+}
+
 TEST_F(WeekendFlowTest, OnlyTheFirstPodiumAsksForAReview) {
     game.StartSingleEvent();
     game.SkipToRace();
