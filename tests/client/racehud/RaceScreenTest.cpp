@@ -95,10 +95,12 @@ TEST_F(RaceScreenTest, TheForecastAndTheCircuitHoldTheRaceUntilThePlayerIsBack) 
     const struct {
         const char* button;
         std::string_view screen;
-    } views[] = {{"weatherButton", Screens::kWeatherForecast}, {"circuitButton", Screens::kEventInfo}};
+    } views[] = {{"weatherButton", Screens::kWeatherForecast},
+                 {"forecastButton", Screens::kWeatherForecast},
+                 {"circuitButton", Screens::kEventInfo}};
     for (const auto& [button, screen] : views) {
         for (const bool wasPaused : {false, true}) {
-            SCOPED_TRACE(testing::Message() << screen << (wasPaused ? ", paused before" : ""));
+            SCOPED_TRACE(testing::Message() << button << (wasPaused ? ", paused before" : ""));
             if (wasPaused) game.Click("pauseButton");
             game.Click(button);
             EXPECT_EQ(game.GetScreenName(), screen);
@@ -106,7 +108,7 @@ TEST_F(RaceScreenTest, TheForecastAndTheCircuitHoldTheRaceUntilThePlayerIsBack) 
             game.StepSeconds(2);
             EXPECT_EQ(RaceTime(), shownAt);
 
-            game.Back();
+            wasPaused ? game.Continue() : game.Back();  // Both lead back to the track.
             EXPECT_EQ(game.GetScreenName(), Screens::kRace);
             EXPECT_EQ(Clock().IsPausedBy(PauseReason::Player), wasPaused);
             game.StepSeconds(2);

@@ -16,6 +16,8 @@ GlassPanel {
     LapsRemainingLabel { id: lapsToGo; x: Theme.gap; y: 10; width: 184 }
     Title { id: lapsOrTimeText; x: Theme.gap; y: 27; width: root.isRace ? 184 : 80; height: 32; font { pixelSize: 26; weight: Font.ExtraBold } }
     Note { x: 100; y: 27; width: 104; height: 34; textKey: "QZR_RaceEvent_SessionType_Timed"; visible: !root.isRace }
+    // The weather beside it opens the forecast.
+    ButtonBase { id: forecastButton; x: 204; y: 6; width: pauseButton.x - x - Theme.smallGap; height: 58; color: "transparent" }
     Item {
         x: 212
         y: 12

@@ -4,6 +4,7 @@
 #include "client/app/states/RaceStates.h"
 #include "client/audio/AudioManager.h"
 #include "client/audio/SoundPlayer.h"
+#include "client/screens/race/views/WeatherForecastScreen.h"
 #include "client/ui/ScreenKit.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -36,12 +37,13 @@ void SessionHeader::SetTrackAudible(bool audible) {
 }
 
 void SessionHeader::Wire(Fields& fields) {
-    WIRE(fields, pauseButton, speedButton, circuitNameText, lapsOrTimeText, progressImage);
+    WIRE(fields, pauseButton, speedButton, forecastButton, circuitNameText, lapsOrTimeText, progressImage);
 }
 
 void SessionHeader::Awake() {
     pauseButton->OnClick(*this, TogglePause);
     speedButton->OnClick(*this, CycleSpeed);
+    forecastButton->OnClick(*this, [] { WeatherForecastScreen::Open(); });
 }
 
 void SessionHeader::OnEnable() {

@@ -34,6 +34,7 @@ private:
 
     Ref<Button> pauseButton;
     Ref<Button> speedButton;
+    Ref<Button> forecastButton;
     Ref<Label> circuitNameText;
     Ref<Label> lapsOrTimeText;
     Ref<Image> progressImage;
