@@ -1,19 +1,26 @@
 #include "engine/qt/ItemTree.h"
 
+#include <QHashFunctions>
 #include <QQuickItem>
 #include <algorithm>
 
 namespace undercut::ItemTree {
 namespace {
 
-// A wrapped text learns its height only from its width, so one pass down the tree is not enough.
-constexpr int LayoutPasses = 2;
+// A wrapped text learns its height only from its width, and a layout anchored inside a card that a layout places
+// learns its width a pass after that layout, so the tree is laid out until a pass changes nothing. A layout left
+// half-settled would count the next change as another round of the same layout, and Qt gives up after two.
+constexpr int MostLayoutPasses = 8;
 
-void PolishTree(QQuickItem& item) {
+// Lays out `item` and the visible items in it, and returns a digest of their sizes and places.
+std::size_t PolishTree(QQuickItem& item) {
     item.ensurePolished();
+    std::size_t digest = qHashMulti(0, item.x(), item.y(), item.width(), item.height());
+    if (item.inherits("QQuickLayout")) digest = qHashMulti(digest, item.implicitWidth(), item.implicitHeight());
     for (QQuickItem* child : item.childItems()) {
-        if (child->isVisible()) PolishTree(*child);
+        if (child->isVisible()) digest = qHashMulti(digest, PolishTree(*child));
     }
+    return digest;
 }
 
 bool TakesPresses(const QQuickItem& item) {
@@ -25,7 +32,12 @@ bool TakesPresses(const QQuickItem& item) {
 }  // namespace
 
 void Layout(QQuickItem& root) {
-    for (int pass = 0; pass < LayoutPasses; ++pass) PolishTree(root);
+    std::size_t digest = PolishTree(root);
+    for (int pass = 1; pass < MostLayoutPasses; ++pass) {
+        const std::size_t next = PolishTree(root);
+        if (next == digest) return;
+        digest = next;
+    }
 }
 
 QQuickItem* FindPressTarget(QQuickItem& root, QPointF windowPoint) {
