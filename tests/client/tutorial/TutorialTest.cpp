@@ -67,7 +67,7 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
     StartCareer();
     EXPECT_TRUE(game.Shows("Welcome to the pit wall"));
     EXPECT_FALSE(game.Press("Tab:TeamDriversScreen"));  // The offer holds the screen until it is answered.
-    game.SavePicture("tutorial-welcome.png");
+    game.SavePicture(testing::TempDir() + "tutorial-welcome.png");
 
     game.Click("confirmButton");
     EXPECT_TRUE(game.Shows("Your team's home"));
@@ -177,7 +177,7 @@ TEST_F(TutorialTest, TheChassisPopupIsExplainedAboveItselfUntilItCloses) {
     EXPECT_TRUE(game.Shows("Chassis stats"));
     ASSERT_EQ(TutorialControls().size(), 1u);
     EXPECT_THAT(TutorialControls().front().path, testing::HasSubstr("carDetailMessage"));
-    game.SavePicture("tutorial-chassis.png");
+    game.SavePicture(testing::TempDir() + "tutorial-chassis.png");
 
     game.Click("closeButton");
     game.StepSeconds(0.5f);
