@@ -107,8 +107,7 @@ TEST_F(NavigationTest, EveryScreenLoadsWithAllItsFieldsWired) {
     for (const ScreenGroup group : {ScreenGroup::SeasonEnd, ScreenGroup::Race, ScreenGroup::SingleEvent}) {
         ui.LoadScreenGroup(group);
         game.WaitFor([&] { return ui.IsScreenGroupLoaded(group); }, "a group of screens");
-        for (const std::string& name : ui.GetGroups().GetSceneNames(group))
-            EXPECT_TRUE(ui.IsScreenLoaded(name)) << name;
+        for (const std::string& name : ui.GetGroups().GetSceneNames(group)) EXPECT_TRUE(ui.FindScreen(name)) << name;
         ui.UnloadScreenGroup(group);
         game.Step();
     }
