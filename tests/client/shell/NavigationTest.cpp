@@ -6,6 +6,7 @@
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "support/game/GameTest.h"
 
 namespace undercut {
@@ -102,13 +103,29 @@ TEST_F(NavigationTest, ATrackBackgroundWithoutAGameStaysPlain) {
         EXPECT_NO_THROW(background.PlayVideo(kind));
 }
 
+TEST_F(NavigationTest, AGroupBuildsAScreenOnItsFirstLookupOnceEachTimeItIsLoaded) {
+    UiManager& ui = UiManager::get_Instance();
+    const std::string name(Screens::kRaceStandings);
+    for (int loading = 0; loading < 2; ++loading) {
+        ui.LoadScreenGroup(ScreenGroup::Race);
+        EXPECT_TRUE(ui.IsScreenLoaded(name));
+        EXPECT_FALSE(Scenes::IsLoaded(name));
+        ScreenBase* screen = ui.FindScreen(name);
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->groupIndex, ScreenGroup::Race);
+        EXPECT_EQ(ui.FindScreen(name), screen);
+        ui.UnloadScreenGroup(ScreenGroup::Race);
+        game.Step();
+        EXPECT_FALSE(ui.IsScreenLoaded(name) || Scenes::IsLoaded(name));
+    }
+}
+
 TEST_F(NavigationTest, EveryScreenLoadsWithAllItsFieldsWired) {
     UiManager& ui = UiManager::get_Instance();
     for (const ScreenGroup group : {ScreenGroup::SeasonEnd, ScreenGroup::Race, ScreenGroup::SingleEvent}) {
         ui.LoadScreenGroup(group);
         game.WaitFor([&] { return ui.IsScreenGroupLoaded(group); }, "a group of screens");
-        for (const std::string& name : ui.GetGroups().GetSceneNames(group))
-            EXPECT_TRUE(ui.IsScreenLoaded(name)) << name;
+        for (const std::string& name : ui.GetGroups().GetSceneNames(group)) EXPECT_TRUE(ui.FindScreen(name)) << name;
         ui.UnloadScreenGroup(group);
         game.Step();
     }

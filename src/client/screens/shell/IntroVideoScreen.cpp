@@ -16,7 +16,7 @@ namespace undercut {
 REGISTER_BEHAVIOUR(IntroVideoScreen);
 
 IntroVideoScreen& IntroVideoScreen::Get() {
-    return Required(UiManager::get_Instance().GetScreen<IntroVideoScreen>());
+    return Required(UiManager::get_Instance().GetScreen<IntroVideoScreen>(Screens::kIntroVideo));
 }
 
 std::string IntroVideoScreen::GetVenueClip(const Circuit&) {

@@ -34,57 +34,57 @@ ScreenGroups::ScreenGroups() {
     At(groups, ScreenGroup::SingleEvent).sceneNames = ReadSceneLists({"single-event"});
 }
 
-Coroutine ScreenGroups::Load(ScreenGroup id) {
+void ScreenGroups::Load(ScreenGroup id) {
     Group& group = At(groups, id);
-    if (group.status != Status::Unloaded) co_return;
-    group.status = Status::Loading;
-    std::vector<Wait> loads;
-    for (const std::string& name : group.sceneNames) loads.push_back(Scenes::LoadAsync(name, false));
-    if (!loads.empty()) co_await loads.back();  // They finish in order.
-    for (const std::string& name : group.sceneNames) World::Guarded([&] { RegisterSceneScreens(name, id); });
-    group.status = Status::Loaded;
-}
-
-void ScreenGroups::RegisterSceneScreens(const std::string& sceneName, ScreenGroup id) {
-    const GameObject* root = Scenes::Find(sceneName);
-    ScreenBase* screen = root ? root->GetComponent<ScreenBase>() : nullptr;
-    if (!screen) return Log::Error("The scene ", sceneName, " holds no screen");
-    At(groups, id).screens.emplace_back(screen);
-    screen->groupIndex = id;
-    screen->SetupCanvases();
+    if (group.loaded) return;
+    group.loaded = true;
+    for (const std::string& name : group.sceneNames) group.slots.push_back({name});
 }
 
 void ScreenGroups::Unload(ScreenGroup id) {
     Group& group = At(groups, id);
-    if (group.status != Status::Loaded) return;
-    for (const auto& screen : group.screens) {
-        if (screen) screen->Unload();
+    if (!group.loaded) return;
+    for (const Slot& slot : group.slots) {
+        if (slot.screen) slot.screen->Unload();
     }
-    for (const std::string& name : group.sceneNames) Scenes::Unload(name);
-    group.screens.clear();
-    group.status = Status::Unloaded;
+    for (const Slot& slot : group.slots) {
+        if (slot.built) Scenes::Unload(slot.sceneName);
+    }
+    group.slots.clear();
+    group.loaded = false;
 }
 
 bool ScreenGroups::IsLoaded(ScreenGroup id) const {
-    return At(groups, id).status == Status::Loaded;
+    return At(groups, id).loaded;
 }
 
-bool ScreenGroups::IsAnyLoading() const {
-    return std::ranges::any_of(groups, [](const Group& group) { return group.status == Status::Loading; });
-}
-
-std::vector<ScreenBase*> ScreenGroups::GetScreens() const {
-    std::vector<ScreenBase*> all;
-    for (const Group& group : groups) all.insert(all.end(), group.screens.begin(), group.screens.end());
-    std::erase(all, nullptr);  // The console can unload a single scene.
-    return all;
-}
-
-ScreenBase* ScreenGroups::Find(std::string_view name) const {
-    for (ScreenBase* screen : GetScreens()) {
-        if (screen->GetName() == name) return screen;
+ScreenBase* ScreenGroups::Find(std::string_view name) {
+    for (size_t id = 0; id < groups.size(); ++id) {
+        for (Slot& slot : groups[id].slots) {
+            if (slot.sceneName != name) continue;
+            if (!slot.built) Build(slot, static_cast<ScreenGroup>(id));
+            return slot.screen.Get();
+        }
     }
     return nullptr;
+}
+
+bool ScreenGroups::Lists(std::string_view name) const {
+    return std::ranges::any_of(groups, [&](const Group& group) {
+        return std::ranges::any_of(group.slots, [&](const Slot& slot) { return slot.sceneName == name; });
+    });
+}
+
+void ScreenGroups::Build(Slot& slot, ScreenGroup id) {
+    slot.built = true;  // A scene that fails is not tried again until its group is loaded anew.
+    World::Guarded([&] {
+        const GameObject& root = Scenes::Load(slot.sceneName, false);
+        ScreenBase* screen = root.GetComponent<ScreenBase>();
+        if (!screen) return Log::Error("The scene ", slot.sceneName, " holds no screen");
+        slot.screen = screen;
+        screen->groupIndex = id;
+        screen->SetupCanvases();
+    });
 }
 
 const std::vector<std::string>& ScreenGroups::GetSceneNames(ScreenGroup id) const {

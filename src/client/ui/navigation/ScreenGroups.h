@@ -5,36 +5,40 @@
 #include <vector>
 
 #include "client/ui/navigation/ScreenBase.h"
-#include "engine/scene/Coroutine.h"
 
 namespace undercut {
 
 /// The screens that are loaded, in the groups that assets/screen-groups lists. A scene may stand in several groups
-/// as long as those are never loaded together.
+/// as long as those are never loaded together. A loaded group builds each of its scenes on the first lookup of it,
+/// so that a switch costs only the screens that it shows.
 class ScreenGroups {
 public:
     ScreenGroups();
 
-    /// Ends at once for a group that is loaded or loading.
-    Coroutine Load(ScreenGroup id);
-    /// Leaves a group that is still loading alone.
+    void Load(ScreenGroup id);
     void Unload(ScreenGroup id);
     bool IsLoaded(ScreenGroup id) const;
-    bool IsAnyLoading() const;
 
-    std::vector<ScreenBase*> GetScreens() const;
-    ScreenBase* Find(std::string_view name) const;
+    /// Builds the screen if its group is loaded and it has not been built yet. Null if no loaded group lists it, or
+    /// its scene fails to load (which is logged).
+    ScreenBase* Find(std::string_view name);
+    /// Whether a loaded group lists the screen, built or not.
+    bool Lists(std::string_view name) const;
     const std::vector<std::string>& GetSceneNames(ScreenGroup id) const;
 
 private:
-    enum class Status { Unloaded, Loading, Loaded };
+    struct Slot {
+        std::string sceneName;
+        Ref<ScreenBase> screen;
+        bool built = false;  // Stays set when the console unloads the scene, which then stays unloaded.
+    };
     struct Group {
         std::vector<std::string> sceneNames;
-        std::vector<Ref<ScreenBase>> screens;
-        Status status = Status::Unloaded;
+        std::vector<Slot> slots;  // While loaded, one for each scene name.
+        bool loaded = false;
     };
 
-    void RegisterSceneScreens(const std::string& sceneName, ScreenGroup id);
+    void Build(Slot& slot, ScreenGroup id);
 
     std::array<Group, 6> groups;
 };

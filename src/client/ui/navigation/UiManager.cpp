@@ -206,7 +206,7 @@ void UiManager::NotifyCurrentScreen() {
     if (currentScreen) currentScreen->NoOpHook();
 }
 
-ScreenBase* UiManager::FindScreen(std::string_view name) const {
+ScreenBase* UiManager::FindScreen(std::string_view name) {
     ScreenBase* screen = groups.Find(name);
     if (!screen) Log::Error("The screen '", name, "' is not loaded");
     return screen;

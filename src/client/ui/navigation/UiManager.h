@@ -77,22 +77,19 @@ public:
     bool QueryCurrentScreen();
     void NotifyCurrentScreen();
 
-    // The loaded screens.
-    void LoadScreenGroup(ScreenGroup group) { StartCoroutine(groups.Load(group)); }
+    // The loaded screens. A screen's scene is built on its first lookup.
+    void LoadScreenGroup(ScreenGroup group) { groups.Load(group); }
     void UnloadScreenGroup(ScreenGroup group) { groups.Unload(group); }
     bool IsScreenGroupLoaded(ScreenGroup group) const { return groups.IsLoaded(group); }
-    bool get_IsGroupLoading() const { return groups.IsAnyLoading(); }
     const ScreenGroups& GetGroups() const { return groups; }
-    bool IsScreenLoaded(std::string_view name) const { return groups.Find(name) != nullptr; }
+    /// A loaded group lists it, so that it can be shown; that builds nothing.
+    bool IsScreenLoaded(std::string_view name) const { return groups.Lists(name); }
     /// Logs an error when it is not loaded.
-    ScreenBase* FindScreen(std::string_view name) const;
-    /// Null when it is not loaded.
+    ScreenBase* FindScreen(std::string_view name);
+    /// Null when it is not loaded or is no `Screen`.
     template <class Screen>
-    Screen* GetScreen() const {
-        for (ScreenBase* screen : groups.GetScreens()) {
-            if (auto* match = dynamic_cast<Screen*>(screen)) return match;
-        }
-        return nullptr;
+    Screen* GetScreen(std::string_view name) {
+        return dynamic_cast<Screen*>(groups.Find(name));
     }
 
     // What surrounds the screens.

@@ -103,7 +103,7 @@ void ContractOfferScreen::OnAccepted() {
     const auto showDriver = [renewed = Ref(&driver)] {
         UiManager& ui = UiManager::get_Instance();
         ui.ShowScreenWithData(Screens::kDriverDetail, renewed);
-        Required(ui.GetScreen<DriverDetailScreen>()).PlayCardAnimation();
+        Required(ui.GetScreen<DriverDetailScreen>(Screens::kDriverDetail)).PlayCardAnimation();
     };
     PlayerTransfers::RequestRenewal(driver, offerPanel->GetOffer(), showDriver, [this] { FailTalks(); });
 }

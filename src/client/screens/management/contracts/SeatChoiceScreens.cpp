@@ -73,7 +73,7 @@ void SeatChoiceScreen::ShowOutgoing() {
 
 void DriverSigningScreen::Open(Driver& newcomer, const ContractTerms& agreed) {
     UiManager& ui = UiManager::get_Instance();
-    Required(ui.GetScreen<DriverSigningScreen>()).terms = agreed;
+    Required(ui.GetScreen<DriverSigningScreen>(Screens::kDriverSigning)).terms = agreed;
     ui.ShowScreenWithData(Screens::kDriverSigning, &newcomer);
 }
 

@@ -21,7 +21,7 @@ REGISTER_BEHAVIOUR(PartFittingScreen);
 
 void PartFittingScreen::OpenWithGift(std::shared_ptr<CarPart> part) {
     UiManager& ui = UiManager::get_Instance();
-    Required(ui.GetScreen<PartFittingScreen>()).gift = std::move(part);
+    Required(ui.GetScreen<PartFittingScreen>(Screens::kPartFitting)).gift = std::move(part);
     ui.ShowScreen(Screens::kPartFitting);
 }
 

@@ -15,7 +15,7 @@ REGISTER_BEHAVIOUR(UpgradeDetailScreen);
 
 void UpgradeDetailScreen::Open(UpgradeId id) {
     UiManager& ui = UiManager::get_Instance();
-    UpgradeDetailScreen& screen = Required(ui.GetScreen<UpgradeDetailScreen>());
+    UpgradeDetailScreen& screen = Required(ui.GetScreen<UpgradeDetailScreen>(Screens::kUpgradeDetail));
     screen.selectedItem = id;
     screen.highlightSelected = true;
     ui.ShowScreen(Screens::kUpgradeDetail);

@@ -36,7 +36,7 @@ void InstructionTogglesPanel::Listen(const std::vector<Ref<Toggle>>& toggles, Se
         toggles[i]->OnChanged(*this, [send, i](bool isOn) {
             if (!isOn) return;
             send(Required(RaceControlPanel::get_SelectedCar()), static_cast<Instruction>(i));
-            Required(UiManager::get_Instance().GetScreen<RaceControlPanel>()).RefreshDriverCard();
+            Required(UiManager::get_Instance().GetScreen<RaceControlPanel>(Screens::kRaceControl)).RefreshDriverCard();
         });
     }
 }

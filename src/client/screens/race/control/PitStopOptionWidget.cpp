@@ -16,7 +16,7 @@ CarPitState& PitStopOptionWidget::GetPlan() {
 }
 
 void PitStopOptionWidget::OnChanged() {
-    Required(UiManager::get_Instance().GetScreen<RaceControlPanel>()).Refresh(true);
+    Required(UiManager::get_Instance().GetScreen<RaceControlPanel>(Screens::kRaceControl)).Refresh(true);
 }
 
 }  // namespace undercut

@@ -59,7 +59,7 @@ void RaceControlPanel::set_SelectedCar(DriverCar* car) {
 void RaceControlPanel::Open(DriverCar& car, bool quickChange) {
     UiManager& ui = UiManager::get_Instance();
     set_SelectedCar(&car);
-    if (quickChange) Required(ui.GetScreen<RaceControlPanel>()).SetSingleSectionMode(false);
+    if (quickChange) Required(ui.GetScreen<RaceControlPanel>(Screens::kRaceControl)).SetSingleSectionMode(false);
     ui.ClearHistory();
     ui.ShowScreen(Screens::kRaceControl);
 }
