@@ -5,7 +5,10 @@
 #include <QQuaternion>
 #include <QQuick3DGeometry>
 #include <QQuickWindow>
+#include <cstdint>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/Resources.h"
 #include "engine/qt/QtBackend.h"
@@ -32,6 +35,35 @@ QVector3D Mirrored(Vector3 v) {
     return {v.x, v.y, -v.z};
 }
 
+/// A mesh's corners once each, and its triangles as indexes into them. Software rendering shades a corner that a
+/// triangle shares with the one before it only once, which spares a fifth of the work of a landscape.
+struct IndexedCorners {
+    QByteArray vertices;
+    QByteArray indexes;
+};
+
+IndexedCorners ShareCorners(const std::vector<Mesh::Vertex>& corners) {
+    static_assert(sizeof(Mesh::Vertex) == 10 * sizeof(float), "a corner is compared as its bytes");
+    const auto bytesOf = [](const Mesh::Vertex& corner) {
+        return std::string_view(reinterpret_cast<const char*>(&corner), sizeof corner);
+    };
+    std::vector<Mesh::Vertex> unique;
+    std::vector<std::uint32_t> indexes;
+    std::unordered_map<std::string_view, std::uint32_t> known;  // Views into `corners`.
+    unique.reserve(corners.size());
+    indexes.reserve(corners.size());
+    known.reserve(corners.size());
+    for (const Mesh::Vertex& corner : corners) {
+        const auto [place, added] = known.try_emplace(bytesOf(corner), static_cast<std::uint32_t>(unique.size()));
+        if (added) unique.push_back(corner);
+        indexes.push_back(place->second);
+    }
+    return {QByteArray(reinterpret_cast<const char*>(unique.data()),
+                       static_cast<qsizetype>(unique.size() * sizeof(Mesh::Vertex))),
+            QByteArray(reinterpret_cast<const char*>(indexes.data()),
+                       static_cast<qsizetype>(indexes.size() * sizeof(std::uint32_t)))};
+}
+
 void Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
     using Attribute = QQuick3DGeometry::Attribute;
     using Primitive = QQuick3DGeometry::PrimitiveType;
@@ -42,15 +74,22 @@ void Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
     }
 
     geometry.clear();
-    geometry.setPrimitiveType(mesh.topology == Mesh::Topology::Triangles ? Primitive::Triangles
-                              : mesh.topology == Mesh::Topology::Lines   ? Primitive::Lines
-                                                                         : Primitive::Points);
     geometry.setStride(sizeof(Mesh::Vertex));
     geometry.addAttribute(Attribute::PositionSemantic, offsetof(Mesh::Vertex, position), Attribute::F32Type);
     geometry.addAttribute(Attribute::NormalSemantic, offsetof(Mesh::Vertex, normal), Attribute::F32Type);
     geometry.addAttribute(Attribute::ColorSemantic, offsetof(Mesh::Vertex, colour), Attribute::F32Type);
-    geometry.setVertexData(QByteArray(reinterpret_cast<const char*>(mesh.vertices.data()),
-                                      static_cast<qsizetype>(mesh.vertices.size() * sizeof(Mesh::Vertex))));
+    if (mesh.topology == Mesh::Topology::Triangles) {
+        // Lines and points are few and often remade, so only triangles are worth the look-up.
+        IndexedCorners corners = ShareCorners(mesh.vertices);
+        geometry.setPrimitiveType(Primitive::Triangles);
+        geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+        geometry.setVertexData(corners.vertices);
+        geometry.setIndexData(corners.indexes);
+    } else {
+        geometry.setPrimitiveType(mesh.topology == Mesh::Topology::Lines ? Primitive::Lines : Primitive::Points);
+        geometry.setVertexData(QByteArray(reinterpret_cast<const char*>(mesh.vertices.data()),
+                                          static_cast<qsizetype>(mesh.vertices.size() * sizeof(Mesh::Vertex))));
+    }
     geometry.setBounds(ToQVector(least), ToQVector(greatest));
     geometry.update();
 }
