@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -116,10 +117,21 @@ public:
     }
 
 private:
+    /// What a model was last given, so that the landscape, which stands still, costs no property writes.
+    struct Placement {
+        Material surface = Material::Matte;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        bool operator==(const Placement&) const = default;
+    };
+
     struct Model {
         QObject* node = nullptr;  // Owned by the view, and owner of the geometry.
         QQuick3DGeometry* geometry = nullptr;
         std::shared_ptr<const Mesh> mesh;
+        bool visible = false;
+        std::optional<Placement> placement;
     };
 
     /// The canvas is scaled to the window, so the view is sized in real pixels and scaled back.
@@ -160,18 +172,22 @@ private:
     void Show(const MeshRenderer& renderer, Model& model) {
         const std::shared_ptr<const Mesh>& mesh = renderer.GetMesh();
         const bool visible = renderer.IsActiveAndEnabled() && mesh && !mesh->vertices.empty();
-        if (model.node) model.node->setProperty("visible", visible);
+        if (model.node && std::exchange(model.visible, visible) != visible) model.node->setProperty("visible", visible);
         if (!visible) return;
 
         if (!model.node) CreateNode(model);
         if (model.mesh != mesh) Upload(*mesh, *model.geometry);
         model.mesh = mesh;
         const Transform& transform = renderer.GetTransform();
-        const Quaternion rotation = transform.GetRotation();
-        model.node->setProperty("surface", static_cast<int>(renderer.material));
-        model.node->setProperty("position", ToQVector(transform.GetPosition()));
+        const Placement placement{renderer.material, transform.GetPosition(), transform.GetRotation(),
+                                  transform.GetScale()};
+        if (model.placement == placement) return;
+        model.placement = placement;
+        const Quaternion rotation = placement.rotation;
+        model.node->setProperty("surface", static_cast<int>(placement.surface));
+        model.node->setProperty("position", ToQVector(placement.position));
         model.node->setProperty("rotation", QQuaternion(rotation.w, rotation.x, rotation.y, rotation.z));
-        model.node->setProperty("scale", ToQVector(transform.GetScale()));
+        model.node->setProperty("scale", ToQVector(placement.scale));
     }
 
     void CreateNode(Model& model) {
@@ -181,6 +197,7 @@ private:
         QMetaObject::invokeMethod(view, "addModel", Q_RETURN_ARG(QVariant, node),
                                   Q_ARG(QVariant, QVariant::fromValue(model.geometry)));
         model.node = node.value<QObject*>();
+        model.visible = true;
         model.geometry->setParent(model.node);
     }
 
