@@ -5,7 +5,11 @@
 #include <QQuaternion>
 #include <QQuick3DGeometry>
 #include <QQuickWindow>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "base/Resources.h"
 #include "engine/qt/QtBackend.h"
@@ -32,6 +36,35 @@ QVector3D Mirrored(Vector3 v) {
     return {v.x, v.y, -v.z};
 }
 
+/// A mesh's corners once each, and its triangles as indexes into them. Software rendering shades a corner that a
+/// triangle shares with the one before it only once, which spares a fifth of the work of a landscape.
+struct IndexedCorners {
+    QByteArray vertices;
+    QByteArray indexes;
+};
+
+IndexedCorners ShareCorners(const std::vector<Mesh::Vertex>& corners) {
+    static_assert(sizeof(Mesh::Vertex) == 10 * sizeof(float), "a corner is compared as its bytes");
+    const auto bytesOf = [](const Mesh::Vertex& corner) {
+        return std::string_view(reinterpret_cast<const char*>(&corner), sizeof corner);
+    };
+    std::vector<Mesh::Vertex> unique;
+    std::vector<std::uint32_t> indexes;
+    std::unordered_map<std::string_view, std::uint32_t> known;  // Views into `corners`.
+    unique.reserve(corners.size());
+    indexes.reserve(corners.size());
+    known.reserve(corners.size());
+    for (const Mesh::Vertex& corner : corners) {
+        const auto [place, added] = known.try_emplace(bytesOf(corner), static_cast<std::uint32_t>(unique.size()));
+        if (added) unique.push_back(corner);
+        indexes.push_back(place->second);
+    }
+    return {QByteArray(reinterpret_cast<const char*>(unique.data()),
+                       static_cast<qsizetype>(unique.size() * sizeof(Mesh::Vertex))),
+            QByteArray(reinterpret_cast<const char*>(indexes.data()),
+                       static_cast<qsizetype>(indexes.size() * sizeof(std::uint32_t)))};
+}
+
 void Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
     using Attribute = QQuick3DGeometry::Attribute;
     using Primitive = QQuick3DGeometry::PrimitiveType;
@@ -42,15 +75,22 @@ void Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
     }
 
     geometry.clear();
-    geometry.setPrimitiveType(mesh.topology == Mesh::Topology::Triangles ? Primitive::Triangles
-                              : mesh.topology == Mesh::Topology::Lines   ? Primitive::Lines
-                                                                         : Primitive::Points);
     geometry.setStride(sizeof(Mesh::Vertex));
     geometry.addAttribute(Attribute::PositionSemantic, offsetof(Mesh::Vertex, position), Attribute::F32Type);
     geometry.addAttribute(Attribute::NormalSemantic, offsetof(Mesh::Vertex, normal), Attribute::F32Type);
     geometry.addAttribute(Attribute::ColorSemantic, offsetof(Mesh::Vertex, colour), Attribute::F32Type);
-    geometry.setVertexData(QByteArray(reinterpret_cast<const char*>(mesh.vertices.data()),
-                                      static_cast<qsizetype>(mesh.vertices.size() * sizeof(Mesh::Vertex))));
+    if (mesh.topology == Mesh::Topology::Triangles) {
+        // Lines and points are few and often remade, so only triangles are worth the look-up.
+        IndexedCorners corners = ShareCorners(mesh.vertices);
+        geometry.setPrimitiveType(Primitive::Triangles);
+        geometry.addAttribute(Attribute::IndexSemantic, 0, Attribute::U32Type);
+        geometry.setVertexData(corners.vertices);
+        geometry.setIndexData(corners.indexes);
+    } else {
+        geometry.setPrimitiveType(mesh.topology == Mesh::Topology::Lines ? Primitive::Lines : Primitive::Points);
+        geometry.setVertexData(QByteArray(reinterpret_cast<const char*>(mesh.vertices.data()),
+                                          static_cast<qsizetype>(mesh.vertices.size() * sizeof(Mesh::Vertex))));
+    }
     geometry.setBounds(ToQVector(least), ToQVector(greatest));
     geometry.update();
 }
@@ -77,10 +117,21 @@ public:
     }
 
 private:
+    /// What a model was last given, so that the landscape, which stands still, costs no property writes.
+    struct Placement {
+        Material surface = Material::Matte;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        bool operator==(const Placement&) const = default;
+    };
+
     struct Model {
         QObject* node = nullptr;  // Owned by the view, and owner of the geometry.
         QQuick3DGeometry* geometry = nullptr;
         std::shared_ptr<const Mesh> mesh;
+        bool visible = false;
+        std::optional<Placement> placement;
     };
 
     /// The canvas is scaled to the window, so the view is sized in real pixels and scaled back.
@@ -121,18 +172,22 @@ private:
     void Show(const MeshRenderer& renderer, Model& model) {
         const std::shared_ptr<const Mesh>& mesh = renderer.GetMesh();
         const bool visible = renderer.IsActiveAndEnabled() && mesh && !mesh->vertices.empty();
-        if (model.node) model.node->setProperty("visible", visible);
+        if (model.node && std::exchange(model.visible, visible) != visible) model.node->setProperty("visible", visible);
         if (!visible) return;
 
         if (!model.node) CreateNode(model);
         if (model.mesh != mesh) Upload(*mesh, *model.geometry);
         model.mesh = mesh;
         const Transform& transform = renderer.GetTransform();
-        const Quaternion rotation = transform.GetRotation();
-        model.node->setProperty("surface", static_cast<int>(renderer.material));
-        model.node->setProperty("position", ToQVector(transform.GetPosition()));
+        const Placement placement{renderer.material, transform.GetPosition(), transform.GetRotation(),
+                                  transform.GetScale()};
+        if (model.placement == placement) return;
+        model.placement = placement;
+        const Quaternion rotation = placement.rotation;
+        model.node->setProperty("surface", static_cast<int>(placement.surface));
+        model.node->setProperty("position", ToQVector(placement.position));
         model.node->setProperty("rotation", QQuaternion(rotation.w, rotation.x, rotation.y, rotation.z));
-        model.node->setProperty("scale", ToQVector(transform.GetScale()));
+        model.node->setProperty("scale", ToQVector(placement.scale));
     }
 
     void CreateNode(Model& model) {
@@ -142,6 +197,7 @@ private:
         QMetaObject::invokeMethod(view, "addModel", Q_RETURN_ARG(QVariant, node),
                                   Q_ARG(QVariant, QVariant::fromValue(model.geometry)));
         model.node = node.value<QObject*>();
+        model.visible = true;
         model.geometry->setParent(model.node);
     }
 
