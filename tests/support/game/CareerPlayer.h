@@ -60,6 +60,12 @@ private:
     /// What a player does when continue is not yet on offer.
     void ChooseWhatContinueWaitsFor();
     void ManageWeek();
+    /// Keeps the design office busy on the parts that lag furthest, and fits what it finishes.
+    void DesignParts();
+    /// Buys the part on sale with the best gain per million, if the team can spare the money.
+    void BuyBestPart();
+    /// Hires the best designers on the market and keeps those whom nobody on it beats.
+    void ManageStaff();
     /// Keeps both seats filled with the best drivers that the team can sign.
     void ManageLineUp();
     /// The car whose part of that type is the weaker, 0 on a tie.
