@@ -44,6 +44,8 @@ namespace {
 
 /// Presses without a change of screen or state, after which the game counts as stalled.
 constexpr int kMostIdlePresses = 200;
+/// The share of a season's income that a keen manager lets its drivers' wages take.
+constexpr float kDriverShareOfIncome = 0.45f;
 /// Money that a keen manager keeps back, so that a purchase never leaves the team unable to race.
 constexpr Money kReserve = 2'500'000;
 /// How much abler than the weaker seat a driver must be to be signed in the middle of a contract.
@@ -135,6 +137,10 @@ std::optional<CareerPlayer::SeasonReport> CareerPlayer::PlaySeason(const std::fu
             CurrentState() == GameStateId::SeasonEnd) {
             report = Report();
             seasonOver = true;
+            using enum FinanceCategory;
+            lastSeasonIncome = report.money[std::string(TextKeyOf(Sponsors))] +
+                               report.money[std::string(TextKeyOf(SponsorBonuses))] +
+                               report.money[std::string(TextKeyOf(BonusIncome))];
         }
         const bool inNewSeason = Game::Current().clock->GetYear() > year;
         if (seasonOver && inNewSeason && CurrentState() == GameStateId::Management &&
@@ -377,13 +383,16 @@ void CareerPlayer::ManageStaff() {
 void CareerPlayer::ManageLineUp() {
     // The best driver who will talk takes the weaker seat if they are better; otherwise a driver whose contract ends
     // this season, or an unpaid stand-in, is offered a new one.
-    // Either only while the team still makes money each weekend on the generous terms that it offers.
+    // Either only while the team still makes money each weekend on the generous terms that it offers, and the two
+    // wages stay within the drivers' share of what the team earned last season: the rest is the car's.
     Team& team = Game::PlayerTeam();
     const int events = Game::PlayerChampionship().GetEventCount();
-    const auto affords = [events](const Driver& signing, const Driver& leaving) {
-        return Game::Current().finance->GetProjectedTotal() + leaving.contract.amount -
-                   signing.contract.GetHighestWage(events) >
-               0;
+    const Money wages = team.GetSeatedDriver(0).contract.amount + team.GetSeatedDriver(1).contract.amount;
+    const auto budget = static_cast<Money>(kDriverShareOfIncome * static_cast<float>(lastSeasonIncome / events));
+    const auto affords = [&](const Driver& signing, const Driver& leaving) {
+        const Money change = signing.contract.GetHighestWage(events) - leaving.contract.amount;
+        return Game::Current().finance->GetProjectedTotal() - change > 0 &&
+               (lastSeasonIncome == 0 || wages + change <= budget);
     };
     const PersonList<Driver> market = DriverSearch().Find();
     Driver& weaker = team.GetSeatedDriver(

@@ -77,6 +77,7 @@ private:
     Manager manager;
     RandomSource dice;
     int managedWeek = -1;
+    Money lastSeasonIncome = 0;  // From sponsors and the series; nothing in the first season.
     std::map<std::string, int> decisions;
 };
 
