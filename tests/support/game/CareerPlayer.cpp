@@ -105,8 +105,7 @@ bool IsInSession() {
 
 }  // namespace
 
-CareerPlayer::CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed)
-    : game(game), manager(manager), dice(seed) {}
+CareerPlayer::CareerPlayer(GameDriver& game, Manager manager) : game(game), manager(manager) {}
 
 void CareerPlayer::StartCareer() {
     SetupActions::PlayMenuToHub(game);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "base/Money.h"
-#include "base/RandomUtil.h"
 #include "model/car/CarPartType.h"
 #include "support/game/GameDriver.h"
 
@@ -38,7 +36,7 @@ public:
         bool standingsAddUp = false;
     };
 
-    CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed);
+    CareerPlayer(GameDriver& game, Manager manager);
 
     /// From the main menu, through a new career in the first slot, to the hub.
     void StartCareer();
@@ -75,7 +73,6 @@ private:
 
     GameDriver& game;
     Manager manager;
-    RandomSource dice;
     int managedWeek = -1;
     Money lastSeasonIncome = 0;  // From sponsors and the series; nothing in the first season.
     std::map<std::string, int> decisions;
