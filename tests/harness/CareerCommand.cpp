@@ -50,7 +50,7 @@ void RunCareerCommand(const HarnessOptions& options) {
     const std::optional<GameStateId> stopState = FindStopState(options.GetText("--stop-in"));
 
     GameDriver game(options.GetDriverOptions());
-    CareerPlayer player(game, manager, options.GetSeed());
+    CareerPlayer player(game, manager);
     const Stopwatch stopwatch;
     options.GetText("--resume") == "yes" ? player.ResumeCareer() : player.StartCareer();
     // After a weekend has been played, and where the game menu can be reached.

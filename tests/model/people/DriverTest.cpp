@@ -13,7 +13,7 @@ TEST_F(DriverTest, WagesFollowTheCurve) {
     const struct {
         int attributes;
         Money wage;
-    } cases[] = {{1, 38'000}, {6, 100'000}, {10, 220'000}, {12, 320'000}, {14, 420'000}, {20, 1'200'000}};
+    } cases[] = {{1, 38'000}, {6, 100'000}, {10, 200'000}, {12, 260'000}, {14, 320'000}, {20, 700'000}};
     Driver& driver = freeDriver();
     for (const auto& each : cases) {
         SetAllAttributes(driver, each.attributes);
@@ -23,12 +23,12 @@ TEST_F(DriverTest, WagesFollowTheCurve) {
     SetAllAttributes(driver, 14);
     driver.wageBonus = 0.5f;
     driver.contract.AddValueAdjustment(10'000);
-    EXPECT_EQ(driver.contract.GetWagePerEvent(20), 210'000);
-    EXPECT_EQ(driver.contract.GetWageDemand(20), 245'000);
-    EXPECT_EQ(driver.contract.GetLowestWage(20), 122'500);
-    EXPECT_EQ(driver.contract.GetHighestWage(20), 367'500);
+    EXPECT_EQ(driver.contract.GetWagePerEvent(20), 160'000);
+    EXPECT_EQ(driver.contract.GetWageDemand(20), 195'000);
+    EXPECT_EQ(driver.contract.GetLowestWage(20), 97'500);
+    EXPECT_EQ(driver.contract.GetHighestWage(20), 292'500);
     driver.contract.teamStatus = DriverStatus::Reserve;
-    EXPECT_EQ(driver.contract.GetWagePerEvent(20), 105'000);
+    EXPECT_EQ(driver.contract.GetWagePerEvent(20), 80'000);
 }
 
 TEST_F(DriverTest, OffersScoreFromAlmostNothingToEverything) {

@@ -44,10 +44,14 @@ namespace {
 
 /// Presses without a change of screen or state, after which the game counts as stalled.
 constexpr int kMostIdlePresses = 200;
+/// The share of a season's income that a keen manager lets its drivers' wages take.
+constexpr float kDriverShareOfIncome = 0.45f;
 /// Money that a keen manager keeps back, so that a purchase never leaves the team unable to race.
 constexpr Money kReserve = 2'500'000;
 /// How much abler than the weaker seat a driver must be to be signed in the middle of a contract.
 constexpr float kDriverMargin = 3.0f;
+/// The share of the investment cap that next year's car is funded to; the best odds begin a little below it.
+constexpr int kInvestmentTargetFifths = 4;
 
 GameStateId CurrentState() {
     return GameStateManager::CurrentId();
@@ -57,6 +61,43 @@ Money Balance() {
     return Game::Current().finance->GetBalance();
 }
 
+/// The facilities built so far.
+int CountUpgrades() {
+    int built = 0;
+    for (int index = 0; index < kUpgradeCount; ++index)
+        built += Game::Current().upgrades->IsCompleted(static_cast<UpgradeId>(index)) ? 1 : 0;
+    return built;
+}
+
+/// What a staff member adds to a design, on its level and on its condition.
+int GetDesignSkill(const StaffMember& member) {
+    return member.stats.GetFirstAttributeValue() + member.stats.GetSecondAttributeValue();
+}
+
+/// The investment points that next year's car is funded to.
+int GetInvestmentTarget() {
+    const MidSeasonReview& review = *Game::Current().midSeasonReview;
+    return review.cap * kInvestmentTargetFifths / MidSeasonReview::kBandCount;
+}
+
+/// The money that next year's car still needs, were it invested at the first weekend that allows it. Nothing once
+/// the season's last race has been run.
+Money GetInvestmentStillNeeded() {
+    const MidSeasonReview& review = *Game::Current().midSeasonReview;
+    const Championship& championship = Game::PlayerChampionship();
+    const int shortfall = GetInvestmentTarget() - review.GetInvestmentAmount(review.pointsPerWeekend);
+    const int weekends = championship.GetEventCount() - championship.currentEventIndex -
+                         std::max(championship.GetEventsToMidSeason(), 0);
+    if (shortfall <= 0 || weekends <= 0 || championship.IsLastEventFinished()) return 0;
+    const int pointsPerLevel = (review.GetRateAfterInvesting(1) - review.pointsPerWeekend) * weekends;
+    return (shortfall + pointsPerLevel - 1) / pointsPerLevel * MidSeasonReview::kCostPerInvestmentLevel;
+}
+
+/// What may be spent this week on anything but next year's car.
+Money GetSpareMoney() {
+    return Balance() - kReserve - GetInvestmentStillNeeded();
+}
+
 bool IsInSession() {
     const GameStateId state = CurrentState();
     return state == GameStateId::RaceGame || state == GameStateId::SessionRun;
@@ -64,8 +105,7 @@ bool IsInSession() {
 
 }  // namespace
 
-CareerPlayer::CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed)
-    : game(game), manager(manager), dice(seed) {}
+CareerPlayer::CareerPlayer(GameDriver& game, Manager manager) : game(game), manager(manager) {}
 
 void CareerPlayer::StartCareer() {
     SetupActions::PlayMenuToHub(game);
@@ -96,6 +136,10 @@ std::optional<CareerPlayer::SeasonReport> CareerPlayer::PlaySeason(const std::fu
             CurrentState() == GameStateId::SeasonEnd) {
             report = Report();
             seasonOver = true;
+            using enum FinanceCategory;
+            lastSeasonIncome = report.money[std::string(TextKeyOf(Sponsors))] +
+                               report.money[std::string(TextKeyOf(SponsorBonuses))] +
+                               report.money[std::string(TextKeyOf(BonusIncome))];
         }
         const bool inNewSeason = Game::Current().clock->GetYear() > year;
         if (seasonOver && inNewSeason && CurrentState() == GameStateId::Management &&
@@ -125,9 +169,14 @@ void CareerPlayer::Act() {
         return PitWallActions::StartRace(game);
     if (manager == Manager::Keen && CurrentState() == GameStateId::Management && game.GetScreenName() == Screens::kHome)
         ManageWeek();
-    // A keen manager takes the first of a graduating class into the team, where continue would let them all go.
+    // A keen manager takes the first of a graduating class into a seat that a stand-in holds, where continue would
+    // let them all go.
+    const auto seatForGraduate = [] {
+        const Team& team = Game::PlayerTeam();
+        return team.GetSeatedDriver(0).contract.interim || team.GetSeatedDriver(1).contract.interim;
+    };
     if (manager == Manager::Keen && game.GetScreenName() == Screens::kYoungDriverDetail &&
-        Game::Current().youngDrivers->HasAny() && !Game::Current().youngDrivers->graduate) {
+        Game::Current().youngDrivers->HasAny() && !Game::Current().youngDrivers->graduate && seatForGraduate()) {
         PeopleActions::ChooseGraduate(game, 0);
         ++decisions["sign a prospect"];
         return;
@@ -190,84 +239,31 @@ void CareerPlayer::ManageWeek() {
         if (week % 3 == 0) ManageLineUp();
         return;
     }
-    // Next year's car comes first once the season is past its middle: as much as the cap takes and the spare money
-    // allows, week after week, and no upgrade is bought until the cap is reached.
+    // Next year's car comes first: money is put by for it from the start of the season, and from its middle on it is
+    // invested week after week, up to where the best odds begin.
     const MidSeasonReview& review = *Game::Current().midSeasonReview;
-    const bool investing = review.IsAvailable() && review.GetInvestmentAmount(review.pointsPerWeekend) < review.cap;
-    if (investing) {
+    if (review.IsAvailable() && review.GetInvestmentAmount(review.pointsPerWeekend) < GetInvestmentTarget()) {
         const auto levels = static_cast<int>((Balance() - kReserve) / MidSeasonReview::kCostPerInvestmentLevel);
         if (levels > 0)
             Try("invest in next year's car", [&] { return GarageActions::InvestInNextCar(game, levels) > 0; });
     }
 
     const UpgradeManager& upgrades = *Game::Current().upgrades;
-    for (int index = 0; !investing && index < kUpgradeCount; ++index) {
+    for (int index = 0; index < kUpgradeCount; ++index) {
         const auto id = static_cast<UpgradeId>(index);
-        if (!upgrades.CanBuy(id) || UpgradeTable::GetItem(id).GetCost() > Balance() - kReserve) continue;
+        if (!upgrades.CanBuy(id) || UpgradeTable::GetItem(id).GetCost() > GetSpareMoney()) continue;
         Try("buy an upgrade", [&] { return GarageActions::BuyUpgrade(game, id), true; });
         break;
     }
 
-    const PartDesignOffice& office = *Game::Current().partDesign;
-    if (!office.HasJobs()) {
-        // The design office works on the parts whose upgrade has been built, and the series allows.
-        std::vector<CarPartType> designable;
-        for (int index = 0; index < kCarPartTypeCount; ++index) {
-            const auto type = static_cast<CarPartType>(index);
-            if (upgrades.IsCompleted(UpgradeTable::GetDesignRequirement(type)) &&
-                !Game::PlayerChampionship().IsSpecPart(type) &&
-                PartTypeTable::GetDesignCost(type) < Balance() - kReserve)
-                designable.push_back(type);
-        }
-        if (!designable.empty()) {
-            const CarPartType type =
-                designable[static_cast<size_t>(RandomUtil::Range(dice, 0, static_cast<int>(designable.size())))];
-            // A new part starts worn unless two of the staff work on its condition, which a worn car needs.
-            using enum GarageActions::DesignRole;
-            constexpr int kWornCondition = 80;
-            const bool worn = team.GetCar(WeakerCar(type)).GetPart(type).GetCondition() < kWornCondition;
-            const GarageActions::DesignRoles roles{worn ? Condition : Level, Condition, Level};
-            Try("design a part", [&] { return GarageActions::DesignPart(game, type, roles), true; });
-        }
-    }
-    if (office.HasFinishedJob()) {
-        const int seat = WeakerCar(office.GetFinishedPartType());
-        Try("fit a design", [&] { return GarageActions::FitFinishedDesign(game, seat), true; });
-    }
-
-    if (week % 2 == 0) {
-        // Of the parts on sale that the team can pay for, the best gain over what the weaker car carries per million;
-        // a point of condition, which keeps a car running to the flag, counts as much as two levels.
-        constexpr int kLevelsPerConditionPoint = 2;
-        const PartOffer* best = nullptr;
-        float bestValue = 0;
-        for (const auto& offer : Game::Current().partOffers->GetCurrentOffers()) {
-            const CarPartType type = offer->part->type;
-            const CarPart& fitted = Game::PlayerTeam().GetCar(WeakerCar(type)).GetPart(type);
-            const int gain = offer->part->level - fitted.level +
-                             kLevelsPerConditionPoint * (offer->part->GetCondition() - fitted.GetCondition());
-            const float value = static_cast<float>(gain) / static_cast<float>(std::max<Money>(offer->GetPrice(), 1));
-            if (offer->heldBack || offer->bought || gain <= 0 || offer->GetPrice() > Balance() - kReserve ||
-                value <= bestValue)
-                continue;
-            best = offer.get();
-            bestValue = value;
-        }
-        if (best) {
-            const int seat = WeakerCar(best->part->type);
-            Try("buy and fit a part", [&] { return GarageActions::BuyAndFitPart(game, *best, seat), true; });
-        }
-    }
+    DesignParts();
+    if (week % 2 == 0) BuyBestPart();
     if (week % 8 == 2) Try("swap parts", [&] { return GarageActions::SwapParts(game, CarPartType::Brakes), true; });
 
     // Drivers are dear: the car has had its share of the week's money first.
     if (week % 3 == 0) ManageLineUp();
 
-    StaffRoster& roster = *team.staffRoster;
-    if (week % 10 == 5 && !roster.GetCandidates().empty()) {
-        const auto candidate = roster.GetCandidates().front();
-        Try("hire staff", [&] { return PeopleActions::HireStaff(game, *candidate); });
-    }
+    ManageStaff();
     if (week % 13 == 3 && Balance() > 2 * kReserve)
         Try("scout prospects", [&] { return PeopleActions::ScoutProspects(game), true; });
 
@@ -285,16 +281,117 @@ void CareerPlayer::ManageWeek() {
     }
 }
 
+void CareerPlayer::DesignParts() {
+    Team& team = Game::PlayerTeam();
+    const UpgradeManager& upgrades = *Game::Current().upgrades;
+    // The design office works on every part whose upgrade has been built and that the series allows, as far as the
+    // money goes: first the part that lags furthest behind the best of the series, and never one that the series
+    // can rate no higher.
+    const PartDesignOffice& office = *Game::Current().partDesign;
+    const Championship& series = Game::PlayerChampionship();
+    std::vector<std::pair<int, CarPartType>> designable;  // By how far the weaker car's part lags.
+    for (const CarPartType type : kCarPartTypes) {
+        const int level = team.GetCar(WeakerCar(type)).GetPart(type).level;
+        if (!upgrades.IsCompleted(UpgradeTable::GetDesignRequirement(type)) || series.IsSpecPart(type) ||
+            office.IsDesigning(type) || static_cast<float>(level) >= series.GetRatingRangeMax())
+            continue;
+        int best = 0;
+        for (const Team* rival : series.GetTeams()) {
+            for (int seat = 0; seat < 2; ++seat) best = std::max(best, rival->GetCar(seat).GetPart(type).level);
+        }
+        designable.emplace_back(best - level, type);
+    }
+    std::ranges::stable_sort(designable, std::greater(), &std::pair<int, CarPartType>::first);
+
+    // The best at levels work on the level, the rest on the condition: two of them when the part being replaced is
+    // worn, since a new part starts worn unless the staff see to it. The lead is whoever lifts the others most.
+    const auto staffValue = [&team](int slot, int (StaffStats::*value)() const) {
+        const StaffMember* member = team.GetStaff(slot);
+        return member ? (member->stats.*value)() : -1;
+    };
+    std::array<int, Team::kStaffCount> slots{0, 1, 2};  // The best at levels first.
+    std::ranges::stable_sort(slots, std::greater(),
+                             [&](int slot) { return staffValue(slot, &StaffStats::GetFirstAttributeValue); });
+    const int lead =
+        *std::ranges::max_element(slots, {}, [&](int slot) { return staffValue(slot, &StaffStats::GetCappedValue); });
+    for (const CarPartType type : designable | std::views::values) {
+        if (PartTypeTable::GetDesignCost(type) > GetSpareMoney()) continue;
+        using enum GarageActions::DesignRole;
+        constexpr int kWornCondition = 80;
+        const bool worn = team.GetCar(WeakerCar(type)).GetPart(type).GetCondition() < kWornCondition;
+        GarageActions::DesignRoles roles{Condition, Condition, Condition};
+        for (size_t rank = 0; rank < (worn ? 1U : 2U); ++rank) roles.at(static_cast<size_t>(slots.at(rank))) = Level;
+        Try("design a part", [&] { return GarageActions::DesignPart(game, type, roles, lead), true; });
+    }
+    for (int fitted = 0; office.HasFinishedJob() && fitted < kCarPartTypeCount; ++fitted) {
+        const int seat = WeakerCar(office.GetFinishedPartType());
+        Try("fit a design", [&] { return GarageActions::FitFinishedDesign(game, seat), true; });
+    }
+}
+
+void CareerPlayer::BuyBestPart() {
+    // Of the parts on sale that the team can pay for, the best gain over what the weaker car carries per million;
+    // a point of condition, which keeps a car running to the flag, counts as much as two levels.
+    constexpr int kLevelsPerConditionPoint = 2;
+    const PartOffer* best = nullptr;
+    float bestValue = 0;
+    for (const auto& offer : Game::Current().partOffers->GetCurrentOffers()) {
+        const CarPartType type = offer->part->type;
+        const CarPart& fitted = Game::PlayerTeam().GetCar(WeakerCar(type)).GetPart(type);
+        const int gain = offer->part->level - fitted.level +
+                         kLevelsPerConditionPoint * (offer->part->GetCondition() - fitted.GetCondition());
+        const float value = static_cast<float>(gain) / static_cast<float>(std::max<Money>(offer->GetPrice(), 1));
+        if (offer->heldBack || offer->bought || gain <= 0 || offer->GetPrice() > GetSpareMoney() || value <= bestValue)
+            continue;
+        best = offer.get();
+        bestValue = value;
+    }
+    if (best) {
+        const int seat = WeakerCar(best->part->type);
+        Try("buy and fit a part", [&] { return GarageActions::BuyAndFitPart(game, *best, seat), true; });
+    }
+}
+
+void CareerPlayer::ManageStaff() {
+    Team& team = Game::PlayerTeam();
+    // The designers make the car: the best candidate replaces the member whom the hiring screen offers to let go,
+    // the lowest rated, if they would add clearly more to a design.
+    StaffRoster& roster = *team.staffRoster;
+    const auto candidates = roster.GetCandidates();
+    const auto bestCandidate =
+        std::ranges::max_element(candidates, {}, [](const auto& each) { return GetDesignSkill(*each); });
+    if (bestCandidate != candidates.end()) {
+        const auto staff = team.GetStaffRecords();
+        const StaffMember* outgoing = *std::ranges::min_element(
+            staff, {}, [](const StaffMember* member) { return member ? member->stats.GetRating() : 0.0f; });
+        constexpr int kStaffMargin = 4;
+        if (!outgoing || GetDesignSkill(**bestCandidate) > GetDesignSkill(*outgoing) + kStaffMargin)
+            Try("hire staff", [&] { return PeopleActions::HireStaff(game, **bestCandidate); });
+    }
+    // A member whose contract is about to end stays if no candidate would design better.
+    for (const StaffMember* member : team.GetStaffRecords()) {
+        constexpr int kRenewalWeekends = 2;
+        if (!member || member->contract.interim || member->contract.GetRemaining() > kRenewalWeekends ||
+            (bestCandidate != candidates.end() && GetDesignSkill(**bestCandidate) > GetDesignSkill(*member)))
+            continue;
+        Try("renew staff", [&] { return PeopleActions::RenewStaff(game, *member), true; });
+        break;
+    }
+}
+
 void CareerPlayer::ManageLineUp() {
     // The best driver who will talk takes the weaker seat if they are better; otherwise a driver whose contract ends
     // this season, or an unpaid stand-in, is offered a new one.
-    // Either only while the team still makes money each weekend on the generous terms that it offers.
+    // Either only while the team still makes money each weekend on the generous terms that it offers, and the two
+    // wages stay within the drivers' share of what the team earned last season: the rest is the car's.
     Team& team = Game::PlayerTeam();
     const int events = Game::PlayerChampionship().GetEventCount();
-    const auto affords = [events](const Driver& signing, const Driver& leaving) {
-        return Game::Current().finance->GetProjectedTotal() + leaving.contract.amount -
-                   signing.contract.GetHighestWage(events) >
-               0;
+    const Money wages = team.GetSeatedDriver(0).contract.amount + team.GetSeatedDriver(1).contract.amount;
+    const auto budget = static_cast<Money>(kDriverShareOfIncome * static_cast<float>(lastSeasonIncome / events));
+    const auto affords = [&](const Driver& signing, const Driver& leaving) {
+        const Money change = signing.contract.GetHighestWage(events) - leaving.contract.amount;
+        return Game::Current().finance->GetProjectedTotal() - change > 0 &&
+               (lastSeasonIncome == 0 || wages + change <= budget);
     };
     const PersonList<Driver> market = DriverSearch().Find();
     Driver& weaker = team.GetSeatedDriver(
@@ -363,8 +460,19 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
                     team.GetCar(1).GetLevelSum(), team.GetCar(0).GetAverageCondition(),
                     team.GetSeatedDriver(0).stats.GetAbility(), team.GetSeatedDriver(1).stats.GetAbility()));
             }
-            if (&championship == &own && entry->team.Get() == &Game::PlayerTeam())
+            if (&championship == &own && entry->team.Get() == &Game::PlayerTeam()) {
                 report.position = entry->GetPosition();
+                // What went into the car: last winter's band and gain, this season's designs, and the points
+                // invested in next year's car.
+                const MidSeasonReview& review = *Game::Current().midSeasonReview;
+                std::string staff;
+                for (const StaffMember* member : Game::PlayerTeam().GetStaffRecords())
+                    staff += fmt::format(" {}", member ? member->stats.GetFirstAttributeValue() : 0);
+                report.field.back() += fmt::format(
+                    " winter band {} gain {} designs {} next car {}/{} staff{} upgrades {}", review.resultBand,
+                    review.revealValues.partGain, Game::Current().partDesign->GetCompletedCount(),
+                    review.GetTotalPoints(), review.cap, staff, CountUpgrades());
+            }
         }
         if (&championship == &own) {
             const auto scheme = championship.rules.GetPoints();

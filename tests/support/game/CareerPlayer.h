@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -9,7 +8,6 @@
 #include <vector>
 
 #include "base/Money.h"
-#include "base/RandomUtil.h"
 #include "model/car/CarPartType.h"
 #include "support/game/GameDriver.h"
 
@@ -38,7 +36,7 @@ public:
         bool standingsAddUp = false;
     };
 
-    CareerPlayer(GameDriver& game, Manager manager, std::uint32_t seed);
+    CareerPlayer(GameDriver& game, Manager manager);
 
     /// From the main menu, through a new career in the first slot, to the hub.
     void StartCareer();
@@ -60,6 +58,12 @@ private:
     /// What a player does when continue is not yet on offer.
     void ChooseWhatContinueWaitsFor();
     void ManageWeek();
+    /// Keeps the design office busy on the parts that lag furthest, and fits what it finishes.
+    void DesignParts();
+    /// Buys the part on sale with the best gain per million, if the team can spare the money.
+    void BuyBestPart();
+    /// Hires the best designers on the market and keeps those whom nobody on it beats.
+    void ManageStaff();
     /// Keeps both seats filled with the best drivers that the team can sign.
     void ManageLineUp();
     /// The car whose part of that type is the weaker, 0 on a tie.
@@ -69,8 +73,8 @@ private:
 
     GameDriver& game;
     Manager manager;
-    RandomSource dice;
     int managedWeek = -1;
+    Money lastSeasonIncome = 0;  // From sponsors and the series; nothing in the first season.
     std::map<std::string, int> decisions;
 };
 
