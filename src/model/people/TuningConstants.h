@@ -51,7 +51,7 @@ struct TuningConstants {
 
     // Driver contracts: the wage is in millions per season, the signing fees in millions.
     static constexpr ContractCurve driverRatingAxis = {0.0f, 0.3f, 0.5f, 0.7f, 0.85f, 1.0f};
-    static constexpr ContractCurve driverWageCurve = {0.25f, 0.85f, 1.6f, 2.5f, 3.8f, 5.6f};
+    static constexpr ContractCurve driverWageCurve = {0.25f, 0.85f, 1.6f, 2.1f, 3.0f, 4.8f};
     static constexpr ContractCurve lowestSigningFeeCurve = {0.02f, 0.05f, 0.15f, 0.4f, 0.8f, 1.5f};
     static constexpr ContractCurve highestSigningFeeCurve = {0.1f, 0.3f, 0.6f, 1.2f, 2.2f, 4.0f};
     static constexpr ContractCurve lowestRenewalFeeCurve = {0.01f, 0.03f, 0.08f, 0.2f, 0.4f, 0.75f};
