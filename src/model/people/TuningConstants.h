@@ -22,10 +22,10 @@ struct TuningConstants {
 
     static constexpr std::string_view contactAddress = "hello@undercut.example";
 
-    // Percent of a championship's prize fund, by finishing position. The teams' prizes take 16 % of the fund, the
+    // Percent of a championship's prize fund, by finishing position. The teams' prizes take 23.2 % of the fund, the
     // rest going to the series and its drivers, so that a season's prize pays for a part or two and not the whole car.
-    static constexpr std::array<float, 10> positionPrizeFactors = {3.2f, 2.7f, 2.3f, 2.0f, 1.7f,
-                                                                   1.4f, 1.1f, 0.8f, 0.5f, 0.3f};
+    static constexpr std::array<float, 10> positionPrizeFactors = {5.0f, 4.2f, 3.5f, 2.9f, 2.4f,
+                                                                   1.9f, 1.4f, 1.0f, 0.6f, 0.3f};
 
     static constexpr std::array<int, 3> tierRatingMax = {99, 85, 65};
     static constexpr std::array<int, 3> tierRatingMin = {80, 60, 40};
@@ -51,11 +51,11 @@ struct TuningConstants {
 
     // Driver contracts: the wage is in millions per season, the signing fees in millions.
     static constexpr ContractCurve driverRatingAxis = {0.0f, 0.3f, 0.5f, 0.7f, 0.85f, 1.0f};
-    static constexpr ContractCurve driverWageCurve = {0.25f, 1.0f, 2.0f, 3.2f, 4.8f, 7.0f};
+    static constexpr ContractCurve driverWageCurve = {0.25f, 0.85f, 1.6f, 2.1f, 3.0f, 4.8f};
     static constexpr ContractCurve lowestSigningFeeCurve = {0.02f, 0.05f, 0.15f, 0.4f, 0.8f, 1.5f};
-    static constexpr ContractCurve highestSigningFeeCurve = {0.1f, 0.3f, 0.75f, 1.8f, 3.4f, 6.0f};
+    static constexpr ContractCurve highestSigningFeeCurve = {0.1f, 0.3f, 0.6f, 1.2f, 2.2f, 4.0f};
     static constexpr ContractCurve lowestRenewalFeeCurve = {0.01f, 0.03f, 0.08f, 0.2f, 0.4f, 0.75f};
-    static constexpr ContractCurve highestRenewalFeeCurve = {0.05f, 0.15f, 0.4f, 0.9f, 1.7f, 3.0f};
+    static constexpr ContractCurve highestRenewalFeeCurve = {0.05f, 0.15f, 0.3f, 0.6f, 1.1f, 2.0f};
 };
 
 }  // namespace undercut

@@ -50,7 +50,7 @@ TEST_F(PartOffersTest, ACareerOpensWithFixedOffersThatUpgradesReleaseAndDiscount
 
 TEST_F(PartOffersTest, PricesRiseWithLevelAndDesignAndNeverFallBelowTheBase) {
     const std::tuple<int, int, Money> cases[] = {
-        {-10, 0, 600'000}, {10, 0, 850'000}, {10, 2, 1'850'000}, {300, 0, 6'850'000}};
+        {-10, 0, 600'000}, {10, 0, 930'000}, {10, 2, 1'930'000}, {300, 0, 8'850'000}};
     for (const auto& [gain, designPoints, fullPrice] : cases) {
         CarPart part(CarPartType::Brakes, PartOffers::ReferenceLevelOf(CarPartType::Brakes, false) + gain);
         part.design = IntArray3{{designPoints, 0, 0}};

@@ -13,7 +13,7 @@ TEST_F(DriverTest, WagesFollowTheCurve) {
     const struct {
         int attributes;
         Money wage;
-    } cases[] = {{1, 38'000}, {6, 100'000}, {10, 200'000}, {12, 260'000}, {14, 320'000}, {20, 700'000}};
+    } cases[] = {{1, 35'000}, {6, 85'000}, {10, 160'000}, {12, 185'000}, {14, 210'000}, {20, 480'000}};
     Driver& driver = freeDriver();
     for (const auto& each : cases) {
         SetAllAttributes(driver, each.attributes);
@@ -23,12 +23,12 @@ TEST_F(DriverTest, WagesFollowTheCurve) {
     SetAllAttributes(driver, 14);
     driver.wageBonus = 0.5f;
     driver.contract.AddValueAdjustment(10'000);
-    EXPECT_EQ(driver.contract.GetWagePerEvent(20), 160'000);
-    EXPECT_EQ(driver.contract.GetWageDemand(20), 195'000);
-    EXPECT_EQ(driver.contract.GetLowestWage(20), 97'500);
-    EXPECT_EQ(driver.contract.GetHighestWage(20), 292'500);
+    EXPECT_EQ(driver.contract.GetWagePerEvent(20), 105'000);
+    EXPECT_EQ(driver.contract.GetWageDemand(20), 140'000);
+    EXPECT_EQ(driver.contract.GetLowestWage(20), 70'000);
+    EXPECT_EQ(driver.contract.GetHighestWage(20), 210'000);
     driver.contract.teamStatus = DriverStatus::Reserve;
-    EXPECT_EQ(driver.contract.GetWagePerEvent(20), 80'000);
+    EXPECT_EQ(driver.contract.GetWagePerEvent(20), 53'000);
 }
 
 TEST_F(DriverTest, OffersScoreFromAlmostNothingToEverything) {

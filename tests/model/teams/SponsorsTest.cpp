@@ -43,19 +43,19 @@ protected:
 };
 
 TEST_F(SponsorsTest, PayDependsOnTheTier) {
-    for (const auto& [teamId, perRace] : {std::pair{1, 600'000}, {11, 540'000}, {30, 450'000}}) {
+    for (const auto& [teamId, perRace] : {std::pair{1, 400'000}, {11, 360'000}, {30, 300'000}}) {
         Career::StartWithTeam(teamId);
         EXPECT_EQ(SponsorWithId(1).GetBonusAmount(), perRace);
     }
-    EXPECT_EQ(SponsorWithId(1).GetGuaranteedValue(), 3'375'000 + 6 * 450'000);
-    EXPECT_EQ(SponsorWithId(18).GetMaximumValue(), 1'688'000 + 6 * 1'188'000);
+    EXPECT_EQ(SponsorWithId(1).GetGuaranteedValue(), 2'250'000 + 6 * 300'000);
+    EXPECT_EQ(SponsorWithId(18).GetMaximumValue(), 1'125'000 + 6 * 792'000);
 }
 
 TEST_F(SponsorsTest, InitialDealsLastOneWeekendAndSignedOnesTheirLength) {
     EXPECT_EQ(sponsors().GetSlot(3)->sponsor, &SponsorWithId(59));
     EXPECT_EQ(sponsors().GetSlot(4)->sponsor, &SponsorWithId(41));
     sponsors().SignDeal(Offer(9), false);
-    EXPECT_EQ(game().finance->GetProjectedSponsorIncome(), 525'000);
+    EXPECT_EQ(game().finance->GetProjectedSponsorIncome(), 350'000);
 
     for (int weekend = 1; weekend < 4; ++weekend) {
         PassWeekend();
@@ -99,10 +99,10 @@ TEST_F(SponsorsTest, OffersRespectUnlockDaysLimitsAndTheLockedSlot) {
 
 TEST_F(SponsorsTest, OnlyTheSelectedSponsorPaysAndOnlyOnTarget) {
     sponsors().PayResultBonusForSelected(1);
-    sponsors().SelectDeal(sponsors().GetSlot(4).get());  // 900,000 a weekend for ninth.
+    sponsors().SelectDeal(sponsors().GetSlot(4).get());  // 600,000 a weekend for ninth.
     sponsors().PayResultBonusForSelected(10);
     sponsors().PayResultBonusForSelected(9);
-    EXPECT_EQ(game().finance->GetProjected(FinanceCategory::SponsorBonuses), 450'000);
+    EXPECT_EQ(game().finance->GetProjected(FinanceCategory::SponsorBonuses), 300'000);
 }
 
 TEST_F(SponsorsTest, NothingIsSignedOrCountedUntilThePlayerConfirms) {
@@ -113,8 +113,8 @@ TEST_F(SponsorsTest, NothingIsSignedOrCountedUntilThePlayerConfirms) {
 
     request.onConfirmed();
     EXPECT_EQ(sponsors().GetSlot(0), deal);
-    EXPECT_EQ(game().finance->GetBalance(), FinanceLedger::kStartingBalance + 675'000);
-    EXPECT_EQ(game().player->seasonRecord.sponsorIncome, 675'000);
+    EXPECT_EQ(game().finance->GetBalance(), FinanceLedger::kStartingBalance + 450'000);
+    EXPECT_EQ(game().player->seasonRecord.sponsorIncome, 450'000);
 }
 
 TEST(SponsorTableTest, EverySponsorHasItsTexts) {

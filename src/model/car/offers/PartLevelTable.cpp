@@ -7,9 +7,9 @@ namespace undercut {
 namespace {
 
 constexpr std::array<PartLevelEntry, 3> kPartLevelRows = {{
-    {2, 5, 3, 2, 1, 0.025f, 0.5f, 0.6f},
-    {1, 5, 3, 2, 1, 0.028f, 0.5f, 0.6f},
-    {0, 5, 3, 2, 1, 0.032f, 0.5f, 0.6f},
+    {2, 5, 3, 2, 1, 0.033f, 0.5f, 0.6f},
+    {1, 5, 3, 2, 1, 0.04f, 0.5f, 0.6f},
+    {0, 5, 3, 2, 1, 0.05f, 0.5f, 0.6f},
 }};
 
 // Millions, by part type: brakes, engine, suspension, gearbox, rear wing, front wing.
