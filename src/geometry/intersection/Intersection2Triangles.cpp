@@ -7,36 +7,20 @@ namespace undercut::geometry::Intersection2 {
 
 namespace {
 
+using Intersection::CornerSides;
+
 /// A triangle's edges as pairs of vertex indices, starting with the one that closes it.
 constexpr std::pair<int, int> TriangleEdges[] = {{2, 0}, {0, 1}, {1, 2}};
 
-/// On which side of a component's line each vertex lies: its signed distance, and -1, 0 or +1 with a tolerance.
-struct VertexSides {
-    VertexSides(Vector2 origin, Vector2 direction, const Triangle2& triangle) {
-        const auto vertices = triangle.GetVertices();
-        for (int i = 0; i < 3; ++i) {
-            distances[i] = DotPerp(vertices[i] - origin, direction);
-            if (distances[i] > ZeroTolerance) {
-                signs[i] = 1;
-                ++positive;
-            } else if (distances[i] < -ZeroTolerance) {
-                signs[i] = -1;
-                ++negative;
-            } else {
-                distances[i] = 0;
-                ++zero;
-            }
-        }
-    }
-
-    float distances[3]{};
-    int signs[3]{};
-    int positive = 0, negative = 0, zero = 0;
-};
+/// On which side of a component's line each vertex lies.
+CornerSides VertexSides(Vector2 origin, Vector2 direction, const Triangle2& triangle) {
+    const auto vertices = triangle.GetVertices();
+    return CornerSides([&](int i) { return DotPerp(vertices[i] - origin, direction); });
+}
 
 /// The stretch [t0, t1] of the component's line inside the triangle, which the line is known to reach. False where
 /// the signs allow no consistent stretch.
-bool FindTriangleLineInterval(Vector2 origin, Vector2 direction, const Triangle2& triangle, const VertexSides& sides,
+bool FindTriangleLineInterval(Vector2 origin, Vector2 direction, const Triangle2& triangle, const CornerSides& sides,
                               float& t0, float& t1) {
     const auto vertices = triangle.GetVertices();
     float projections[3];
@@ -66,8 +50,8 @@ bool FindTriangleLineInterval(Vector2 origin, Vector2 direction, const Triangle2
 bool FindLinearTriangle(const LinearComponent2& component, const Triangle2& triangle,
                         PointPairIntersection<Vector2>& result) {
     result = {};
-    const VertexSides sides(component.origin, component.direction, triangle);
-    if (sides.positive == 3 || sides.negative == 3) return false;
+    const CornerSides sides = VertexSides(component.origin, component.direction, triangle);
+    if (sides.IsOneSide()) return false;
     float t0, t1, w0, w1;
     if (!FindTriangleLineInterval(component.origin, component.direction, triangle, sides, t0, t1)) return false;
     result.quantity = FindIntervalOverlap(t0, t1, component.min, component.max, w0, w1);

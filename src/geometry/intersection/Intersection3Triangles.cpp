@@ -1,9 +1,12 @@
 #include "geometry/intersection/Intersection2.h"
 #include "geometry/intersection/Intersection3.h"
+#include "geometry/intersection/IntersectionHelpers.h"
 
 namespace undercut::geometry::Intersection3 {
 
 namespace {
+
+using Intersection::CornerSides;
 
 /// The least and greatest of the corners' positions along an axis.
 struct Shadow {
@@ -28,32 +31,11 @@ std::array<Vector3, 3> EdgesOf(const Triangle3& triangle) {
     return {triangle.v1 - triangle.v0, triangle.v2 - triangle.v1, triangle.v0 - triangle.v2};
 }
 
-/// The corners' signed distances from a plane, and their sides, with those within the tolerance on it.
-struct PlaneSides {
-    PlaneSides(const Triangle3& triangle, const Plane3& plane) {
-        const auto vertices = triangle.GetVertices();
-        for (int i = 0; i < 3; ++i) {
-            distances[i] = plane.GetSignedDistance(vertices[i]);
-            if (distances[i] > ZeroTolerance) {
-                signs[i] = 1;
-                ++positive;
-            } else if (distances[i] < -ZeroTolerance) {
-                signs[i] = -1;
-                ++negative;
-            } else {
-                distances[i] = 0;
-                ++zero;
-            }
-        }
-    }
-    bool IsOneSide() const { return positive == 3 || negative == 3; }
-    /// The first corner with the sign.
-    int Find(int sign) const { return signs[0] == sign ? 0 : signs[1] == sign ? 1 : 2; }
-
-    float distances[3]{};
-    int signs[3]{};
-    int positive = 0, negative = 0, zero = 0;
-};
+/// The corners' signed distances from a plane, and their sides.
+CornerSides PlaneSides(const Triangle3& triangle, const Plane3& plane) {
+    const auto vertices = triangle.GetVertices();
+    return CornerSides([&](int i) { return plane.GetSignedDistance(vertices[i]); });
+}
 
 /// +1 outside the counter-clockwise triangle, -1 strictly inside, 0 on its boundary.
 int PointInTriangle2(Vector2 p, Vector2 q0, Vector2 q1, Vector2 q2) {
@@ -176,7 +158,7 @@ bool FindTriangleTriangle(const Triangle3& triangle0, const Triangle3& triangle1
                           Triangle3Triangle3Intersection& result, bool reportCoplanar) {
     result = {};
     const Plane3 plane0(triangle0.v0, triangle0.v1, triangle0.v2);
-    const PlaneSides sides(triangle1, plane0);
+    const CornerSides sides = PlaneSides(triangle1, plane0);
     const auto w = triangle1.GetVertices();
     const auto& d = sides.distances;
     if (sides.IsOneSide()) return false;

@@ -10,6 +10,34 @@
 /// of a component by a box's slabs, and tests that are their finds without the record.
 namespace undercut::geometry::Intersection {
 
+/// The signed distances of a triangle's three corners from a line or plane, and their sides: -1, 0 or +1, with the
+/// distances within the tolerance set to 0 and counted as on it.
+struct CornerSides {
+    template <class Distance>
+    explicit CornerSides(Distance distanceOf) {
+        for (int i = 0; i < 3; ++i) {
+            distances[i] = distanceOf(i);
+            if (distances[i] > ZeroTolerance) {
+                signs[i] = 1;
+                ++positive;
+            } else if (distances[i] < -ZeroTolerance) {
+                signs[i] = -1;
+                ++negative;
+            } else {
+                distances[i] = 0;
+                ++zero;
+            }
+        }
+    }
+    bool IsOneSide() const { return positive == 3 || negative == 3; }
+    /// The first corner with the sign.
+    int Find(int sign) const { return signs[0] == sign ? 0 : signs[1] == sign ? 1 : 2; }
+
+    float distances[3]{};
+    int signs[3]{};
+    int positive = 0, negative = 0, zero = 0;
+};
+
 /// A Test that says what its Find would, computing the record and throwing it away.
 template <class Record, class Find, class First, class Second>
 bool TestByFind(Find find, const First& first, const Second& second, IntersectionType* type) {
