@@ -194,10 +194,13 @@ void CareerPlayer::ChooseWhatContinueWaitsFor() {
     if (game.GetScreenName() == Screens::kRaceWeekendPreview &&
         ((manager == Manager::Keen && game.Press("secondTarget")) || game.Press("firstTarget")))
         return;
-    // A finished design, or a part that an event gave, waits for a car; the first car gets it.
+    // A finished design waits for a car: a keen manager fits it where that part is weaker, as the week's own fitting
+    // does. A part that an event gave goes to the first car.
     if (game.GetScreenName() == Screens::kPartFitting) {
-        const bool designed = Game::Current().partDesign->HasFinishedJob();
-        if (game.Press("car0")) {
+        const PartDesignOffice& office = *Game::Current().partDesign;
+        const bool designed = office.HasFinishedJob();
+        const int seat = designed && manager == Manager::Keen ? WeakerCar(office.GetFinishedPartType()) : 0;
+        if (game.Press(fmt::format("car{}", seat))) {
             if (designed) ++decisions["fit a design"];
             return;
         }
