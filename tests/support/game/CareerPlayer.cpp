@@ -51,6 +51,8 @@ constexpr std::array kDriverShareOfIncome = {0.35f, 0.4f, 0.45f};
 constexpr Money kReserve = 2'500'000;
 /// How much abler than the weaker seat a driver must be to be signed in the middle of a contract.
 constexpr float kDriverMargin = 3.0f;
+/// What precision machining adds to a design's level and condition, as the design screen shows it.
+constexpr int kPrecisionMachiningBonus = 25;
 /// The share of the investment cap that next year's car is funded to, by tier (top first). In the lowest series the
 /// best odds, a little below the cap, are the best buy; in the upper ones a design brings more for the money.
 constexpr std::array kInvestmentTargetFifths = {2, 3, 4};
@@ -312,8 +314,10 @@ void CareerPlayer::DesignParts(bool startNew) {
     }
     std::ranges::stable_sort(designable, std::greater(), &std::pair<int, CarPartType>::first);
 
-    // The best at levels work on the level, the rest on the condition: two of them when the part being replaced is
-    // worn, since a new part starts worn unless the staff see to it. The lead is whoever lifts the others most.
+    // The best at levels work on the level, and as many of the rest as it takes on the condition, up to two: a new
+    // part starts worn unless the staff see to it, and a worn car breaks down or stops for repairs. It should be no
+    // more worn than the part that it replaces, nor below what a rival's workshop keeps. The lead is whoever lifts the
+    // others most.
     const auto staffValue = [&team](int slot, int (StaffStats::*value)() const) {
         const StaffMember* member = team.GetStaff(slot);
         return member ? (member->stats.*value)() : -1;
@@ -326,10 +330,18 @@ void CareerPlayer::DesignParts(bool startNew) {
     for (const CarPartType type : designable | std::views::values) {
         if (PartTypeTable::GetDesignCost(type) > GetSpareMoney()) continue;
         using enum GarageActions::DesignRole;
-        constexpr int kWornCondition = 80;
-        const bool worn = team.GetCar(WeakerCar(type)).GetPart(type).GetCondition() < kWornCondition;
-        GarageActions::DesignRoles roles{Condition, Condition, Condition};
-        for (size_t rank = 0; rank < (worn ? 1U : 2U); ++rank) roles.at(static_cast<size_t>(slots.at(rank))) = Level;
+        constexpr int kFitCondition = 90;
+        const int wanted = std::max(team.GetCar(WeakerCar(type)).GetPart(type).GetCondition(), kFitCondition);
+        const StaffMember* leader = upgrades.IsCompleted(UpgradeId::ProjectOffice) ? team.GetStaff(lead) : nullptr;
+        int condition = PartDesignOffice::kBaseCondition +
+                        (upgrades.IsCompleted(UpgradeId::PrecisionMachining) ? kPrecisionMachiningBonus : 0);
+        GarageActions::DesignRoles roles{Level, Level, Level};
+        for (size_t rank = slots.size() - 1; rank > 0 && condition < wanted; --rank) {
+            const StaffMember* member = team.GetStaff(slots.at(rank));
+            if (!member) continue;
+            roles.at(static_cast<size_t>(slots.at(rank))) = Condition;
+            condition += PartDesignOffice::StaffContribution(*member, PartDesignOffice::Focus::Condition, leader, type);
+        }
         Try("design a part", [&] { return GarageActions::DesignPart(game, type, roles, lead), true; });
     }
     for (int fitted = 0; office.HasFinishedJob() && fitted < kCarPartTypeCount; ++fitted) {
