@@ -25,6 +25,9 @@ namespace {
 
 /// A larger window gets the picture scaled up, which keeps the cost of a frame bounded.
 constexpr qreal kTallestPicture = 1080;
+/// The picture has a little fewer pixels than the window: a fifth less to draw in software rendering, and with
+/// smoothed edges and the interface drawn sharp above it, the difference is hard to see.
+constexpr qreal kPictureDensity = 0.9;
 
 QVector3D ToQVector(Vector3 v) {
     return {v.x, v.y, v.z};
@@ -137,9 +140,9 @@ private:
     /// The canvas is scaled to the window, so the view is sized in real pixels and scaled back.
     void FitToScreen() {
         const QSizeF size = view->parentItem()->size().expandedTo({1, 1});
-        const qreal pixels =
-            std::min(QtBackend::Get().GetCanvas().scale(),
-                     kTallestPicture / size.height() / QtBackend::Get().GetWindow().devicePixelRatio());
+        const qreal pixels = kPictureDensity * std::min(QtBackend::Get().GetCanvas().scale(),
+                                                        kTallestPicture / size.height() /
+                                                            QtBackend::Get().GetWindow().devicePixelRatio());
         view->setSize(size * pixels);
         view->setScale(1 / pixels);
     }
