@@ -61,7 +61,9 @@ void RunCareerCommand(const HarnessOptions& options) {
                                    [](const UiControl& control) { return control.name == "menuButton"; });
     };
     for (int season = 1; season <= seasons; ++season) {
-        const std::optional<CareerPlayer::SeasonReport> played = player.PlaySeason(stop);
+        // The career is saved in the last season asked for, so a later run can go on from there.
+        const std::optional<CareerPlayer::SeasonReport> played =
+            season == seasons ? player.PlaySeason(stop) : player.PlaySeason();
         if (!played) {
             if (stopState == GameStateId::SessionRun || stopState == GameStateId::RaceGame) game.FastForward(300);
             player.SaveFromMenu();

@@ -45,7 +45,7 @@ struct GameConstants {
     static constexpr int historyYears = 4;
 
     // The luck in a finished design, by championship tier: A is added to its level, B to its condition.
-    static constexpr std::array<Range, 3> designRangeA = {{{-5, 55}, {-4, 42}, {-2, 14}}};
+    static constexpr std::array<Range, 3> designRangeA = {{{0, 120}, {0, 110}, {-2, 14}}};
     static constexpr std::array<Range, 3> designRangeB = {{{-2, 12}, {-2, 14}, {0, 16}}};
 };
 

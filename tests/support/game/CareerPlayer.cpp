@@ -44,14 +44,18 @@ namespace {
 
 /// Presses without a change of screen or state, after which the game counts as stalled.
 constexpr int kMostIdlePresses = 200;
-/// The share of a season's income that a keen manager lets its drivers' wages take.
-constexpr float kDriverShareOfIncome = 0.45f;
+/// The share of a season's income that a keen manager lets its drivers' wages and fees take, by tier (top first).
+/// The upper series' designs bring more than an abler driver would.
+constexpr std::array kDriverShareOfIncome = {0.35f, 0.4f, 0.45f};
 /// Money that a keen manager keeps back, so that a purchase never leaves the team unable to race.
 constexpr Money kReserve = 2'500'000;
 /// How much abler than the weaker seat a driver must be to be signed in the middle of a contract.
 constexpr float kDriverMargin = 3.0f;
-/// The share of the investment cap that next year's car is funded to; the best odds begin a little below it.
-constexpr int kInvestmentTargetFifths = 4;
+/// What precision machining adds to a design's level and condition, as the design screen shows it.
+constexpr int kPrecisionMachiningBonus = 25;
+/// The share of the investment cap that next year's car is funded to, by tier (top first). In the lowest series the
+/// best odds, a little below the cap, are the best buy; in the upper ones a design brings more for the money.
+constexpr std::array kInvestmentTargetFifths = {2, 3, 4};
 
 GameStateId CurrentState() {
     return GameStateManager::CurrentId();
@@ -77,7 +81,8 @@ int GetDesignSkill(const StaffMember& member) {
 /// The investment points that next year's car is funded to.
 int GetInvestmentTarget() {
     const MidSeasonReview& review = *Game::Current().midSeasonReview;
-    return review.cap * kInvestmentTargetFifths / MidSeasonReview::kBandCount;
+    const auto tier = static_cast<size_t>(Game::PlayerChampionship().GetTier());
+    return review.cap * kInvestmentTargetFifths.at(tier) / MidSeasonReview::kBandCount;
 }
 
 /// The money that next year's car still needs, were it invested at the first weekend that allows it. Nothing once
@@ -191,10 +196,13 @@ void CareerPlayer::ChooseWhatContinueWaitsFor() {
     if (game.GetScreenName() == Screens::kRaceWeekendPreview &&
         ((manager == Manager::Keen && game.Press("secondTarget")) || game.Press("firstTarget")))
         return;
-    // A finished design, or a part that an event gave, waits for a car; the first car gets it.
+    // A finished design waits for a car: a keen manager fits it where that part is weaker, as the week's own fitting
+    // does. A part that an event gave goes to the first car.
     if (game.GetScreenName() == Screens::kPartFitting) {
-        const bool designed = Game::Current().partDesign->HasFinishedJob();
-        if (game.Press("car0")) {
+        const PartDesignOffice& office = *Game::Current().partDesign;
+        const bool designed = office.HasFinishedJob();
+        const int seat = designed && manager == Manager::Keen ? WeakerCar(office.GetFinishedPartType()) : 0;
+        if (game.Press(fmt::format("car{}", seat))) {
             if (designed) ++decisions["fit a design"];
             return;
         }
@@ -256,15 +264,18 @@ void CareerPlayer::ManageWeek() {
         break;
     }
 
-    DesignParts();
-    if (week % 2 == 0) BuyBestPart();
+    // The design and part tabs close once the season's last race has been run; what is finished is still fitted.
+    const bool racesLeft = !Game::PlayerChampionship().IsLastEventFinished();
+    DesignParts(racesLeft);
+    if (racesLeft && week % 2 == 0) BuyBestPart();
     if (week % 8 == 2) Try("swap parts", [&] { return GarageActions::SwapParts(game, CarPartType::Brakes), true; });
 
     // Drivers are dear: the car has had its share of the week's money first.
     if (week % 3 == 0) ManageLineUp();
 
     ManageStaff();
-    if (week % 13 == 3 && Balance() > 2 * kReserve)
+    // Scouts are sent only to an empty academy.
+    if (week % 13 == 3 && Balance() > 2 * kReserve && !Game::Current().youngDrivers->HasAny())
         Try("scout prospects", [&] { return PeopleActions::ScoutProspects(game), true; });
 
     // Now and then an offer far below what the next driver on the list asks for, which is mostly turned down.
@@ -281,7 +292,7 @@ void CareerPlayer::ManageWeek() {
     }
 }
 
-void CareerPlayer::DesignParts() {
+void CareerPlayer::DesignParts(bool startNew) {
     Team& team = Game::PlayerTeam();
     const UpgradeManager& upgrades = *Game::Current().upgrades;
     // The design office works on every part whose upgrade has been built and that the series allows, as far as the
@@ -292,7 +303,7 @@ void CareerPlayer::DesignParts() {
     std::vector<std::pair<int, CarPartType>> designable;  // By how far the weaker car's part lags.
     for (const CarPartType type : kCarPartTypes) {
         const int level = team.GetCar(WeakerCar(type)).GetPart(type).level;
-        if (!upgrades.IsCompleted(UpgradeTable::GetDesignRequirement(type)) || series.IsSpecPart(type) ||
+        if (!startNew || !upgrades.IsCompleted(UpgradeTable::GetDesignRequirement(type)) || series.IsSpecPart(type) ||
             office.IsDesigning(type) || static_cast<float>(level) >= series.GetRatingRangeMax())
             continue;
         int best = 0;
@@ -303,8 +314,10 @@ void CareerPlayer::DesignParts() {
     }
     std::ranges::stable_sort(designable, std::greater(), &std::pair<int, CarPartType>::first);
 
-    // The best at levels work on the level, the rest on the condition: two of them when the part being replaced is
-    // worn, since a new part starts worn unless the staff see to it. The lead is whoever lifts the others most.
+    // The best at levels work on the level, and as many of the rest as it takes on the condition, up to two: a new
+    // part starts worn unless the staff see to it, and a worn car breaks down or stops for repairs. It should be no
+    // more worn than the part that it replaces, nor below what a rival's workshop keeps. The lead is whoever lifts the
+    // others most.
     const auto staffValue = [&team](int slot, int (StaffStats::*value)() const) {
         const StaffMember* member = team.GetStaff(slot);
         return member ? (member->stats.*value)() : -1;
@@ -317,10 +330,18 @@ void CareerPlayer::DesignParts() {
     for (const CarPartType type : designable | std::views::values) {
         if (PartTypeTable::GetDesignCost(type) > GetSpareMoney()) continue;
         using enum GarageActions::DesignRole;
-        constexpr int kWornCondition = 80;
-        const bool worn = team.GetCar(WeakerCar(type)).GetPart(type).GetCondition() < kWornCondition;
-        GarageActions::DesignRoles roles{Condition, Condition, Condition};
-        for (size_t rank = 0; rank < (worn ? 1U : 2U); ++rank) roles.at(static_cast<size_t>(slots.at(rank))) = Level;
+        constexpr int kFitCondition = 90;
+        const int wanted = std::max(team.GetCar(WeakerCar(type)).GetPart(type).GetCondition(), kFitCondition);
+        const StaffMember* leader = upgrades.IsCompleted(UpgradeId::ProjectOffice) ? team.GetStaff(lead) : nullptr;
+        int condition = PartDesignOffice::kBaseCondition +
+                        (upgrades.IsCompleted(UpgradeId::PrecisionMachining) ? kPrecisionMachiningBonus : 0);
+        GarageActions::DesignRoles roles{Level, Level, Level};
+        for (size_t rank = slots.size() - 1; rank > 0 && condition < wanted; --rank) {
+            const StaffMember* member = team.GetStaff(slots.at(rank));
+            if (!member) continue;
+            roles.at(static_cast<size_t>(slots.at(rank))) = Condition;
+            condition += PartDesignOffice::StaffContribution(*member, PartDesignOffice::Focus::Condition, leader, type);
+        }
         Try("design a part", [&] { return GarageActions::DesignPart(game, type, roles, lead), true; });
     }
     for (int fitted = 0; office.HasFinishedJob() && fitted < kCarPartTypeCount; ++fitted) {
@@ -382,14 +403,17 @@ void CareerPlayer::ManageStaff() {
 void CareerPlayer::ManageLineUp() {
     // The best driver who will talk takes the weaker seat if they are better; otherwise a driver whose contract ends
     // this season, or an unpaid stand-in, is offered a new one.
-    // Either only while the team still makes money each weekend on the generous terms that it offers, and the two
-    // wages stay within the drivers' share of what the team earned last season: the rest is the car's.
+    // Either only while the team still makes money each weekend, and the two wages and the fee stay within the
+    // drivers' share of what the team earned last season: the rest is the car's.
     Team& team = Game::PlayerTeam();
     const int events = Game::PlayerChampionship().GetEventCount();
     const Money wages = team.GetSeatedDriver(0).contract.amount + team.GetSeatedDriver(1).contract.amount;
-    const auto budget = static_cast<Money>(kDriverShareOfIncome * static_cast<float>(lastSeasonIncome / events));
+    const float share = kDriverShareOfIncome.at(static_cast<size_t>(Game::PlayerChampionship().GetTier()));
+    const auto budget = static_cast<Money>(share * static_cast<float>(lastSeasonIncome / events));
     const auto affords = [&](const Driver& signing, const Driver& leaving) {
-        const Money change = signing.contract.GetHighestWage(events) - leaving.contract.amount;
+        // A fair offer pays about what the driver asks for, and at most the highest fee, spread here over the season.
+        const Money change = signing.contract.GetWageDemand(events) +
+                             signing.contract.GetHighestSecondAmount() / events - leaving.contract.amount;
         return Game::Current().finance->GetProjectedTotal() - change > 0 &&
                (lastSeasonIncome == 0 || wages + change <= budget);
     };
@@ -406,7 +430,7 @@ void CareerPlayer::ManageLineUp() {
     if (better != market.end()) {
         Driver& target = **better;
         Try("sign a driver", [&] {
-            if (PeopleActions::SignDriver(game, target)) return true;
+            if (PeopleActions::SignDriver(game, target, PeopleActions::Offer::Fair)) return true;
             ++decisions["be refused"];  // By the driver, or by the game for want of money.
             return false;
         });
@@ -415,8 +439,9 @@ void CareerPlayer::ManageLineUp() {
     const int year = Game::Current().clock->GetYear();
     for (int seat = 0; seat < 2; ++seat) {
         Driver& driver = team.GetSeatedDriver(seat);
-        if (!driver.contract.interim && driver.contract.endYear <= year && affords(driver, driver))
-            Try("renew a driver", [&] { return PeopleActions::SignDriver(game, driver); });
+        if (!driver.contract.interim && driver.contract.endYear <= year && driver.contract.IsOpenToTalks() &&
+            affords(driver, driver))
+            Try("renew a driver", [&] { return PeopleActions::SignDriver(game, driver, PeopleActions::Offer::Fair); });
     }
 }
 

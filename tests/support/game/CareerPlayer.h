@@ -58,8 +58,9 @@ private:
     /// What a player does when continue is not yet on offer.
     void ChooseWhatContinueWaitsFor();
     void ManageWeek();
-    /// Keeps the design office busy on the parts that lag furthest, and fits what it finishes.
-    void DesignParts();
+    /// Keeps the design office busy on the parts that lag furthest, and fits what it finishes; only the latter unless
+    /// `startNew`.
+    void DesignParts(bool startNew);
     /// Buys the part on sale with the best gain per million, if the team can spare the money.
     void BuyBestPart();
     /// Hires the best designers on the market and keeps those whom nobody on it beats.

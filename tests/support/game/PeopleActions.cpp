@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "base/Lists.h"
+#include "client/screens/management/contracts/OfferSlider.h"
 #include "client/screens/management/drivers/ImprovementPointsPopup.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
@@ -60,6 +62,35 @@ bool PayIfPossible(GameDriver& game) {
     return paid;
 }
 
+/// The lead role, the length that the driver likes best, and then the fee and after it the wage raised a step at a
+/// time from their lowest, until the gauge would reach the driver's demand: the fee is paid once, the wage every race.
+template <class Arrow>
+void MakeFairTerms(GameDriver& game, const GameObject& panel, const Arrow& arrow) {
+    const OfferSlider& slider = Required(panel.GetComponent<OfferSlider>());
+    const PersonCard& card = Required(Required(GetScreenRoot().FindChild("personCard")).GetComponent<PersonCard>());
+    const Driver& driver = Required(dynamic_cast<const Driver*>(card.GetPerson()));
+    const auto acceptance = [&] { return driver.contract.GetAcceptance(slider.GetOffer()); };
+    const auto pressAll = [&](const char* term, bool up) {
+        while (game.Press(arrow(term, up))) {
+        }
+    };
+    pressAll("role", true);
+    pressAll("length", false);
+    int bestYears = slider.GetOffer().years;
+    float bestAcceptance = acceptance();
+    while (game.Press(arrow("length", true))) {
+        if (acceptance() > bestAcceptance)
+            std::tie(bestYears, bestAcceptance) = std::pair(slider.GetOffer().years, acceptance());
+    }
+    while (slider.GetOffer().years > bestYears && game.Press(arrow("length", false))) {
+    }
+    pressAll("wage", false);
+    pressAll("fee", false);
+    const float demand = driver.contract.GetAcceptanceThreshold();
+    while (acceptance() < demand && (game.Press(arrow("fee", true)) || game.Press(arrow("wage", true)))) {
+    }
+}
+
 }  // namespace
 
 void PeopleActions::OpenDriver(GameDriver& game, const Driver& driver) {
@@ -80,13 +111,18 @@ void PeopleActions::OpenTalks(GameDriver& game) {
 }
 
 void PeopleActions::MakeOffer(GameDriver& game, Offer offer) {
-    for (const char* term : {"wage", "fee", "role"}) {
-        const GameObject& arrow = *GetScreenRoot()
-                                       .FindChild("offerPanel")
-                                       ->FindChild(term)
-                                       ->FindChild(offer == Offer::Generous ? "nextButton" : "previousButton");
-        while (game.Press(arrow)) {
+    const GameObject& panel = Required(GetScreenRoot().FindChild("offerPanel"));
+    const auto arrow = [&panel](const char* term, bool up) -> const GameObject& {
+        return Required(Required(panel.FindChild(term)).FindChild(up ? "nextButton" : "previousButton"));
+    };
+    const auto pressAll = [&](const char* term, bool up) {
+        while (game.Press(arrow(term, up))) {
         }
+    };
+    if (offer == Offer::Fair) {
+        MakeFairTerms(game, panel, arrow);
+    } else {
+        for (const char* term : {"wage", "fee", "role"}) pressAll(term, offer == Offer::Generous);
     }
     game.Continue();
     WaitForContinue(game);

@@ -14,7 +14,9 @@ class StaffMember;
 /// any screen of the hub that has tabs, and answers every popup that it brings up.
 namespace PeopleActions {
 
-enum class Offer { Stingy, Generous };
+/// Stingy offers the least on every term; Generous the most; Fair the cheapest terms that the driver will take, with
+/// the one-off fee raised before the wage.
+enum class Offer { Stingy, Generous, Fair };
 
 // Drivers.
 /// Through the line-up for the player's own, and through the market for the rest.

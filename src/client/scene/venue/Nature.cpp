@@ -69,12 +69,16 @@ void BuildNature(VenueSite& site) {
             ++planted;
             site.Claim(place, 1);
             const Color colour = Shaded(Color::FromRgb(trees.colour), site.Draw(0.86f, 1.16f));
-            // Trees far from the road stand for several each.
+            // Trees far from the road stand for several each, and their shadows would be lost in the haze.
             const float road = site.terrain.GetRoadDistance(place);
             const float size = site.Draw(0.8f, 1.3f) * (1 + road / 1300);
-            const auto build = road > kDistantTrees ? BuildDistantTree : BuildTree;
-            site.Put(place, site.Draw(0, 360), size,
-                     [&](const MeshBuilder& builder) { build(builder, trees.kind, colour); });
+            const bool distant = road > kDistantTrees;
+            site.Put(
+                place, site.Draw(0, 360), size,
+                [&](const MeshBuilder& builder) {
+                    (distant ? BuildDistantTree : BuildTree)(builder, trees.kind, colour);
+                },
+                distant ? VenueSite::Shadow::None : VenueSite::Shadow::Cast);
         }
     }
 }

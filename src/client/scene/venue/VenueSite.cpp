@@ -12,8 +12,10 @@ constexpr float kTileSize = 900;
 constexpr float kClaimMargin = 1100;
 constexpr float kRoadClearance = 20;
 
-/// The convex outline of some points, without the corners that add less than `slack` to its area.
+/// The convex outline of some points, in at most four corners and without those that add less than `slack` to
+/// its area. Thousands of trees cast one each, so every corner saved counts.
 std::vector<Vector2> ShadowOutline(std::vector<Vector2> points, float slack) {
+    constexpr size_t kMostCorners = 4;
     std::ranges::sort(points, [](Vector2 a, Vector2 b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     const auto area = [](Vector2 a, Vector2 b, Vector2 c) {
         return ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
@@ -28,13 +30,17 @@ std::vector<Vector2> ShadowOutline(std::vector<Vector2> points, float slack) {
         hull.pop_back();
         std::ranges::reverse(points);
     }
-    for (size_t i = 0; i < hull.size() && hull.size() > 4;) {
+    while (hull.size() > 3) {
         const size_t count = hull.size();
-        if (area(hull[(i + count - 1) % count], hull[i], hull[(i + 1) % count]) < slack) {
-            hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(i));
-        } else {
-            ++i;
+        const auto addedBy = [&](size_t i) {
+            return area(hull[(i + count - 1) % count], hull[i], hull[(i + 1) % count]);
+        };
+        size_t least = 0;
+        for (size_t i = 1; i < count; ++i) {
+            if (addedBy(i) < addedBy(least)) least = i;
         }
+        if (count <= kMostCorners && addedBy(least) >= slack) break;
+        hull.erase(hull.begin() + static_cast<std::ptrdiff_t>(least));
     }
     return hull;
 }
@@ -65,12 +71,12 @@ MeshBuilder VenueSite::BuilderAt(Vector2 point) {
     return MeshBuilder(TileAt(point).solid);
 }
 
-void VenueSite::Put(Vector2 point, float yaw, float size, const Model& build) {
+void VenueSite::Put(Vector2 point, float yaw, float size, const Model& build, Shadow shadow) {
     VenueModel::Tile& tile = TileAt(point);
     const size_t first = tile.solid.vertices.size();
     const float height = terrain.GetHeight(point);
     build(MeshBuilder(tile.solid).At(AtHeight(point, height), yaw, size));
-    CastShadow(std::span(tile.solid.vertices).subspan(first), height, tile.shadows);
+    if (shadow == Shadow::Cast) CastShadow(std::span(tile.solid.vertices).subspan(first), height, tile.shadows);
 }
 
 void VenueSite::CastShadow(std::span<const Mesh::Vertex> vertices, float groundHeight, Mesh& shadows) const {

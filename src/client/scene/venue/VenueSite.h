@@ -30,13 +30,14 @@ struct VenueModel {
 class VenueSite {
 public:
     using Model = std::function<void(const MeshBuilder&)>;
+    enum class Shadow { Cast, None };
 
     VenueSite(const TrackPlan& plan, int variant, Venue venue);
 
     /// A builder in world coordinates, for the tile of a place.
     MeshBuilder BuilderAt(Vector2 point);
-    /// Stands a model on the ground, with its shadow.
-    void Put(Vector2 point, float yaw, float size, const Model& build);
+    /// Stands a model on the ground, with its shadow unless told otherwise.
+    void Put(Vector2 point, float yaw, float size, const Model& build, Shadow shadow = Shadow::Cast);
 
     /// Whether a disc is on dry land, clear of the roads and of everything claimed.
     bool IsFree(Vector2 point, float radius) const;

@@ -16,7 +16,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
         {.ground = {0x5c9a4c, 0x7aad58, 0x8cc068, 0xd9c79b, 0x7d8574},
          .land = {Hills, 85, 380},
          .water = {.infieldLake = true},
-         .trees = {{Conifer, 0x2a6444, 2100}, {Broadleaf, 0x5a9440, 300}}, .woodland = 0.6f,
+         .trees = {{Conifer, 0x2a6444, 1700}, {Broadleaf, 0x5a9440, 240}}, .woodland = 0.6f,
          .town = {Village, {0xe8e2d4, 0xb9a795}, 0x565e6e}, .landmarks = {Castle, WindFarm},
          .light = {235, 42, 0x8f8a7a, 0x9aa0a8, 0xc9dbe0, 0.00032f}, .accent = 0xd8382f},
         // Yunhai: paddies and blossom under limestone peaks.
@@ -65,7 +65,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
         {.ground = {0x5ea44e, 0x7cb858, 0x90c86c, 0xd0c6ac, 0x858a8e},
          .land = {Peaks, 80, 900, 360},
          .water = {.shallow = 0x62bcc8, .deep = 0x3a94b8, .shore = 0xbcc0a4, .river = true},
-         .trees = {{Conifer, 0x22583c, 1700}, {Conifer, 0x3c7844, 700}}, .woodland = 0.55f,
+         .trees = {{Conifer, 0x22583c, 1350}, {Conifer, 0x3c7844, 560}}, .woodland = 0.55f,
          .town = {Village, {0xf4eee0, 0xd8b888}, 0xa8402c}, .landmarks = {Castle, BellTower},
          .light = {135, 44, 0x8e8a7c, 0x989ea8, 0xc6dcf0, 0.00021f}, .accent = 0xd8382f},
         // Red Mesa: cactus and sandstone.
@@ -93,7 +93,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
         {.ground = {0xdde6f0, 0xf2f6fa, 0xb9c4cc, 0xa0a8b0, 0x8c96a4},
          .land = {Peaks, 50, 600, 200},
          .water = {.shallow = 0xb4dcec, .deep = 0x84bcdc, .shore = 0xffffff, .river = true},
-         .trees = {{SnowyConifer, 0x2c5a50, 1700}, {Cypress, 0xc0a070, 400}}, .woodland = 0.5f,
+         .trees = {{SnowyConifer, 0x2c5a50, 1350}, {Cypress, 0xc0a070, 320}}, .woodland = 0.5f,
          .town = {Village, {0x8c5c3c, 0x4c84a4, 0xc8a050}, 0xf4f8fc}, .landmarks = {DomedChurch, WaterTower},
          .light = {125, 26, 0xa08c74, 0x9ca6bc, 0xe0e6f2, 0.0003f}, .accent = 0xd02c34},
         // Lantern Quay: towers and a waterfront at night.
@@ -114,7 +114,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
         {.ground = {0x6ca458, 0x8cb868, 0x9cc878, 0xd4ccb4, 0x707c84},
          .land = {Peaks, 100, 950, 430},
          .water = {.shallow = 0x78bcd4, .deep = 0x4c90c0, .shore = 0xc4c4b0, .infieldLake = true},
-         .trees = {{Conifer, 0x2c6448, 1300}, {Broadleaf, 0xf6bcd0, 560}, {Broadleaf, 0xfce4ea, 160}}, .woodland = 0.55f,
+         .trees = {{Conifer, 0x2c6448, 1050}, {Broadleaf, 0xf6bcd0, 450}, {Broadleaf, 0xfce4ea, 130}}, .woodland = 0.55f,
          .town = {Village, {0xf0eadc, 0x8c6848}, 0x3c4858}, .landmarks = {Pagoda, BigWheel},
          .light = {115, 33, 0xa09484, 0x9c9cac, 0xe6dfea, 0.0003f}, .accent = 0xd83030},
         // Marsa Noor: dunes at sunset.
