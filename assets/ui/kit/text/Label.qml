@@ -2,8 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Undercut
 
-// One line of text, which shrinks a little when it lacks room, but never below the caption size it could still be
-// read at; past that it is cut short.
+// One line of text, which shrinks a little when it lacks room.
 Text {
     property string textKey
     property bool styled // Set by the behaviour for a text with markup.
@@ -17,7 +16,7 @@ Text {
     linkColor: Theme.link
     font.pixelSize: Theme.textSize
     fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: Math.min(font.pixelSize, Math.max(Theme.captionSize, font.pixelSize * 0.6))
+    minimumPixelSize: Math.max(9, font.pixelSize * 0.6)
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
     textFormat: styled ? Text.StyledText : Text.PlainText
