@@ -1,11 +1,20 @@
 #include "text/TimeFormatting.h"
 
+#include <unicode/dtptngen.h>
+#include <unicode/gregocal.h>
+#include <unicode/smpdtfmt.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <stdexcept>
 
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/MathUtility.h"
+#include "text/Language.h"
 #include "text/Localisation.h"
 #include "text/NumberFormatting.h"
 #include "text/TextValues.h"
@@ -20,6 +29,29 @@ constexpr int kTeamsInASeries = 10;
 constexpr const char* kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 constexpr const char* kWeekdayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+
+// ICU skeletons: the fields wanted, which the locale's own pattern then orders and inflects.
+constexpr std::array<const char*, 4> kDateSkeletons = {"dMMMM", "dMMMMy", "EEEEdMMMMy", "EEEEdMMMy"};
+
+void ThrowOnFailure(UErrorCode status) {
+    if (U_FAILURE(status)) throw std::runtime_error(std::string("Date format: ") + u_errorName(status));
+}
+
+std::unique_ptr<icu::SimpleDateFormat> MakeDateFormat(Language language, DateStyle style) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale(GetLocaleId(language));
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(locale, status));
+    ThrowOnFailure(status);
+    const icu::UnicodeString pattern =
+        generator->getBestPattern(icu::UnicodeString(At(kDateSkeletons, static_cast<int>(style))), status);
+    ThrowOnFailure(status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+    ThrowOnFailure(status);
+    // Game dates carry no zone: write them as they are.
+    format->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    return format;
+}
 
 int RoundHalfToEven(double value) {
     return Math::ToInt(std::nearbyint(value));
@@ -137,6 +169,24 @@ std::string GetPositionText(int n) {
 int GetAgeInYears(DateTime birth, DateTime today) {
     const bool beforeBirthday = std::pair(today.Month(), today.Day()) < std::pair(birth.Month(), birth.Day());
     return today.Year() - birth.Year() - (beforeBirthday ? 1 : 0);
+}
+
+std::string FormatDate(DateTime date, DateStyle style) {
+    thread_local std::map<std::pair<Language, DateStyle>, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    std::unique_ptr<icu::SimpleDateFormat>& format = formats[{Localisation::GetLanguage(), style}];
+    if (!format) format = MakeDateFormat(Localisation::GetLanguage(), style);
+
+    UErrorCode status = U_ZERO_ERROR;
+    icu::GregorianCalendar calendar(*icu::TimeZone::getGMT(), status);
+    ThrowOnFailure(status);
+    calendar.clear();
+    calendar.set(date.Year(), date.Month() - 1, date.Day(), date.TimeOfDay().Hours(), date.TimeOfDay().Minutes());
+    const UDate instant = calendar.getTime(status);
+    ThrowOnFailure(status);
+    icu::UnicodeString formatted;
+    format->format(instant, formatted);
+    std::string text;
+    return formatted.toUTF8String(text);
 }
 
 std::string FormatDateTime(DateTime date) {

@@ -42,7 +42,17 @@ std::string GetPositionText(int n);
 // Dates.
 
 int GetAgeInYears(DateTime birth, DateTime today);
-/// 05 Mar 2017, 14:30
+
+/// Which parts of a date to write. The language shown decides their order, words and grammatical case, so that
+/// "7 April" reads "7 апреля" and not "7 апрель".
+enum class DateStyle {
+    DayMonth = 0,              // April 7
+    DayMonthYear = 1,          // April 7, 2017 in English; 7. April 2017 in German
+    WeekdayDayMonthYear = 2,   // Friday, April 7, 2017
+    WeekdayDayShortMonth = 3,  // Friday, Apr 7, 2017
+};
+std::string FormatDate(DateTime date, DateStyle style);
+/// 07 Apr 2017, 14:30
 std::string FormatDateTime(DateTime date);
 /// The month's full name; an index counts from 0 for January.
 std::string GetMonthKey(DateTime date);

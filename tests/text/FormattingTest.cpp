@@ -103,6 +103,25 @@ TEST_F(FormattingTest, WordsSpansOrdinalsAndDates) {
     EXPECT_EQ(GetAgeInYears({1990, 3, 6}, {2017, 3, 6}), 27);
 }
 
+TEST_F(FormattingTest, WritesDatesInTheGrammarOfTheLanguage) {
+    const DateTime day(2017, 4, 7);
+    const struct {
+        Language language;
+        DateStyle style;
+        std::string_view expected;
+    } cases[] = {
+        {Language::English, DateStyle::DayMonth, "April 7"},
+        {Language::English, DateStyle::WeekdayDayMonthYear, "Friday, April 7, 2017"},
+        {Language::Russian, DateStyle::DayMonth, "7 апреля"},
+        {Language::Russian, DateStyle::DayMonthYear, "7 апреля 2017\u202fг."},  // A narrow no-break space.
+        {Language::German, DateStyle::DayMonth, "7. April"},
+    };
+    for (const auto& each : cases) {
+        Localisation::SetLanguage(each.language);
+        EXPECT_EQ(FormatDate(day, each.style), each.expected) << static_cast<int>(each.style);
+    }
+}
+
 TEST_F(FormattingTest, ScaleColourStaysOnTheScale) {
     const Color red = RgbColour(242, 39, 55);
     const Color green = RgbColour(28, 172, 97);

@@ -3,6 +3,7 @@
 #include "client/ui/UiPalette.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
+#include "model/database/CountryTable.h"
 #include "model/game/GameClock.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
@@ -145,6 +146,21 @@ TEST_F(SetupScreensTest, ThePickedDayIsKeptWithinItsMonth) {
     game.Click("confirmButton");
     ASSERT_TRUE(picked);
     EXPECT_EQ(*picked, DateTime(2001, 2, 28));
+}
+
+TEST_F(SetupScreensTest, TheCountryWheelFollowsTheAlphabetOfTheLanguageShown) {
+    const auto place = [](std::string_view isoCode) {
+        const std::span<const Country* const> countries = GetCountriesByName();
+        return std::find_if(countries.begin(), countries.end(),
+                            [&](const Country* country) { return country->isoCode == isoCode; }) -
+               countries.begin();
+    };
+    EXPECT_LT(place("UG"), place("UA"));  // Uganda, Ukraine, United Kingdom.
+    EXPECT_LT(place("UA"), place("GB"));
+    Localisation::SetLanguage(Language::German);
+    EXPECT_LT(place("NO"), place("AT"));  // Norwegen, Österreich, Polen: the umlaut sorts with its vowel.
+    EXPECT_LT(place("AT"), place("PL"));
+    Localisation::SetLanguage(Language::English);
 }
 
 }  // namespace undercut

@@ -28,7 +28,7 @@ Item {
         id: label
         anchors { fill: parent; leftMargin: Theme.smallGap + root.iconRoom; rightMargin: Theme.smallGap }
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap  // A word too long for the face breaks rather than shrinks out of sight.
         fontSizeMode: Text.Fit
         color: root.color
     }

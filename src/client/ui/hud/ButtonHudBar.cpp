@@ -49,11 +49,7 @@ void ButtonHudBar::RefreshDate() {
     dateText->SetActive(isShown);
     if (!isShown || std::exchange(shownDate, Game::Current().clock->GetDate()) == Game::Current().clock->GetDate())
         return;
-    TextArgs::text2 = Localisation::GetText(GameUtility::GetWeekdayKey(shownDate));
-    TextArgs::text3 = Localisation::GetText(GameUtility::GetDateMonthKey(shownDate));
-    TextArgs::number = shownDate.Day();
-    TextArgs::number2 = shownDate.Year();
-    dateText->SetText(Localisation::GetText("Date.Long"));
+    dateText->SetText(GameUtility::FormatDate(shownDate, GameUtility::DateStyle::WeekdayDayShortMonth));
 }
 
 void ButtonHudBar::SetTitle(std::string_view key) {

@@ -40,9 +40,7 @@ void LastRaceSummaryPanel::Show(const RaceWeekend& event, int eventIndex, int cu
     SetProperty("isCurrent", eventIndex == currentIndex);
     SetRoundText(roundText, eventIndex, Game::PlayerChampionship().GetEventCount());
     const DateTime raceDay = event.GetSession(SessionType::Race).date;
-    TextArgs::number = raceDay.Day();
-    TextArgs::text2 = Localisation::GetText(GameUtility::GetMonthKey(raceDay));
-    LocalisedText::SetText("SeasonCalendar.Date", dateText);
+    dateText->SetText(GameUtility::FormatDate(raceDay, GameUtility::DateStyle::DayMonth));
     heading->SetCircuit(*event.circuit);
     venueImage->SetCircuit(*event.circuit);
     circuitImage->SetCircuit(*event.circuit);

@@ -51,9 +51,10 @@ void PersonNamePanel::SetData(Trackable* subject) {
     handleInput->SetTextWithoutNotify(GetBareHandle(person));
     handleRow->SetActive(!GetData<PlayerProfile>());
 
-    const auto countries = GameDatabase::Get().countryTable.countries;
+    const std::span<const Country* const> countries = GetCountriesByName();
     countryWheel->SetItemCount(Count(countries));
-    countryWheel->ScrollToIndex(static_cast<int>(&person.nationality.GetCountry() - countries.data()));
+    countryWheel->ScrollToIndex(static_cast<int>(
+        std::find(countries.begin(), countries.end(), &person.nationality.GetCountry()) - countries.begin()));
     RefreshSummary();
 }
 
@@ -66,7 +67,7 @@ void PersonNamePanel::Apply() {
     const std::string handle = Strings::Replace(Strings::Trim(handleInput->GetText()), " ", "_");
     if (handleRow->IsActiveSelf() && !handle.empty()) person.SetKeyText(handle, true);
     person.birthDate = birthDate;
-    person.nationality.Set(At(GameDatabase::Get().countryTable.countries, countryWheel->GetSelectedIndex()));
+    person.nationality.Set(*At(GetCountriesByName(), countryWheel->GetSelectedIndex()));
 }
 
 void PersonNamePanel::SetBirthDate(DateTime date) {
@@ -93,12 +94,9 @@ void PersonNamePanel::RefreshSummary() {
     GameUtility::SetNumberText(ageText, age);
     fullNameText->SetLiteralText(Strings::Trim(firstNameInput->GetText() + " " + lastNameInput->GetText()));
 
-    TextArgs::number = birthDate.Day();
-    TextArgs::number2 = birthDate.Year();
-    TextArgs::text2 = Localisation::GetText(GameUtility::GetMonthKey(birthDate));
-    LocalisedText::SetText("PersonEditor.Date", birthDateText);
+    birthDateText->SetText(GameUtility::FormatDate(birthDate, GameUtility::DateStyle::DayMonthYear));
 
-    const Country& country = At(GameDatabase::Get().countryTable.countries, countryWheel->GetSelectedIndex());
+    const Country& country = *At(GetCountriesByName(), countryWheel->GetSelectedIndex());
     TextArgs::text2 = Localisation::GetText(country.nameKey);
     TextArgs::number = age;
     LocalisedText::SetText("PersonEditor.Summary", summaryText);

@@ -1,8 +1,11 @@
 #include "client/screens/management/editors/Pickers.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "model/database/GameDatabase.h"
+#include "text/TextUtility.h"
 
 namespace undercut {
 
@@ -10,9 +13,31 @@ REGISTER_BEHAVIOUR(CountryPickerItem);
 REGISTER_BEHAVIOUR(DatePickerPanel);
 REGISTER_BEHAVIOUR(ColourChoicePopup);
 
+std::span<const Country* const> GetCountriesByName() {
+    // Sorted once a language: the wheel asks for a row at every step of a scroll.
+    static std::vector<const Country*> sorted;
+    static std::optional<Language> sortedFor;
+    if (sortedFor == Localisation::GetLanguage()) return sorted;
+
+    struct Named {
+        const Country* country;
+        std::string name;
+    };
+    std::vector<Named> named;
+    for (const Country& country : GameDatabase::Get().countryTable.countries)
+        named.push_back({&country, Localisation::GetText(country.nameKey)});
+    std::stable_sort(named.begin(), named.end(),
+                     [](const Named& a, const Named& b) { return GameUtility::CompareText(a.name, b.name) < 0; });
+    sorted.clear();
+    for (const Named& entry : named) sorted.push_back(entry.country);
+    sortedFor = Localisation::GetLanguage();
+    return sorted;
+}
+
 void CountryPickerItem::SetEntryIndex(PickerWheel&, int index) {
-    if (const Country* country = GameDatabase::Get().countryTable.GetByIndex(index))
-        LocalisedText::SetText(country->nameKey, GetComponent<Label>());
+    const std::span<const Country* const> countries = GetCountriesByName();
+    if (index >= 0 && index < Count(countries))
+        LocalisedText::SetText(countries[index]->nameKey, GetComponent<Label>());
 }
 
 void DatePickerPanel::Wire(Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 
 #include "base/Color.h"
 #include "base/DateTime.h"
@@ -10,8 +11,12 @@
 namespace undercut {
 
 class UiItemList;
+struct Country;
 
-/// Writes a wheel's rows from the country table.
+/// The countries in the order of their names in the language shown, which is the order of the country wheel.
+std::span<const Country* const> GetCountriesByName();
+
+/// Writes a wheel's rows from the country table, in the order of `GetCountriesByName`.
 class CountryPickerItem : public UiSelectionBehaviour {
 public:
     void SetEntryIndex(PickerWheel& wheel, int index) override;

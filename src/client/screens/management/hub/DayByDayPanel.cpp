@@ -48,11 +48,7 @@ void DateCard::Wire(Fields& fields) {
 }
 
 std::string DateCard::FormatDate(DateTime date) {
-    TextArgs::text2 = Localisation::GetText(GameUtility::GetWeekdayKey(date));
-    TextArgs::text3 = Localisation::GetText(GameUtility::GetMonthKey(date));
-    TextArgs::number = date.Day();
-    TextArgs::number2 = date.Year();
-    return Localisation::GetText("Date.Long");
+    return GameUtility::FormatDate(date, GameUtility::DateStyle::WeekdayDayMonthYear);
 }
 
 void DateCard::Hide() {

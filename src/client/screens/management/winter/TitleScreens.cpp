@@ -27,12 +27,12 @@ void TitleScreen::Wire(Fields& fields) {
     WIRE(fields, portrait, winnerText, teamNameText, yearText, teamTint, teamTexture, championshipIcon, trophyView);
 }
 
-void TitleScreen::Present(Person& winner, Team& team) {
+void TitleScreen::Present(Person& face, Team& team, std::string_view headline, std::string_view byline) {
     SetHudExtrasVisible(false);
     SetBottomBarMode(BottomBarMode::Ceremony);
-    portrait->SetPerson(winner);
-    winnerText->SetLiteralText(winner.name);
-    teamNameText->SetLiteralText(team.name);
+    portrait->SetPerson(face);
+    winnerText->SetLiteralText(headline);
+    teamNameText->SetLiteralText(byline);
     yearText->SetText(
         fmt::format("{}  ·  {}", team.championship->GetLocalisedName(), Game::Current().clock->GetYear()));
     teamTint->SetColour(team.colours[TeamColourSlot::Interface]);
@@ -45,7 +45,8 @@ void TitleScreen::Present(Person& winner, Team& team) {
 void ChampionDriverScreen::Show() {
     ScreenBase::Show();
     Driver& champion = Required(Game::PlayerChampionship().standings.GetDriverEntry(0).driver);
-    Present(champion, Required(champion.GetTeam()));
+    Team& team = Required(champion.GetTeam());
+    Present(champion, team, champion.name, team.name);
 }
 
 bool ChampionDriverScreen::ReturnFalseHook() {
@@ -56,7 +57,8 @@ bool ChampionDriverScreen::ReturnFalseHook() {
 
 void TeamIntroScreen::Show() {
     ScreenBase::Show();
-    Present(*Game::Current().player, Game::PlayerTeam());
+    // The title is the team's: its name leads, and the principal's face and name stand beside it.
+    Present(*Game::Current().player, Game::PlayerTeam(), Game::PlayerTeam().name, Game::Current().player->name);
 }
 
 }  // namespace undercut

@@ -17,7 +17,7 @@ public:
     void Wire(Fields& fields) override;
 
 protected:
-    void Present(Person& winner, Team& team);
+    void Present(Person& face, Team& team, std::string_view headline, std::string_view byline);
 
 private:
     Ref<PortraitHolder> portrait;
