@@ -85,6 +85,38 @@ TEST_F(WeekTest, TheCalendarShowsTheSameMonthOfAnotherYearAfresh) {
     EXPECT_EQ(showFirstCell(), "26");
 }
 
+TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
+    // Seven steps of six frames, then 36 frames on the last day; a step that turns the page keeps the plain beat.
+    struct Case {
+        DateTime start;
+        int frames;
+        bool showsCard;
+    };
+    const Case cases[] = {
+        {DateTime(2017, 3, 5), 7 * 6 + 36, true},
+        {DateTime(2017, 3, 25), 7 * 6 + 6, true},    // The last step is 1 April.
+        {DateTime(2017, 4, 26), 7 * 6 + 36, false},  // The card's step is 1 May.
+    };
+    auto& calendar = PopupLayer::GetPopup<DayByDayPanel>();
+    const GameObject& card = *calendar.GetGameObject().FindChild("dateCard");
+    for (const Case& test : cases) {
+        Game::Current().clock->AdvanceDays((test.start - today().Date()).Days(), true);
+        bool done = false;
+        bool cardShown = false;
+        calendar.Show(7, [&] { done = true; });
+        int frames = 0;
+        while (!done && frames < 200) {
+            game.Step();
+            ++frames;
+            cardShown = cardShown || card.IsActiveSelf();
+        }
+        EXPECT_EQ(frames, test.frames) << test.start.Day();
+        EXPECT_EQ(cardShown, test.showsCard) << test.start.Day();
+        EXPECT_EQ(today().Date(), test.start.AddDays(7)) << test.start.Day();
+        game.Settle();
+    }
+}
+
 TEST_F(WeekTest, APauseLeftOnTheRaceViewEndsWithTheWeekend) {
     Game::Current().clock->Pause(PauseReason::Player);
     EnterSummary();
