@@ -14,6 +14,7 @@
 #include "client/widgets/gauges/RatingGauge.h"
 #include "client/widgets/images/CategoryIcon.h"
 #include "client/widgets/images/SpriteImages.h"
+#include "client/widgets/people/ValueStepper.h"
 #include "engine/scene/Scenes.h"
 #include "model/car/IntArray3.h"
 #include "model/race/costs/CarInstructions.h"
@@ -125,6 +126,35 @@ TEST_F(WidgetTest, ASelectorStopsOrWrapsAtItsEndsAndReportsOncePerStep) {
     EXPECT_EQ(Widget<OptionSelector>("selector").GetSelectedItem<float>(), 0.2f);
     EXPECT_EQ(Widget<OptionSelector>("wrapping").GetIndex(), 2);
     EXPECT_THROW(Widget<OptionSelector>("selector").GetSelectedItem<int>(), NullReference);
+}
+
+TEST_F(WidgetTest, AStepperCountsItsPlusStepsSinceItWasBoundAndTakesTheColourOfItsValue) {
+    auto& stepper = Widget<ValueStepper>("stepper");
+    const GameObject& root = stepper.GetGameObject();
+    const auto& stepCount = Required(Required(root.FindChild("stepCountText")).GetComponent<Label>());
+    const auto& valueText = Required(Required(root.FindChild("valueText")).GetComponent<Label>());
+    const auto press = [&](std::string_view button) { return ui.Press(Required(root.FindChild(button))); };
+    BoundedStat stat;
+    stat.Set(10, 20);
+    stepper.BindStat(stat);
+    stepper.SetAlternateState(true);
+    ui.Step();
+    EXPECT_FALSE(stepCount.GetGameObject().IsActiveInHierarchy());
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(press("plusButton"));
+    ASSERT_TRUE(press("minusButton"));
+    EXPECT_EQ(stat.GetRoundedValue(), 12);
+    EXPECT_EQ(stepCount.GetText(), "+3") << "a minus step leaves the count";
+    EXPECT_TRUE(stepCount.GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(valueText.GetColour(), GameUtility::GetScaleColour(stat.GetNormalised(), 1));
+    EXPECT_EQ(Required(root.FindChild("tintedGraphic")).GetComponent<Graphic>()->GetColour(),
+              GameUtility::GetScaleColour(stat.GetNormalised(), 1).WithAlpha(0.8f));
+
+    stepper.BindStat(stat);
+    EXPECT_FALSE(stepCount.GetGameObject().IsActiveInHierarchy()) << "binding starts the count afresh";
+    EXPECT_FALSE(root.FindChild("editControls")->IsActiveInHierarchy()) << "and leaves the alternate state";
+    stepper.SetAlternateState(true);
+    ASSERT_TRUE(press("plusButton"));
+    EXPECT_EQ(stepCount.GetText(), "+1");
 }
 
 TEST_F(WidgetTest, ASortHeadingReversesOnEveryPressHoweverOftenItWasSetUp) {

@@ -26,6 +26,7 @@ ScreenFrame {
             }
             OptionSelector { id: selector }
             OptionSelector { id: wrapping; wrap: true }
+            ValueStepper { id: stepper; editable: true; showsMinus: true; tinted: true }
             Spacer {}
         }
         CardColumn {
