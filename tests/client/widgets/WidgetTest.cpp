@@ -6,6 +6,7 @@
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/lists/ScrollingItemList.h"
+#include "client/widgets/cars/CarPartSlotView.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/controls/TogglePair.h"
 #include "client/widgets/gauges/AnimatedFillGauge.h"
@@ -155,6 +156,33 @@ TEST_F(WidgetTest, AStepperCountsItsPlusStepsSinceItWasBoundAndTakesTheColourOfI
     stepper.SetAlternateState(true);
     ASSERT_TRUE(press("plusButton"));
     EXPECT_EQ(stepCount.GetText(), "+1");
+}
+
+TEST_F(WidgetTest, APartSlotRisesAndFallsOnlyWhenItsNumberMoves) {
+    auto& slot = Widget<CarPartSlotView>("partSlot");
+    const GameObject& root = slot.GetGameObject();
+    const auto stateOf = [&](std::string_view number) {
+        return Required(Required(root.FindChild(number)).GetComponent<Animator>()).GetState();
+    };
+    const auto settle = [&] { ui.StepSeconds(0.5f); };
+    slot.SetLevel(4);
+    slot.SetCondition(95);
+
+    slot.AddCondition(10);
+    EXPECT_EQ(slot.GetCondition(), 100);
+    EXPECT_EQ(TextIn(*root.FindChild("conditionText")), "100%");
+    EXPECT_EQ(stateOf("conditionText"), "Rise");
+    settle();
+    slot.AddCondition(10);
+    EXPECT_EQ(stateOf("conditionText"), "Idle") << "at the top already";
+    slot.AddCondition(-30);
+    EXPECT_EQ(stateOf("conditionText"), "Fall");
+
+    slot.AddLevel(0);
+    EXPECT_EQ(stateOf("levelText"), "Idle");
+    slot.AddLevel(-6);
+    EXPECT_EQ(slot.GetLevel(), -2) << "a level has no bound here";
+    EXPECT_EQ(stateOf("levelText"), "Fall");
 }
 
 TEST_F(WidgetTest, ASortHeadingReversesOnEveryPressHoweverOftenItWasSetUp) {

@@ -27,6 +27,7 @@ ScreenFrame {
             OptionSelector { id: selector }
             OptionSelector { id: wrapping; wrap: true }
             ValueStepper { id: stepper; editable: true; showsMinus: true; tinted: true }
+            CarPartSlotView { id: partSlot }
             Spacer {}
         }
         CardColumn {
