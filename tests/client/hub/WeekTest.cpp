@@ -3,7 +3,9 @@
 #include "client/hub/HubTest.h"
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/screens/management/hub/HubCards.h"
+#include "client/ui/components/DebugButtonPanel.h"
 #include "client/widgets/gauges/RatingGauge.h"
+#include "engine/scene/World.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/player/PlayerProfile.h"
@@ -114,6 +116,16 @@ TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
         EXPECT_EQ(cardShown, test.showsCard) << test.start.Day();
         EXPECT_EQ(today().Date(), test.start.AddDays(7)) << test.start.Day();
         game.Settle();
+    }
+}
+
+TEST_F(WeekTest, TheGameMenuShowsAndHidesTheDeveloperPanel) {
+    const GameObject& sheet = *World::FindOfType<DebugButtonPanel>()->GetGameObject().FindChild("sheet");
+    for (const bool shown : {true, false}) {
+        game.Click("menuButton");
+        game.Click("debugButton");
+        EXPECT_EQ(sheet.IsActiveSelf(), shown);
+        EXPECT_FALSE(game.Shows("Resume")) << "the menu closes";
     }
 }
 
