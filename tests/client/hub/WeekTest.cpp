@@ -9,6 +9,9 @@
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/player/PlayerProfile.h"
+#include "model/people/sponsors/Sponsor.h"
+#include "model/people/sponsors/SponsorDeal.h"
+#include "model/people/sponsors/SponsorManager.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/save/SaveSystem.h"
 #include "model/season/calendar/RaceWeekend.h"
@@ -72,6 +75,22 @@ TEST_F(WeekTest, ContinueWalksWeekByWeekToTheRaceDay) {
     EXPECT_EQ(today().Date(), Game::PlayerChampionship().GetCurrentEvent().date.Date());
     game.SaveAndReload();
     EXPECT_EQ(game.GetScreenName(), Screens::kRaceWeekendPreview);
+}
+
+TEST_F(WeekTest, ADealThatHasRunOutEndsBeforeTheNextRaceWeekend) {
+    for (int week = 0; week < 6 && !Game::Current().player->isRaceWeek; ++week) {
+        game.Continue();
+        game.AnswerPopups();
+    }
+    ASSERT_TRUE(Game::Current().player->isRaceWeek);
+    SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    const auto deal = sponsors.GetSlot(3);
+    ASSERT_TRUE(deal);
+    deal->racesRun = deal->sponsor->GetDefinition().dealLength;
+
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    EXPECT_FALSE(sponsors.GetSlot(3));
+    EXPECT_EQ(deal->GetState(), SponsorDeal::State::CoolingDown);
 }
 
 TEST_F(WeekTest, TheCalendarShowsTheSameMonthOfAnotherYearAfresh) {
