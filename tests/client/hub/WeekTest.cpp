@@ -3,6 +3,7 @@
 #include "client/hub/HubTest.h"
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/screens/management/hub/HubCards.h"
+#include "client/screens/management/records/PlayerStatsScreen.h"
 #include "client/ui/components/DebugButtonPanel.h"
 #include "client/widgets/gauges/RatingGauge.h"
 #include "engine/scene/World.h"
@@ -146,6 +147,32 @@ TEST_F(WeekTest, TheGameMenuShowsAndHidesTheDeveloperPanel) {
         EXPECT_EQ(sheet.IsActiveSelf(), shown);
         EXPECT_FALSE(game.Shows("Resume")) << "the menu closes";
     }
+}
+
+TEST_F(WeekTest, ThePrincipalsPlayTimeKeepsCountWhileShown) {
+    GameClock& clock = *Game::Current().clock;
+    auto now = std::chrono::steady_clock::now();
+    clock.realTime = [&now] { return now; };
+    clock.UpdatePlayTime(false);
+    const auto playTimeText = [] {
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        return Required(Required(screen.FindChild("playTimeText")).GetComponent<Label>()).GetText();
+    };
+
+    game.Open(Screens::kPlayerStats);
+    const std::string before = playTimeText();
+    now += std::chrono::minutes(3);
+    game.Step();
+    EXPECT_NE(playTimeText(), before) << "the screen counts on without being shown again";
+    game.Back();
+    clock.realTime = std::chrono::steady_clock::now;
+}
+
+TEST(PlayTimeTest, TheKindOfPlayerFollowsTheHoursPlayed) {
+    const std::pair<double, int> cases[] = {{0, 0},  {1.9, 0}, {2, 1},    {4.9, 1}, {5, 3},
+                                            {10, 4}, {30, 5},  {99.9, 5}, {100, 1}, {150, 1}};
+    for (const auto& [hours, category] : cases)
+        EXPECT_EQ(PlayerStatsScreen::GetPlayTimeCategory(hours), category) << hours;
 }
 
 TEST_F(WeekTest, APauseLeftOnTheRaceViewEndsWithTheWeekend) {
