@@ -8,6 +8,7 @@
 #include "client/widgets/gauges/RatingGauge.h"
 #include "engine/scene/World.h"
 #include "model/car/upgrades/UpgradeManager.h"
+#include "model/game/GameCounters.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/sponsors/Sponsor.h"
@@ -173,6 +174,16 @@ TEST(PlayTimeTest, TheKindOfPlayerFollowsTheHoursPlayed) {
                                             {10, 4}, {30, 5},  {99.9, 5}, {100, 1}, {150, 1}};
     for (const auto& [hours, category] : cases)
         EXPECT_EQ(PlayerStatsScreen::GetPlayTimeCategory(hours), category) << hours;
+}
+
+TEST_F(WeekTest, ATabBadgeKeepsCountingWhileTheGameIsPaused) {
+    Game::Current().clock->Pause(PauseReason::Player);
+    Game::Current().counters->Set(GameCounter::UnreadFeedItems, 37);
+    game.StepSeconds(1.1f);
+    EXPECT_TRUE(game.Shows("37"));
+    Game::Current().counters->Set(GameCounter::UnreadFeedItems, 0);
+    game.StepSeconds(1.1f);
+    EXPECT_FALSE(game.Shows("37"));
 }
 
 TEST_F(WeekTest, APauseLeftOnTheRaceViewEndsWithTheWeekend) {
