@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Strings.h"
+#include "base/Time.h"
 #include "engine/Ui.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Input.h"
@@ -110,6 +111,21 @@ TEST_F(WorldTest, CoroutinesRunToEachWaitAndDieWithTheirObject) {
     EXPECT_EQ(TraceOfFrames(5), "outer inner waited ");
     root.SetActive(true);
     EXPECT_EQ(TraceOfFrames(5), "");
+}
+
+TEST_F(WorldTest, AWaitOfWholeFramesEndsOnItsLastFrame) {
+    auto& host = root.AddComponent<Behaviour>();
+    const auto waitThenNote = [](float seconds, bool real) -> Coroutine {
+        co_await (real ? WaitRealSeconds(seconds) : WaitSeconds(seconds));
+        trace += "done ";
+    };
+    for (const bool real : {false, true}) {
+        for (const float seconds : {0.2f, 6 * Time::FrameSeconds}) {
+            host.StartCoroutine(waitThenNote(seconds, real));
+            EXPECT_EQ(TraceOfFrames(5), "") << seconds;
+            EXPECT_EQ(TraceOfFrames(1), "done ") << seconds;
+        }
+    }
 }
 
 TEST_F(WorldTest, ReparentingKeepsThePlacementAskedForAndRefusesACycle) {

@@ -79,4 +79,11 @@ PopupFrame {
             Marker { level: 13; icon: "flag" }
         }
     }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: startLabel.implicitHeight
+
+        Label { id: startLabel; anchors.left: parent.left; color: Theme.quietText; font.pixelSize: Theme.captionSize }
+        Label { id: endLabel; anchors.right: parent.right; color: Theme.quietText; font.pixelSize: Theme.captionSize }
+    }
 }

@@ -5,16 +5,24 @@
 
 namespace undercut {
 
+namespace {
+
+// A wait of a whole number of frames must end on its last frame, although a float sum of frame times can come out a
+// hair short of it (six frames of 1/30 s leave 0.2 s minus a rounding error).
+constexpr float kWaitToleranceSeconds = 1e-5f;
+
+}  // namespace
+
 Wait NextFrame() {
     return Wait([] { return true; });
 }
 
 Wait WaitSeconds(float seconds) {
-    return Wait([left = seconds]() mutable { return (left -= Time::DeltaTime()) <= 0; });
+    return Wait([left = seconds]() mutable { return (left -= Time::DeltaTime()) <= kWaitToleranceSeconds; });
 }
 
 Wait WaitRealSeconds(float seconds) {
-    return Wait([left = seconds]() mutable { return (left -= Time::UnscaledDeltaTime()) <= 0; });
+    return Wait([left = seconds]() mutable { return (left -= Time::UnscaledDeltaTime()) <= kWaitToleranceSeconds; });
 }
 
 Wait WaitUntil(std::function<bool()> condition) {

@@ -18,6 +18,10 @@ void EndQuietWeek() {
     Game::Current().player->UpdateRaceWeekFlag();
 }
 
+void ReachRaceDay() {
+    Game::PlayerTeam().sponsors->EndExpiredDeals();
+}
+
 void EndRaceWeek(std::function<void()> onMidSeasonRead) {
     Game& game = Game::Current();
     game.upgrades->AdvanceWeek();

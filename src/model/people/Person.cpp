@@ -101,9 +101,16 @@ int Person::CompareTo(const Person& other) const {
 
 int Person::CompareByTeamThenName(const Person& a, const Person& b) {
     if (a.IsUnattached() != b.IsUnattached()) return a.IsUnattached() ? 1 : -1;
-    if (a.IsUnattached() || a.GetTeam() == b.GetTeam()) return a.CompareTo(b);
-    const int byTeam = GameUtility::CompareText(a.GetTeam()->GetDisplayName(), b.GetTeam()->GetDisplayName());
-    return byTeam != 0 ? byTeam : a.CompareTo(b);
+    const Team* aTeam = a.GetTeam();
+    const Team* bTeam = b.GetTeam();
+    if (a.IsUnattached() && aTeam && bTeam && aTeam != bTeam) return GameUtility::CompareText(aTeam->name, bTeam->name);
+    return a.CompareTo(b);
+}
+
+int Person::CompareByKind(const Person& a, const Person& b) {
+    if (dynamic_cast<const StaffMember*>(&a) && dynamic_cast<const StaffMember*>(&b)) return 1;
+    if (a.IsUnattached()) return 0;
+    return b.IsUnattached() ? 1 : 0;
 }
 
 int Person::CompareByChampionshipTier(const Person& a, const Person& b) {

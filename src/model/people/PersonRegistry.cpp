@@ -1,9 +1,16 @@
 #include "model/people/PersonRegistry.h"
 
 #include "base/Archive.h"
+#include "base/ArchiveRegistry.h"
 #include "base/Lists.h"
 
 namespace undercut {
+
+std::string PersonRegistry::GetTypeName(const std::type_info& type) {
+    const auto& names = ArchiveRegistry::Get().namesByType;
+    const auto found = names.find(type);
+    return found == names.end() ? std::string() : found->second;
+}
 
 UNDERCUT_SAVED_TYPE(PersonRegistry);
 

@@ -2,7 +2,9 @@
 
 #include "model/people/Person.h"
 
+#include <string>
 #include <string_view>
+#include <typeinfo>
 
 namespace undercut {
 
@@ -10,9 +12,11 @@ namespace undercut {
 class PersonRegistry : public ModelObject {
 public:
     // Membership
+    /// A new person is named after its type until it is given a name of its own.
     template <class T>
     std::shared_ptr<T> Create() {
         auto person = std::make_shared<T>();
+        person->name = GetTypeName(typeid(T));
         person->Initialise();
         Register(person);
         return person;
@@ -38,6 +42,9 @@ public:
     void Serialise(Archive& archive) override;
 
 private:
+    /// As it is saved.
+    static std::string GetTypeName(const std::type_info& type);
+
     PersonList<Person> persons;
 };
 

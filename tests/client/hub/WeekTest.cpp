@@ -3,10 +3,17 @@
 #include "client/hub/HubTest.h"
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/screens/management/hub/HubCards.h"
+#include "client/screens/management/records/PlayerStatsScreen.h"
+#include "client/ui/components/DebugButtonPanel.h"
 #include "client/widgets/gauges/RatingGauge.h"
+#include "engine/scene/World.h"
 #include "model/car/upgrades/UpgradeManager.h"
+#include "model/game/GameCounters.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/player/PlayerProfile.h"
+#include "model/people/sponsors/Sponsor.h"
+#include "model/people/sponsors/SponsorDeal.h"
+#include "model/people/sponsors/SponsorManager.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/save/SaveSystem.h"
 #include "model/season/calendar/RaceWeekend.h"
@@ -72,6 +79,22 @@ TEST_F(WeekTest, ContinueWalksWeekByWeekToTheRaceDay) {
     EXPECT_EQ(game.GetScreenName(), Screens::kRaceWeekendPreview);
 }
 
+TEST_F(WeekTest, ADealThatHasRunOutEndsBeforeTheNextRaceWeekend) {
+    for (int week = 0; week < 6 && !Game::Current().player->isRaceWeek; ++week) {
+        game.Continue();
+        game.AnswerPopups();
+    }
+    ASSERT_TRUE(Game::Current().player->isRaceWeek);
+    SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    const auto deal = sponsors.GetSlot(3);
+    ASSERT_TRUE(deal);
+    deal->racesRun = deal->sponsor->GetDefinition().dealLength;
+
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    EXPECT_FALSE(sponsors.GetSlot(3));
+    EXPECT_EQ(deal->GetState(), SponsorDeal::State::CoolingDown);
+}
+
 TEST_F(WeekTest, TheCalendarShowsTheSameMonthOfAnotherYearAfresh) {
     auto& calendar = PopupLayer::GetPopup<DayByDayPanel>();
     const auto showFirstCell = [&] {
@@ -83,6 +106,84 @@ TEST_F(WeekTest, TheCalendarShowsTheSameMonthOfAnotherYearAfresh) {
     EXPECT_EQ(showFirstCell(), "27");  // The Monday before 1 March 2017.
     Game::Current().clock->AdvanceDays(365, true);
     EXPECT_EQ(showFirstCell(), "26");
+}
+
+TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
+    // Seven steps of six frames, then 36 frames on the last day; a step that turns the page keeps the plain beat.
+    struct Case {
+        DateTime start;
+        int frames;
+        bool showsCard;
+    };
+    const Case cases[] = {
+        {DateTime(2017, 3, 5), 7 * 6 + 36, true},
+        {DateTime(2017, 3, 25), 7 * 6 + 6, true},    // The last step is 1 April.
+        {DateTime(2017, 4, 26), 7 * 6 + 36, false},  // The card's step is 1 May.
+    };
+    auto& calendar = PopupLayer::GetPopup<DayByDayPanel>();
+    const GameObject& card = *calendar.GetGameObject().FindChild("dateCard");
+    for (const Case& test : cases) {
+        Game::Current().clock->AdvanceDays((test.start - today().Date()).Days(), true);
+        bool done = false;
+        bool cardShown = false;
+        calendar.Show(7, [&] { done = true; });
+        int frames = 0;
+        while (!done && frames < 200) {
+            game.Step();
+            ++frames;
+            cardShown = cardShown || card.IsActiveSelf();
+        }
+        EXPECT_EQ(frames, test.frames) << test.start.Day();
+        EXPECT_EQ(cardShown, test.showsCard) << test.start.Day();
+        EXPECT_EQ(today().Date(), test.start.AddDays(7)) << test.start.Day();
+        game.Settle();
+    }
+}
+
+TEST_F(WeekTest, TheGameMenuShowsAndHidesTheDeveloperPanel) {
+    const GameObject& sheet = *World::FindOfType<DebugButtonPanel>()->GetGameObject().FindChild("sheet");
+    for (const bool shown : {true, false}) {
+        game.Click("menuButton");
+        game.Click("debugButton");
+        EXPECT_EQ(sheet.IsActiveSelf(), shown);
+        EXPECT_FALSE(game.Shows("Resume")) << "the menu closes";
+    }
+}
+
+TEST_F(WeekTest, ThePrincipalsPlayTimeKeepsCountWhileShown) {
+    GameClock& clock = *Game::Current().clock;
+    auto now = std::chrono::steady_clock::now();
+    clock.realTime = [&now] { return now; };
+    clock.UpdatePlayTime(false);
+    const auto playTimeText = [] {
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        return Required(Required(screen.FindChild("playTimeText")).GetComponent<Label>()).GetText();
+    };
+
+    game.Open(Screens::kPlayerStats);
+    const std::string before = playTimeText();
+    now += std::chrono::minutes(3);
+    game.Step();
+    EXPECT_NE(playTimeText(), before) << "the screen counts on without being shown again";
+    game.Back();
+    clock.realTime = std::chrono::steady_clock::now;
+}
+
+TEST(PlayTimeTest, TheKindOfPlayerFollowsTheHoursPlayed) {
+    const std::pair<double, int> cases[] = {{0, 0},  {1.9, 0}, {2, 1},    {4.9, 1}, {5, 3},
+                                            {10, 4}, {30, 5},  {99.9, 5}, {100, 1}, {150, 1}};
+    for (const auto& [hours, category] : cases)
+        EXPECT_EQ(PlayerStatsScreen::GetPlayTimeCategory(hours), category) << hours;
+}
+
+TEST_F(WeekTest, ATabBadgeKeepsCountingWhileTheGameIsPaused) {
+    Game::Current().clock->Pause(PauseReason::Player);
+    Game::Current().counters->Set(GameCounter::UnreadFeedItems, 37);
+    game.StepSeconds(1.1f);
+    EXPECT_TRUE(game.Shows("37"));
+    Game::Current().counters->Set(GameCounter::UnreadFeedItems, 0);
+    game.StepSeconds(1.1f);
+    EXPECT_FALSE(game.Shows("37"));
 }
 
 TEST_F(WeekTest, APauseLeftOnTheRaceViewEndsWithTheWeekend) {

@@ -8,6 +8,7 @@
 #include "client/services/AnalyticsService.h"
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameCounters.h"
 #include "model/game/GameStateManager.h"
 #include "model/game/TutorialManager.h"
 #include "model/season/finance/FinanceLedger.h"
@@ -99,6 +100,17 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
     game.FinishSession();
     PlayOn([] { return tutorial().IsCompleted(170); }, "the end of the tour");
     EXPECT_EQ(game.GetScreenName(), Screens::kSessionStandings);
+}
+
+TEST_F(TutorialTest, BeforeTheFirstRaceTheBadgesWaitForTheScreensHint) {
+    StartCareer();
+    ASSERT_TRUE(game.Shows("Welcome to the pit wall"));
+    Game::Current().counters->Set(GameCounter::UnreadFeedItems, 37);
+    game.StepSeconds(1.1f);
+    EXPECT_FALSE(game.Shows("37"));
+    tutorial().SetAllCompleted(true);
+    game.StepSeconds(1.1f);
+    EXPECT_TRUE(game.Shows("37"));
 }
 
 TEST_F(TutorialTest, SkippingTheTourLeavesNoHintAndIsReportedOnce) {

@@ -6,6 +6,7 @@
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/lists/ScrollingItemList.h"
+#include "client/widgets/cars/CarPartSlotView.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/controls/TogglePair.h"
 #include "client/widgets/gauges/AnimatedFillGauge.h"
@@ -14,6 +15,7 @@
 #include "client/widgets/gauges/RatingGauge.h"
 #include "client/widgets/images/CategoryIcon.h"
 #include "client/widgets/images/SpriteImages.h"
+#include "client/widgets/people/ValueStepper.h"
 #include "engine/scene/Scenes.h"
 #include "model/car/IntArray3.h"
 #include "model/race/costs/CarInstructions.h"
@@ -125,6 +127,62 @@ TEST_F(WidgetTest, ASelectorStopsOrWrapsAtItsEndsAndReportsOncePerStep) {
     EXPECT_EQ(Widget<OptionSelector>("selector").GetSelectedItem<float>(), 0.2f);
     EXPECT_EQ(Widget<OptionSelector>("wrapping").GetIndex(), 2);
     EXPECT_THROW(Widget<OptionSelector>("selector").GetSelectedItem<int>(), NullReference);
+}
+
+TEST_F(WidgetTest, AStepperCountsItsPlusStepsSinceItWasBoundAndTakesTheColourOfItsValue) {
+    auto& stepper = Widget<ValueStepper>("stepper");
+    const GameObject& root = stepper.GetGameObject();
+    const auto& stepCount = Required(Required(root.FindChild("stepCountText")).GetComponent<Label>());
+    const auto& valueText = Required(Required(root.FindChild("valueText")).GetComponent<Label>());
+    const auto press = [&](std::string_view button) { return ui.Press(Required(root.FindChild(button))); };
+    BoundedStat stat;
+    stat.Set(10, 20);
+    stepper.BindStat(stat);
+    stepper.SetAlternateState(true);
+    ui.Step();
+    EXPECT_FALSE(stepCount.GetGameObject().IsActiveInHierarchy());
+    for (int step = 0; step < 3; ++step) ASSERT_TRUE(press("plusButton"));
+    ASSERT_TRUE(press("minusButton"));
+    EXPECT_EQ(stat.GetRoundedValue(), 12);
+    EXPECT_EQ(stepCount.GetText(), "+3") << "a minus step leaves the count";
+    EXPECT_TRUE(stepCount.GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(valueText.GetColour(), GameUtility::GetScaleColour(stat.GetNormalised(), 1));
+    EXPECT_EQ(Required(root.FindChild("tintedGraphic")).GetComponent<Graphic>()->GetColour(),
+              GameUtility::GetScaleColour(stat.GetNormalised(), 1).WithAlpha(0.8f));
+
+    stepper.BindStat(stat);
+    EXPECT_FALSE(stepCount.GetGameObject().IsActiveInHierarchy()) << "binding starts the count afresh";
+    EXPECT_FALSE(root.FindChild("editControls")->IsActiveInHierarchy()) << "and leaves the alternate state";
+    stepper.SetAlternateState(true);
+    ASSERT_TRUE(press("plusButton"));
+    EXPECT_EQ(stepCount.GetText(), "+1");
+}
+
+TEST_F(WidgetTest, APartSlotRisesAndFallsOnlyWhenItsNumberMoves) {
+    auto& slot = Widget<CarPartSlotView>("partSlot");
+    const GameObject& root = slot.GetGameObject();
+    const auto stateOf = [&](std::string_view number) {
+        return Required(Required(root.FindChild(number)).GetComponent<Animator>()).GetState();
+    };
+    const auto settle = [&] { ui.StepSeconds(0.5f); };
+    slot.SetLevel(4);
+    slot.SetCondition(95);
+
+    slot.AddCondition(10);
+    EXPECT_EQ(slot.GetCondition(), 100);
+    EXPECT_EQ(TextIn(*root.FindChild("conditionText")), "100%");
+    EXPECT_EQ(stateOf("conditionText"), "Rise");
+    settle();
+    slot.AddCondition(10);
+    EXPECT_EQ(stateOf("conditionText"), "Idle") << "at the top already";
+    slot.AddCondition(-30);
+    EXPECT_EQ(stateOf("conditionText"), "Fall");
+
+    slot.AddLevel(0);
+    EXPECT_EQ(stateOf("levelText"), "Idle");
+    slot.AddLevel(-6);
+    EXPECT_EQ(slot.GetLevel(), -2) << "a level has no bound here";
+    EXPECT_EQ(stateOf("levelText"), "Fall");
 }
 
 TEST_F(WidgetTest, ASortHeadingReversesOnEveryPressHoweverOftenItWasSetUp) {

@@ -1,4 +1,7 @@
 #include "client/app/states/WinterStates.h"
+#include "client/screens/management/winter/ProgressPopup.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/development/MidSeasonReview.h"
 #include "model/game/GameClock.h"
@@ -38,6 +41,20 @@ protected:
         game.Settle();
     }
 };
+
+TEST_F(WinterTest, TheTimelineRunsFromNovemberToMarchOfTheNextYear) {
+    game.StartCareer();
+    auto& popup = PopupLayer::GetPopup<ProgressPopup>();
+    bool finished = false;
+    popup.Show(WinterStep::SeasonOver, WinterStep::Review, [&] { finished = true; });
+    const auto textOf = [&](std::string_view name) {
+        return popup.GetGameObject().FindChild(name)->GetComponent<Label>()->GetText();
+    };
+    EXPECT_EQ(textOf("startLabel"), "November 2017");
+    EXPECT_EQ(textOf("endLabel"), "March 2018");
+    game.StepUntil([&] { return finished; });
+    EXPECT_TRUE(finished);
+}
 
 TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
     WinASeason();

@@ -2,6 +2,7 @@
 #include "model/car/CarPart.h"
 #include "model/car/development/MidSeasonReview.h"
 #include "model/car/development/PartDesignOffice.h"
+#include "model/car/development/PartFitting.h"
 #include "model/car/development/ProductionProcess.h"
 #include "model/car/development/ResourceLoader.h"
 #include "model/car/upgrades/UpgradeManager.h"
@@ -83,6 +84,19 @@ TEST_F(DevelopmentTest, FittingAPartClosesItsOwnJobAndNoOther) {
     EXPECT_TRUE(office().FitDesignedPart(*part, driver));
     EXPECT_EQ(office().GetFinishedPartType(), CarPartType::RearWing);
     EXPECT_TRUE(achievements.IsAchievementUnlocked(Achievement::BestPartDesigned));
+}
+
+TEST_F(DevelopmentTest, AFittedPartIsJudgedAgainstThePartItTakesThePlaceOf) {
+    const auto partAt = [](int level) { return std::make_shared<CarPart>(CarPartType::Brakes, level); };
+    for (const auto& [swapped, upgrade] : {std::pair{false, true}, {true, false}}) {
+        team().GetCar(0).FitPart(partAt(1));
+        team().GetCar(1).FitPart(partAt(9));
+        PartFitting fitting(PartFitting::Mode::NewPart, partAt(5));
+        if (swapped) fitting.ToggleSwap();
+        fitting.ChooseSeat(0);
+        fitting.Confirm({});
+        EXPECT_EQ(team().GetSeatedDriver(0).traits.lastPartChangeWasUpgrade, upgrade) << "swapped " << swapped;
+    }
 }
 
 TEST_F(DevelopmentTest, PointsGatherFromMidSeasonUpToTheCap) {

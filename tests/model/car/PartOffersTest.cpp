@@ -39,6 +39,8 @@ TEST_F(PartOffersTest, ACareerOpensWithFixedOffersThatUpgradesReleaseAndDiscount
     const PartOfferList offers = market().GetCurrentOffers();
     EXPECT_EQ(offers[0]->part->level, 112);
     EXPECT_EQ(offers[0]->GetPrice(), 1'850'000);
+    EXPECT_FALSE(offers[0]->part->design) << "a part without design points has no design at all";
+    EXPECT_EQ(offers[1]->part->design, (IntArray3{{0, 1, 1}}));
     EXPECT_EQ(game().counters->GetValue(GameCounter::NewPartOffers), 4);
 
     game().upgrades->CompleteUpgrade(UpgradeId::PurchasingOffice);

@@ -2,6 +2,7 @@
 #include "model/people/PersonPool.h"
 #include "model/people/PersonRegistry.h"
 #include "model/people/prospects/TraitRuleTable.h"
+#include "model/people/staff/StaffMember.h"
 #include "model/people/traits/TraitManager.h"
 #include "text/Localisation.h"
 #include "text/TextUtility.h"
@@ -83,6 +84,28 @@ TEST_F(PersonTest, ContractColumnsPutFreeDriversLastByName) {
     EXPECT_TRUE(std::ranges::is_sorted(drivers, std::greater(),
                                        [](const auto& driver) { return driver->contract.GetTerminationCost(); }));
     EXPECT_FALSE(Person::BothHaveTeams(ours(0), *game().personPool->Take()));
+}
+
+TEST_F(PersonTest, TeamOrderPutsRealTeamsFirstAndThenGoesByName) {
+    Driver& other = rival(5, 0);
+    ours(0).SetName("Zoe", "Abel");
+    other.SetName("Adam", "Zorn");
+    Driver& free = freeDriver();
+    free.SetName("Aaron", "Aalto");
+    EXPECT_GT(Person::CompareByTeamThenName(ours(0), other), 0) << "by the persons' names, not their teams'";
+    EXPECT_LT(Person::CompareByTeamThenName(ours(0), free), 0);
+    EXPECT_GT(Person::CompareByTeamThenName(free, other), 0);
+
+    const std::shared_ptr<Person> pooled = game().personPool->Take();
+    const auto staff = [](int slot) -> StaffMember& { return *team().GetStaff(slot); };
+    EXPECT_EQ(Person::CompareByKind(staff(0), staff(1)), 1);
+    EXPECT_EQ(Person::CompareByKind(*pooled, ours(0)), 0);
+    EXPECT_EQ(Person::CompareByKind(ours(0), *pooled), 1);
+    EXPECT_EQ(Person::CompareByKind(ours(0), other), 0);
+}
+
+TEST_F(PersonTest, ANewPersonIsNamedAfterItsType) {
+    EXPECT_EQ(game().persons->Create<PlaceholderPerson>()->name, "PlaceholderPerson");
 }
 
 TEST_F(PersonTest, EqualAgesStayInNameOrderInBothDirections) {

@@ -75,5 +75,15 @@ TEST_F(SimulationTest, EachInventedSeasonCountsOnlyItsOwnRaces) {
     }
 }
 
+TEST_F(SimulationTest, TheInventedPastFollowsTheSeedDrawForDraw) {
+    // Pinned: a missing or extra draw anywhere in the invented seasons changes the points of every later one.
+    const Championship& top = *game().championships->GetChampionshipByTier(kTopTier);
+    std::vector<int> points;
+    for (const auto& row : top.history.FindSeason(2016)->standings.GetTeamEntries()) {
+        points.push_back(row->GetLatestPoints());
+    }
+    EXPECT_THAT(points, testing::ElementsAre(523, 388, 311, 270, 64, 39, 11, 10, 0, 0));
+}
+
 }  // namespace
 }  // namespace undercut

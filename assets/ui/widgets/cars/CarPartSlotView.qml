@@ -23,7 +23,7 @@ HStack {
         HStack {
             spacing: Theme.smallGap
 
-            BigNumber { id: levelText; Layout.fillWidth: false; font.pixelSize: root.valueSize }
+            BigNumber { id: levelText; Layout.fillWidth: false; font.pixelSize: root.valueSize; RiseFallAnimator { id: levelAnimator } }
             Badge { id: rankBadge; textColor: Theme.darkText }
             Spacer {}
         }
@@ -38,7 +38,7 @@ HStack {
         HStack {
             spacing: Theme.smallGap
 
-            BigNumber { id: conditionText; Layout.fillWidth: false; font.pixelSize: root.valueSize }
+            BigNumber { id: conditionText; Layout.fillWidth: false; font.pixelSize: root.valueSize; RiseFallAnimator { id: conditionAnimator } }
             Bar { id: conditionBar; implicitWidth: 16 }
         }
     }

@@ -21,6 +21,7 @@ VStack {
             Layout.maximumHeight: 88
             editable: root.editable
             showsBonus: root.showsBonus
+            tinted: root.large
             titleWidth: root.large ? 120 : 100
             barHeight: root.large ? 14 : 8
             valueSize: root.large ? Theme.titleSize : Theme.textSize

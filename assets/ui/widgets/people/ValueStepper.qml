@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Undercut
 
-// An attribute as a bar over its fainter ceiling. An `editable` one keeps room for its buttons.
+// An attribute as a bar over its fainter ceiling. An `editable` one keeps room for its buttons, and counts its plus
+// steps beside them. A `tinted` one shows its number and a stripe in the colour of its rating.
 HStack {
     id: root
 
@@ -10,6 +11,7 @@ HStack {
     property bool showsMinus: false
     property bool showsCeiling: true
     property bool showsBonus: true
+    property bool tinted: false
     property int titleWidth: 120
     property int barHeight: 10
     property int valueSize: 18
@@ -17,7 +19,13 @@ HStack {
     Layout.fillWidth: true
     spacing: Theme.smallGap
 
-    Script { type: "ValueStepper"; fields: ({ showPendingBonus: root.showsBonus, ceilingGauge: root.showsCeiling ? ceilingBar : null }) }
+    Script {
+        type: "ValueStepper"
+        fields: ({ showPendingBonus: root.showsBonus, ceilingGauge: root.showsCeiling ? ceilingBar : null,
+                   colourValueText: root.tinted, tintedGraphic: root.tinted ? tintedGraphic : null, tintAlpha: 0.8 })
+    }
+
+    Rectangle { id: tintedGraphic; visible: root.tinted; implicitWidth: 4; Layout.fillHeight: true; radius: 2 }
 
     Label { id: titleText; Layout.preferredWidth: root.titleWidth; font.pixelSize: root.valueSize > 18 ? Theme.textSize : Theme.smallSize }
     Item {
@@ -57,7 +65,7 @@ HStack {
     }
     Item {
         visible: root.editable
-        implicitWidth: root.showsMinus ? 2 * Theme.controlHeight + editControls.spacing : Theme.controlHeight
+        implicitWidth: (root.showsMinus ? 2 * Theme.controlHeight + editControls.spacing : Theme.controlHeight) + stepCountBox.width + editControls.spacing
         implicitHeight: Theme.controlHeight
 
         Row {
@@ -66,6 +74,12 @@ HStack {
             IconButton { id: minusButton; visible: root.showsMinus; icon: "remove" }
             IconButton { id: plusButton; icon: "add" }
             Icon { id: atLimitMarker; visible: false; size: Theme.controlHeight; scale: 0.5; name: "check" }
+            Item {
+                id: stepCountBox
+                width: 36
+                height: Theme.controlHeight
+                Caption { id: stepCountText; anchors.centerIn: parent; visible: false; color: Theme.accent }
+            }
         }
     }
 }

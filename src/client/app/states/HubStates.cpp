@@ -117,6 +117,7 @@ void ManagementState::StartWeek() {
 }
 
 void ManagementState::OnRaceDayReached() {
+    CareerWeek::ReachRaceDay();
     SaveThenGoTo(GameStateId::Management, false);
 }
 

@@ -4,10 +4,12 @@
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/audio/AudioManager.h"
 #include "client/services/GameServices.h"
+#include "client/ui/components/DebugButtonPanel.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
+#include "engine/scene/World.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
@@ -40,6 +42,7 @@ void GameMenuPanel::Wire(Fields& fields) {
     fields.On("Hide", [this] { HidePanel(); });
     fields.On("Save", [this] { SaveGame(); });
     fields.On("Quit", [this] { ConfirmQuit(); });
+    fields.On("Debug", [this] { ToggleDebugPanel(); });
     fields.On("Achievements", [] { App::get_Instance().gameServices->ShowAchievements(); });
     fields.On("Options", [this] {
         HidePanel();
@@ -85,6 +88,12 @@ bool GameMenuPanel::CanSave() {
 void GameMenuPanel::SaveGame() {
     HidePanel();
     App::get_Instance().saveSystem->SaveGame();
+}
+
+void GameMenuPanel::ToggleDebugPanel() {
+    HidePanel();
+    if (!debugPanel) debugPanel = World::FindOfType<DebugButtonPanel>();
+    if (debugPanel) debugPanel->ToggleVisible();
 }
 
 void GameMenuPanel::ConfirmQuit() {

@@ -4,6 +4,8 @@
 
 namespace undercut {
 
+class DebugButtonPanel;
+
 /// The menu behind the bottom bar's button. A running session is paused while it is open.
 class GameMenuPanel : public Behaviour {
 public:
@@ -17,6 +19,7 @@ private:
     void HidePanel() { SetActive(false); }
     void SaveGame();
     void ConfirmQuit();
+    void ToggleDebugPanel();
     static bool CanSave();
 
     Ref<Label> playerNameText;
@@ -24,6 +27,7 @@ private:
     Ref<GameObject> names;
     Ref<Button> saveButton;
     bool pausedByMenu = false;
+    Ref<DebugButtonPanel> debugPanel;  // Found on first use.
 };
 
 }  // namespace undercut

@@ -1,5 +1,7 @@
 #include "client/widgets/cars/CarPartSlotView.h"
 
+#include <algorithm>
+
 #include "base/Math.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/images/CategoryIcon.h"
@@ -36,7 +38,8 @@ Color CarPartSlotView::ColourRank(const Car& car, CarPartType type) {
 void CarPartSlotView::Wire(Fields& fields) {
     WIRE(fields, levelText, conditionText);
     WIRE_OPTIONAL(fields, conditionBar, categoryRow, typeIcon, typePicture, typeNameText, purposeText, rankText,
-                  rankBadge, specObject, levelDifferenceText, conditionDifferenceText, highlightAnimator);
+                  rankBadge, specObject, levelDifferenceText, conditionDifferenceText, highlightAnimator, levelAnimator,
+                  conditionAnimator);
 }
 
 void CarPartSlotView::Setup(const Car& car, CarPartType type) {
@@ -52,11 +55,8 @@ void CarPartSlotView::Setup(const Car& car, CarPartType type) {
 }
 
 void CarPartSlotView::SetPart(const CarPart& part) {
-    GameUtility::SetNumberText(levelText, part.level);
-    GameUtility::SetNumberTextWithSuffix(conditionText, part.GetCondition());
-    const float health = static_cast<float>(part.GetCondition()) / CarPart::kMaxCondition;
-    GameUtility::SetImageFill(conditionBar, health);
-    GameUtility::SetColour(conditionBar, GameUtility::GetScaleColour(health, 1));
+    SetLevel(part.level);
+    SetCondition(part.GetCondition());
 
     if (categoryRow) categoryRow->PopulateFromPart(&part);
     if (typeIcon) typeIcon->SetIconIndex(part.type);
@@ -106,6 +106,34 @@ void CarPartSlotView::ShowDifferences() {
     };
     finish(levelDifferenceText, level);
     finish(conditionDifferenceText, condition);
+}
+
+void CarPartSlotView::SetLevel(int level) {
+    shownLevel = level;
+    GameUtility::SetNumberText(levelText, level);
+}
+
+void CarPartSlotView::AddLevel(int step) {
+    SetLevel(shownLevel + step);
+    PlayChange(levelAnimator, step);
+}
+
+void CarPartSlotView::SetCondition(int condition) {
+    shownCondition = condition;
+    GameUtility::SetNumberTextWithSuffix(conditionText, condition);
+    const float health = static_cast<float>(condition) / CarPart::kMaxCondition;
+    GameUtility::SetImageFill(conditionBar, health);
+    GameUtility::SetColour(conditionBar, GameUtility::GetScaleColour(health, 1));
+}
+
+void CarPartSlotView::AddCondition(int step) {
+    const int before = shownCondition;
+    SetCondition(std::clamp(shownCondition + step, 0, CarPart::kMaxCondition));
+    if (shownCondition != before) PlayChange(conditionAnimator, step);
+}
+
+void CarPartSlotView::PlayChange(Animator* animator, int step) {
+    if (animator && step != 0) animator->SetTrigger(step > 0 ? "Rise" : "Fall");
 }
 
 void CarPartSlotView::PlayHighlight() {

@@ -32,12 +32,24 @@ public:
     void ResetAnimations();
     void PlayHighlight();
 
+    // The level and condition on show, which may be stepped apart from the part's. A change plays "Rise" or "Fall"
+    // on the number's animator.
+    int GetLevel() const { return shownLevel; }
+    int GetCondition() const { return shownCondition; }
+    void SetLevel(int level);
+    /// Without a bound.
+    void AddLevel(int step);
+    void SetCondition(int condition);
+    /// Keeps to 0..100, and plays nothing when that leaves the condition as it was.
+    void AddCondition(int step);
+
 protected:
     void Update() override;
 
 private:
     void SetLevelColour(Color colour);
     void ShowDifferences();
+    static void PlayChange(Animator* animator, int step);
 
     Ref<Label> levelText, conditionText;
 
@@ -50,9 +62,11 @@ private:
     Ref<Graphic> rankBadge;
     Ref<GameObject> specObject;
     Ref<Label> levelDifferenceText, conditionDifferenceText;
-    Ref<Animator> highlightAnimator;
+    Ref<Animator> highlightAnimator, levelAnimator, conditionAnimator;
 
     AnimatedValue levelDifference, conditionDifference;
+    int shownLevel = 0;
+    int shownCondition = 0;
 };
 
 }  // namespace undercut

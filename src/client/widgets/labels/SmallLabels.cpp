@@ -35,7 +35,11 @@ void AnimatedEnumLabel::Wire(Fields& fields) {
 }
 
 void AnimatedEnumLabel::SetText(int month, int year) {
-    label->SetText(Localisation::GetText(GameUtility::GetMonthKey(month - 1)) + " " + std::to_string(year));
+    label->SetText(FormatMonth(month, year));
+}
+
+std::string AnimatedEnumLabel::FormatMonth(int month, int year) {
+    return Localisation::GetText(GameUtility::GetMonthKey(month - 1)) + " " + std::to_string(year);
 }
 
 void AnimatedEnumLabel::PlayReached() {

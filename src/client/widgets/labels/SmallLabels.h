@@ -24,6 +24,8 @@ public:
 
     /// `month` counts from 1.
     void SetText(int month, int year);
+    /// "March 2018"; `month` counts from 1.
+    static std::string FormatMonth(int month, int year);
     // These fire the triggers "Reached" and "Achieved" of the animator on the same object, if there is one.
     void PlayReached();
     void PlayAchieved();

@@ -11,9 +11,10 @@ REGISTER_BEHAVIOUR(ValueStepper);
 REGISTER_BEHAVIOUR(DriverStatStepper);
 
 void ValueStepper::Wire(Fields& fields) {
-    WIRE(fields, valueText, showPendingBonus, mode);
-    WIRE_OPTIONAL(fields, titleText, ceilingText, gainText, valueGauge, ceilingGauge, plusButton, minusButton,
-                  editControls, atLimitMarker, positiveBonusMarker, negativeBonusMarker, stepAnimator);
+    WIRE(fields, valueText, showPendingBonus, mode, colourValueText, tintAlpha);
+    WIRE_OPTIONAL(fields, tintedGraphic, titleText, ceilingText, gainText, stepCountText, valueGauge, ceilingGauge,
+                  plusButton, minusButton, editControls, atLimitMarker, positiveBonusMarker, negativeBonusMarker,
+                  stepAnimator);
     if (plusButton) plusButton->OnClick(*this, [this] { Increment(); });
     if (minusButton) minusButton->OnClick(*this, [this] { Decrement(); });
 }
@@ -26,8 +27,11 @@ void ValueStepper::Bind(std::string_view titleKey, BoundedStat& newStat) {
 void ValueStepper::BindStat(BoundedStat& newStat) {
     stat = &newStat;
     alternateState = false;
-    GameUtility::SetComponentActive(gainText, false);
     Redraw(true);
+    stepCount = 0;
+    if (stepAnimator) stepAnimator->SetTrigger("Bind");
+    GameUtility::SetComponentActive(gainText, false);
+    GameUtility::SetComponentActive(stepCountText, false);
 }
 
 void ValueStepper::SetAlternateState(bool on) {
@@ -47,8 +51,13 @@ void ValueStepper::ShowGain(int gain) {
 }
 
 void ValueStepper::Increment() {
+    ++stepCount;
     Step(1);
-    if (stepAnimator) stepAnimator->SetTrigger("Step");
+    if (stepAnimator) {
+        GameUtility::SetSignedIntText(stepCountText, stepCount);
+        GameUtility::SetComponentActive(stepCountText, true);
+        stepAnimator->SetTrigger("Step");
+    }
 }
 
 void ValueStepper::Decrement() {
@@ -85,6 +94,10 @@ void ValueStepper::Redraw(bool fromZero) {
         ceilingGauge->SetValue(false, false, true, fromZero, static_cast<float>(stat->GetCeiling()), maximum);
     GameUtility::SetActiveIfChanged(positiveBonusMarker, showPendingBonus && stat->GetBonus() > 0);
     GameUtility::SetActiveIfChanged(negativeBonusMarker, showPendingBonus && stat->GetBonus() < 0);
+
+    const Color scaleColour = GameUtility::GetScaleColour(stat->GetNormalised(), 1);
+    if (colourValueText) valueText->SetColour(scaleColour);
+    GameUtility::SetColour(tintedGraphic, scaleColour.WithAlpha(tintAlpha));
 }
 
 void DriverStatStepper::Wire(Fields& fields) {

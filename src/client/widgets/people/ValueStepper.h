@@ -41,17 +41,22 @@ private:
 
     Ref<Label> valueText;
     bool showPendingBonus = true;
+    bool colourValueText = false;  // In the scale colour of the value.
+    float tintAlpha = 1;
 
     // All optional.
+    Ref<Graphic> tintedGraphic;  // Takes the scale colour of the value.
     Ref<Label> titleText, ceilingText, gainText;
+    Ref<Label> stepCountText;  // "+3": the plus steps since the stat was bound.
     Ref<RatingGauge> valueGauge, ceilingGauge;
     Ref<Button> plusButton, minusButton;
     Ref<GameObject> editControls, atLimitMarker, positiveBonusMarker, negativeBonusMarker;
-    Ref<Animator> stepAnimator;
+    Ref<Animator> stepAnimator;  // Its triggers are "Bind" and "Step".
 
     BoundedStat* stat = nullptr;
     Mode mode = Mode::Value;
     bool alternateState = false;
+    int stepCount = 0;
 };
 
 /// The six steppers of a driver's attributes.

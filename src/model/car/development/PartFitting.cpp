@@ -45,6 +45,10 @@ void PartFitting::Apply() const {
     if (seat) cars->GetCar(*seat).FitPart(part);
 }
 
+const CarPart& PartFitting::GetReplacedPart(int carSeat) const {
+    return *At(originals, swapped ? TeamCars::kCarCount - 1 - carSeat : carSeat);
+}
+
 bool PartFitting::IsImprovement(int carSeat) const {
     const auto worth = [](const CarPart& each) { return std::pair(each.level, each.GetCondition()); };
     return worth(cars->GetCar(carSeat).GetPart(type)) > worth(*At(originals, carSeat));
@@ -61,7 +65,7 @@ void PartFitting::Confirm(std::function<void()> onPosted) {
     } else {
         Driver& driver = cars->team->GetSeatedDriver(*seat);
         TextArgs::subject = subject = driver;
-        cars->GetCar(*seat).NotifyDriverOfPartChange(*part, *At(originals, *seat));
+        cars->GetCar(*seat).NotifyDriverOfPartChange(*part, GetReplacedPart(*seat));
         if (mode == Mode::NewPart) {
             game.partDesign->FitDesignedPart(*part, driver);
             news = FeedCategory::DesignedPartFitted;

@@ -46,6 +46,8 @@ public:
 
 private:
     void Apply() const;
+    /// What the new part takes the place of in that seat: after a swap, the other car's own part.
+    const CarPart& GetReplacedPart(int carSeat) const;
 
     Mode mode = Mode::Swap;
     CarPartType type;

@@ -1,5 +1,7 @@
 #include "model/car/offers/PartOfferTuning.h"
 
+#include <optional>
+
 #include "model/car/CarPart.h"
 
 namespace undercut {
@@ -9,21 +11,21 @@ struct FirstSeasonOffer {
     CarPartType type;
     int level;
     int condition;
-    IntArray3 design;
+    std::optional<IntArray3> design;  // None for a part without design points.
     Money price;
 };
 
 constexpr std::array<FirstSeasonOffer, 10> kFirstSeasonOffers = {{
-    {CarPartType::Brakes, 112, 45, {}, 1'850'000},
+    {CarPartType::Brakes, 112, 45, std::nullopt, 1'850'000},
     {CarPartType::RearWing, 76, 80, {{0, 1, 1}}, 1'800'000},
-    {CarPartType::RearWing, 145, 25, {}, 2'100'000},
-    {CarPartType::FrontWing, 89, 40, {}, 720'000},
-    {CarPartType::FrontWing, 90, 60, {}, 760'000},
-    {CarPartType::Suspension, 140, 23, {}, 2'200'000},
+    {CarPartType::RearWing, 145, 25, std::nullopt, 2'100'000},
+    {CarPartType::FrontWing, 89, 40, std::nullopt, 720'000},
+    {CarPartType::FrontWing, 90, 60, std::nullopt, 760'000},
+    {CarPartType::Suspension, 140, 23, std::nullopt, 2'200'000},
     {CarPartType::RearWing, 88, 50, {{0, 1, 0}}, 1'430'000},
     {CarPartType::Brakes, 94, 80, {{1, 0, 0}}, 600'000},
-    {CarPartType::FrontWing, 104, 40, {}, 1'000'000},
-    {CarPartType::FrontWing, 78, 80, {}, 800'000},
+    {CarPartType::FrontWing, 104, 40, std::nullopt, 1'000'000},
+    {CarPartType::FrontWing, 78, 80, std::nullopt, 800'000},
 }};
 
 }  // namespace

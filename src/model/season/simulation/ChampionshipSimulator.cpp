@@ -135,6 +135,8 @@ void ChampionshipSimulator::ResetTeamTotals() {
 void ChampionshipSimulator::SimulateRace(std::vector<SimulatedDriver*>& field) {
     for (SimulatedDriver* entry : field) entry->score = DrawRaceScore(*entry);
     std::ranges::stable_sort(field, std::greater(), &SimulatedDriver::score);
+    // A pick that nothing reads any more; it stays drawn so that the same field keeps the same past.
+    random.Next(0, Count(field));
 
     int position = 0;
     for (SimulatedDriver* entry : field) {

@@ -26,6 +26,8 @@ ScreenFrame {
             }
             OptionSelector { id: selector }
             OptionSelector { id: wrapping; wrap: true }
+            ValueStepper { id: stepper; editable: true; showsMinus: true; tinted: true }
+            CarPartSlotView { id: partSlot }
             Spacer {}
         }
         CardColumn {

@@ -24,6 +24,8 @@ void DesignResultScreen::Show() {
 
     SetTopBarSubtitle("Design.Result.Fit");
     partView->SetPart(*job->part);
+    StopAllCoroutines();
+    StartCoroutine(RevealOutcome(job->levelDelta, job->conditionDelta));
     GameUtility::SetSignedIntText(levelDeltaText, job->levelDelta, true);
     GameUtility::SetSignedIntTextWithSuffix(conditionDeltaText, job->conditionDelta);
 
@@ -33,6 +35,15 @@ void DesignResultScreen::Show() {
     };
     judge(job->levelDelta, "Design.Result.Level.", *levelDeltaText, *levelVerdictText);
     judge(job->conditionDelta, "Design.Result.Condition.", *conditionDeltaText, *conditionVerdictText);
+}
+
+Coroutine DesignResultScreen::RevealOutcome(int levelDelta, int conditionDelta) {
+    constexpr float kPlannedSeconds = 0.6f;
+    partView->SetLevel(partView->GetLevel() - levelDelta);
+    partView->SetCondition(partView->GetCondition() - conditionDelta);
+    co_await WaitSeconds(kPlannedSeconds);
+    partView->AddLevel(levelDelta);
+    partView->AddCondition(conditionDelta);
 }
 
 bool DesignResultScreen::ReturnFalseHook() {

@@ -15,6 +15,9 @@ public:
     bool ReturnFalseHook() override;
 
 private:
+    /// Shows the part as planned, and then steps it to how it came out.
+    Coroutine RevealOutcome(int levelDelta, int conditionDelta);
+
     Ref<CarPartSlotView> partView;
     Ref<Label> levelDeltaText, levelVerdictText, conditionDeltaText, conditionVerdictText;
 };

@@ -94,10 +94,13 @@ Coroutine DayByDayPanel::Walk(int days) {
     const DateTime start = Game::Current().clock->GetDate().Date();
     for (int step = 0; step <= days; ++step) {
         const DateTime date = start.AddDays(step);
-        if (step == 0 || date.Day() == 1) BuildMonth(date);
+        // A step onto the next month's page only turns the page: it keeps the plain beat and brings no card.
+        const bool turnsPage = step > 0 && date.Day() == 1;
+        if (step == 0 || turnsPage) BuildMonth(date);
         Highlight(date);
-        if (days - step == kDaysLeftAtDateCard) ShowDateCard(start.AddDays(days));
-        co_await WaitSeconds(step == days && days > 0 ? kFinalHoldSeconds : kTickSeconds);
+        if (!turnsPage && days - step == kDaysLeftAtDateCard) ShowDateCard(start.AddDays(days));
+        const bool holdsLastDay = step == days && days > 0 && !turnsPage;
+        co_await WaitSeconds(holdsLastDay ? kFinalHoldSeconds : kTickSeconds);
     }
     Arrive(days);
 }

@@ -54,10 +54,16 @@ std::vector<CareerFigure> GetCareerFigures() {
     };
 }
 
-int GetPlayTimeCategory(double hours) {
-    constexpr std::array kHoursToNextCategory{2, 5, 10, 30, 100};
-    return static_cast<int>(std::ranges::count_if(kHoursToNextCategory, [hours](int limit) { return hours >= limit; }));
-}
+struct PlayTimeCategory {
+    double belowHours;
+    int category;
+};
+
+// "Enthusiast" (2) is given to no one, and a long career comes back round to "Regular".
+constexpr PlayTimeCategory kPlayTimeCategories[] = {
+    {2, 0}, {5, 1}, {10, 3}, {30, 4}, {100, 5},
+};
+constexpr int kLongPlayCategory = 1;
 
 }  // namespace
 
@@ -76,8 +82,23 @@ void PlayerStatsScreen::Show() {
     portrait->SetPerson(player);
     nameText->SetLiteralText(player.name);
     ShowLevel();
-    ShowPlayTime();
+    Game::Current().clock->UpdatePlayTime(true);
+    shownPlayTime = std::chrono::milliseconds(-1);
+    RefreshPlayTime();
     ShowFigures();
+}
+
+int PlayerStatsScreen::GetPlayTimeCategory(double hours) {
+    for (const PlayTimeCategory& row : kPlayTimeCategories) {
+        if (hours < row.belowHours) return row.category;
+    }
+    return kLongPlayCategory;
+}
+
+void PlayerStatsScreen::Update() {
+    if (!isShown || !Game::HasGame()) return;
+    Game::Current().clock->UpdatePlayTime(false);
+    RefreshPlayTime();
 }
 
 void PlayerStatsScreen::Hide() {
@@ -97,10 +118,12 @@ void PlayerStatsScreen::ShowLevel() {
     levelTint->SetColour(colour);
 }
 
-void PlayerStatsScreen::ShowPlayTime() {
-    GameClock& clock = *Game::Current().clock;
-    clock.UpdatePlayTime(true);
-    const TimeSpan played{clock.GetPlayTime().count()};
+void PlayerStatsScreen::RefreshPlayTime() {
+    using std::chrono::seconds;
+    const std::chrono::milliseconds playTime = Game::Current().clock->GetPlayTime();
+    if (std::chrono::floor<seconds>(playTime) == std::chrono::floor<seconds>(shownPlayTime)) return;
+    shownPlayTime = playTime;
+    const TimeSpan played{playTime.count()};
     const bool inHours = played.TotalHours() > 1;
     TextArgs::number = Math::RoundToInt(static_cast<float>(inHours ? played.TotalHours() : played.TotalMinutes()));
     LocalisedText::SetText(inHours ? "Stats.Hours" : "Stats.Minutes", playTimeText);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "client/ui/navigation/ScreenBase.h"
 
 namespace undercut {
@@ -14,9 +16,16 @@ public:
     void Show() override;
     void Hide() override;
 
+    /// The kind of player that this much play makes, as a "Stats.Type." key's number.
+    static int GetPlayTimeCategory(double hours);
+
+protected:
+    void Update() override;
+
 private:
     void ShowLevel();
-    void ShowPlayTime();
+    /// Rewrites the play time when it has moved on by a whole second since it was last shown.
+    void RefreshPlayTime();
     void ShowFigures();
 
     Ref<PortraitHolder> portrait;
@@ -25,6 +34,7 @@ private:
     Ref<Graphic> levelTint;
     Ref<Button> recordsButton;
     Ref<UiItemList> figures;
+    std::chrono::milliseconds shownPlayTime{-1};
 };
 
 }  // namespace undercut

@@ -18,13 +18,17 @@ REGISTER_BEHAVIOUR(ProgressPopup);
 
 void ProgressPopup::Wire(Fields& fields) {
     AnimatedPanel::Wire(fields);
-    WIRE(fields, progressBar, titleText, noteText, markers, animationSeconds, holdSeconds);
+    WIRE(fields, progressBar, titleText, noteText, startLabel, endLabel, markers, animationSeconds, holdSeconds);
 }
 
 void ProgressPopup::Show(WinterStep from, WinterStep to, std::function<void()> onFinished) {
     ShowPanel();
     LocalisedText::SetText(fmt::format("Winter.Step.{}", ToInt(to)), titleText);
     LocalisedText::SetText(fmt::format("Winter.Step.{}.Note", ToInt(to)), noteText);
+    constexpr int kNovember = 11, kMarch = 3;
+    const int year = Game::Current().clock->GetYear();
+    SetMonthLabel(startLabel.Get(), kNovember, year);
+    SetMonthLabel(endLabel.Get(), kMarch, year + 1);
 
     std::vector<AnimatedEnumLabel*> shown;
     for (const auto& marker : markers) {
@@ -37,7 +41,7 @@ void ProgressPopup::Show(WinterStep from, WinterStep to, std::function<void()> o
     for (int i = 0; i < Count(shown); ++i) {
         AnimatedEnumLabel& marker = *At(shown, i);
         marker.startFill = marker.endFill = static_cast<float>(i) / static_cast<float>(Count(shown) - 1);
-        SetStepDate(marker, Game::Current().clock->GetYear());
+        SetStepDate(marker, year);
         if (marker.level <= ToInt(from)) marker.PlayAchieved();
         if (marker.level == ToInt(from)) start = marker.startFill;
         if (marker.level == ToInt(to)) target = marker;
@@ -46,6 +50,10 @@ void ProgressPopup::Show(WinterStep from, WinterStep to, std::function<void()> o
     bar.Reset(false, EaseType::QuadInOut, start, target->endFill, 0.02f, animationSeconds);
     StopAllCoroutines();
     StartCoroutine(Run(target, std::move(onFinished)));
+}
+
+void ProgressPopup::SetMonthLabel(Label* text, int month, int year) {
+    if (text) text->SetText(AnimatedEnumLabel::FormatMonth(month, year));
 }
 
 bool ProgressPopup::IsStepShown(WinterStep step) {

@@ -18,6 +18,8 @@ public:
     void Show(WinterStep from, WinterStep to, std::function<void()> onFinished);
 
 private:
+    /// A missing label is left out.
+    static void SetMonthLabel(Label* text, int month, int year);
     static bool IsStepShown(WinterStep step);
     static void SetStepDate(AnimatedEnumLabel& marker, int year);
     Coroutine Run(Ref<AnimatedEnumLabel> target, std::function<void()> onFinished);
@@ -25,6 +27,8 @@ private:
     Ref<Image> progressBar;
     Ref<Label> titleText;
     Ref<Label> noteText;
+    Ref<Label> startLabel;                        // November of this year, where the timeline begins.
+    Ref<Label> endLabel;                          // March of the next.
     std::vector<Ref<AnimatedEnumLabel>> markers;  // In the timeline's order.
     float animationSeconds = 1.5f;
     float holdSeconds = 2;
