@@ -11,6 +11,7 @@
 #include "client/services/CloudSaveManager.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
+#include "client/services/Settings.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/hub/ExperienceBar.h"
@@ -67,6 +68,7 @@ bool App::IsInGame() {
 }
 
 void App::Awake() {
+    Settings::ApplySound();  // The sounds of the menu are heard before the options are ever opened.
     modeManager = std::make_unique<GameModeManager>();
     saveSystem = std::make_unique<SaveSystem>(dataDirectory);
     saveSystem->saveStarting.Connect(*this, [this](GameStateId nextState, bool clearHistory) {
