@@ -96,7 +96,10 @@ TEST_F(ChampionshipTest, PrizesFallWithPositionAndShareOutTheFund) {
         paid += championship().GetPositionPrize(position);
     }
     EXPECT_EQ(paid, 34'800'000);  // The teams' 23.2 % of the fund.
-    EXPECT_THROW(championship().GetPositionPrize(11), std::out_of_range);
+    EXPECT_EQ(championship().GetPositionPrize(11), 0);
+    EXPECT_EQ(championship().GetPositionPrize(0), 0);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("list of 10")));
+    log.errors.clear();
 }
 
 TEST_F(ChampionshipTest, APartAtTheCapRebasesTheWholeField) {
