@@ -21,6 +21,7 @@
 #include "model/database/GameDatabase.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/game/StatsService.h"
 #include "model/people/player/PlayerProgression.h"
 #include "model/save/SaveSystem.h"
 
@@ -87,6 +88,8 @@ void App::Awake() {
     cloudSaves = std::make_unique<CloudSaveManager>(dataDirectory, *saveSystem, gameServices->GetCurrent());
     playerProgression = std::make_unique<PlayerProgression>();
     progressionService = std::make_unique<Service<PlayerProgression>>(*playerProgression);
+    stats = std::make_unique<StatsService>();
+    statsService = std::make_unique<Service<StatsService>>(*stats);
     ExperienceBar& experienceBar = Required(Scenes::Load("ExperienceBar", false).GetComponent<ExperienceBar>());
     playerProgression->experienceGained.Connect(experienceBar, &ExperienceBar::Show);
     modelViews = std::make_unique<ModelViews>();
