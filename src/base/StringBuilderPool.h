@@ -46,7 +46,17 @@ private:
 };
 
 namespace GameUtility {
+
 inline StringBuilderPool builderPool;
+
+/// Has `build` append to a pooled builder, and gives back a copy of what it wrote.
+template <class Build>
+std::string BuildString(Build&& build) {
+    PooledStringBuilder pooled = builderPool.Get();
+    std::forward<Build>(build)(pooled.get_Builder());
+    return pooled.get_Builder();
 }
+
+}  // namespace GameUtility
 
 }  // namespace undercut

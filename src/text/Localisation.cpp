@@ -6,6 +6,7 @@
 #include "base/Lists.h"
 #include "base/Preferences.h"
 #include "base/Resources.h"
+#include "base/StringBuilderPool.h"
 #include "text/TemplateProcessor.h"
 #include "text/Tokens.h"
 
@@ -93,15 +94,14 @@ std::string Localisation::GetLanguageNameKey(Language language) {
 }
 
 std::string Localisation::GetText(std::string_view key, const TextContext& context) {
-    std::string text;
-    AppendText(text, key, context);
-    return text;
+    return GameUtility::BuildString([&](std::string& builder) { AppendText(builder, key, context); });
 }
 
 void Localisation::AppendText(std::string& builder, std::string_view key, const TextContext& context) {
-    if (const std::string* text = FindStoredText(key)) {
-        ReplaceTokens(key, State().templates.Apply(*text, context), builder);
-    }
+    const std::string* text = FindStoredText(key);
+    if (!text) return;
+    if (text->find(TemplateProcessor::kMarker) == std::string::npos) return ReplaceTokens(key, *text, builder);
+    ReplaceTokens(key, State().templates.Apply(*text, context), builder);
 }
 
 std::string Localisation::GetTextOrKey(std::string_view key, const TextContext& context) {
@@ -131,7 +131,9 @@ std::vector<TextEntry> Localisation::GetAllEntries() {
 }
 
 void Localisation::ReplaceTokens(std::string_view key, std::string_view source, std::string& builder) {
-    std::string token;
+    const size_t start = builder.size();
+    PooledStringBuilder pooledToken = GameUtility::builderPool.Get();
+    std::string& token = pooledToken.get_Builder();
     bool inToken = false;
     for (const char character : source) {
         if (character == '{') {
@@ -144,8 +146,10 @@ void Localisation::ReplaceTokens(std::string_view key, std::string_view source, 
             (inToken ? token : builder) += character;
         }
     }
-    if (builder.find_first_not_of(" \t\r\n") == std::string::npos) {
-        builder = "[" + std::string(key) + "]";
+    // Only what this text added is judged, and replaced, so that what the builder held before is kept.
+    if (builder.find_first_not_of(" \t\r\n", start) == std::string::npos) {
+        builder.resize(start);
+        builder.append("[").append(key).append("]");
         textMissing.Emit(key);
     }
 }

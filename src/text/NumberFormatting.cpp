@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "base/MathUtility.h"
+#include "base/StringBuilderPool.h"
 #include "text/Localisation.h"
 
 namespace undercut::GameUtility {
@@ -66,9 +67,10 @@ void AppendSignedInt(std::string& builder, int value, int minDigits) {
 }
 
 std::string FormatSignedInt(int value, bool plusForZero) {
-    std::string text = value == 0 && plusForZero ? "+" : "";
-    AppendSignedInt(text, value);
-    return text;
+    return BuildString([&](std::string& builder) {
+        if (value == 0 && plusForZero) builder += '+';
+        AppendSignedInt(builder, value);
+    });
 }
 
 void AppendDigits(std::string& builder, int value, int count, bool milliseconds) {
@@ -106,22 +108,30 @@ void AppendPattern3(std::string& builder, std::string_view pattern, int first, i
     }
 }
 
+void AppendDecimal(std::string& builder, float value, int decimals) {
+    const size_t start = builder.size();
+    fmt::format_to(std::back_inserter(builder), "{:.{}f}", value, decimals);
+    if (builder.find_first_not_of("-0.", start) == std::string::npos) builder.erase(start, builder[start] == '-');
+    std::replace(builder.begin() + static_cast<std::ptrdiff_t>(start), builder.end(), '.',
+                 Localisation::GetNumberFormat().decimalSeparator);
+}
+
 std::string FormatDecimal(float value, int decimals) {
-    std::string text = fmt::format("{:.{}f}", value, decimals);
-    if (text.find_first_not_of("-0.") == std::string::npos) std::erase(text, '-');  // No "-0.0".
-    std::replace(text.begin(), text.end(), '.', Localisation::GetNumberFormat().decimalSeparator);
-    return text;
+    return BuildString([&](std::string& builder) { AppendDecimal(builder, value, decimals); });
 }
 
 std::string FormatPercent(bool showPlus, bool zeroFill, float fraction, float decimals) {
     const float percent = MathUtility::RoundToTenth(fraction * 100.0f);
     const int places = std::max(Math::CeilToInt(decimals), 0);
-    std::string text = FormatDecimal(places == 0 ? std::round(percent) : percent, places);
-    if (places > 0 && !zeroFill) {
-        while (text.back() == '0') text.pop_back();
-        if (text.back() == Localisation::GetNumberFormat().decimalSeparator) text.pop_back();
-    }
-    return (showPlus && fraction >= 0 ? "+" : "") + text + "%";
+    return BuildString([&](std::string& builder) {
+        if (showPlus && fraction >= 0) builder += '+';
+        AppendDecimal(builder, places == 0 ? std::round(percent) : percent, places);
+        if (places > 0 && !zeroFill) {
+            while (builder.back() == '0') builder.pop_back();
+            if (builder.back() == Localisation::GetNumberFormat().decimalSeparator) builder.pop_back();
+        }
+        builder += '%';
+    });
 }
 
 std::string FormatCurrency(int value, int decimals) {

@@ -26,6 +26,7 @@ void AppendPattern3(std::string& builder, std::string_view pattern, int first, i
 // Fractions and money, laid out as the current language does.
 
 /// Exactly `decimals` places.
+void AppendDecimal(std::string& builder, float value, int decimals);
 std::string FormatDecimal(float value, int decimals);
 /// 0.123 gives 12.3%. Without `zeroFill`, trailing zeros are dropped.
 std::string FormatPercent(bool showPlus, bool zeroFill, float fraction, float decimals);

@@ -76,9 +76,7 @@ std::string CountUnits(std::string_view unitKey, int count) {
 }  // namespace
 
 std::string FormatLapTime(bool dropLastTwo, float seconds) {
-    std::string text;
-    AppendLapTime(text, dropLastTwo, seconds);
-    return text;
+    return BuildString([&](std::string& builder) { AppendLapTime(builder, dropLastTwo, seconds); });
 }
 
 void AppendLapTime(std::string& builder, bool dropLastTwo, float seconds) {
@@ -96,9 +94,7 @@ void AppendLapTime(std::string& builder, bool dropLastTwo, float seconds) {
 }
 
 std::string FormatTimeGap(bool dropLastTwo, float seconds) {
-    std::string text;
-    AppendTimeGap(text, dropLastTwo, seconds);
-    return text;
+    return BuildString([&](std::string& builder) { AppendTimeGap(builder, dropLastTwo, seconds); });
 }
 
 void AppendTimeGap(std::string& builder, bool dropLastTwo, float seconds) {
@@ -119,13 +115,13 @@ DurationParts SplitDuration(float seconds, LargestUnit largest) {
 
 std::string FormatDuration(float seconds) {
     const DurationParts parts = SplitDuration(seconds);
-    std::string text;
-    if (parts.hours <= 0) {
-        AppendPattern(text, "0:00", parts.minutes, parts.seconds, false);
-    } else {
-        AppendPattern3(text, "0:00:00", parts.hours, parts.minutes, parts.seconds, false);
-    }
-    return text;
+    return BuildString([&](std::string& builder) {
+        if (parts.hours <= 0) {
+            AppendPattern(builder, "0:00", parts.minutes, parts.seconds, false);
+        } else {
+            AppendPattern3(builder, "0:00:00", parts.hours, parts.minutes, parts.seconds, false);
+        }
+    });
 }
 
 std::string FormatTimeSpan(TimeSpan span) {

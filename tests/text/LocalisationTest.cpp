@@ -3,11 +3,14 @@
 
 #include "base/Preferences.h"
 #include "base/Service.h"
+#include "base/StringBuilderPool.h"
 #include "support/base/LogCapture.h"
 #include "text/Localisation.h"
+#include "text/NumberFormatting.h"
 #include "text/TemplateProcessor.h"
 #include "text/TextValues.h"
 #include "text/TextWorld.h"
+#include "text/TimeFormatting.h"
 
 namespace undercut {
 namespace {
@@ -107,6 +110,38 @@ TEST_F(LocalisationTest, ResolvesTokensAndCarriesOnPastBrokenOnes) {
     };
     for (const auto& [source, expected] : cases) EXPECT_EQ(Resolved(source), expected);
     EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Broken")));
+}
+
+TEST_F(LocalisationTest, AnEmptyTextReplacesOnlyWhatItAddedWithItsKey) {
+    std::string text = "Before: ";
+    Localisation::ReplaceTokens("Key", " {#3Blank} ", text);
+    EXPECT_EQ(text, "Before: [Key]");
+}
+
+TEST_F(LocalisationTest, TextsAndFormattersBuildInThePoolsBuilders) {
+    StringBuilderPool& pool = GameUtility::builderPool;
+    const std::pair<const char*, std::function<std::string()>> users[] = {
+        {"text", [] { return Localisation::GetText("Common.Confirm"); }},
+        {"lap time", [] { return GameUtility::FormatLapTime(false, 83.25f); }},
+        {"gap", [] { return GameUtility::FormatTimeGap(false, 1.5f); }},
+        {"duration", [] { return GameUtility::FormatDuration(125); }},
+        {"percent", [] { return GameUtility::FormatPercent(true, false, 0.125f, 1); }},
+        {"signed", [] { return GameUtility::FormatSignedInt(4, false); }},
+    };
+    for (const auto& [name, use] : users) {
+        SCOPED_TRACE(name);
+        const std::string text = use();  // Fills the pool with as many builders as it takes.
+        const int grown = pool.MissCount();
+        EXPECT_EQ(use(), text);
+        EXPECT_EQ(pool.MissCount(), grown) << "a second call needs no new builder";
+
+        // With every builder lent out, the same call has to make one.
+        std::vector<std::unique_ptr<PooledStringBuilder>> lent;
+        while (pool.MissCount() == grown) lent.emplace_back(new PooledStringBuilder(pool.Get()));
+        const int emptied = pool.MissCount();
+        EXPECT_EQ(use(), text);
+        EXPECT_GT(pool.MissCount(), emptied);
+    }
 }
 
 TEST_F(LocalisationTest, PicksTheVariantWhoseConditionsHold) {

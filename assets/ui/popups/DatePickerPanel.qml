@@ -10,7 +10,7 @@ PopupFrame {
     HStack {
         PickerWheel { id: dayWheel; itemType: "PickerNumberLabel"; Layout.preferredWidth: 112 }
         PickerWheel { id: monthWheel }
-        PickerWheel { id: yearWheel; Layout.preferredWidth: 144 }
+        PickerWheel { id: yearWheel; itemType: "YearPickerItem"; Layout.preferredWidth: 144 }
     }
     HStack {
         Spacer {}

@@ -11,6 +11,7 @@
 #include "client/services/CloudSaveManager.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
+#include "client/services/Settings.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/hub/ExperienceBar.h"
@@ -20,6 +21,7 @@
 #include "model/database/GameDatabase.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/game/StatsService.h"
 #include "model/people/player/PlayerProgression.h"
 #include "model/save/SaveSystem.h"
 
@@ -67,6 +69,7 @@ bool App::IsInGame() {
 }
 
 void App::Awake() {
+    Settings::ApplySound();  // The sounds of the menu are heard before the options are ever opened.
     modeManager = std::make_unique<GameModeManager>();
     saveSystem = std::make_unique<SaveSystem>(dataDirectory);
     saveSystem->saveStarting.Connect(*this, [this](GameStateId nextState, bool clearHistory) {
@@ -85,6 +88,8 @@ void App::Awake() {
     cloudSaves = std::make_unique<CloudSaveManager>(dataDirectory, *saveSystem, gameServices->GetCurrent());
     playerProgression = std::make_unique<PlayerProgression>();
     progressionService = std::make_unique<Service<PlayerProgression>>(*playerProgression);
+    stats = std::make_unique<StatsService>();
+    statsService = std::make_unique<Service<StatsService>>(*stats);
     ExperienceBar& experienceBar = Required(Scenes::Load("ExperienceBar", false).GetComponent<ExperienceBar>());
     playerProgression->experienceGained.Connect(experienceBar, &ExperienceBar::Show);
     modelViews = std::make_unique<ModelViews>();

@@ -19,6 +19,7 @@ class PlayerProgression;
 class SaveSystem;
 class SceneView;
 class StaffScreensView;
+class StatsService;
 
 /// Owns what lives as long as the program, and is the one place from which a frame advances the game.
 class App : public Behaviour {
@@ -40,6 +41,7 @@ public:
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<CloudSaveManager> cloudSaves;
     std::unique_ptr<PlayerProgression> playerProgression;
+    std::unique_ptr<StatsService> stats;
 
 protected:
     void Awake() override;
@@ -50,6 +52,7 @@ protected:
 
 private:
     std::unique_ptr<Service<PlayerProgression>> progressionService;
+    std::unique_ptr<Service<StatsService>> statsService;
     std::unique_ptr<ModelViews> modelViews;
     std::unique_ptr<StaffScreensView> staffView;
     std::unique_ptr<PopupViews> popupViews;

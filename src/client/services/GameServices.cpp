@@ -16,6 +16,7 @@ std::string TextKeyOf(Achievement achievement) {
 GameServices::GameServices(const std::filesystem::path& dataDirectory) : platform(dataDirectory / "account.json") {}
 
 void GameServices::Activate() {
+    current = gameCenter;
     gameCenter.achievementCompleted.Connect(
         *this, [](Achievement achievement) { AchievementBanner::Show(Localisation::GetEnumText(achievement)); });
     gameCenter.Initialise();
@@ -24,7 +25,7 @@ void GameServices::Activate() {
 void GameServices::ShowAchievements() {
     if (!CheckSignedIn()) return;
     std::vector<PlatformListEntry> entries;
-    for (int i = 0; i < kAchievementCount; ++i) {
+    for (int i = ToInt(kFirstAwardedAchievement); i < kAchievementCount; ++i) {
         const auto achievement = static_cast<Achievement>(i);
         entries.push_back({Localisation::GetEnumText(achievement),
                            Localisation::GetText(fmt::format("Achievement.{}.Goal", i)),
@@ -56,8 +57,9 @@ void GameServices::ShowScores(const std::vector<Leaderboard>& leaderboards) {
 }
 
 bool GameServices::CheckSignedIn() const {
-    if (!gameCenter.IsSignedIn()) TwoButtonPopup::ShowNotice("Services.SignedOut.Message", "Services.SignedOut.Title");
-    return gameCenter.IsSignedIn();
+    const bool signedIn = current && current->IsSignedIn();
+    if (!signedIn) TwoButtonPopup::ShowNotice("Services.SignedOut.Message", "Services.SignedOut.Title");
+    return signedIn;
 }
 
 }  // namespace undercut

@@ -9,24 +9,28 @@ namespace undercut {
 
 std::string TextKeyOf(Achievement achievement);
 
-/// The game's one front to achievements and leaderboards.
+/// The game's one front to achievements and leaderboards. It holds both kinds of service and, once activated, sends
+/// every request to the one in use; until then requests are dropped.
 class GameServices : public AchievementSink, public Trackable {
 public:
     explicit GameServices(const std::filesystem::path& dataDirectory);
 
     /// Signs the player in.
     void Activate();
-    GameServiceBase& GetCurrent() { return gameCenter; }
+    /// Before activation, the service that activation chooses.
+    GameServiceBase& GetCurrent() { return current ? *current : gameCenter; }
 
-    void UnlockAchievement(Achievement achievement) override { gameCenter.UnlockAchievement(achievement); }
+    void UnlockAchievement(Achievement achievement) override {
+        if (current) current->UnlockAchievement(achievement);
+    }
     bool IsAchievementUnlocked(Achievement achievement) const override {
-        return gameCenter.IsAchievementUnlocked(achievement);
+        return current && current->IsAchievementUnlocked(achievement);
     }
     bool AddScore(Leaderboard leaderboard, std::int64_t amount) override {
-        return gameCenter.AddScore(leaderboard, amount);
+        return current && current->AddScore(leaderboard, amount);
     }
     bool SubmitScore(Leaderboard leaderboard, std::int64_t score) override {
-        return gameCenter.SubmitScore(leaderboard, score);
+        return current && current->SubmitScore(leaderboard, score);
     }
 
     // The platform's views; each tells a player who is not signed in so instead.
@@ -40,6 +44,8 @@ private:
 
     LocalPlatform platform;
     GameCenterGameService gameCenter{platform};
+    BridgeGameService bridge{platform};  // The alternative; the game never chooses it.
+    Ref<GameServiceBase> current;
     Service<AchievementSink> service{*this};
 };
 

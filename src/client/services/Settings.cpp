@@ -4,6 +4,7 @@
 
 #include "base/Lists.h"
 #include "base/Preferences.h"
+#include "client/audio/AudioManager.h"
 
 namespace undercut {
 
@@ -20,6 +21,14 @@ bool Settings::IsOn(Setting setting) {
 void Settings::Set(Setting setting, bool isOn) {
     Preferences::SetInt(At(kSettingKeys, setting), isOn ? 1 : 0);
     Preferences::Save();
+}
+
+void Settings::ApplySound() {
+    AudioManager& audio = AudioManager::get_Instance();
+    for (const auto& [setting, category] :
+         {std::pair{Setting::Music, SoundCategory::Music}, {Setting::SoundEffects, SoundCategory::Effects}}) {
+        IsOn(setting) ? audio.UnmuteCategory(category) : audio.MuteCategory(category);
+    }
 }
 
 std::string Settings::GetWebAddress(int number) {

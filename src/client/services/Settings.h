@@ -13,6 +13,8 @@ namespace Settings {
 
 bool IsOn(Setting setting);
 void Set(Setting setting, bool isOn);
+/// Mutes or unmutes the music and the effects as stored. Every sound starts muted, so this runs at start-up.
+void ApplySound();
 
 // Each is empty unless set, and then its link is hidden.
 std::string GetWebAddress(int number);

@@ -128,6 +128,11 @@ void TweetFeed::AddPersonFeedEntry(std::shared_ptr<Person> person, std::string t
     AddEntry(std::make_shared<FeedPersonEntry>(std::move(person), read, std::move(text)));
 }
 
+bool TweetFeed::IsShowing() const {
+    const TweetView* view = Service<TweetView>::Find();
+    return view && view->IsOpen();
+}
+
 bool TweetFeed::HasWaitingCallback() const {
     return feedClosed || std::ranges::any_of(pendingTweets, [](const PostedTweet& tweet) { return !!tweet.onClosed; });
 }

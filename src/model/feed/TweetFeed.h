@@ -48,6 +48,8 @@ public:
     void AddFeedEntry(FeedValueEntry::Kind kind, int value, std::string text, bool read);
     void AddPersonFeedEntry(std::shared_ptr<Person> person, std::string text, bool read);
 
+    /// Whether a post is open before the player; false without a window.
+    bool IsShowing() const;
     // Posts waiting behind the open popup.
     bool HasPendingTweets() const { return !pendingTweets.empty(); }
     /// Whether flushing them would lose a callback, theirs or the one for the popup's closing.

@@ -5,6 +5,7 @@
 namespace undercut {
 
 enum class Achievement {
+    // No rule of the game awards 0 to 2, and the list of achievements leaves them out.
     RaceCompleted = 0,
     RaceWon = 1,
     PolePosition = 2,
@@ -13,7 +14,7 @@ enum class Achievement {
     ScoutingVisited = 5,
     ProspectChosen = 6,
     ProspectSeen = 7,
-    AcademyChampion = 8,
+    DriversChampion = 8,
     PartDesigned = 9,
     BestPartDesigned = 10,
     PartBought = 11,
@@ -27,6 +28,7 @@ enum class Achievement {
     FiveTitles = 19,
 };
 inline constexpr int kAchievementCount = 20;
+inline constexpr Achievement kFirstAwardedAchievement = Achievement::SeasonCompleted;
 
 enum class Leaderboard {
     Tier0Titles = 0,

@@ -1,11 +1,18 @@
+#include "client/screens/management/academy/ProspectWidgets.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "engine/Ui.h"
+#include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverMarket.h"
+#include "model/people/prospects/TraitRuleTable.h"
+#include "model/people/prospects/YoungDriver.h"
 #include "model/people/prospects/YoungDriverPool.h"
 #include "model/people/team/Team.h"
+#include "model/season/championship/Championship.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/PeopleActions.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -70,6 +77,51 @@ TEST_F(AcademyScreensTest, AReportCountsOnceAndFocusIsWorthMoreWithFewerProspect
     }
     EXPECT_EQ(Pool().GetProspect(0)->reportEntries.size(), reports);
     EXPECT_EQ(Pool().GetProspect(0)->developmentPoints, points + 3);
+}
+
+TEST_F(AcademyScreensTest, TheReportChartOpensBeforeThisWeekAndPinsANoteToEachTraitUntilSeen) {
+    PeopleActions::ScoutProspects(game);
+    game.SimulateWeekends(3);
+    const TraitRule& first = TraitRuleTable::GetAll()[0];
+    const TraitRule& second = TraitRuleTable::GetAll()[1];
+    // A trait in a week that is worse than the one before it is bad news.
+    for (const auto& prospect : Pool().GetSlots()) {
+        if (prospect) prospect->reportEntries = {{30, first.id}, {40, TraitRule::kNone}, {35, second.id}};
+    }
+    game.Open(Screens::kYoungDriverList);
+
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto opacity = [&](std::string_view name) {
+        return Required(screen.FindChild(name)).GetProperty("opacity").ToFloat();
+    };
+    EXPECT_EQ(opacity("pointLabel0"), 1);
+    EXPECT_EQ(opacity("pointLabel1"), 1);
+    EXPECT_EQ(opacity("pointLabel2"), 0);
+    EXPECT_EQ(Required(Required(screen.FindChild("pointLabel0")).FindChild("down")).GetProperty("opacity").ToFloat(),
+              0);
+    EXPECT_EQ(Required(Required(screen.FindChild("pointLabel1")).FindChild("down")).GetProperty("opacity").ToFloat(),
+              1);
+    EXPECT_EQ(opacity("noteMarker1"), 1);
+    EXPECT_TRUE(game.Shows(Localisation::GetText(second.GetNameKey())));
+
+    const int week = Game::Current().clock->GetCurrentWeek() - Game::PlayerChampionship().GetSeasonStartWeek();
+    ASSERT_GT(week, ProspectReportChart::kWeeksBeforeNow);
+    const ScrollView& scroll = Required(Required(screen.FindChild("scroll")).GetComponent<ScrollView>());
+    const float shownShare = 1.0f - static_cast<float>(week - ProspectReportChart::kWeeksBeforeNow) /
+                                        (32 - ProspectReportChart::kShownWeeks);
+    EXPECT_NEAR(scroll.GetPosition(), shownShare, 0.01f);
+    EXPECT_TRUE(Required(Required(screen.FindChild(fmt::format("weekMarker{}", week - 1))).FindChild("highlight"))
+                    .IsActiveSelf());
+    EXPECT_FALSE(
+        Required(Required(screen.FindChild(fmt::format("weekMarker{}", week))).FindChild("highlight")).IsActiveSelf());
+
+    for (const auto& prospect : Pool().GetSlots()) {
+        if (prospect) prospect->viewed = true;
+    }
+    game.Open(Screens::kHome);
+    game.Open(Screens::kYoungDriverList);
+    EXPECT_EQ(opacity("pointLabel1"), 1);
+    EXPECT_EQ(opacity("noteMarker1"), 0);
 }
 
 TEST_F(AcademyScreensTest, TheChosenGraduateTakesASeatForNoFee) {

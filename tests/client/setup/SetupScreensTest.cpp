@@ -143,6 +143,7 @@ TEST_F(SetupScreensTest, ThePickedDayIsKeptWithinItsMonth) {
     picker.Show([&](DateTime date) { picked = date; }, {}, DateTime(2001, 1, 31), 2010);
     game.Settle();
     Required(picker.GetGameObject().FindChild("monthWheel")).GetComponent<PickerWheel>()->ScrollToIndex(1);
+    EXPECT_TRUE(game.Shows("2001"));
     game.Click("confirmButton");
     ASSERT_TRUE(picked);
     EXPECT_EQ(*picked, DateTime(2001, 2, 28));

@@ -24,6 +24,15 @@ bool IsMuted(const SoundPlayer& player) {
 
 }  // namespace
 
+TEST(Services, AFreshDataFolderReachesTheMenuWithSoundOn) {
+    const GameDriver game;
+    ASSERT_EQ(game.GetScreenName(), Screens::kMainMenu);
+    AudioManager& audio = AudioManager::get_Instance();
+    EXPECT_TRUE(audio.musicPlayer->IsPlaying());
+    EXPECT_FALSE(IsMuted(*audio.musicPlayer));
+    EXPECT_FALSE(IsMuted(*audio.popupCue));
+}
+
 TEST(Services, OptionsExperienceAndAchievementsOutlastTheRun) {
     const TemporaryDirectory data;
     std::int64_t experience = 0;

@@ -1,9 +1,11 @@
 #include "client/app/states/WinterStates.h"
+#include "client/screens/management/feed/TweetPopup.h"
 #include "client/screens/management/winter/ProgressPopup.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/development/MidSeasonReview.h"
+#include "model/feed/TweetFeed.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
@@ -76,6 +78,29 @@ TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
     }
     FinishWinter();
     EXPECT_EQ(GetOutcome(), straightThrough);
+}
+
+TEST_F(WinterTest, TheHubComesBackOnlyOnceTheNewsOfAMarketStepIsRead) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    const auto showsRetirementNews = [] {
+        const OffSeasonState* state = OffSeasonState::FindCurrent();
+        return state && state->step == WinterStep::Retirements &&
+               dynamic_cast<const TweetPopup*>(GameDriver::FindTopPopup());
+    };
+    for (int presses = 0; !showsRetirementNews(); ++presses) {
+        ASSERT_LT(presses, 100) << game.Describe();
+        if (GameDriver::FindTopPopup()) {
+            game.AnswerTopPopup();
+        } else if (!game.Press("continueButton")) {
+            game.StepSeconds(1);
+        }
+        game.Settle();
+    }
+    EXPECT_TRUE(Game::Current().tweetFeed->HasWaitingCallback()) << "the hub waits for the news to be read";
+    game.AnswerPopups();
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+    EXPECT_FALSE(Game::Current().tweetFeed->HasWaitingCallback());
 }
 
 TEST_F(WinterTest, TitlesAreCelebratedOnlyInTheSeasonThatWonThem) {

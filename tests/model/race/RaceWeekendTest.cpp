@@ -4,8 +4,14 @@
 #include <map>
 #include <set>
 
+#include "base/Service.h"
+#include "model/game/Game.h"
+#include "model/game/StatsService.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/season/standings/CareerHistory.h"
 #include "support/base/LogCapture.h"
 #include "support/model/HeadlessWeekend.h"
+#include "support/model/RecordedAchievements.h"
 
 namespace undercut {
 
@@ -57,6 +63,21 @@ void SeasonFigures::Run(const WeekendOptions& options, bool ordersPlayerCars) {
     qualifyingSpread += *qualifyingLaps.rbegin() / *qualifyingLaps.begin() - 1;
     neutralisations += report.neutralisations;
     winsFromFrontRows += report.cars.front().grid <= 4;
+}
+
+TEST(WholeWeekend, ARaceCountsTowardsThePlayersStatisticsButEarnsNoAchievementOfItsOwn) {
+    RecordedAchievements achievements;
+    StatsService stats;
+    const Service<StatsService> statsService(stats);
+    HeadlessWeekend weekend;
+    weekend.RunWeekend();
+
+    EXPECT_THAT(achievements.unlocked, testing::IsEmpty());
+    const CareerHistory& career = *Game::Current().player->careerHistory;
+    EXPECT_GT(stats.GetValue("Points"), 0);
+    EXPECT_EQ(stats.GetValue("Points"), career.GetTotalPoints());
+    EXPECT_EQ(stats.GetValue("Wins"), career.GetTotalWins());
+    EXPECT_EQ(stats.IsAchievementUnlocked(StatsAchievement::FirstWin), career.GetTotalWins() > 0);
 }
 
 TEST(WholeWeekend, RunsToTheFlagInTheDryAndInTheWet) {

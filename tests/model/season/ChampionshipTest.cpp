@@ -6,7 +6,9 @@
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
 #include "model/car/rankings/SubsystemRunner.h"
+#include "model/game/StatsService.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/race/tyres/TyreTypes.h"
 #include "model/race/weather/SessionWeather.h"
@@ -14,6 +16,9 @@
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/circuits/CircuitList.h"
 #include "model/season/simulation/ChampionshipSimulation.h"
+#include "model/season/standings/CareerHistory.h"
+#include "model/season/standings/ChampionshipStandings.h"
+#include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "model/season/standings/TeamStatRanking.h"
 #include "support/model/CareerTest.h"
 #include "support/model/RecordedAchievements.h"
@@ -89,6 +94,27 @@ TEST_F(ChampionshipTest, PromotionSwapsThePlayerWithTheLastTeamAbove) {
     EXPECT_THAT(achievements.unlocked, testing::ElementsAre(Achievement::Promoted));
 }
 
+TEST_F(ChampionshipTest, ASeasonRewardsTheTitleOfAnyOfThePlayersDrivers) {
+    RecordedAchievements achievements;
+    constexpr int kUnbeatable = 1000;
+    championship().standings.FindEntry(team().GetSeatedDriver(0))->AddPoints(kUnbeatable);
+    championship().standings.Sort();
+
+    Career::FinishSeason();
+
+    EXPECT_THAT(achievements.unlocked,
+                testing::IsSupersetOf({Achievement::SeasonCompleted, Achievement::DriversChampion}));
+}
+
+TEST(StatsService, OnlyTheFirstUnlockRecordsAMilestone) {
+    StatsService stats;
+    EXPECT_EQ(stats.GetPending(), StatsService::kNone);
+    stats.UnlockAchievement(StatsAchievement::FirstWin);
+    stats.UnlockAchievement(StatsAchievement::FirstWin);
+    EXPECT_TRUE(stats.IsAchievementUnlocked(StatsAchievement::FirstWin));
+    EXPECT_EQ(stats.GetPending(), ToInt(StatsAchievement::FirstWin));
+}
+
 TEST_F(ChampionshipTest, PrizesFallWithPositionAndShareOutTheFund) {
     Money paid = championship().GetPositionPrize(1);
     for (int position = 2; position <= 10; ++position) {
@@ -96,7 +122,10 @@ TEST_F(ChampionshipTest, PrizesFallWithPositionAndShareOutTheFund) {
         paid += championship().GetPositionPrize(position);
     }
     EXPECT_EQ(paid, 34'800'000);  // The teams' 23.2 % of the fund.
-    EXPECT_THROW(championship().GetPositionPrize(11), std::out_of_range);
+    EXPECT_EQ(championship().GetPositionPrize(11), 0);
+    EXPECT_EQ(championship().GetPositionPrize(0), 0);
+    EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("list of 10")));
+    log.errors.clear();
 }
 
 TEST_F(ChampionshipTest, APartAtTheCapRebasesTheWholeField) {

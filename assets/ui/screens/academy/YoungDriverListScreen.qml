@@ -10,7 +10,7 @@ ScreenFrame {
         id: root
         anchors.fill: parent
         color: Theme.withAlpha(Theme.quietText, 0.45)
-        Script { type: "ProspectReportChart"; fields: ({ line: root, notes: null }) }
+        Script { type: "ProspectReportChart"; fields: ({ line: root }) }
     }
 
     VStack {
@@ -62,15 +62,15 @@ ScreenFrame {
             id: chart
 
             property int span: 32
-            property int latest
+            property int shownWeeks: 16
+            property int currentWeek
             property real talent
-            property var marks: []
 
             Layout.fillHeight: true
             padding: 20
             spacing: 12
 
-            Script { type: "ProspectReportChart" }
+            Script { type: "ProspectReportChart"; fields: ({ scroll: scroll, weekMarkers: weekMarkers, pointLabels: pointLabels, noteMarkers: noteMarkers }) }
 
             HStack {
                 Caption { textKey: "Academy.Chart.Title" }
@@ -78,60 +78,151 @@ ScreenFrame {
                 Note { Layout.fillWidth: false; Layout.leftMargin: -Theme.smallGap; textKey: "Academy.Chart.Others" }
             }
             Item {
+                id: frame
+
+                readonly property int axisRoom: 32
+                readonly property int scaleRoom: 36
+
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
+                // The scale of ratings stays in sight while the weeks scroll past.
                 Item {
-                    id: plot
-                    anchors { fill: parent; leftMargin: 36; rightMargin: 12; topMargin: Theme.smallGap; bottomMargin: 24 }
-
+                    id: ratingScale
+                    anchors { left: parent.left; top: parent.top; bottom: parent.bottom; topMargin: Theme.smallGap; bottomMargin: frame.axisRoom + scroll.barRoom }
+                    width: frame.scaleRoom
                     Repeater {
                         model: 5
-                        Divider {
-                            y: plot.height * (1 - index / 4)
-                            width: plot.width
-                            Note { anchors { right: parent.left; rightMargin: 12; verticalCenter: parent.verticalCenter } font.pixelSize: Theme.captionSize; text: 25 * index }
-                        }
-                    }
-                    Repeater {
-                        model: Math.floor(chart.span / 4)
-                        Text { x: plot.width * 4 * (index + 1) / chart.span - width / 2; y: plot.height + Theme.smallGap; color: Theme.quietText; font.pixelSize: Theme.captionSize; text: 4 * (index + 1) }
-                    }
-                    Rectangle { width: plot.width * chart.latest / chart.span; height: plot.height; color: "#08ffffff" }
-                    Rectangle {
-                        y: plot.height * (1 - chart.talent)
-                        width: plot.width
-                        height: 2
-                        color: Theme.withAlpha(Theme.link, 0.6)
-                        Caption { anchors { right: parent.right; bottom: parent.top; bottomMargin: 2 } color: Theme.link; textKey: "Academy.Talent" }
-                    }
-                    OtherLine { id: firstOther }
-                    OtherLine { id: secondOther }
-                    Polyline { id: line; anchors.fill: parent; areaColor: Theme.withAlpha(Theme.accent, 0.12) }
-                    Repeater {
-                        model: chart.marks
-                        Rectangle {
-                            x: plot.width * modelData.at.x - width / 2
-                            y: plot.height * (1 - modelData.at.y) - height / 2
-                            width: 20
-                            height: width
-                            radius: width / 2
-                            color: modelData.tint
-                            Text { anchors.centerIn: parent; color: Theme.darkText; font { pixelSize: Theme.captionSize; weight: Font.Bold } text: modelData.number }
+                        Item {
+                            y: ratingScale.height * (1 - index / 4)
+                            width: ratingScale.width
+                            Note { anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.top } font.pixelSize: Theme.captionSize; text: 25 * index }
                         }
                     }
                 }
-            }
-            ItemList {
-                id: notes
-                Layout.preferredHeight: 164
-                emptyKey: "Academy.Chart.NoNotes"
-                emptyIcon: "edit_note"
-                row: TableRow {
-                    implicitHeight: 52
-                    Script { type: "ReportNoteMarker" }
-                    Title { id: numberText; Layout.preferredWidth: 28; horizontalAlignment: Text.AlignHCenter }
-                    VStack { spacing: 0; Strong { id: nameText } Note { id: descriptionText } }
+                ScrollList {
+                    id: scroll
+                    anchors { fill: parent; leftMargin: frame.scaleRoom }
+                    horizontal: true
+                    spacing: 0
+
+                    Item {
+                        implicitWidth: scroll.width * chart.span / chart.shownWeeks
+                        implicitHeight: scroll.height - scroll.barRoom
+
+                        Item {
+                            id: plot
+                            anchors { fill: parent; topMargin: Theme.smallGap; bottomMargin: frame.axisRoom; rightMargin: 12 }
+
+                            Repeater {
+                                model: 5
+                                Divider { y: plot.height * (1 - index / 4); width: plot.width }
+                            }
+                            Repeater {
+                                model: chart.span
+                                Rectangle { x: plot.width * (index + 1) / chart.span; width: 1; height: plot.height; color: Theme.withAlpha(Theme.quietText, 0.12) }
+                            }
+                            Rectangle {
+                                visible: chart.currentWeek >= 1 && chart.currentWeek <= chart.span
+                                x: plot.width * (chart.currentWeek - 1) / chart.span
+                                width: plot.width / chart.span
+                                height: plot.height
+                                color: Theme.withAlpha(Theme.accent, 0.1)
+                            }
+                            Rectangle {
+                                y: plot.height * (1 - chart.talent)
+                                width: plot.width
+                                height: 2
+                                color: Theme.withAlpha(Theme.link, 0.6)
+                            }
+                            OtherLine { id: firstOther }
+                            OtherLine { id: secondOther }
+                            Polyline { id: line; anchors.fill: parent; areaColor: Theme.withAlpha(Theme.accent, 0.12) }
+                            Item {
+                                id: pointLabels
+                                anchors.fill: parent
+                                z: 1  // Over the notes, which explain them.
+                                Repeater {
+                                    model: 12
+                                    Item {
+                                        id: badge
+                                        property var at: Qt.point(0, 0)
+                                        objectName: "pointLabel" + index
+                                        x: plot.width * at.x - width / 2
+                                        y: plot.height * (1 - at.y) - height / 2
+                                        width: 22
+                                        height: 22
+                                        opacity: 0
+                                        Script { type: "ReportPointLabel"; fields: ({ upPart: up, downPart: down }) }
+                                        Rectangle {
+                                            id: up
+                                            anchors.fill: parent
+                                            radius: width / 2
+                                            color: Theme.positive
+                                            Icon { anchors.centerIn: parent; name: "arrow_upward"; size: 16; color: Theme.darkText }
+                                        }
+                                        Rectangle {
+                                            id: down
+                                            anchors.fill: parent
+                                            radius: width / 2
+                                            color: Theme.negative
+                                            Icon { anchors.centerIn: parent; name: "arrow_downward"; size: 16; color: Theme.darkText }
+                                        }
+                                    }
+                                }
+                            }
+                            Item {
+                                id: noteMarkers
+                                anchors.fill: parent
+                                Repeater {
+                                    model: 12
+                                    Rectangle {
+                                        property var at: Qt.point(0, 0)
+                                        objectName: "noteMarker" + index
+                                        x: Math.max(0, Math.min(plot.width - width, plot.width * at.x - width / 2))
+                                        y: plot.height * (1 - at.y) - height / 2
+                                        z: index  // The later notes on top.
+                                        width: 176
+                                        height: noteText.implicitHeight + 10
+                                        radius: 6
+                                        color: Theme.withAlpha(Theme.background, 0.92)
+                                        border.color: Theme.withAlpha(Theme.quietText, 0.3)
+                                        opacity: 0
+                                        Script { type: "ReportNoteMarker"; fields: ({ nameText: nameText, descriptionText: descriptionText }) }
+                                        VStack {
+                                            id: noteText
+                                            anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 6 }
+                                            spacing: 0
+                                            Strong { id: nameText; font.pixelSize: Theme.captionSize }
+                                            Note { id: descriptionText; font.pixelSize: Theme.captionSize; wrapMode: Text.Wrap }
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                        Item {
+                            id: weekMarkers
+                            anchors { left: plot.left; right: plot.right; top: plot.bottom; topMargin: 6 }
+                            Repeater {
+                                model: 32
+                                Item {
+                                    objectName: "weekMarker" + index
+                                    x: plot.width * (index + 1) / chart.span - width / 2
+                                    width: 24
+                                    height: 20
+                                    Script { type: "ReportWeekMarker"; fields: ({ numberText: number, highlight: highlight }) }
+                                    Rectangle { id: highlight; anchors.fill: parent; radius: 4; color: Theme.accent }
+                                    Caption { id: number; anchors.centerIn: parent; font.pixelSize: Theme.captionSize }
+                                }
+                            }
+                        }
+                    }
+                }
+                Caption {
+                    anchors { right: parent.right; rightMargin: 16 }
+                    y: Theme.smallGap + (scroll.height - scroll.barRoom - frame.axisRoom - Theme.smallGap) * (1 - chart.talent) - height - 2
+                    color: Theme.link
+                    textKey: "Academy.Talent"
                 }
             }
         }

@@ -212,6 +212,8 @@ void OffSeasonState::GoToMarketStep(WinterStep from, WinterStep to) {
 void OffSeasonState::RunStepEvents() const {
     TweetFeed& feed = *Game::Current().tweetFeed;
     DriverMarketLists& market = Game::Current().driverMarket->lists;
+    // The hub is shown again once the player has read the step's news, so that it lists the moves as they stand.
+    feed.SetFeedClosedCallback(ReturnToHub);
     if (step == WinterStep::Retirements) {
         feed.Post(FeedCategory::OffSeasonOpened);
         feed.Post(FeedCategory::TransferWindowOpened);
@@ -222,7 +224,7 @@ void OffSeasonState::RunStepEvents() const {
     } else {
         market.ApplyPlannedMoves(1);
     }
-    ReturnToHub();
+    if (!feed.IsShowing()) feed.RaiseFeedClosed();  // A step without news goes on at once.
 }
 
 void OffSeasonState::ReturnToHub() {
@@ -252,6 +254,7 @@ void OffSeasonState::ResolveContracts() {
 void OffSeasonState::AfterDriverMarket() {
     if (step != WinterStep::LastMoves) return;
     Game::Current().driverMarket->lists.Clear();
+    Game::Current().tweetFeed->ClearFeedClosedCallback();
     ShowProgress(step, WinterStep::Development);
 }
 

@@ -3,7 +3,6 @@
 #include "base/Lists.h"
 #include "base/Preferences.h"
 #include "base/Strings.h"
-#include "client/audio/AudioManager.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "engine/platform/Application.h"
@@ -31,23 +30,15 @@ void OptionsScreen::SetupCanvases() {
     Bind(*musicToggle, Setting::Music);
     Bind(*effectsToggle, Setting::SoundEffects);
     Bind(*imageEffectToggle, Setting::ImageEffects);
-    ApplySettings();
+    Settings::ApplySound();
 }
 
 void OptionsScreen::Bind(Toggle& toggle, Setting setting) {
     toggle.SetIsOnWithoutNotify(Settings::IsOn(setting));
     toggle.OnChanged(*this, [setting](bool isOn) {
         Settings::Set(setting, isOn);
-        ApplySettings();
+        Settings::ApplySound();
     });
-}
-
-void OptionsScreen::ApplySettings() {
-    AudioManager& audio = AudioManager::get_Instance();
-    for (const auto& [setting, category] :
-         {std::pair{Setting::Music, SoundCategory::Music}, {Setting::SoundEffects, SoundCategory::Effects}}) {
-        Settings::IsOn(setting) ? audio.UnmuteCategory(category) : audio.MuteCategory(category);
-    }
 }
 
 void OptionsScreen::Show() {

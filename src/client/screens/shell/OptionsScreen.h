@@ -9,7 +9,6 @@ namespace undercut {
 class OptionsScreen : public ScreenBase {
 public:
     void Wire(Fields& fields) override;
-    /// Also applies the stored settings: until then every sound is muted.
     void SetupCanvases() override;
     void Show() override;
     void Hide() override;
@@ -20,7 +19,6 @@ private:
     void Bind(Toggle& toggle, Setting setting);
     void StepLanguage(int step);
     void RefreshLanguage();
-    static void ApplySettings();
     static void OpenContactMail();
 
     Ref<Toggle> musicToggle;

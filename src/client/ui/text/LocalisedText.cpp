@@ -1,5 +1,6 @@
 #include "client/ui/text/LocalisedText.h"
 
+#include "base/StringBuilderPool.h"
 #include "client/ui/UiPalette.h"
 #include "engine/ui/Label.h"
 #include "text/ColourUtility.h"
@@ -9,7 +10,11 @@
 namespace undercut {
 
 void LocalisedText::SetText(std::string_view key, Label* label, const TextContext& context) {
-    if (label && !key.empty()) label->SetText(Localisation::GetTextOrKey(key, context));
+    if (!label || key.empty()) return;
+    PooledStringBuilder pooled = GameUtility::builderPool.Get();
+    std::string& text = pooled.get_Builder();
+    Localisation::AppendText(text, key, context);
+    label->SetText(text.empty() ? key : text);
 }
 
 namespace GameUtility {

@@ -5,7 +5,6 @@
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "base/RandomUtil.h"
-#include "model/game/Achievements.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
@@ -24,14 +23,9 @@ constexpr int kStartHour = 13;
 constexpr std::array kSessionTypes = {SessionType::Timed, SessionType::Race};
 
 void RewardPlayer(SessionType type, int bestPosition) {
-    if (type == SessionType::Timed) {
-        if (bestPosition == 1) UnlockAchievement(Achievement::PolePosition);
-        return;
-    }
+    if (type == SessionType::Timed) return;
     PlayerProgression::Award(ExperienceEvent::RaceCompleted);
-    UnlockAchievement(Achievement::RaceCompleted);
     if (bestPosition <= kPodiumPlaces) PlayerProgression::Award(ExperienceEvent::Podium);
-    if (bestPosition == 1) UnlockAchievement(Achievement::RaceWon);
 }
 
 void SetPatternOrClear(SessionWeather& weather, int pattern) {

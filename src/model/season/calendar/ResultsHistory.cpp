@@ -6,7 +6,9 @@
 #include "base/Assert.h"
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "base/Service.h"
 #include "model/game/Game.h"
+#include "model/game/StatsService.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
@@ -139,10 +141,19 @@ void ResultsHistory::AwardPoints(RaceResultEntry& entry, const Championship& cha
         championship.GetPointsForPosition(position) * championship.GetPointsMultiplier(championship.currentEventIndex);
     if (!entry.driver->IsInPlayerTeam()) return;
 
-    CareerSeasonRecord& record = Required(Game::Current().player->careerHistory->GetLastRecord());
+    CareerHistory& career = *Game::Current().player->careerHistory;
+    CareerSeasonRecord& record = Required(career.GetLastRecord());
     if (position == 1) ++record.wins;
     if (position <= kPodiumPlaces) ++record.podiums;
     record.points += entry.points;
+
+    StatsService* stats = Service<StatsService>::Find();
+    if (!stats) return;
+    stats->SetValue("Wins", career.GetTotalWins());
+    stats->SetValue("Podiums", career.GetTotalPodiums());
+    stats->SetValue("Points", career.GetTotalPoints());
+    stats->SetValue("Titles", career.GetTotalTitles());
+    if (position == 1) stats->UnlockAchievement(StatsAchievement::FirstWin);
 }
 
 void ResultsHistory::ComputeGaps(std::vector<RaceResultEntry>& entries, SessionType type) {

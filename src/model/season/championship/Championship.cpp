@@ -6,6 +6,7 @@
 
 #include "base/Archive.h"
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "base/MathUtility.h"
 #include "base/Random.h"
 #include "model/car/CarPart.h"
@@ -146,7 +147,13 @@ int Championship::GetPointsMultiplier(int eventIndex) const {
 }
 
 Money Championship::GetPositionPrize(int position) const {
-    const float percent = At(TuningConstants::positionPrizeFactors, position - 1);
+    const auto& factors = TuningConstants::positionPrizeFactors;
+    if (position < 1) {
+        Log::Error("No prize for position ", position, " of a list of ", factors.size());
+        return 0;
+    }
+    if (position > Count(factors)) return 0;
+    const float percent = At(factors, position - 1);
     const float millions = static_cast<float>(GetDefinition().prizeFund) / 100 * percent;
     return MathUtility::RoundToThousand(Math::RoundToInt(millions * kUnitsPerMillion));
 }

@@ -105,6 +105,7 @@ public:
     int GetPointsForPosition(int position) const;
     /// What the points of that event are multiplied by: 2 at a double-points finale, else 1.
     int GetPointsMultiplier(int eventIndex) const;
+    /// 0 past the last paid place; a position below 1 is an error, and also pays 0.
     Money GetPositionPrize(int position) const;
     Money GetPromotionAmount() const;
     std::string GetPrizeFundText() const;

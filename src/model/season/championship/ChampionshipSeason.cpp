@@ -159,9 +159,7 @@ void Championship::ReportPlayerSeason() const {
 
     const Team& team = Game::PlayerTeam();
     for (const auto& driver : team.drivers) {
-        if (driver && driver->isPromotedProspect && driver->GetStandingPosition() == 1) {
-            UnlockAchievement(Achievement::AcademyChampion);
-        }
+        if (driver && driver->GetStandingPosition() == 1) UnlockAchievement(Achievement::DriversChampion);
     }
     if (team.GetStandingPosition() == 1) {
         UnlockAchievement(At(kTitleAchievements, tier));

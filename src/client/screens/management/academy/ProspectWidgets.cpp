@@ -8,6 +8,7 @@
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "client/widgets/people/YoungDriverPersonCard.h"
 #include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/people/prospects/Academy.h"
 #include "model/people/prospects/YoungDriverPool.h"
 #include "model/season/championship/Championship.h"
@@ -24,11 +25,22 @@ Color GetProspectNewsColour(bool negative) {
     return negative ? UiPalette::NegativeBright : UiPalette::PositiveBright;
 }
 
+/// Counted from the player's season start week, which is week 0.
+int GetSeasonWeek() {
+    return Game::Current().clock->GetCurrentWeek() - Game::PlayerChampionship().GetSeasonStartWeek();
+}
+
+/// Reports come weekly, the latest this week, so the line of a prospect taken on in mid-season starts at the week
+/// it was taken on.
+int GetWeekBeforeFirstReport(const YoungDriver& prospect) {
+    return std::max(GetSeasonWeek() - Count(prospect.reportEntries), 0);
+}
+
 /// The same for every prospect, so that their lines can share a chart.
 int GetChartSpan() {
     int span = kChartedReports;
     for (const auto& prospect : Game::Current().youngDrivers->GetSlots()) {
-        if (prospect) span = std::max(span, Count(prospect->reportEntries));
+        if (prospect) span = std::max(span, GetWeekBeforeFirstReport(*prospect) + Count(prospect->reportEntries));
     }
     return span;
 }
@@ -38,6 +50,8 @@ int GetChartSpan() {
 REGISTER_BEHAVIOUR(DeltaIndicator);
 REGISTER_BEHAVIOUR(YoungDriverTraitPanel);
 REGISTER_BEHAVIOUR(ProspectReportChart);
+REGISTER_BEHAVIOUR(ReportWeekMarker);
+REGISTER_BEHAVIOUR(ReportPointLabel);
 REGISTER_BEHAVIOUR(ReportNoteMarker);
 
 void ConfirmProspectRelease(YoungDriver& prospect, std::function<void()> onReleased) {
@@ -106,58 +120,117 @@ YoungDriver* YoungDriverTraitPanel::GetFocused() const {
     return focusToggle->IsOn() ? prospect.Get() : nullptr;
 }
 
-void ProspectReportChart::Wire(Fields& fields) {
-    WIRE(fields, line);
-    WIRE_OPTIONAL(fields, notes);
+void ReportWeekMarker::Wire(Fields& fields) {
+    WIRE(fields, numberText, highlight);
 }
 
-void ProspectReportChart::Bind(YoungDriver* prospect) {
-    if (!prospect) return line->SetPoints({});
-
-    const auto span = static_cast<float>(GetChartSpan());
-    std::vector<Vector2> points(1);
-    for (const ProspectReportEntry& entry : prospect->reportEntries) {
-        points.push_back({static_cast<float>(points.size()) / span, entry.rating / kChartTop});
-    }
-    line->SetPoints(std::move(points));
-    if (!notes) return;
-
-    SetProperty("span", span);
-    SetProperty("latest", Count(prospect->reportEntries));
-    SetProperty("talent", prospect->potential / kChartTop);
-    ShowTraits(*prospect);
+void ReportWeekMarker::Set(bool isCurrent, int number) {
+    constexpr float kNumberAlpha = 120.0f / 255;
+    highlight->SetActive(isCurrent);
+    GameUtility::SetNumberText(numberText, number);
+    numberText->SetColour((isCurrent ? Color::Black : Color::White).WithAlpha(kNumberAlpha));
 }
 
-void ProspectReportChart::ShowTraits(YoungDriver& prospect) {
-    const std::vector<Vector2>& points = line->GetPoints();
-    const int traitCount = static_cast<int>(std::ranges::count_if(
-        prospect.reportEntries, [](const auto& entry) { return entry.ruleId != TraitRule::kNone; }));
-    notes->HideAll();
-    Value::List marks;
-    TextArgs::subject = prospect;
-    for (int i = Count(prospect.reportEntries) - 1; i >= 0; --i) {
-        const TraitRule* rule = TraitRuleTable::FindById(At(prospect.reportEntries, i).ruleId);
-        if (!rule) continue;
-        const int number = traitCount - Count(marks);
-        const bool down = At(points, i + 1).y < At(points, i).y;
-        if (!prospect.viewed) notes->GetOrAddItem<ReportNoteMarker>(Count(marks)).Show(number, *rule, down);
-        marks.emplace_back(
-            Value::Record{{"at", At(points, i + 1)}, {"number", number}, {"tint", GetProspectNewsColour(down)}});
-    }
-    SetProperty("marks", std::move(marks));
-    notes->RequestScrollToTop();
+void ReportPointLabel::Wire(Fields& fields) {
+    WIRE(fields, upPart, downPart);
+    group = GetGameObject().GetOrAddComponent<CanvasGroup>();
+}
+
+void ReportPointLabel::Show(const TraitRule* rule, bool down) {
+    GameUtility::SetCanvasGroupAlpha(group, rule ? 1 : 0);
+    if (!rule) return;
+    GameUtility::SetCanvasGroupAlpha(upPart, down ? 0 : 1);
+    GameUtility::SetCanvasGroupAlpha(downPart, down ? 1 : 0);
+}
+
+void ReportPointLabel::PlaceAt(Vector2 point) {
+    SetProperty("at", point);
 }
 
 void ReportNoteMarker::Wire(Fields& fields) {
-    WIRE(fields, numberText, nameText, descriptionText);
+    WIRE(fields, nameText, descriptionText);
+    group = GetGameObject().GetOrAddComponent<CanvasGroup>();
 }
 
-void ReportNoteMarker::Show(int number, const TraitRule& rule, bool negative) {
-    GameUtility::SetNumberText(numberText, number);
-    LocalisedText::SetText(rule.GetNameKey(), nameText);
-    LocalisedText::SetText(rule.GetDescriptionKey(), descriptionText);
-    numberText->SetColour(GetProspectNewsColour(negative));
+void ReportNoteMarker::Show(const TraitRule* rule, bool negative) {
+    GameUtility::SetCanvasGroupAlpha(group, rule ? 1 : 0);
+    if (!rule) return;
+    LocalisedText::SetText(rule->GetNameKey(), nameText);
+    LocalisedText::SetText(rule->GetDescriptionKey(), descriptionText);
     nameText->SetColour(GetProspectNewsColour(negative));
+}
+
+void ReportNoteMarker::PlaceAt(Vector2 point) {
+    SetProperty("at", point);
+}
+
+void ProspectReportChart::Wire(Fields& fields) {
+    WIRE(fields, line);
+    WIRE_OPTIONAL(fields, scroll, weekMarkers, pointLabels, noteMarkers);
+    if (!noteMarkers.empty() && noteMarkers.size() < pointLabels.size())
+        throw std::invalid_argument("A report chart needs a note for each of its point labels");
+}
+
+void ProspectReportChart::Bind(YoungDriver* prospect) {
+    if (!prospect) {
+        points.clear();
+        return line->SetPoints(points);
+    }
+    const int span = GetChartSpan();
+    PlotEntries(*prospect, span);
+    if (!scroll) return;
+
+    SetProperty("span", span);
+    SetProperty("shownWeeks", kShownWeeks);
+    SetProperty("talent", prospect->potential / kChartTop);
+    UpdateWeekAxis(span);
+    ShowTraits(*prospect);
+}
+
+void ProspectReportChart::UpdateWeekAxis(int span) {
+    const int week = GetSeasonWeek();
+    for (int i = 0; i < Count(weekMarkers); ++i) At(weekMarkers, i)->Set(week == i + 1, i + 1);
+    SetProperty("currentWeek", week);
+    // The view opens a few weeks before this one, so that the latest reports are in sight with what led to them.
+    const int firstShown = std::max(week - kWeeksBeforeNow, 0);
+    const int scrollableWeeks = std::max(span - kShownWeeks, 1);
+    scroll->SetPosition(1 - Math::Clamp01(static_cast<float>(firstShown) / static_cast<float>(scrollableWeeks)));
+}
+
+void ProspectReportChart::PlotEntries(const YoungDriver& prospect, int span) {
+    const int first = GetWeekBeforeFirstReport(prospect);
+    const auto x = [span](int week) { return static_cast<float>(week) / static_cast<float>(span); };
+    points.assign(1, {x(first), 0});
+    for (const ProspectReportEntry& entry : prospect.reportEntries) {
+        points.push_back({x(first + Count(points)), entry.rating / kChartTop});
+    }
+    line->SetPoints(points);
+}
+
+void ProspectReportChart::ShowTraits(YoungDriver& prospect) {
+    constexpr float kNoteOffset = 0.2f;  // Of the chart's height, away from the middle.
+    TextArgs::subject = prospect;
+    int label = 0;
+    const std::vector<ProspectReportEntry>& entries = prospect.reportEntries;
+    for (int k = 0; k < Count(entries) && label < Count(pointLabels); ++k) {
+        const TraitRule* rule = TraitRuleTable::FindById(At(entries, k).ruleId);
+        if (!rule) continue;
+        const bool down = k > 0 && At(entries, k).rating < At(entries, k - 1).rating;
+        // At the start of the week's stretch of line.
+        const Vector2 point = At(points, k);
+        At(pointLabels, label)->Show(rule, down);
+        At(pointLabels, label)->PlaceAt(point);
+        if (!noteMarkers.empty()) {
+            ReportNoteMarker& note = *At(noteMarkers, label);
+            note.Show(prospect.viewed ? nullptr : rule, down);
+            note.PlaceAt({point.x, point.y + (point.y <= 0.5f ? kNoteOffset : -kNoteOffset)});
+        }
+        ++label;
+    }
+    for (; label < Count(pointLabels); ++label) {
+        At(pointLabels, label)->Show(nullptr, false);
+        if (!noteMarkers.empty()) At(noteMarkers, label)->Show(nullptr, false);
+    }
 }
 
 }  // namespace undercut

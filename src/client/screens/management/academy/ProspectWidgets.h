@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/Vector.h"
 #include "engine/UiFwd.h"
 
 namespace undercut {
@@ -57,28 +58,65 @@ private:
     Ref<YoungDriver> prospect;
 };
 
-/// A prospect's ability from report to report, with a numbered mark and a note wherever a trait came to light.
+/// One week number along a `ProspectReportChart`; the current week is picked out.
+class ReportWeekMarker : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+    void Set(bool isCurrent, int number);
+
+private:
+    Ref<Label> numberText;
+    Ref<GameObject> highlight;
+};
+
+/// The badge at the week in which a trait came to light, pointing the way the rating went.
+class ReportPointLabel : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+    /// Null hides it.
+    void Show(const TraitRule* rule, bool down);
+    /// In shares of the chart's width and height.
+    void PlaceAt(Vector2 point);
+
+private:
+    Ref<CanvasGroup> upPart, downPart, group;
+};
+
+/// What came to light, pinned to the chart beside its badge.
+class ReportNoteMarker : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+    /// Null hides it.
+    void Show(const TraitRule* rule, bool negative);
+    void PlaceAt(Vector2 point);
+
+private:
+    Ref<CanvasGroup> group;
+    Ref<Label> nameText, descriptionText;
+};
+
+/// A prospect's rating week by week through the season, against the talent it may grow into, with a badge and a
+/// note wherever a trait came to light. Without its scroll view and markers it is only a line, to compare with.
 class ProspectReportChart : public Behaviour {
 public:
+    static constexpr int kShownWeeks = 16;  // At once; the rest of the season is scrolled to.
+    static constexpr int kWeeksBeforeNow = 5;
+
     void Wire(Fields& fields) override;
     /// Null draws nothing.
     void Bind(YoungDriver* prospect);
 
 private:
+    void UpdateWeekAxis(int span);
+    void PlotEntries(const YoungDriver& prospect, int span);
     void ShowTraits(YoungDriver& prospect);
 
     Ref<LineGraphic> line;
-    Ref<UiItemList> notes;  // Optional; without it the chart is only a line.
-};
-
-/// The story behind one mark of a `ProspectReportChart`.
-class ReportNoteMarker : public Behaviour {
-public:
-    void Wire(Fields& fields) override;
-    void Show(int number, const TraitRule& rule, bool negative);
-
-private:
-    Ref<Label> numberText, nameText, descriptionText;
+    Ref<ScrollView> scroll;
+    std::vector<Ref<ReportWeekMarker>> weekMarkers;
+    std::vector<Ref<ReportPointLabel>> pointLabels;
+    std::vector<Ref<ReportNoteMarker>> noteMarkers;  // One for each point label.
+    std::vector<Vector2> points;
 };
 
 }  // namespace undercut

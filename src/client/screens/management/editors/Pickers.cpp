@@ -10,6 +10,7 @@
 namespace undercut {
 
 REGISTER_BEHAVIOUR(CountryPickerItem);
+REGISTER_BEHAVIOUR(YearPickerItem);
 REGISTER_BEHAVIOUR(DatePickerPanel);
 REGISTER_BEHAVIOUR(ColourChoicePopup);
 
@@ -40,6 +41,10 @@ void CountryPickerItem::SetEntryIndex(PickerWheel&, int index) {
         LocalisedText::SetText(countries[index]->nameKey, GetComponent<Label>());
 }
 
+void YearPickerItem::SetEntryIndex(PickerWheel&, int index) {
+    GameUtility::SetNumberText(GetComponent<Label>(), DatePickerPanel::kMinimumYear + index);
+}
+
 void DatePickerPanel::Wire(Fields& fields) {
     AnimatedPanel::Wire(fields);
     WIRE(fields, confirmButton, cancelButton, dayWheel, monthWheel, yearWheel);
@@ -54,13 +59,12 @@ void DatePickerPanel::Show(std::function<void(DateTime)> confirm, std::function<
     onConfirm = std::move(confirm);
     onCancel = std::move(cancel);
 
-    std::vector<std::string> months, years;
+    std::vector<std::string> months;
     for (int month = 0; month < kMonthCount; ++month)
         months.push_back(Localisation::GetText(GameUtility::GetMonthKey(month)));
-    for (int year = kMinimumYear; year <= lastYear; ++year) years.push_back(std::to_string(year));
     dayWheel->SetItemCount(kMostDays);
     monthWheel->SetEntries(std::move(months));
-    yearWheel->SetEntries(std::move(years));
+    yearWheel->SetItemCount(lastYear - kMinimumYear + 1);
 
     dayWheel->ScrollToIndex(date.Day() - 1);
     monthWheel->ScrollToIndex(date.Month() - 1);

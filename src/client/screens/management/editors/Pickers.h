@@ -22,6 +22,12 @@ public:
     void SetEntryIndex(PickerWheel& wheel, int index) override;
 };
 
+/// Writes a wheel's rows as the years from the date picker's first.
+class YearPickerItem : public UiSelectionBehaviour {
+public:
+    void SetEntryIndex(PickerWheel& wheel, int index) override;
+};
+
 /// Asks for a date, on three wheels.
 class DatePickerPanel : public AnimatedPanel {
 public:
