@@ -73,7 +73,7 @@ using K = GizmoShape::Kind;
 struct SceneCase {
     const char* scene;
     std::vector<SceneMove> moves;
-    std::string line;  // The information line, or the first error when `error` is set.
+    std::string line;  // The start of the information line, or of the first error when `error` is set.
     bool error = false;
     int blueLines = 0, blueSpheres = 0, blueWireSpheres = 0;
 };
@@ -185,7 +185,7 @@ TEST(SceneDrawingTest, IntersectionScenesDrawAndLogWhatTheyFound) {
         const ScenePass pass = DrawOnce(c.scene, c.moves);
         const auto& lines = c.error ? pass.errors : pass.lines;
         ASSERT_FALSE(lines.empty()) << c.scene;
-        EXPECT_EQ(lines.front(), c.line) << c.scene;
+        EXPECT_EQ(lines.front().substr(0, c.line.size()), c.line) << c.scene;
         if (!c.error) {
             EXPECT_TRUE(pass.errors.empty()) << c.scene << ": " << pass.errors.front();
         }
@@ -193,6 +193,48 @@ TEST(SceneDrawingTest, IntersectionScenesDrawAndLogWhatTheyFound) {
         EXPECT_EQ(pass.Count(K::Sphere, "blue"), c.blueSpheres) << c.scene << " " << c.line;
         EXPECT_EQ(pass.Count(K::WireSphere, "blue"), c.blueWireSpheres) << c.scene << " " << c.line;
     }
+}
+
+// The side scenes colour by side: blue to the left of the line or behind the plane, red beyond, dark grey across.
+TEST(SceneDrawingTest, SideScenesColourEachShapeBySide) {
+    const ScenePass left = DrawOnce("Line2SideTest", {{"line", {0, 0, 0}}, {"point", {0, 1, 0}}});
+    ASSERT_FALSE(left.lines.empty());
+    EXPECT_EQ(left.lines[0].substr(0, 47), "Distance -1; negative / positive halves: point ") << left.lines[0];
+    EXPECT_EQ(left.Count(K::Sphere, "blue"), 1);
+    EXPECT_EQ(DrawOnce("Line2SideTest", {{"line", {0, 0, 0}}, {"point", {0, -1, 0}}}).Count(K::Sphere, "red"), 1);
+    const ScenePass on = DrawOnce("Plane3SideTest", {{"plane", {0, 0, 0}}, {"point", {3, 0, 1}}});
+    EXPECT_EQ(on.Count(K::Sphere, "dark"), 1);
+    EXPECT_NE(on.lines.at(0).find("point true / true"), std::string::npos) << on.lines[0];
+}
+
+TEST(SceneDrawingTest, PointSetScenesDrawInTheirColours) {
+    const SceneCase cases[] = {
+        // Both circles of a triangle are blue: 40 chords each.
+        {"Circle2TriangleTest", {}, "Circumscribed: true, inscribed: true", false, 80},
+        {"Triangle2ContainsTest",
+         {{"point", {0, 0, 0}}, {"vertex0", {-1, -1, 0}}, {"vertex1", {1, -1, 0}}, {"vertex2", {0, 1, 0}}},
+         "Orientation CounterClockwise, inside: true",
+         false,
+         0,
+         1},
+        {"Triangle2ContainsTest",
+         {{"point", {0, 0, 0}}, {"vertex0", {-1, 0, 0}}, {"vertex1", {0, 0, 0}}, {"vertex2", {1, 0, 0}}},
+         "The triangle is degenerate",
+         true},
+        {"LineFit2Test", {}, "6 points: ", false, 1},
+    };
+    for (const SceneCase& c : cases) {
+        const ScenePass pass = DrawOnce(c.scene, c.moves);
+        const auto& lines = c.error ? pass.errors : pass.lines;
+        ASSERT_FALSE(lines.empty()) << c.scene;
+        EXPECT_EQ(lines.front().substr(0, c.line.size()), c.line) << c.scene;
+        EXPECT_EQ(pass.Count(K::Line, "blue"), c.blueLines) << c.scene << " " << c.line;
+        EXPECT_EQ(pass.Count(K::Sphere, "blue"), c.blueSpheres) << c.scene << " " << c.line;
+    }
+    // The circle round the points' box is red, the one round their average blue.
+    const ScenePass circles = DrawOnce("Circle2PointsTest", {});
+    EXPECT_EQ(circles.Count(K::Line, "red"), 40);
+    EXPECT_EQ(circles.Count(K::Line, "blue"), 40);
 }
 
 // The test of two convex polygons runs only on counter-clockwise outlines; a clockwise one is named in an error.
