@@ -44,11 +44,19 @@ public:
         fields.Add("generate", generate).Add("shape", shape).Add("size", size).Add("radius", radius);
         if constexpr (Flat) fields.Add("innerRadius", innerRadius);
     }
+    /// The shapes that the generator knows; for any other value the sets stay empty.
+    static constexpr int ShapeCount = Flat ? 5 : 4;
+
     void Generate() override {
-        pointSets.clear();
+        pointSets.assign(counts.size(), {});
+        if (shape < 0 || shape >= ShapeCount) {
+            lastShape = shape;
+            LogInfo("No such shape: ", shape);
+            return;
+        }
         XorShiftRandom& random = XorShiftRandom::Shared();
         for (size_t i = 0; i < counts.size(); ++i) {
-            std::vector<V>& set = pointSets.emplace_back();
+            std::vector<V>& set = pointSets[i];
             for (int j = 0; j < counts[i]; ++j) {
                 V p{};
                 if constexpr (Flat) {
@@ -67,22 +75,30 @@ public:
                         default: p = random.PointOnSphere(radius); break;
                     }
                 }
-                set.push_back(p + centers[i]);
+                set.push_back(p + centers.at(i));
             }
         }
         lastShape = shape;
         LogInfo(pointSets.size(), " sets of shape ", shape);
     }
+    /// The points by the shape that they were made for, with the outline of the filled ones: the square or cube,
+    /// the disc's circle or sphere, the ring's two circles.
     void OnDrawGizmos() override {
-        SetColorBlue();
+        if (lastShape < 0 || lastShape >= ShapeCount) return;
+        const float half = size / 2;
         for (size_t i = 0; i < pointSets.size(); ++i) {
+            const V centre = centers.at(i);
             if constexpr (Flat) {
                 DrawPoints2(pointSets[i], PointRadius);
-                if (lastShape == 2 || lastShape == 3) DrawCircle2At(centers[i], radius);
-                if (lastShape == 3) DrawCircle2At(centers[i], innerRadius);
+                if (lastShape == 0) DrawAxisAlignedBox2({centre - Vector2{half, half}, centre + Vector2{half, half}});
+                if (lastShape == 2 || lastShape == 3) DrawCircle2At(centre, radius);
+                if (lastShape == 3) DrawCircle2At(centre, innerRadius);
             } else {
                 DrawPoints3(pointSets[i], PointRadius);
-                if (lastShape == 2) Gizmos::DrawWireSphere(centers[i], radius);
+                if (lastShape == 0) {
+                    DrawAxisAlignedBox3({centre - Vector3{half, half, half}, centre + Vector3{half, half, half}});
+                }
+                if (lastShape == 2) Gizmos::DrawWireSphere(centre, radius);
             }
         }
     }
@@ -132,7 +148,8 @@ protected:
     void Start() override { Generate(); }
 };
 
-/// Where random rotations take one direction: the points should cover the sphere evenly.
+/// Where random rotations take the diagonal (1, 1, 1) x `radius`: the points should cover the sphere of `radius` x
+/// the root of 3 evenly.
 class RandomRotationTest : public GeneratedTest {
 public:
     void ListFields(TestFields& fields) override {
@@ -141,7 +158,7 @@ public:
     void Generate() override {
         points.clear();
         for (int i = 0; i < count; ++i)
-            points.push_back(XorShiftRandom::Shared().NextRotation() * Vector3{0, 0, radius});
+            points.push_back(XorShiftRandom::Shared().NextRotation() * (Vector3{1, 1, 1} * radius));
         LogInfo(points.size(), " rotations");
     }
     void OnDrawGizmos() override {
