@@ -237,6 +237,56 @@ TEST(SceneDrawingTest, PointSetScenesDrawInTheirColours) {
     EXPECT_EQ(circles.Count(K::Line, "blue"), 40);
 }
 
+/// Opens a scene with its settings set by name, as the viewer's fields do, and runs its start.
+GeometryTestBase& OpenWith(GameObject& root, const std::string& name,
+                           const std::vector<std::pair<std::string, std::string>>& settings) {
+    GeometryTestBase& test = SceneRegistry::Find(name)->build(root);
+    World::Step();
+    TestFields fields;
+    test.ListFields(fields);
+    for (const auto& [field, value] : settings) {
+        bool set = false;
+        for (const auto& entry : fields.GetEntries()) {
+            set = set || (entry.name == field && TestFields::Parse(entry.target, value));
+        }
+        EXPECT_TRUE(set) << field;
+    }
+    return test;
+}
+
+// Flipping a switch draws a run of `count` values of its kind, within the range where it has one.
+TEST(SceneDrawingTest, TheRandomValuesSwitchesDrawRunsOfTheirKind) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test =
+        OpenWith(root, "RandomValuesTest", {{"count", "50"}, {"min", "3"}, {"max", "5"}, {"inRange", "true"}});
+    std::vector<std::string> lines;
+    LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.text); });
+    GizmoList gizmos;
+    GizmoRecording recording(gizmos);
+    test.OnDrawGizmos();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 12), "50 inRange: ");
+    for (size_t at = 12; at < lines[0].size(); at += 2) EXPECT_TRUE(lines[0][at] == '3' || lines[0][at] == '4');
+    EXPECT_EQ(gizmos.size(), 50u);
+    World::Clear();
+}
+
+// Every rotation of the diagonal keeps its length, radius x the root of 3.
+TEST(SceneDrawingTest, RandomRotationsTurnTheDiagonal) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test = OpenWith(root, "RandomRotationTest", {});  // Of radius 3.
+    GizmoList gizmos;
+    {
+        GizmoRecording recording(gizmos);
+        test.OnDrawGizmos();
+    }
+    ASSERT_FALSE(gizmos.empty());
+    for (const GizmoShape& point : gizmos) EXPECT_NEAR(point.from.Magnitude(), 3 * std::sqrt(3.0f), 1e-4f);
+    World::Clear();
+}
+
 // The test of two convex polygons runs only on counter-clockwise outlines; a clockwise one is named in an error.
 TEST(SceneDrawingTest, PolygonsMustBeCounterClockwiseForTheirTest) {
     std::vector<SceneMove> reversed;
