@@ -77,7 +77,36 @@ TEST_F(CurveScenesTest, TheGeneratorMakesASpiral) {
     const auto curves = root.GetComponentsInChildren<SplineCurve>();
     ASSERT_EQ(curves.size(), 1u);
     EXPECT_EQ(curves[0]->GetSpline().GetPointCount(), 1000);
-    EXPECT_EQ(curves[0]->GetSpline().GetPoint(0), (Vector3{0, 0, 0}));
+    EXPECT_EQ(curves[0]->GetPoint(0), (Vector3{0, 0, 0}));
+}
+
+// The drawing samples are taken once, run from a segment's start to its end, and are taken again after an edit.
+TEST_F(CurveScenesTest, ACurveKeepsItsDrawingSamplesUntilAnEdit) {
+    SplineCurve& curve = CatmullRomCurve::Create(std::vector<Vector3>{{0, 0, 0}, {1, 1, 0}, {2, 0, 0}});
+    EXPECT_THROW(curve.FillSampleCache(0), std::logic_error);
+    EXPECT_TRUE(curve.EnsureSampleCache(0));
+    EXPECT_FALSE(curve.EnsureSampleCache(0));
+    curve.FillSampleCache(0);
+    ASSERT_EQ(curve.GetSamples(0).size(), 11u);
+    EXPECT_EQ(curve.GetSamples(0).front(), (Vector3{0, 0, 0}));
+    EXPECT_NEAR(curve.GetSamples(0).back().x, 1, 1e-5f);
+
+    curve.AddFirst({-1, 0, 0});
+    EXPECT_TRUE(curve.GetSamples(0).empty());
+    EXPECT_TRUE(curve.EnsureSampleCache(0));
+    EXPECT_EQ(curve.GetPoint(0), (Vector3{-1, 0, 0}));
+    EXPECT_EQ(curve.GetSpline().GetPointCount(), 4);
+}
+
+// A natural cubic curve of closure 2 counts a closing segment, but fits none and keeps the open curve's cubics.
+TEST_F(CurveScenesTest, ANaturalCubicCurveOfAnUnknownClosureKeepsItsShape) {
+    SplineCurve& curve = NaturalCubicCurve::Create(std::vector<Vector3>{{0, 0, 0}, {1, 1, 0}, {3, 0, 0}});
+    curve.SetClosure(2);
+    EXPECT_EQ(curve.GetClosure(), 2);
+    EXPECT_EQ(curve.GetSpline().GetSegmentCount(), 3);
+    EXPECT_EQ(
+        curve.GetSpline().GetPoints()[0].c1,
+        NaturalCubicCurve::Create(std::vector<Vector3>{{0, 0, 0}, {1, 1, 0}, {3, 0, 0}}).GetSpline().GetPoints()[0].c1);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(GeometryScenesTest, EverySceneOpensAndDrawsWithoutAnError) {
             if (entry.type != LogType::Message && entry.type != LogType::Warning) errors.push_back(entry.text);
         });
         const OpenedScene opened(scene);
-        EXPECT_FALSE(opened.gizmos.empty()) << scene.name;
+        EXPECT_EQ(!opened.gizmos.empty(), scene.drawsGizmos) << scene.name;
         EXPECT_GT(lines, 0) << scene.name << " logs nothing";
         EXPECT_TRUE(errors.empty()) << scene.name << ": " << (errors.empty() ? "" : errors.front());
     }

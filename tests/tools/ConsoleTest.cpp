@@ -68,6 +68,19 @@ TEST_F(ConsoleTest, TheArrowsRecallTheLastTwentyLines) {
     EXPECT_EQ(Recall(Key::Up), "line1");
 }
 
+// A notch of the wheel over the log moves it by 0.08 of its length, and the log stops at its ends.
+TEST_F(ConsoleTest, TheWheelScrollsTheLog) {
+    for (int i = 0; i < 60; ++i) Run("help");
+    ScrollView& scroller = *Scenes::Find("DevConsole")->GetComponentInChildren<ScrollView>();
+    const Rect panel = scroller.GetGameObject().GetRect().GetScreenRect();
+    const Vector2 over = panel.Center();
+    EXPECT_FLOAT_EQ(scroller.GetPosition(), 0);
+    ui.TurnWheel(over, 2);
+    EXPECT_NEAR(scroller.GetPosition(), 0.16f, 1e-3f);  // Laid out to whole pixels.
+    ui.TurnWheel(over, -5);
+    EXPECT_FLOAT_EQ(scroller.GetPosition(), 0);
+}
+
 TEST(ScreenAnchor, OffsetsPointIntoTheScreen) {
     const std::pair<ScreenAnchor, Vector2> cases[] = {{ScreenAnchor::TopCenter, {677, 730}},
                                                       {ScreenAnchor::BottomRight, {1324, 20}},

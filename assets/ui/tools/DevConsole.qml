@@ -24,6 +24,7 @@ Item {
 
             ScrollList {
                 id: scroller
+                wheelScrolls: false
 
                 Paragraph { id: logText; font { family: "monospace"; pixelSize: Theme.smallSize } }
             }

@@ -2,9 +2,9 @@
 
 namespace undercut::geometry {
 
-CatmullRomSpline CatmullRomSpline::Create(std::span<const Vector3> positions, bool closed) {
+CatmullRomSpline CatmullRomSpline::Create(std::span<const Vector3> positions, int closure) {
     CatmullRomSpline spline;
-    spline.Assign(positions, closed);
+    spline.Assign(positions, closure);
     return spline;
 }
 
@@ -15,7 +15,7 @@ void CatmullRomSpline::FitAll() {
 void CatmullRomSpline::BuildSegment(int index) {
     const int count = GetPointCount();
     const auto neighbour = [&](int offset) {
-        return At(closed ? Math::Modulo(index + offset, count) : Math::Clamp(index + offset, 0, count - 1)).point;
+        return At(IsClosed() ? Math::Modulo(index + offset, count) : Math::Clamp(index + offset, 0, count - 1)).point;
     };
     const Vector3 p0 = neighbour(-1), p1 = neighbour(0), p2 = neighbour(1), p3 = neighbour(2);
     PathSplinePoint& segment = At(index);
@@ -28,7 +28,7 @@ void CatmullRomSpline::BuildSegment(int index) {
 void CatmullRomSpline::FitAround(int index) {
     // Indexes wrap fully on a closed spline: removing point 0 refits around point -1, which is the last.
     for (int i = index - 2; i <= index + 1; ++i) {
-        const int segment = closed ? Math::Modulo(i, GetPointCount()) : i;
+        const int segment = IsClosed() ? Math::Modulo(i, GetPointCount()) : i;
         if (segment >= 0 && segment < GetSegmentCount()) BuildSegment(segment);
     }
 }

@@ -10,7 +10,7 @@ namespace undercut::geometry {
 /// points, so an edit refits four segments.
 class CatmullRomSpline : public PathSpline {
 public:
-    static CatmullRomSpline Create(std::span<const Vector3> positions, bool closed);
+    static CatmullRomSpline Create(std::span<const Vector3> positions, int closure);
 
 protected:
     void FitAround(int index) override;

@@ -4,16 +4,17 @@
 
 namespace undercut::geometry {
 
-NaturalCubicSpline NaturalCubicSpline::Create(std::span<const Vector3> positions, bool closed) {
+NaturalCubicSpline NaturalCubicSpline::Create(std::span<const Vector3> positions, int closure) {
     NaturalCubicSpline spline;
-    spline.Assign(positions, closed);
+    spline.Assign(positions, closure);
     return spline;
 }
 
 void NaturalCubicSpline::FitAll() {
-    if (closed) {
+    // Only the two solvers' own values fit; any other closure keeps the segments as they were.
+    if (closure == Closed) {
         SolveClosed();
-    } else {
+    } else if (closure == Open) {
         SolveOpen();
     }
 }

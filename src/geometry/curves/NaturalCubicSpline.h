@@ -7,10 +7,11 @@
 namespace undercut::geometry {
 
 /// The interpolating cubic spline that is smooth to the second derivative: natural ends (no bending) when open,
-/// periodic when closed. Every tangent depends on every point, so each edit refits the whole spline.
+/// periodic when closed. A closure of neither value counts as closed but is not fitted. Every tangent depends on every
+/// point, so each edit refits the whole spline.
 class NaturalCubicSpline : public PathSpline {
 public:
-    static NaturalCubicSpline Create(std::span<const Vector3> positions, bool closed);
+    static NaturalCubicSpline Create(std::span<const Vector3> positions, int closure);
 
 protected:
     void FitAround(int /*index*/) override { FitAll(); }

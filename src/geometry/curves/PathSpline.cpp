@@ -51,17 +51,17 @@ float PathSplineArcTable::GetParameter(float distance) const {
     return parameters[k - 1] + slopes[k] * (distance - lengths[k - 1]);
 }
 
-void PathSpline::Assign(std::span<const Vector3> positions, bool isClosed) {
-    closed = isClosed;
+void PathSpline::Assign(std::span<const Vector3> positions, int value) {
+    closure = value;
     points.clear();
     for (Vector3 position : positions) points.emplace_back().point = position;
     lengthsDirty = true;
     if (HasSegments()) FitAll();
 }
 
-void PathSpline::SetClosed(bool value) {
-    if (closed == value) return;
-    closed = value;
+void PathSpline::SetClosure(int value) {
+    if (closure == value) return;
+    closure = value;
     lengthsDirty = true;
     if (HasSegments()) FitAll();
 }
@@ -162,6 +162,8 @@ float PathSpline::GetParameterAtLength(float length, int iterations, float toler
 
 float PathSpline::Resample(int steps) {
     if (!HasSegments()) return -1;
+    // A table without steps has no slope for any distance along the spline.
+    if (steps < 1) throw std::invalid_argument("An arc table needs at least one step");
     const float total = GetTotalLength();
     PathSplineArcTable table{{0}, {0}, {0}, total};
     for (int i = 1; i <= steps; ++i) {

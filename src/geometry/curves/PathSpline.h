@@ -54,8 +54,12 @@ public:
 
     virtual ~PathSpline() = default;
 
+    /// How the spline ends: the last point runs back to the first for any value but `Open`. A kind of spline may
+    /// fit only some of the closing values and leave its segments as they were for the others.
+    enum Closure : int { Open = 0, Closed = 1 };
+
     // Editing. Each refits the segments that the change reaches; an index outside the list throws.
-    void SetClosed(bool value);
+    void SetClosure(int value);
     Vector3 GetPoint(int index) const;
     void SetPoint(int index, Vector3 position);
     void AddPoint(Vector3 position);
@@ -67,16 +71,18 @@ public:
     const std::vector<PathSplinePoint>& GetPoints() const { return points; }
 
     int GetPointCount() const { return static_cast<int>(points.size()); }
-    int GetSegmentCount() const { return closed ? GetPointCount() : GetPointCount() - 1; }
+    int GetSegmentCount() const { return IsClosed() ? GetPointCount() : GetPointCount() - 1; }
     bool HasSegments() const { return points.size() > 1; }
-    bool IsClosed() const { return closed; }
+    bool IsClosed() const { return closure != Open; }
+    int GetClosure() const { return closure; }
     Location Locate(float x) const;
 
     void UpdateLengths();
     float GetTotalLength();
     float GetParameterAtLength(float length, int iterations = 32, float tolerance = 1e-5f);
 
-    /// Builds the arc table with `steps` intervals and returns the total length, or -1 without segments.
+    /// Builds the arc table with `steps` intervals and returns the total length, or -1 without segments. Fewer than
+    /// one step throws and keeps the table that there was.
     float Resample(int steps);
 
     Vector3 GetPosition(float x) const;
@@ -99,13 +105,13 @@ protected:
     virtual void FitAround(int index) = 0;
     virtual void FitAll() = 0;
     /// Makes the spline through `positions` and fits it.
-    void Assign(std::span<const Vector3> positions, bool closed);
+    void Assign(std::span<const Vector3> positions, int closure);
 
     PathSplinePoint& At(int index);
     const PathSplinePoint& At(int index) const;
 
     std::vector<PathSplinePoint> points;
-    bool closed = false;
+    int closure = Open;
     bool lengthsDirty = true;
 
 private:

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Signal.h"
 #include "engine/render/Gizmos.h"
 #include "engine/scene/GameObject.h"
 #include "geometry/intersection/Intersection.h"
@@ -31,6 +32,8 @@ public:
     virtual void OnDrawGizmos() {}
     /// The settings that the viewer may edit; a test reads them again in its next pass.
     virtual void ListFields(TestFields& /*fields*/) {}
+    /// Raised by a test whose list of settings changed, so that the viewer lists them again.
+    Signal<> fieldsChanged;
 
     // Logging, through the geometry library's logger. The parts are joined in their plain text form.
     template <class... Parts>

@@ -21,6 +21,7 @@ struct GeometryScene {
 
     std::string name;  // The component's.
     Builder build;
+    bool drawsGizmos = true;  // False for a panel of settings and log lines alone.
 };
 
 /// Every test scene, one per component, in the order of their names.
@@ -42,8 +43,8 @@ T& AddTest(GameObject& root, const std::string& name) {
 
 /// A scene of the test `T` alone, which needs no handles.
 template <class T>
-bool AddPlain(const char* name) {
-    return Add({name, [name](GameObject& root) -> GeometryTestBase& { return AddTest<T>(root, name); }});
+bool AddPlain(const char* name, bool drawsGizmos = true) {
+    return Add({name, [name](GameObject& root) -> GeometryTestBase& { return AddTest<T>(root, name); }, drawsGizmos});
 }
 
 }  // namespace SceneRegistry

@@ -19,7 +19,9 @@ std::string TestFields::Format(const Target& target) {
     return std::visit(
         [](auto* value) -> std::string {
             using T = std::remove_pointer_t<decltype(value)>;
-            if constexpr (std::is_same_v<T, bool>) {
+            if constexpr (std::is_same_v<T, std::string>) {
+                return *value;
+            } else if constexpr (std::is_same_v<T, bool>) {
                 return *value ? "true" : "false";
             } else if constexpr (std::is_same_v<T, Vector2>) {
                 return fmt::format("{:g} {:g}", value->x, value->y);
@@ -41,7 +43,10 @@ bool TestFields::Parse(const Target& target, const std::string& text) {
             using T = std::remove_pointer_t<decltype(value)>;
             T read{};
             bool ok = false;
-            if constexpr (std::is_same_v<T, bool>) {
+            if constexpr (std::is_same_v<T, std::string>) {
+                read = text;  // A text field takes any text, as the test reads it later.
+                ok = true;
+            } else if constexpr (std::is_same_v<T, bool>) {
                 std::string word;
                 stream >> word;
                 ok = word == "true" || word == "false" || word == "1" || word == "0";

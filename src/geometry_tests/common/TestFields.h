@@ -8,10 +8,10 @@
 
 namespace undercut::geometry_tests {
 
-/// The settings of a test that the viewer shows and lets one edit: numbers, counts, flags and points.
+/// The settings of a test that the viewer shows and lets one edit: numbers, counts, flags, points and texts.
 class TestFields {
 public:
-    using Target = std::variant<float*, int*, bool*, Vector2*, Vector3*>;
+    using Target = std::variant<float*, int*, bool*, Vector2*, Vector3*, std::string*>;
     struct Entry {
         std::string name;
         Target target;

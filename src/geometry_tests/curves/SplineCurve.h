@@ -11,46 +11,78 @@ namespace undercut::geometry_tests {
 
 using geometry::PathSpline;
 
-/// A spline on a scene object, in that object's space, drawn as a white polyline of eleven points a segment.
+/// A spline on a scene object, in that object's space, drawn in `color` as a polyline of eleven samples a segment.
+/// Edits go through the curve, so that the samples it keeps for drawing are taken again after each.
 class SplineCurve : public GeometryTestBase {
 public:
     static constexpr int SamplesPerSegment = 11;
 
-    virtual PathSpline& GetSpline() = 0;
-    const PathSpline& GetSpline() const { return const_cast<SplineCurve*>(this)->GetSpline(); }
+    /// The spline, to query. Edit it through the curve.
+    const PathSpline& GetSpline() const { return const_cast<SplineCurve*>(this)->Spline(); }
 
-    /// 0 open, any other value closed.
-    int GetClosure() const { return GetSpline().IsClosed() ? 1 : 0; }
-    void SetClosure(int closure) { GetSpline().SetClosed(closure != 0); }
+    /// A `PathSpline::Closure`: 0 open, 1 closed. The natural cubic fits no other value and keeps its segments.
+    int GetClosure() const { return GetSpline().GetClosure(); }
+    void SetClosure(int closure);
+
+    // Editing; an index outside the nodes throws.
+    void AddFirst(Vector3 position) { Insert(0, position); }
+    void Add(Vector3 position);
+    void RemoveAt(int index);
+    void Clear();
+    void Insert(int index, Vector3 position);
+    void InsertAfter(int index, Vector3 position);
+    Vector3 GetPoint(int index) const { return GetSpline().GetPoint(index); }
+    void SetPoint(int index, Vector3 position);
+
+    // Measuring, which updates the lengths that edits left stale.
+    float GetLength() { return Spline().GetTotalLength(); }
+    /// The table of distance queries, kept through later edits until built again; -1 without segments.
+    float BuildArcLengthTable(int samples) { return Spline().Resample(samples); }
+
+    // The drawing samples of a node's segment, `SamplesPerSegment` of them from its start to its end.
+    /// Makes room for them unless there is; true when it did, and they are still to be filled.
+    bool EnsureSampleCache(int node);
+    /// Throws when `EnsureSampleCache` made no room.
+    void FillSampleCache(int node);
+    std::span<const Vector3> GetSamples(int node) const;
+    /// Drops every node's samples.
+    void InvalidateSamples() { sampleCaches.clear(); }
 
     /// From the curve's space to the world's: points by the whole transform, directions by its rotation.
     Vector3 ToWorldPoint(Vector3 local) const { return GetTransform().TransformPoint(local); }
     Vector3 ToWorldDirection(Vector3 local) const { return GetTransform().GetRotation() * local; }
 
     void OnDrawGizmos() override;
+
+    Color color = Color::White;
+
+protected:
+    virtual PathSpline& Spline() = 0;
+
+private:
+    std::vector<std::vector<Vector3>> sampleCaches;  // By node; empty where none was taken.
 };
 
 /// A curve component over one kind of spline, made on a new object by `Create`.
-template <class Spline>
+template <class Kind>
 class CurveComponent : public SplineCurve {
-public:
-    PathSpline& GetSpline() override { return spline; }
-
 protected:
+    PathSpline& Spline() override { return spline; }
+
     template <class Component>
     static Component& CreateOn(const char* name, std::span<const Vector3> points, int closure) {
         Component& curve = GameObject::Create(name).AddComponent<Component>();
-        curve.spline = Spline::Create(points, closure != 0);
+        curve.spline = Kind::Create(points, closure);
         return curve;
     }
 
-    Spline spline;
+    Kind spline;
 };
 
 /// Catmull-Rom segments: each edit refits the four segments around the changed node.
 class CatmullRomCurve : public CurveComponent<geometry::CatmullRomSpline> {
 public:
-    static CatmullRomCurve& Create(std::span<const Vector3> points = {}, int closure = 0) {
+    static CatmullRomCurve& Create(std::span<const Vector3> points = {}, int closure = PathSpline::Open) {
         return CreateOn<CatmullRomCurve>("CatmullRomCurve", points, closure);
     }
 };
@@ -58,7 +90,7 @@ public:
 /// The natural cubic spline, refitted whole by each edit.
 class NaturalCubicCurve : public CurveComponent<geometry::NaturalCubicSpline> {
 public:
-    static NaturalCubicCurve& Create(std::span<const Vector3> points = {}, int closure = 0) {
+    static NaturalCubicCurve& Create(std::span<const Vector3> points = {}, int closure = PathSpline::Open) {
         return CreateOn<NaturalCubicCurve>("NaturalCubicCurve", points, closure);
     }
 };

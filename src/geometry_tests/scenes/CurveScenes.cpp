@@ -45,7 +45,7 @@ SplineCurve& CatmullRomCurveGenerator::CreateSpiralCurve() {
     SplineCurve& curve = CreateEmptyCurve();
     for (int k = 0; k < 1000; ++k) {
         const float t = 0.1f * static_cast<float>(k);
-        curve.GetSpline().AddPoint(Vector3{t * std::cos(t), 0.5f * t, t * std::sin(t)} * 0.5f);
+        curve.Add(Vector3{t * std::cos(t), 0.5f * t, t * std::sin(t)} * 0.5f);
     }
     return curve;
 }
@@ -110,8 +110,8 @@ void SplineFramesTest::OnDrawGizmos() {
 
 void SplineFollowerTest::Sample() {
     samples.clear();
-    PathSpline& spline = curve->GetSpline();
-    if (byDistance) length = spline.Resample(std::max(1, sampleCount));
+    const PathSpline& spline = curve->GetSpline();
+    if (byDistance) length = curve->BuildArcLengthTable(std::max(1, sampleCount));
     for (int i = 0; i < sampleCount; ++i) {
         const float t = SampleParameter(i, sampleCount);
         const auto sample =
@@ -139,10 +139,9 @@ void SplineFollowerTest::Update() {
 
 void SplineFollowerTest::OnDrawGizmos() {
     curve->OnDrawGizmos();
-    SetColor(Color::White);
     for (const auto& sample : samples) {
-        Gizmos::DrawLine(sample.position, sample.position + sample.tangent * 0.5f);
-        Gizmos::DrawWireSphere(sample.position, 0.08f);
+        Gizmos::DrawLine(sample.position, sample.position + sample.tangent * 5);
+        Gizmos::DrawWireSphere(sample.position, 0.5f);
     }
     LogInfo(byDistance ? "Distance: " : "Parameter: ", byDistance ? distance : parameter, " of ",
             byDistance ? length : 1.0f);

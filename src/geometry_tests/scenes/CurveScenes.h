@@ -89,13 +89,13 @@ public:
     void ListFields(TestFields& fields) override { fields.Add("closure", closure); }
     void OnDrawGizmos() override {
         SplineCurve& shape = *curve;
-        if (shape.GetClosure() != (closure != 0 ? 1 : 0)) shape.SetClosure(closure);
+        if (shape.GetClosure() != closure) shape.SetClosure(closure);
         for (int i = 0; i < static_cast<int>(handles.size()); ++i) {
             const Vector3 position = shape.GetTransform().InverseTransformPoint(GetPosition3(handles[i]));
-            if (shape.GetSpline().GetPoint(i) != position) shape.GetSpline().SetPoint(i, position);
+            if (shape.GetPoint(i) != position) shape.SetPoint(i, position);
         }
         shape.OnDrawGizmos();
-        LogInfo("Length: ", shape.GetSpline().GetTotalLength());
+        LogInfo("Length: ", shape.GetLength());
     }
 
     std::vector<Handle> handles;

@@ -1,5 +1,8 @@
 #include "geometry_tests/scenes/RandomScenes.h"
 
+#include <limits>
+
+#include "base/Random.h"
 #include "base/XorShiftRandom.h"
 
 // The random generator's numbers, points and rotations.
@@ -44,11 +47,19 @@ public:
         fields.Add("generate", generate).Add("shape", shape).Add("size", size).Add("radius", radius);
         if constexpr (Flat) fields.Add("innerRadius", innerRadius);
     }
+    /// The shapes that the generator knows; for any other value the sets stay empty.
+    static constexpr int ShapeCount = Flat ? 5 : 4;
+
     void Generate() override {
-        pointSets.clear();
+        pointSets.assign(counts.size(), {});
+        if (shape < 0 || shape >= ShapeCount) {
+            lastShape = shape;
+            LogInfo("No such shape: ", shape);
+            return;
+        }
         XorShiftRandom& random = XorShiftRandom::Shared();
         for (size_t i = 0; i < counts.size(); ++i) {
-            std::vector<V>& set = pointSets.emplace_back();
+            std::vector<V>& set = pointSets[i];
             for (int j = 0; j < counts[i]; ++j) {
                 V p{};
                 if constexpr (Flat) {
@@ -67,22 +78,30 @@ public:
                         default: p = random.PointOnSphere(radius); break;
                     }
                 }
-                set.push_back(p + centers[i]);
+                set.push_back(p + centers.at(i));
             }
         }
         lastShape = shape;
         LogInfo(pointSets.size(), " sets of shape ", shape);
     }
+    /// The points by the shape that they were made for, with the outline of the filled ones: the square or cube,
+    /// the disc's circle or sphere, the ring's two circles.
     void OnDrawGizmos() override {
-        SetColorBlue();
+        if (lastShape < 0 || lastShape >= ShapeCount) return;
+        const float half = size / 2;
         for (size_t i = 0; i < pointSets.size(); ++i) {
+            const V centre = centers.at(i);
             if constexpr (Flat) {
                 DrawPoints2(pointSets[i], PointRadius);
-                if (lastShape == 2 || lastShape == 3) DrawCircle2At(centers[i], radius);
-                if (lastShape == 3) DrawCircle2At(centers[i], innerRadius);
+                if (lastShape == 0) DrawAxisAlignedBox2({centre - Vector2{half, half}, centre + Vector2{half, half}});
+                if (lastShape == 2 || lastShape == 3) DrawCircle2At(centre, radius);
+                if (lastShape == 3) DrawCircle2At(centre, innerRadius);
             } else {
                 DrawPoints3(pointSets[i], PointRadius);
-                if (lastShape == 2) Gizmos::DrawWireSphere(centers[i], radius);
+                if (lastShape == 0) {
+                    DrawAxisAlignedBox3({centre - Vector3{half, half, half}, centre + Vector3{half, half, half}});
+                }
+                if (lastShape == 2) Gizmos::DrawWireSphere(centre, radius);
             }
         }
     }
@@ -132,7 +151,8 @@ protected:
     void Start() override { Generate(); }
 };
 
-/// Where random rotations take one direction: the points should cover the sphere evenly.
+/// Where random rotations take the diagonal (1, 1, 1) x `radius`: the points should cover the sphere of `radius` x
+/// the root of 3 evenly.
 class RandomRotationTest : public GeneratedTest {
 public:
     void ListFields(TestFields& fields) override {
@@ -141,7 +161,7 @@ public:
     void Generate() override {
         points.clear();
         for (int i = 0; i < count; ++i)
-            points.push_back(XorShiftRandom::Shared().NextRotation() * Vector3{0, 0, radius});
+            points.push_back(XorShiftRandom::Shared().NextRotation() * (Vector3{1, 1, 1} * radius));
         LogInfo(points.size(), " rotations");
     }
     void OnDrawGizmos() override {
@@ -157,36 +177,93 @@ protected:
     void Start() override { Generate(); }
 };
 
-/// A sample of each kind of number the generator gives, drawn again on request.
-class RandomValuesTest : public GeneratedTest {
+/// Runs of each kind of value that the generator gives, `count` at a time: flipping one of the seven switches draws
+/// a new run of its kind, and the log shows it. The words and the integers may come from the engine's generator.
+/// The gizmos plot the run: each value at its share of its kind's range, a colour in its own colour.
+class RandomValuesTest : public GeometryTestBase {
 public:
-    void ListFields(TestFields& fields) override { fields.Add("generate", generate).Add("seed", seed); }
-    void Generate() override {
-        XorShiftRandom random(seed);
-        const Color32 colour = random.NextColor32();
-        text = fmt::format(
-            "uint {}, int below 100 {}, range [-5, 5) {}, float {:.4f}, double {:.6f}, bool {}, byte {}, "
-            "colour {} {} {}, angle {:.4f}",
-            random.NextUInt(), random.Next(100), random.Range(-5, 5), random.NextFloat(), random.NextDouble(),
-            random.NextBool(), random.NextByte(), colour.r, colour.g, colour.b, random.NextAngle());
-        lastSeed = seed;
+    enum class Kind { Words = 0, BelowMax = 1, InRange = 2, Floats = 3, Bytes = 4, Bools = 5, Colors = 6 };
+    static constexpr int KindCount = 7;
+    static constexpr const char* Names[KindCount] = {"words", "belowMax", "inRange", "floats",
+                                                     "bytes", "bools",    "colors"};
+
+    void ListFields(TestFields& fields) override {
+        for (int k = 0; k < KindCount; ++k) fields.Add(Names[k], switches[k]);
+        fields.Add("count", count).Add("min", min).Add("max", max).Add("useEngineRandom", useEngineRandom);
+    }
+    void Generate(Kind kind) {
+        results.clear();
+        plot.clear();
+        for (int i = 0; i < count; ++i) results.push_back(Draw(kind));
+        lastKind = kind;
     }
     void OnDrawGizmos() override {
-        if (seed != lastSeed) Generate();
-        SetColorBlue();
-        XorShiftRandom random(seed);
-        for (int i = 0; i < 200; ++i) DrawPoint2(random.PointInSquare(6));
-        LogInfo(text);
+        for (int k = 0; k < KindCount; ++k) {
+            if (switches[k] != seen[k]) Generate(static_cast<Kind>(k));
+            seen[k] = switches[k];
+        }
+        for (size_t i = 0; i < plot.size(); ++i) {
+            SetColor(plot[i].colour);
+            DrawPoint3({0.3f * static_cast<float>(i) - 3, 4 * plot[i].share, 0});
+        }
+        std::string line = fmt::format("{} {}:", results.size(), Names[static_cast<int>(lastKind)]);
+        for (const std::string& text : results) line += " " + text;
+        LogInfo(line);
     }
 
-    int seed = 1;
-    std::string text;
+    XorShiftRandom random;
+    std::vector<std::string> results;
+    int count = 20;
+    int min = -5;
+    int max = 10;  // Excluded.
+    bool useEngineRandom = false;
 
 protected:
-    void Start() override { Generate(); }
+    void Start() override { Generate(Kind::Words); }
 
 private:
-    int lastSeed = 0;
+    struct Plotted {
+        float share;  // Of the kind's range, 0 to 1.
+        Color colour;
+    };
+
+    /// Draws one value, plots it and returns its text.
+    std::string Draw(Kind kind) {
+        const auto plotted = [this](auto value, double low, double high, Color colour = Color::White) {
+            const double span = high - low;
+            plot.push_back({span > 0 ? static_cast<float>((static_cast<double>(value) - low) / span) : 0, colour});
+            return fmt::format("{}", value);
+        };
+        constexpr int Lowest = std::numeric_limits<int>::min(), Highest = std::numeric_limits<int>::max();
+        switch (kind) {
+            case Kind::Words:
+                return plotted(
+                    useEngineRandom ? Random::Range(Lowest, Highest) : static_cast<std::int32_t>(random.NextUInt()),
+                    Lowest, Highest);
+            case Kind::BelowMax: return plotted(useEngineRandom ? Random::Range(0, max) : random.Next(max), 0, max);
+            case Kind::InRange:
+                return plotted(useEngineRandom ? Random::Range(min, max) : random.Range(min, max), min, max);
+            case Kind::Floats: return plotted(useEngineRandom ? Random::Value() : random.NextFloat(), 0, 1);
+            case Kind::Bytes: return plotted(static_cast<int>(random.NextByte()), 0, 255);
+            case Kind::Bools: {
+                const bool value = random.NextBool();
+                plot.push_back({value ? 1.0f : 0.0f, Color::White});
+                return fmt::format("{}", value);
+            }
+            case Kind::Colors: {
+                const Color32 c = random.NextColor32();
+                plot.push_back({0.5f, Color::FromBytes(c.r, c.g, c.b)});
+                return fmt::format("rgb({}, {}, {})", c.r, c.g, c.b);
+            }
+        }
+        return {};
+    }
+
+    std::vector<Plotted> plot;
+
+    bool switches[KindCount] = {};
+    bool seen[KindCount] = {};
+    Kind lastKind = Kind::Words;
 };
 
 [[maybe_unused]] const bool randomScenesRegistered = [] {

@@ -46,6 +46,17 @@ struct ShapeInput<Line3> {
         return {{{-1, slot ? 1.5f : -0.5f, slot ? 0.5f : 0}, {0, slot ? 30.0f : -15.0f, slot ? -40.0f : 20.0f}}};
     }
 };
+/// A line along its handle's forward rather than its right, for the test that asks for that.
+struct ForwardLine3 : Line3 {};
+template <>
+struct ShapeInput<ForwardLine3> {
+    static constexpr int Handles = 1;
+    static ForwardLine3 Build(const Handle* h) { return {{B::GetPosition3(h[0]), h[0]->transform.Forward()}}; }
+    static void Draw(const ForwardLine3& s, const Handle*) { B::DrawLine3(s); }
+    static Placements Place(int slot) {
+        return {{{-1, slot ? 1.5f : -0.5f, slot ? 0.5f : 0}, {0, slot ? 120.0f : 75.0f, slot ? -40.0f : 20.0f}}};
+    }
+};
 template <>
 struct ShapeInput<Ray2> {
     static constexpr int Handles = 1;

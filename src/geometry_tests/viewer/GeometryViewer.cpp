@@ -126,6 +126,7 @@ bool GeometryViewer::Open(const std::string& sceneName) {
     passLog.clear();
     sceneRoot = &GameObject::Create(scene->name, stage.Get());
     World::Guarded([&] { test = &scene->build(*sceneRoot); });
+    if (test) test->fieldsChanged.Connect(*this, [this] { RebuildFields(); });
     sceneTitle->SetLiteralText(scene->name);
     selected = nullptr;
     BuildObjectList();

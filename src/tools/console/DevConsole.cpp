@@ -38,8 +38,8 @@ void DevConsole::OnEnable() {
 }
 
 void DevConsole::Update() {
+    // The keys act whether or not the window is open, as the recalled line waits in its input for the next opening.
     if (Input::WasKeyPressed(toggleKey)) return view->Toggle();
-    if (!view->IsOpen()) return;
     if (hideOnEscape && Input::WasKeyPressed(Key::Escape)) return view->Hide();
     const bool older = Input::WasKeyPressed(Key::Up);
     if (older || Input::WasKeyPressed(Key::Down)) view->SetInputText(history.Navigate(older));

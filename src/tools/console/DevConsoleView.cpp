@@ -1,6 +1,10 @@
 #include "tools/console/DevConsoleView.h"
 
+#include <algorithm>
+
 #include "engine/Ui.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/RectTransform.h"
 
 namespace undercut {
 
@@ -27,6 +31,16 @@ void DevConsoleView::ClearLog() {
 
 void DevConsoleView::SetInputText(const std::string& text) {
     inputField->SetText(text);
+}
+
+void DevConsoleView::OnScroll(float notches) {
+    scroller->SetPosition(std::clamp(scroller->GetPosition() + notches * kScrollPerNotch, 0.0f, 1.0f));
+}
+
+void DevConsoleView::Update() {
+    const float notches = Input::GetWheelDelta();
+    if (notches == 0) return;
+    if (logPanel->GetRect().GetScreenRect().Contains(Input::GetMousePosition())) OnScroll(notches);
 }
 
 void DevConsoleView::SetVisible(bool visible) {

@@ -20,6 +20,8 @@ public:
     void AppendLine(const std::string& line);
     void ClearLog();
     void SetInputText(const std::string& text);
+    /// Moves the log by wheel notches, a notch 0.08 of its whole length; positive towards the top.
+    void OnScroll(float notches);
 
     Signal<bool> onVisibilityChanged;
     Signal<const std::string&> onSubmit;
@@ -28,8 +30,12 @@ public:
 protected:
     void OnEnable() override { SetVisible(true); }
     void OnDisable() override { SetVisible(false); }
+    /// Scrolls the log by the wheel turned over it.
+    void Update() override;
 
 private:
+    static constexpr float kScrollPerNotch = 0.08f;
+
     void SetVisible(bool visible);
     void OnInputEndEdit(const std::string& text);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "geometry/curves/CatmullRomSpline.h"
@@ -46,7 +47,7 @@ TYPED_TEST(EditedSplineTest, EqualsAFreshlyBuiltSpline) {
         spline.AddPoint({9, 9, 0});
         points.push_back({9, 9, 0});
         ExpectSameSegments(spline, TypeParam::Create(points, closed));
-        spline.SetClosed(!closed);
+        spline.SetClosure(!closed);
         ExpectSameSegments(spline, TypeParam::Create(points, !closed));
         EXPECT_FLOAT_EQ(spline.GetTotalLength(), TypeParam::Create(points, !closed).GetTotalLength());
     }
@@ -103,6 +104,28 @@ TEST(NaturalCubicSplineTest, AClosedSquareIsSymmetric) {
     }
     // A closed curve's second derivative matches across the join at node 0.
     ExpectNear(spline.GetPoints()[3].GetSecondDerivative(1), spline.GetPoints()[0].GetSecondDerivative(0));
+}
+
+// A closure that neither solver knows counts as closed, but the segments stay as they were fitted.
+TEST(NaturalCubicSplineTest, AnUnknownClosureKeepsTheSegments) {
+    NaturalCubicSpline spline = NaturalCubicSpline::Create(kPoints, PathSpline::Open);
+    const NaturalCubicSpline open = spline;
+    spline.SetClosure(2);
+    EXPECT_TRUE(spline.IsClosed());
+    EXPECT_EQ(spline.GetSegmentCount(), 5);
+    spline.SetPoint(2, {9, 9, 9});
+    for (int i = 0; i < 4; ++i) ExpectNear(spline.GetPoints()[i].c1, open.GetPoints()[i].c1);
+}
+
+// A table without steps is refused, and the queries go on reading the table that was built before.
+TEST(PathSplineTest, ResamplingToNoStepsKeepsTheOldTable) {
+    NaturalCubicSpline spline = NaturalCubicSpline::Create(kPoints, PathSpline::Open);
+    const float length = spline.Resample(10);
+    const Vector3 before = spline.GetPositionAtDistance(length / 3);
+    EXPECT_THROW(spline.Resample(0), std::invalid_argument);
+    EXPECT_THROW(spline.Resample(-3), std::invalid_argument);
+    ExpectNear(spline.GetPositionAtDistance(length / 3), before, 0);
+    EXPECT_EQ(NaturalCubicSpline::Create(std::vector<Vector3>{{1, 0, 0}}, PathSpline::Open).Resample(0), -1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ Item {
     property alias emptyKey: emptyState.textKey
     property alias emptyIcon: emptyState.icon
     property bool horizontal: false
+    property bool wheelScrolls: true  // Off where a script turns the wheel into its own steps.
     property int columns: 1
     property int spacing: 4
 
@@ -51,7 +52,7 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            enabled: root.range > 0
+            enabled: root.range > 0 && root.wheelScrolls
             acceptedButtons: Qt.NoButton
             onWheel: wheel => root.scrollToOffset(root.offset - (wheel.angleDelta.y || wheel.angleDelta.x) * 0.8)
         }

@@ -35,7 +35,7 @@ TEST(PathSplineTest, EditsGiveTheSameCurveAsBuildingAfresh) {
         for (const int count : {3, 7}) {
             std::vector<Vector3> points = PointsOnCircle(50, count);
             geometry::CatmullRomSpline edited = geometry::CatmullRomSpline::Create(points, !closed);
-            edited.SetClosed(closed);
+            edited.SetClosure(closed);
             edited.RemoveAt(0);
             edited.InsertAfter(0, {1, 2, 3});
             points.erase(points.begin());

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "base/Log.h"
+#include "engine/scene/World.h"
+#include "geometry_tests/common/SceneRegistry.h"
+
+// What the intersection and side scenes draw and log once their handles are laid out as a case needs.
+namespace undercut::geometry_tests {
+namespace {
+
+/// Where a case moves a handle of its scene; the scale is kept unless given.
+struct SceneMove {
+    std::string handle;
+    Vector3 position;
+    Vector3 angles{0, 0, 0};
+    Vector3 scale{0, 0, 0};
+};
+
+/// One gizmo pass of a scene: its log lines, its errors and how many of each figure it drew in each colour.
+struct ScenePass {
+    std::vector<std::string> lines, errors;
+    std::map<std::pair<int, std::string>, int> figures;  // By kind and colour.
+
+    int Count(GizmoShape::Kind kind, const char* colour) const {
+        const auto found = figures.find({static_cast<int>(kind), colour});
+        return found == figures.end() ? 0 : found->second;
+    }
+};
+
+std::string ColourName(Color c) {
+    if (c == Color::Blue) return "blue";
+    if (c == Color::Red) return "red";
+    if (c == Color::Grey) return "grey";
+    if (c == Color{0.4f, 0.4f, 0.4f, 1}) return "dark";
+    return "other";
+}
+
+ScenePass DrawOnce(const std::string& name, const std::vector<SceneMove>& moves) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test = SceneRegistry::Find(name)->build(root);
+    for (const SceneMove& move : moves) {
+        bool moved = false;
+        for (GameObject* child : root.GetChildren()) {
+            if (child->name != move.handle) continue;
+            child->transform.localPosition = move.position;
+            child->transform.localRotation = Quaternion::Euler(move.angles);
+            if (move.scale != Vector3{0, 0, 0}) child->transform.localScale = move.scale;
+            moved = true;
+        }
+        EXPECT_TRUE(moved) << name << " has no handle " << move.handle;
+    }
+    World::Step();
+    ScenePass pass;
+    LogListener listener([&](const LogEntry& entry) {
+        (entry.type == LogType::Message || entry.type == LogType::Warning ? pass.lines : pass.errors)
+            .push_back(entry.text);
+    });
+    GizmoList gizmos;
+    {
+        GizmoRecording recording(gizmos);
+        test.OnDrawGizmos();
+    }
+    for (const GizmoShape& shape : gizmos) ++pass.figures[{static_cast<int>(shape.kind), ColourName(shape.colour)}];
+    World::Clear();
+    return pass;
+}
+
+using K = GizmoShape::Kind;
+
+struct SceneCase {
+    const char* scene;
+    std::vector<SceneMove> moves;
+    std::string line;  // The start of the information line, or of the first error when `error` is set.
+    bool error = false;
+    int blueLines = 0, blueSpheres = 0, blueWireSpheres = 0;
+};
+
+// A unit sphere at a place; a plane through the origin facing up; segments and triangles by their corners.
+const Vector3 kUnit{1, 1, 1};
+
+TEST(SceneDrawingTest, IntersectionScenesDrawAndLogWhatTheyFound) {
+    const SceneCase cases[] = {
+        // A line laid along a segment gives the input segment back, in blue and without markers.
+        {"Line2Segment2IntersectionTest",
+         {{"line", {0, 0, 0}}, {"segmentStart", {-1, 0, 0}}, {"segmentEnd", {2, 0, 0}}},
+         "Segment",
+         false,
+         1},
+        {"Line2Segment2IntersectionTest",
+         {{"line", {0, 0, 0}}, {"segmentStart", {1, -1, 0}}, {"segmentEnd", {1, 1, 0}}},
+         "Point",
+         false,
+         0,
+         1},
+        // A ray lying on a line is marked at its origin.
+        {"Line2Ray2IntersectionTest", {{"line", {0, 0, 0}}, {"ray", {2, 0, 0}}}, "Ray", false, 0, 1},
+        {"Line3Plane3IntersectionTest",
+         {{"line", {0, 2, 0}, {0, 0, -90}}, {"plane", {0, 0, 0}}},
+         "Point | 2.0000002",  // The turn of the handle is a rounding off a quarter.
+         false,
+         0,
+         1},
+        // The line runs along its handle's forward: turned about it, the line stays put and still misses.
+        {"Line3Triangle3IntersectionTest",
+         {{"line", {0, 0, -3}, {0, 0, 70}}, {"vertex0", {-1, -1, 0}}, {"vertex1", {1, -1, 0}}, {"vertex2", {0, 1, 0}}},
+         "Point",
+         false,
+         0,
+         1},
+        {"Sphere3Sphere3IntersectionTest",
+         {{"sphereA", {0, 0, 0}, {}, kUnit}, {"sphereB", {0, 0, 0}, {}, kUnit}},
+         "Same",
+         false,
+         0,
+         0,
+         1},
+        {"Sphere3Sphere3IntersectionTest",
+         {{"sphereA", {0, 0, 0}, {}, kUnit}, {"sphereB", {1, 0, 0}, {}, {2, 2, 2}}},
+         "FirstInsideSecondPoint",
+         false,
+         0,
+         1,
+         1},
+        {"Sphere3Sphere3IntersectionTest",
+         {{"sphereA", {0, 0, 0}, {}, kUnit}, {"sphereB", {5, 0, 0}, {}, kUnit}},
+         "Empty"},
+        {"Plane3Plane3IntersectionTest", {{"planeA", {0, 0, 0}}, {"planeB", {0, 1, 0}}}, "Test: false, find: Empty"},
+        // One vertex on the plane: a point, which is not drawn; a crossing: the chord alone, without markers.
+        {"Plane3Triangle3IntersectionTest",
+         {{"plane", {0, 0, 0}}, {"vertex0", {0, 0, 0}}, {"vertex1", {1, 1, 0}}, {"vertex2", {-1, 1, 0}}},
+         "Test: true, find: Point"},
+        {"Plane3Triangle3IntersectionTest",
+         {{"plane", {0, 0, 0}}, {"vertex0", {0, -1, 0}}, {"vertex1", {1, 1, 0}}, {"vertex2", {-1, 1, 0}}},
+         "Test: true, find: Segment",
+         false,
+         1},
+        {"Plane3AxisAlignedBox3IntersectionTest",
+         {{"plane", {0, 0, 0}}, {"boxCornerA", {-1, -1, -1}}, {"boxCornerB", {1, 1, 1}}},
+         "Intersects: true"},
+        {"Triangle3Triangle3IntersectionTest",
+         {{"triangleAVertex0", {-2, 0, -1}},
+          {"triangleAVertex1", {2, 0, -1}},
+          {"triangleAVertex2", {0, 0, 2}},
+          {"triangleBVertex0", {-1, -1, 0}},
+          {"triangleBVertex1", {1, -1, 0}},
+          {"triangleBVertex2", {0, 1, 0}}},
+         "Kind: Segment, coplanar: Empty, touching: false, points: 2",
+         false,
+         1,
+         2},
+        // The inner triangle comes back as a chain of three edges and three markers.
+        {"Triangle2Triangle2IntersectionTest",
+         {{"triangleAVertex0", {-3, -3, 0}},
+          {"triangleAVertex1", {3, -3, 0}},
+          {"triangleAVertex2", {0, 3, 0}},
+          {"triangleBVertex0", {-1, -1, 0}},
+          {"triangleBVertex1", {1, -1, 0}},
+          {"triangleBVertex2", {0, 1, 0}}},
+         "Polygon | 3",
+         false,
+         3,
+         3},
+        {"Circle2Circle2IntersectionTest",
+         {{"circleA", {0, 0, 0}, {}, kUnit}, {"circleB", {1, 0, 0}, {}, kUnit}},
+         "Point | 2",
+         false,
+         0,
+         2},
+        {"AxisAlignedBox2AxisAlignedBox2IntersectionTest",
+         {{"boxACornerA", {0, 0, 0}},
+          {"boxACornerB", {1, 1, 0}},
+          {"boxBCornerA", {1, 0, 0}},
+          {"boxBCornerB", {2, 1, 0}}},
+         "true",
+         false,
+         4},
+        {"Box3Capsule3IntersectionTest",
+         {{"capsuleStart", {-3, 5, 0}}, {"capsuleEnd", {3, 5, 0}}, {"box", {0, 0, 0}}},
+         "Capsule meets box: false"},
+    };
+    for (const SceneCase& c : cases) {
+        const ScenePass pass = DrawOnce(c.scene, c.moves);
+        const auto& lines = c.error ? pass.errors : pass.lines;
+        ASSERT_FALSE(lines.empty()) << c.scene;
+        EXPECT_EQ(lines.front().substr(0, c.line.size()), c.line) << c.scene;
+        if (!c.error) {
+            EXPECT_TRUE(pass.errors.empty()) << c.scene << ": " << pass.errors.front();
+        }
+        EXPECT_EQ(pass.Count(K::Line, "blue"), c.blueLines) << c.scene << " " << c.line;
+        EXPECT_EQ(pass.Count(K::Sphere, "blue"), c.blueSpheres) << c.scene << " " << c.line;
+        EXPECT_EQ(pass.Count(K::WireSphere, "blue"), c.blueWireSpheres) << c.scene << " " << c.line;
+    }
+}
+
+// The side scenes colour by side: blue to the left of the line or behind the plane, red beyond, dark grey across.
+TEST(SceneDrawingTest, SideScenesColourEachShapeBySide) {
+    const ScenePass left = DrawOnce("Line2SideTest", {{"line", {0, 0, 0}}, {"point", {0, 1, 0}}});
+    ASSERT_FALSE(left.lines.empty());
+    EXPECT_EQ(left.lines[0].substr(0, 47), "Distance -1; negative / positive halves: point ") << left.lines[0];
+    EXPECT_EQ(left.Count(K::Sphere, "blue"), 1);
+    EXPECT_EQ(DrawOnce("Line2SideTest", {{"line", {0, 0, 0}}, {"point", {0, -1, 0}}}).Count(K::Sphere, "red"), 1);
+    const ScenePass on = DrawOnce("Plane3SideTest", {{"plane", {0, 0, 0}}, {"point", {3, 0, 1}}});
+    EXPECT_EQ(on.Count(K::Sphere, "dark"), 1);
+    EXPECT_NE(on.lines.at(0).find("point true / true"), std::string::npos) << on.lines[0];
+}
+
+TEST(SceneDrawingTest, PointSetScenesDrawInTheirColours) {
+    const SceneCase cases[] = {
+        // Both circles of a triangle are blue: 40 chords each.
+        {"Circle2TriangleTest", {}, "Circumscribed: true, inscribed: true", false, 80},
+        {"Triangle2ContainsTest",
+         {{"point", {0, 0, 0}}, {"vertex0", {-1, -1, 0}}, {"vertex1", {1, -1, 0}}, {"vertex2", {0, 1, 0}}},
+         "Orientation CounterClockwise, inside: true",
+         false,
+         0,
+         1},
+        {"Triangle2ContainsTest",
+         {{"point", {0, 0, 0}}, {"vertex0", {-1, 0, 0}}, {"vertex1", {0, 0, 0}}, {"vertex2", {1, 0, 0}}},
+         "The triangle is degenerate",
+         true},
+        {"LineFit2Test", {}, "6 points: ", false, 1},
+    };
+    for (const SceneCase& c : cases) {
+        const ScenePass pass = DrawOnce(c.scene, c.moves);
+        const auto& lines = c.error ? pass.errors : pass.lines;
+        ASSERT_FALSE(lines.empty()) << c.scene;
+        EXPECT_EQ(lines.front().substr(0, c.line.size()), c.line) << c.scene;
+        EXPECT_EQ(pass.Count(K::Line, "blue"), c.blueLines) << c.scene << " " << c.line;
+        EXPECT_EQ(pass.Count(K::Sphere, "blue"), c.blueSpheres) << c.scene << " " << c.line;
+    }
+    // The circle round the points' box is red, the one round their average blue.
+    const ScenePass circles = DrawOnce("Circle2PointsTest", {});
+    EXPECT_EQ(circles.Count(K::Line, "red"), 40);
+    EXPECT_EQ(circles.Count(K::Line, "blue"), 40);
+}
+
+/// Opens a scene with its settings set by name, as the viewer's fields do, and runs its start.
+GeometryTestBase& OpenWith(GameObject& root, const std::string& name,
+                           const std::vector<std::pair<std::string, std::string>>& settings) {
+    GeometryTestBase& test = SceneRegistry::Find(name)->build(root);
+    World::Step();
+    TestFields fields;
+    test.ListFields(fields);
+    for (const auto& [field, value] : settings) {
+        bool set = false;
+        for (const auto& entry : fields.GetEntries()) {
+            set = set || (entry.name == field && TestFields::Parse(entry.target, value));
+        }
+        EXPECT_TRUE(set) << field;
+    }
+    return test;
+}
+
+// Flipping a switch draws a run of `count` values of its kind, within the range where it has one.
+TEST(SceneDrawingTest, TheRandomValuesSwitchesDrawRunsOfTheirKind) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test =
+        OpenWith(root, "RandomValuesTest", {{"count", "50"}, {"min", "3"}, {"max", "5"}, {"inRange", "true"}});
+    std::vector<std::string> lines;
+    LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.text); });
+    GizmoList gizmos;
+    GizmoRecording recording(gizmos);
+    test.OnDrawGizmos();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].substr(0, 12), "50 inRange: ");
+    for (size_t at = 12; at < lines[0].size(); at += 2) EXPECT_TRUE(lines[0][at] == '3' || lines[0][at] == '4');
+    EXPECT_EQ(gizmos.size(), 50u);
+    World::Clear();
+}
+
+// Every rotation of the diagonal keeps its length, radius x the root of 3.
+TEST(SceneDrawingTest, RandomRotationsTurnTheDiagonal) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test = OpenWith(root, "RandomRotationTest", {});  // Of radius 3.
+    GizmoList gizmos;
+    {
+        GizmoRecording recording(gizmos);
+        test.OnDrawGizmos();
+    }
+    ASSERT_FALSE(gizmos.empty());
+    for (const GizmoShape& point : gizmos) EXPECT_NEAR(point.from.Magnitude(), 3 * std::sqrt(3.0f), 1e-4f);
+    World::Clear();
+}
+
+// The test of two convex polygons runs only on counter-clockwise outlines; a clockwise one is named in an error.
+TEST(SceneDrawingTest, PolygonsMustBeCounterClockwiseForTheirTest) {
+    std::vector<SceneMove> reversed;
+    for (int i = 0; i < 5; ++i) {
+        const float angle = -6.2831855f * static_cast<float>(i) / 5;
+        reversed.push_back({fmt::format("handle{}", i), {1.6f * std::cos(angle), 1.6f * std::sin(angle), 0}});
+    }
+    const ScenePass pass = DrawOnce("Polygon2Polygon2IntersectionTest", reversed);
+    EXPECT_TRUE(pass.lines.empty());
+    ASSERT_EQ(pass.errors.size(), 1u);
+    EXPECT_NE(pass.errors[0].find("first convex true, Clockwise; second convex true, CounterClockwise"),
+              std::string::npos)
+        << pass.errors[0];
+    EXPECT_EQ(DrawOnce("Polygon2Polygon2IntersectionTest", {}).lines, std::vector<std::string>{"Intersects: true"});
+}
+
+}  // namespace
+}  // namespace undercut::geometry_tests
