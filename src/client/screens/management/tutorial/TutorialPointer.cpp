@@ -32,6 +32,8 @@ void TutorialPointer::Wire(Fields& fields) {
 void TutorialPointer::Awake() {
     handGroup = handButton->GetComponent<CanvasGroup>();
     if (!handGroup) handGroup = &handButton->GetGameObject().AddComponent<CanvasGroup>();
+    targetGroup = targetButton->GetComponent<CanvasGroup>();
+    if (!targetGroup) targetGroup = &targetButton->GetGameObject().AddComponent<CanvasGroup>();
     flight.useTimeScale = true;
 }
 
@@ -51,8 +53,10 @@ void TutorialPointer::ResetPointer() {
     SetHighlight(false);
     handButton->SetActive(true);
     targetButton->SetActive(false);
+    targetGroup->SetBlocksRaycasts(true);
     handGroup->SetAlpha(1);
     handGroup->SetBlocksRaycasts(true);
+    highlightGroups[kBubble]->SetAlpha(1);  // The hint is read before the press, which then does what it says.
     handButton->OnClick(*this, [this] { OnHandTapped(); });
 }
 
@@ -64,13 +68,16 @@ void TutorialPointer::OnHandTapped() {
     pointerState = State::Open;
     SetHighlight(true);
     Manager().NotifyEvent(TutorialEvent::PointerOpened);
-    PlayCue();
+    // The hand sits on the control, and a player who presses a control means to use it: one press opens the pointer
+    // and goes on through it, so the control is never pressed twice.
+    OnTargetTapped();
 }
 
 void TutorialPointer::OnTargetTapped() {
     SetCompletedWithLinked(true);
     SetHighlight(false);
     targetButton->RemoveAllListeners();
+    targetGroup->SetBlocksRaycasts(false);  // In flight it must not catch the presses meant for the screen.
     pointerState = State::Flying;
     Manager().NotifyEvent(TutorialEvent::PointerDone);
     const auto& target = targetButton->GetGameObject().GetRect();
