@@ -170,6 +170,16 @@ TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
     EXPECT_NE(game.GetScreenName(), Screens::kHome);
 }
 
+TEST_F(TutorialTest, TheGameMenuCoversTheHints) {
+    StartCareer();
+    game.Click("confirmButton");
+    ASSERT_FALSE(TutorialControls().empty());
+    game.Click("menuButton");
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+    game.Click("hideButton");
+    EXPECT_FALSE(TutorialControls().empty());
+}
+
 TEST_F(TutorialTest, ARaceHintHoldsTheClockOnlyWhileItShows) {
     game.StartCareer();
     game.StartQualifying();

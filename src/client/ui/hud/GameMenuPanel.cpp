@@ -68,9 +68,11 @@ void GameMenuPanel::OnEnable() {
         AudioManager::get_Instance().trackCarCue->Stop();
     }
     ScreenBase::PlayInterfaceSound();
+    Shown.Emit(true);
 }
 
 void GameMenuPanel::OnDisable() {
+    Shown.Emit(false);
     if (!std::exchange(pausedByMenu, false) || !Game::HasGame()) return;
     Game::Current().clock->Resume(PauseReason::Player);
     if (IsSessionOnTrack()) AudioManager::get_Instance().buttonCue->PlayRandom();

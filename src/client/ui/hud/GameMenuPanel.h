@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/UiFwd.h"
 
 namespace undercut {
@@ -7,6 +8,9 @@ namespace undercut {
 /// The menu behind the bottom bar's button. A running session is paused while it is open.
 class GameMenuPanel : public Behaviour {
 public:
+    /// True when the menu opens and false when it closes, for what is drawn above the bars.
+    static inline Signal<bool> Shown;
+
     void Wire(Fields& fields) override;
 
 protected:

@@ -1,6 +1,7 @@
 #include "client/screens/management/tutorial/TutorialOverlay.h"
 
 #include "client/screens/management/tutorial/TutorialStepView.h"
+#include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
@@ -24,6 +25,8 @@ void TutorialOverlay::Awake() {
     Game::GameCreated.Connect(*this, &TutorialOverlay::OnGameReady);
     Game::GameLoaded.Connect(*this, &TutorialOverlay::OnGameReady);
     UiManager::ScreenChanged.Connect(*this, &TutorialOverlay::RefreshScreenSteps);
+    // The game menu dims the screen and the bars beneath it, and the hints must not shine through it.
+    GameMenuPanel::Shown.Connect(*this, [this](bool menuShown) { GetGameObject().SetDrawn(!menuShown); });
     if (Game::HasGame()) OnGameReady();
 }
 
