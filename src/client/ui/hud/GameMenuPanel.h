@@ -10,6 +10,7 @@ class GameMenuPanel : public Behaviour {
 public:
     /// True when the menu opens and false when it closes, for what is drawn above the bars.
     static inline Signal<bool> Shown;
+    static bool IsOpen() { return open; }
 
     void Wire(Fields& fields) override;
 
@@ -28,6 +29,7 @@ private:
     Ref<GameObject> names;
     Ref<Button> saveButton;
     bool pausedByMenu = false;
+    static inline bool open = false;
 };
 
 }  // namespace undercut

@@ -1,5 +1,6 @@
 #include "client/screens/management/tutorial/TutorialPointer.h"
 
+#include "client/ui/UiUtility.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/ScreenBase.h"
 #include "client/ui/navigation/UiManager.h"
@@ -7,19 +8,6 @@
 #include "model/game/TutorialManager.h"
 
 namespace undercut {
-
-namespace {
-
-GameObject* FindShown(GameObject& root, std::string_view name) {
-    if (!root.IsActiveInHierarchy()) return nullptr;
-    if (root.name == name) return &root;
-    for (GameObject* child : root.GetChildren()) {
-        if (GameObject* found = FindShown(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 REGISTER_BEHAVIOUR(TutorialPointer);
 
@@ -117,10 +105,10 @@ void TutorialPointer::SetCompletedWithLinked(bool value) {
 GameObject* TutorialPointer::FindControl() const {
     if (!UiManager::HasInstance()) return nullptr;
     if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen()) {
-        if (GameObject* found = FindShown(screen->GetGameObject(), control)) return found;
+        if (GameObject* found = GameUtility::FindActiveByName(screen->GetGameObject(), control)) return found;
     }
     Hud* hud = Hud::Find();
-    return hud ? FindShown(hud->GetGameObject(), control) : nullptr;
+    return hud ? GameUtility::FindActiveByName(hud->GetGameObject(), control) : nullptr;
 }
 
 void TutorialPointer::Update() {
