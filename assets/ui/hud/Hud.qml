@@ -7,6 +7,7 @@ Item {
     z: Layer.Hud
 
     Script { type: "Hud" }
+    Script { type: "DesktopKeys" }
 
     TopBar { id: topBar; visible: false }
     BottomBar { id: bottomBar; visible: false }

@@ -16,6 +16,7 @@ Item {
         type: "ButtonHudBar"
         fields: ({ continueLabel: continueButton.label, extraLabel: extraButton.label })
     }
+    Script { type: "TutorialScreenWatcher"; fields: ({ hintToggle: hintSwitch }) }
 
     Rectangle {
         anchors.fill: parent
@@ -37,6 +38,25 @@ Item {
 
                     Title { id: titleText }
                     Label { id: dateText; color: Theme.quietText; font.pixelSize: 13 }
+                }
+            }
+            // On screens with hints: turns them off, or on again.
+            Rectangle {
+                id: hintSwitch
+                visible: false
+                Layout.fillWidth: false
+                implicitWidth: hintRow.implicitWidth + 2 * Theme.smallGap
+                implicitHeight: 44
+                radius: Theme.controlRadius
+                color: Theme.raised
+                Script { type: "TutorialToggleHint" }
+                HStack {
+                    id: hintRow
+                    anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
+                    spacing: 4
+                    Icon { name: "school"; color: Theme.accent; Layout.fillWidth: false }
+                    Caption { textKey: "Tutorial.Hints"; Layout.fillWidth: false }
+                    Switch { id: hintToggle }
                 }
             }
             HStack {

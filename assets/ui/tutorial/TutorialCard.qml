@@ -11,13 +11,14 @@ Card {
     property alias titleKey: heading.textKey
     property alias textKey: message.textKey
     property alias buttonKey: confirmButton.textKey
+    property string scriptType: "TutorialStepPrompt"
 
     width: 400
     height: stack.implicitHeight + 2 * Theme.gap
     color: Theme.raised
     border { width: 2; color: Theme.accent }
 
-    Script { type: "TutorialStepPrompt"; fields: ({ pageId: root.pageId, pageNumber: root.pageNumber }) }
+    Script { type: root.scriptType; fields: ({ pageId: root.pageId, pageNumber: root.pageNumber }) }
 
     VStack {
         id: stack

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Undercut
 
-// A pointer of the tutorial that sits on a control of the screen or the bars, found by its name. Its hand holds the
-// control until it is tapped; then the rest of the screen dims, the hint explains, and the control can be used.
+// A pointer of the tutorial that sits on a control of the screen or the bars, found by its name, with its hint
+// beside it. A press on the hand is a press on the control.
 Item {
     id: root
 

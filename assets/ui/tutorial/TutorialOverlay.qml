@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Undercut
 
-// The tutorial: a step of hints for each screen of the first weekend, over the screens, and the switch that turns
-// a screen's hints off. Page ids are stable, since saved careers keep them.
+// The tutorial: a step of hints for each screen of the first weekend, over the screens. The switch that turns a
+// screen's hints off sits in the top bar, where it covers nothing. Page ids are stable, since saved careers keep them.
 Item {
     id: root
 
@@ -18,10 +18,9 @@ Item {
             indexedSteps: [carDetailStep]
         })
     }
-    Script { type: "TutorialScreenWatcher"; fields: ({ hintToggle: hintSwitch }) }
 
-    // Where used pointers fly to: the hint switch.
-    Item { id: anchor; width: 1; height: 1; anchors { right: parent.right; top: parent.top; rightMargin: 80; topMargin: Theme.barHeight + 28 } }
+    // Where used pointers fly to: the top bar, where the hint switch sits.
+    Item { id: anchor; width: 1; height: 1; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.barHeight / 2 } }
 
     // The first hub week.
     TutorialStep {
@@ -164,6 +163,7 @@ Item {
             titleKey: "Tutorial.Result.Title"
             textKey: "Tutorial.Result.Text"
             buttonKey: "Tutorial.Finish"
+            scriptType: "TutorialEndPrompt"
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
         }
     }
@@ -179,25 +179,6 @@ Item {
             titleKey: "Tutorial.CarDetail.Title"
             textKey: "Tutorial.CarDetail.Text"
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
-        }
-    }
-
-    // The hint switch, on screens that have a step.
-    Card {
-        id: hintSwitch
-        visible: false
-        width: hintRow.implicitWidth + 2 * Theme.smallGap
-        height: 52
-        anchors { right: parent.right; top: parent.top; rightMargin: Theme.margin; topMargin: Theme.barHeight + Theme.smallGap }
-        color: Theme.raised
-        Script { type: "TutorialToggleHint" }
-        HStack {
-            id: hintRow
-            anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
-            spacing: 4
-            Icon { name: "school"; color: Theme.accent; Layout.fillWidth: false }
-            Caption { textKey: "Tutorial.Hints"; Layout.fillWidth: false }
-            Switch { id: hintToggle }
         }
     }
 }

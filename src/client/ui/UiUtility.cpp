@@ -82,4 +82,13 @@ void RemoveAllListeners(GameObject* root) {
     for (Selectable* control : root->GetComponentsInChildren<Selectable>(false)) control->RemoveAllListeners();
 }
 
+GameObject* FindActiveByName(GameObject& root, std::string_view name) {
+    if (!root.IsActiveInHierarchy()) return nullptr;
+    if (root.name == name) return &root;
+    for (GameObject* child : root.GetChildren()) {
+        if (GameObject* found = FindActiveByName(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace undercut::GameUtility

@@ -32,4 +32,7 @@ void SetSliderNormalisedValue(Slider* slider, float share, float steps = 1000);
 /// Of every control in and below `root` that is active.
 void RemoveAllListeners(GameObject* root);
 
+/// The first object in and below `root` with that name that is active in the hierarchy, or null.
+GameObject* FindActiveByName(GameObject& root, std::string_view name);
+
 }  // namespace undercut::GameUtility

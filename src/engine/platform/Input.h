@@ -42,6 +42,9 @@ enum class Key {
     D,
     Q,
     E,
+    Digit1,
+    Digit2,
+    Digit3,
 };
 
 /// The state of touches, mouse and keys during the current frame, whether or not a control also took them.

@@ -38,6 +38,9 @@ constexpr std::pair<Qt::Key, Key> KnownKeys[] = {
     {Qt::Key_D, Key::D},
     {Qt::Key_Q, Key::Q},
     {Qt::Key_E, Key::E},
+    {Qt::Key_1, Key::Digit1},
+    {Qt::Key_2, Key::Digit2},
+    {Qt::Key_3, Key::Digit3},
 };
 
 void ReportKeyEvent(const QKeyEvent& event) {

@@ -21,6 +21,7 @@
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/simulation/ChampionshipSimulation.h"
 #include "support/game/SetupActions.h"
+#include "text/TimeFormatting.h"
 
 namespace undercut {
 namespace {
@@ -284,6 +285,22 @@ TEST_F(WeekTest, TheHomeScreenLeadsToTheRankingsAndTheTeams) {
     const Team* shown = UiManager::get_Instance().get_CurrentScreen()->get_Data<Team>();
     EXPECT_FALSE(shown->IsPlayerTeam());
     EXPECT_TRUE(game.Shows(shown->name));
+}
+
+TEST_F(WeekTest, NoPlaceIsShownBeforeAnyoneHasScored) {
+    const auto label = [this](std::string_view name) {
+        const std::vector<UiControl> controls = game.Controls();
+        const auto found = std::ranges::find(controls, name, &UiControl::name);
+        return found == controls.end() ? std::string("none") : found->label;
+    };
+    for (const char* card : {"standing", "firstDriverCard", "secondDriverCard"}) {
+        EXPECT_THAT(label(card), testing::Not(testing::ContainsRegex("[0-9]+(st|nd|rd|th)"))) << card;
+    }
+
+    EnterSummary();
+    game.ContinueTo(Screens::kHome);
+    EXPECT_THAT(label("standing"),
+                testing::HasSubstr(GameUtility::GetOrdinalText(Game::PlayerTeam().GetStandingPosition())));
 }
 
 TEST_F(WeekTest, AnUnrankedTeamHasAnEmptyGauge) {

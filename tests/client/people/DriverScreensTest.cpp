@@ -1,6 +1,10 @@
+#include "client/screens/management/contracts/OfferSlider.h"
+#include "client/ui/UiUtility.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "engine/Ui.h"
 #include "model/feed/FeedCategory.h"
 #include "model/game/GameCounters.h"
+#include "model/people/Contract.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverSearch.h"
 #include "model/people/team/Team.h"
@@ -80,6 +84,26 @@ TEST_F(DriverScreensTest, RefusalsUseUpTheAttemptsAndLockTheDriver) {
     EXPECT_FALSE(CanPress("contractButton"));
     EXPECT_TRUE(game.Shows("Days until talks can reopen"));
     EXPECT_EQ(Balance(), before);
+}
+
+TEST_F(DriverScreensTest, TheGaugeFollowsTheTermsBeforeTheyAreOffered) {
+    Driver& driver = Target(2);
+    OpenDriver(game, driver);
+    OpenTalks(game);
+    GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto gauge = [&screen] {
+        return Required(Required(GameUtility::FindActiveByName(screen, "score")).GetComponent<Slider>()).GetValue();
+    };
+    const float opening = gauge();
+    EXPECT_GT(opening, 0) << "the first terms are shown as worth nothing";
+
+    game.Click("wage/selector/nextButton");
+    const float raised = gauge();
+    EXPECT_GT(raised, opening);
+    EXPECT_FLOAT_EQ(raised,
+                    driver.contract.GetAcceptance(Required(screen.GetComponentInChildren<OfferSlider>()).GetOffer()));
+    game.Click("role/selector/previousButton");
+    EXPECT_NE(gauge(), raised);
 }
 
 TEST_F(DriverScreensTest, WalkingAwayAsksFirstAndCostsNothing) {

@@ -5,6 +5,7 @@
 #include "client/screens/race/rows/RadioMessageIcons.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
@@ -88,6 +89,25 @@ TEST_F(RaceScreenTest, CyclesTheSpeedAndOnlyResumesWhilePaused) {
     game.Click("speedButton");
     EXPECT_FALSE(Clock().IsPaused());
     EXPECT_EQ(Clock().GetSpeedIndex(), 0);
+}
+
+TEST_F(RaceScreenTest, SpaceAndTheNumberKeysWorkTheClockButNotUnderTheMenu) {
+    game.PressKey(Key::Space);
+    EXPECT_TRUE(Clock().IsPausedBy(PauseReason::Player));
+    game.PressKey(Key::Digit3);
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_EQ(Clock().GetSpeedIndex(), 2);
+    game.PressKey(Key::Digit1);
+    EXPECT_EQ(Clock().GetSpeedIndex(), 0);
+
+    game.PressKey(Key::Escape);  // No popup and no way back: the game menu opens, and holds the race.
+    ASSERT_TRUE(game.Shows("Resume"));
+    EXPECT_TRUE(Clock().IsPaused());
+    game.PressKey(Key::Space);
+    EXPECT_TRUE(Clock().IsPaused()) << "Space ran the race under the menu";
+    game.PressKey(Key::Escape);
+    EXPECT_FALSE(game.Shows("Resume"));
+    EXPECT_FALSE(Clock().IsPaused());
 }
 
 TEST_F(RaceScreenTest, TheForecastAndTheCircuitHoldTheRaceUntilThePlayerIsBack) {

@@ -5,6 +5,7 @@
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/game/GameTest.h"
@@ -51,6 +52,30 @@ TEST_F(NavigationTest, HistoryGoesBackAndForwardAndSkipsWhatIsGone) {
     ui.SetBackOverride([&] { ++overrides; });
     for (int i = 0; i < 3; ++i) game.Back();
     EXPECT_EQ(overrides, 1);
+    EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+}
+
+TEST_F(NavigationTest, EscapeClosesWhatIsOpenOrGoesBackAndLeavesAQuestionToItsAnswer) {
+    game.Open(Screens::kOptions);
+    int answers = 0;
+    PopupLayer::GetPopup<TwoButtonPopup>().Show([&] { ++answers; }, "Common.Confirm", [&] { ++answers; },
+                                                "Common.Confirm", "Common.Confirm", "Common.Confirm");
+    game.StepSeconds(0.5f);
+    game.PressKey(Key::Escape);  // It has no way out but its answers.
+    game.Settle();
+    EXPECT_TRUE(PopupLayer::Current().IsAnyOpen());
+    EXPECT_EQ(answers, 0);
+    game.AnswerPopups();
+
+    PopupLayer::Current().FindPanel("PlatformListPopup")->ShowPanel();
+    game.StepSeconds(0.5f);
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(PopupLayer::Current().IsAnyOpen());
+    EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
+
+    game.PressKey(Key::Escape);
+    game.Settle();
     EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
 }
 

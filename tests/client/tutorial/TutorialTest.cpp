@@ -35,6 +35,14 @@ protected:
         return controls;
     }
 
+    /// The top bar's switch, off when it is not on show.
+    bool HintSwitchIsOn() const {
+        for (const UiControl& control : game.Controls()) {
+            if (control.name == "hintToggle") return Required(control.object->GetComponent<Toggle>()).IsOn();
+        }
+        return false;
+    }
+
     /// What a newcomer does with the first hint on show: reads a message, or follows a pointer to its control.
     bool FollowHint() {
         const std::vector<UiControl> hints = TutorialControls();
@@ -76,11 +84,10 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
     PlayOn([&] { return game.GetScreenName() == Screens::kPartOffers; }, "the part offers");
     EXPECT_TRUE(game.Shows("Buying parts"));
 
-    // The pointer stands on a buy button, and using it buys the part.
+    // The pointer stands on a buy button with its hint beside it, and one press on it buys the part.
     const Money balance = Game::Current().finance->GetBalance();
-    game.Click("buyPointer/placement/handButton");
     EXPECT_TRUE(game.Shows("You choose the car it goes on next"));
-    game.Click("buyPointer/placement/targetButton");
+    game.Click("buyPointer/placement/handButton");
     game.AnswerPopups();
     ASSERT_EQ(game.GetScreenName(), Screens::kPartFitting);
     EXPECT_LT(Game::Current().finance->GetBalance(), balance);
@@ -100,6 +107,12 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
     game.FinishSession();
     PlayOn([] { return tutorial().IsCompleted(170); }, "the end of the tour");
     EXPECT_EQ(game.GetScreenName(), Screens::kSessionStandings);
+
+    // Ending the tour ends it all, also the messages that the player went past, and it stays ended.
+    for (int id : {110, 120, 151, 200}) EXPECT_TRUE(tutorial().IsCompleted(id)) << id;
+    game.ContinueTo(Screens::kHome);
+    game.SaveAndReload();
+    EXPECT_THAT(TutorialControls(), IsEmpty());
 }
 
 TEST_F(TutorialTest, BeforeTheFirstRaceTheBadgesWaitForTheScreensHint) {
@@ -149,8 +162,34 @@ TEST_F(TutorialTest, TheHintSwitchActsOnlyWhenThePlayerTurnsIt) {
     EXPECT_TRUE(tutorial().IsCompleted(102));
     EXPECT_THAT(TutorialControls(), IsEmpty());
     game.Click("hintToggle");
-    EXPECT_FALSE(tutorial().IsCompleted(101));
-    EXPECT_TRUE(game.Shows("Your team's home"));
+    EXPECT_FALSE(tutorial().IsCompleted(130));
+    EXPECT_TRUE(tutorial().IsCompleted(101)) << "hints turned on again restarted the tour";
+    EXPECT_TRUE(game.Shows("On to the first race"));
+}
+
+TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
+    StartCareer();
+    game.Click("confirmButton");
+    for (int id : {101, 102}) tutorial().SetCompleted(id, true);
+    game.Open(Screens::kTeamDrivers);
+    game.ClickTab(Screens::kHome);
+    ASSERT_TRUE(game.Shows("On to the first race"));
+    EXPECT_TRUE(HintSwitchIsOn());
+
+    game.Click("weekMessage/stack/confirmButton");
+    game.Click("continuePointer/placement/handButton");  // One press goes on to the week.
+    EXPECT_TRUE(tutorial().IsCompleted(131));
+    EXPECT_NE(game.GetScreenName(), Screens::kHome);
+}
+
+TEST_F(TutorialTest, TheGameMenuCoversTheHints) {
+    StartCareer();
+    game.Click("confirmButton");
+    ASSERT_FALSE(TutorialControls().empty());
+    game.Click("menuButton");
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+    game.Click("hideButton");
+    EXPECT_FALSE(TutorialControls().empty());
 }
 
 TEST_F(TutorialTest, ARaceHintHoldsTheClockOnlyWhileItShows) {

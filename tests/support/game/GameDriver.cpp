@@ -102,12 +102,7 @@ void GameDriver::ClickTab(std::string_view screenName) {
 }
 
 AnimatedPanel* GameDriver::FindTopPopup() {
-    AnimatedPanel* top = nullptr;
-    for (const auto& panel : PopupLayer::Current().GetPanels()) {
-        const auto height = [](const AnimatedPanel& popup) { return popup.GetGameObject().GetSiblingIndex(); };
-        if (panel->get_IsOpen() && (!top || height(*panel) > height(*top))) top = panel;
-    }
-    return top;
+    return PopupLayer::Current().FindTopOpen();
 }
 
 void GameDriver::AnswerTopPopup() {

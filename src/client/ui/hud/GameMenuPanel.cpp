@@ -71,9 +71,13 @@ void GameMenuPanel::OnEnable() {
         AudioManager::get_Instance().trackCarCue->Stop();
     }
     ScreenBase::PlayInterfaceSound();
+    open = true;
+    Shown.Emit(true);
 }
 
 void GameMenuPanel::OnDisable() {
+    open = false;
+    Shown.Emit(false);
     if (!std::exchange(pausedByMenu, false) || !Game::HasGame()) return;
     Game::Current().clock->Resume(PauseReason::Player);
     if (IsSessionOnTrack()) AudioManager::get_Instance().buttonCue->PlayRandom();

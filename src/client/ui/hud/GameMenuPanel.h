@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Signal.h"
 #include "engine/UiFwd.h"
 
 namespace undercut {
@@ -9,6 +10,10 @@ class DebugButtonPanel;
 /// The menu behind the bottom bar's button. A running session is paused while it is open.
 class GameMenuPanel : public Behaviour {
 public:
+    /// True when the menu opens and false when it closes, for what is drawn above the bars.
+    static inline Signal<bool> Shown;
+    static bool IsOpen() { return open; }
+
     void Wire(Fields& fields) override;
 
 protected:
@@ -28,6 +33,7 @@ private:
     Ref<Button> saveButton;
     bool pausedByMenu = false;
     Ref<DebugButtonPanel> debugPanel;  // Found on first use.
+    static inline bool open = false;
 };
 
 }  // namespace undercut

@@ -51,6 +51,15 @@ bool PopupLayer::IsAnyOpen() const {
     return std::ranges::any_of(panels, [](const auto& panel) { return panel->get_IsOpen(); });
 }
 
+AnimatedPanel* PopupLayer::FindTopOpen() const {
+    AnimatedPanel* top = nullptr;
+    for (const auto& panel : panels) {
+        const auto height = [](const AnimatedPanel& popup) { return popup.GetGameObject().GetSiblingIndex(); };
+        if (panel->get_IsOpen() && (!top || height(*panel) > height(*top))) top = panel;
+    }
+    return top;
+}
+
 void PopupLayer::ShowPanel(AnimatedPanel& panel) {
     if (!IsReady()) return;
     panel.GetGameObject().SetAsLastSibling();

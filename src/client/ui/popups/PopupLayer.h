@@ -33,6 +33,8 @@ public:
     AnimatedPanel* FindPanel(std::string_view name) const;
     const std::vector<Ref<AnimatedPanel>>& GetPanels() const { return panels; }
     bool IsAnyOpen() const;
+    /// The open popup drawn above the others, or null.
+    AnimatedPanel* FindTopOpen() const;
 
     void ShowPanel(AnimatedPanel& panel);
     void HidePanel(AnimatedPanel& panel);

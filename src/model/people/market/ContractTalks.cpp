@@ -41,8 +41,12 @@ float ContractTalks::GetDemand() const {
     return driver->contract.GetAcceptanceThreshold();
 }
 
+float ContractTalks::Rate(const ContractTerms& terms) const {
+    return driver->contract.GetAcceptance(terms);
+}
+
 bool ContractTalks::Submit(const ContractTerms& terms) {
-    score = driver->contract.GetAcceptance(terms);
+    score = Rate(terms);
     const bool accepted = driver->contract.Accepts(terms);
     if (!accepted) ++refusals;
     return accepted;

@@ -28,6 +28,8 @@ public:
     /// The score, 0..1, that an offer must reach.
     float GetDemand() const;
 
+    /// How the driver rates an offer, 0..1, against `GetDemand`; asking costs no attempt.
+    float Rate(const ContractTerms& terms) const;
     /// Whether the driver accepts. A refusal uses up an attempt.
     bool Submit(const ContractTerms& terms);
     /// Of the latest offer; 0 before the first.

@@ -124,6 +124,9 @@ int ChampionshipStandings::GetDriverEntryCount() const {
 int ChampionshipStandings::GetTeamEntryCount() const {
     return Count(teamEntries);
 }
+bool ChampionshipStandings::HasPoints() const {
+    return std::ranges::any_of(teamEntries, [](const auto& entry) { return entry->GetPoints() > 0; });
+}
 int ChampionshipStandings::GetInactiveDriverCount() const {
     return Count(inactiveDriverEntries);
 }

@@ -36,6 +36,8 @@ public:
     int GetDriverEntryCount() const;
     int GetTeamEntryCount() const;
     int GetInactiveDriverCount() const;
+    /// Whether any team has scored: before that, the order of the rows is no ranking.
+    bool HasPoints() const;
     std::vector<std::shared_ptr<Driver>> GetDrivers() const;
     std::vector<Team*> GetTeamsInOrder() const;
     /// A rival of the player's; null when there is none.

@@ -39,6 +39,7 @@ void ContractOfferScreen::Wire(Fields& fields) {
     offerPanel->onConsidered = [this] { RefreshContinue(); };
     offerPanel->onChanged = [this] {
         offerChanged = true;
+        ShowRating();
         RefreshContinue();
     };
 }
@@ -54,6 +55,7 @@ void ContractOfferScreen::Show() {
     personCard->SetPerson(driver);
     LocalisedText::SetText(driver.IsInPlayerTeam() ? "Offer.Heading.Renewal" : "Offer.Heading.Signing", headingText);
     offerPanel->Setup(*talks);
+    ShowRating();
     ShowTeamDrivers();
     ShowAttempts();
     RefreshContinue();
@@ -77,6 +79,11 @@ bool ContractOfferScreen::ReturnFalseHook() {
 bool ContractOfferScreen::GoHomeOnBack() {
     ConfirmWalkingAway(talks.value().GetDriver());
     return true;
+}
+
+void ContractOfferScreen::ShowRating() {
+    // The gauge follows the terms as they change, so that the player sees what each one is worth to the driver.
+    if (talks) offerPanel->ShowEvaluation(talks->Rate(offerPanel->GetOffer()));
 }
 
 void ContractOfferScreen::ShowTeamDrivers() {
@@ -110,7 +117,7 @@ void ContractOfferScreen::OnAccepted() {
 
 void ContractOfferScreen::OnRefused() {
     if (talks.value().GetAttemptsLeft() <= 0) return FailTalks();
-    offerPanel->ShowEvaluation(talks->GetScore());
+    ShowRating();
     ShowAttempts();
 }
 

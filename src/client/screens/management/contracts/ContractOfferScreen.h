@@ -26,6 +26,7 @@ public:
     bool GoHomeOnBack() override;
 
 private:
+    void ShowRating();
     void ShowTeamDrivers();
     void ShowAttempts();
     void RefreshContinue();

@@ -83,7 +83,9 @@ void TeamBanner::Show(const Team& team) {
     teamNameText->SetLiteralText(team.GetDisplayName());
     managerPanel->SetActive(team.IsPlayerTeam());
     managerNameText->SetLiteralText(Game::Current().player->name);
-    GameUtility::SetOrdinalText(team.GetStandingPosition(), positionText);
+    // Before the first points the table is in its starting order, which is no place to show.
+    const bool ranked = team.championship->standings.HasPoints();
+    GameUtility::SetOrdinalText(ranked ? team.GetStandingPosition() : 0, positionText);
 }
 
 void DriverStandingCard::Wire(Fields& fields) {
@@ -95,7 +97,8 @@ void DriverStandingCard::Show(Driver& driver) {
     TextArgs::number = driver.GetSeatIndex() + 1;
     LocalisedText::SetText("Hub.Seat", seatText);
     nameText->SetLiteralText(driver.name);
-    GameUtility::SetOrdinalText(driver.GetStandingPosition(), positionText);
+    const bool ranked = driver.GetTeam()->championship->standings.HasPoints();
+    GameUtility::SetOrdinalText(ranked ? driver.GetStandingPosition() : 0, positionText);
     const ChampionshipStandingsEntry* entry = driver.GetStandingEntry();
     TextArgs::number = entry ? entry->GetPoints() : 0;
     LocalisedText::SetText(TextArgs::number == 1 ? "Hub.Points.One" : "Hub.Points.Many", pointsText);

@@ -1,6 +1,7 @@
 #include "client/screens/management/tutorial/TutorialOverlay.h"
 
 #include "client/screens/management/tutorial/TutorialStepView.h"
+#include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
@@ -24,6 +25,8 @@ void TutorialOverlay::Awake() {
     Game::GameCreated.Connect(*this, &TutorialOverlay::OnGameReady);
     Game::GameLoaded.Connect(*this, &TutorialOverlay::OnGameReady);
     UiManager::ScreenChanged.Connect(*this, &TutorialOverlay::RefreshScreenSteps);
+    // The game menu dims the screen and the bars beneath it, and the hints must not shine through it.
+    GameMenuPanel::Shown.Connect(*this, [this](bool menuShown) { GetGameObject().SetDrawn(!menuShown); });
     if (Game::HasGame()) OnGameReady();
 }
 
@@ -46,6 +49,7 @@ void TutorialOverlay::RefreshScreenSteps() {
     for (const auto& step : screenSteps) {
         if (step) step->RefreshOrHide();
     }
+    StepsChanged.Emit();
 }
 
 void TutorialOverlay::CompleteStepsOfYear() {
@@ -60,17 +64,28 @@ void TutorialOverlay::CompleteStepsOfYear() {
 void TutorialOverlay::NotifyEvent(TutorialEvent event) {
     if (!IsTutorialEnabled()) return;
     if (TutorialStepView* indexed = FindIndexedStep(shownIndexedStep)) return indexed->HandleEvent(event, true);
-    for (const auto& step : screenSteps) {
-        if (step) step->HandleEvent(event, false);
+    // Hints turned on again bring back the step that the switch stands for, not every earlier step of the screen.
+    if (event == TutorialEvent::HintsOn) {
+        if (TutorialStepView* step = FindStepForCurrentScreen()) step->HandleEvent(event, true);
+    } else {
+        for (const auto& step : screenSteps) {
+            if (step) step->HandleEvent(event, false);
+        }
     }
+    StepsChanged.Emit();
 }
 
 TutorialStepView* TutorialOverlay::FindStepForCurrentScreen() const {
+    // A screen can have a step for each stage of the tour. The one that speaks is the first with hints left; once
+    // all are read, the latest stands for the screen, so that hints turned on again go on from where the tour was.
     const std::string_view current = UiManager::get_Instance().get_CurrentScreenName();
+    TutorialStepView* latest = nullptr;
     for (const auto& step : screenSteps) {
-        if (step && step->MatchesScreen(current)) return step;
+        if (!step || !step->MatchesScreen(current)) continue;
+        if (!step->AreAllPagesDone()) return step;
+        latest = step;
     }
-    return nullptr;
+    return latest;
 }
 
 bool TutorialOverlay::HasStepForCurrentScreen(bool& allDone) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "engine/UiFwd.h"
 #include "model/game/TutorialView.h"
 
@@ -32,6 +33,9 @@ public:
     void HideAll();
 
     int GetShownIndexedStep() const { return shownIndexedStep; }
+
+    /// After the hints of the current screen came or went without a change of screen.
+    static inline Signal<> StepsChanged;
 
 protected:
     void Awake() override;

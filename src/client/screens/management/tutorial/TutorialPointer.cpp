@@ -1,5 +1,6 @@
 #include "client/screens/management/tutorial/TutorialPointer.h"
 
+#include "client/ui/UiUtility.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/ScreenBase.h"
 #include "client/ui/navigation/UiManager.h"
@@ -7,19 +8,6 @@
 #include "model/game/TutorialManager.h"
 
 namespace undercut {
-
-namespace {
-
-GameObject* FindShown(GameObject& root, std::string_view name) {
-    if (!root.IsActiveInHierarchy()) return nullptr;
-    if (root.name == name) return &root;
-    for (GameObject* child : root.GetChildren()) {
-        if (GameObject* found = FindShown(*child, name)) return found;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 REGISTER_BEHAVIOUR(TutorialPointer);
 
@@ -32,6 +20,8 @@ void TutorialPointer::Wire(Fields& fields) {
 void TutorialPointer::Awake() {
     handGroup = handButton->GetComponent<CanvasGroup>();
     if (!handGroup) handGroup = &handButton->GetGameObject().AddComponent<CanvasGroup>();
+    targetGroup = targetButton->GetComponent<CanvasGroup>();
+    if (!targetGroup) targetGroup = &targetButton->GetGameObject().AddComponent<CanvasGroup>();
     flight.useTimeScale = true;
 }
 
@@ -51,8 +41,10 @@ void TutorialPointer::ResetPointer() {
     SetHighlight(false);
     handButton->SetActive(true);
     targetButton->SetActive(false);
+    targetGroup->SetBlocksRaycasts(true);
     handGroup->SetAlpha(1);
     handGroup->SetBlocksRaycasts(true);
+    highlightGroups[kBubble]->SetAlpha(1);  // The hint is read before the press, which then does what it says.
     handButton->OnClick(*this, [this] { OnHandTapped(); });
 }
 
@@ -64,13 +56,16 @@ void TutorialPointer::OnHandTapped() {
     pointerState = State::Open;
     SetHighlight(true);
     Manager().NotifyEvent(TutorialEvent::PointerOpened);
-    PlayCue();
+    // The hand sits on the control, and a player who presses a control means to use it: one press opens the pointer
+    // and goes on through it, so the control is never pressed twice.
+    OnTargetTapped();
 }
 
 void TutorialPointer::OnTargetTapped() {
     SetCompletedWithLinked(true);
     SetHighlight(false);
     targetButton->RemoveAllListeners();
+    targetGroup->SetBlocksRaycasts(false);  // In flight it must not catch the presses meant for the screen.
     pointerState = State::Flying;
     Manager().NotifyEvent(TutorialEvent::PointerDone);
     const auto& target = targetButton->GetGameObject().GetRect();
@@ -110,10 +105,10 @@ void TutorialPointer::SetCompletedWithLinked(bool value) {
 GameObject* TutorialPointer::FindControl() const {
     if (!UiManager::HasInstance()) return nullptr;
     if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen()) {
-        if (GameObject* found = FindShown(screen->GetGameObject(), control)) return found;
+        if (GameObject* found = GameUtility::FindActiveByName(screen->GetGameObject(), control)) return found;
     }
     Hud* hud = Hud::Find();
-    return hud ? FindShown(hud->GetGameObject(), control) : nullptr;
+    return hud ? GameUtility::FindActiveByName(hud->GetGameObject(), control) : nullptr;
 }
 
 void TutorialPointer::Update() {

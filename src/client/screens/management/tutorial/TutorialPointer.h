@@ -10,8 +10,8 @@
 
 namespace undercut {
 
-/// A hint that sits on a control of the screen or the bars. A tap on its hand explains the control and dims the
-/// rest; a tap on the control then uses it, completes the hint and sends it flying to the overlay's anchor.
+/// A hint that sits on a control of the screen or the bars, its text beside it. The press on its hand uses the
+/// control, completes the hint and sends it flying to the overlay's anchor.
 class TutorialPointer : public GuidedStepTargets {
 public:
     enum class State { Idle = 0, Open = 1, Flying = 2 };
@@ -43,11 +43,14 @@ private:
 
     Ref<Button> handButton;
     Ref<Button> targetButton;
-    std::array<Ref<CanvasGroup>, 3> highlightGroups;  // The first is the dimming, which holds back other presses.
+    static constexpr std::size_t kBubble = 2;
+    /// The dimming, which holds back other presses, the ring and the hint's bubble, which shows with the hand too.
+    std::array<Ref<CanvasGroup>, 3> highlightGroups;
     std::vector<Ref<GuidedStepTargets>> linkedPages;  // Optional.
     Ref<RectTransform> placement;                     // Laid over the control every frame.
     std::string control;  // The name of the control, looked for in the screen and then in the bars.
     Ref<CanvasGroup> handGroup;
+    Ref<CanvasGroup> targetGroup;
     State pointerState = State::Idle;
     Vector2 flyEnd;
     Vector2 targetHome;

@@ -9,6 +9,7 @@
 namespace undercut {
 
 REGISTER_BEHAVIOUR(TutorialStepPrompt);
+REGISTER_BEHAVIOUR(TutorialEndPrompt);
 REGISTER_BEHAVIOUR(TutorialStartPrompt);
 
 void TutorialStepPrompt::Wire(Fields& fields) {
@@ -28,6 +29,12 @@ void TutorialStepPrompt::OnConfirm() {
     SetActive(false);
     SetCompleted(true);
     Manager().NotifyEvent(TutorialEvent::PageCompleted);
+    PlayCue();
+}
+
+void TutorialEndPrompt::OnConfirm() {
+    SetActive(false);
+    Manager().SetAllCompleted(true);
     PlayCue();
 }
 

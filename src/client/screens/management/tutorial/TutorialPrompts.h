@@ -17,6 +17,12 @@ protected:
     Ref<Button> confirmButton;
 };
 
+/// The last message of the tour. Reading it ends the whole tour, so that no hint the player went past is left behind.
+class TutorialEndPrompt : public TutorialStepPrompt {
+protected:
+    void OnConfirm() override;
+};
+
 /// The offer of the tutorial that opens a career: read on, or skip every hint with the toggle.
 class TutorialStartPrompt : public TutorialStepPrompt {
 public:

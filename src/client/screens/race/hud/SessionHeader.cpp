@@ -6,6 +6,9 @@
 #include "client/audio/SoundPlayer.h"
 #include "client/screens/race/views/WeatherForecastScreen.h"
 #include "client/ui/ScreenKit.h"
+#include "client/ui/hud/GameMenuPanel.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "engine/platform/Input.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
@@ -57,6 +60,7 @@ void SessionHeader::OnEnable() {
 
 void SessionHeader::Update() {
     if (!Game::HasGame()) return;
+    HandleKeys();
     lapsOrTime.Update(*lapsOrTimeText);
     GameUtility::SetImageFill(progressImage, RaceSession::Current().GetProgress());
     RefreshClockDisplay();
@@ -68,6 +72,21 @@ void SessionHeader::RefreshClockDisplay() {
     if (std::exchange(shownSpeed, speed) == speed) return;
     SetProperty("speed", speed);
     SetTrackAudible(speed > 0);
+}
+
+void SessionHeader::HandleKeys() {
+    // Space and 1 to 3 stand for the header's two buttons, but not while a popup or the game menu holds the race.
+    if (PopupLayer::Current().IsAnyOpen() || GameMenuPanel::IsOpen()) return;
+    if (Input::WasKeyPressed(Key::Space) && pauseButton->IsInteractable()) TogglePause();
+    if (!speedButton->IsInteractable()) return;
+    static constexpr std::array kSpeedKeys{Key::Digit1, Key::Digit2, Key::Digit3};
+    static_assert(kSpeedKeys.size() == GameClock::kSpeedCount);
+    for (int index = 0; index < GameClock::kSpeedCount; ++index) {
+        if (!Input::WasKeyPressed(kSpeedKeys[static_cast<std::size_t>(index)])) continue;
+        GameClock& clock = *Game::Current().clock;
+        clock.Resume(PauseReason::Player);
+        clock.SetSpeed(index);
+    }
 }
 
 void SessionHeader::TogglePause() {

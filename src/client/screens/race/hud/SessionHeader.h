@@ -28,6 +28,7 @@ protected:
     void Update() override;
 
 private:
+    void HandleKeys();
     static void TogglePause();
     static void CycleSpeed();
     void RefreshClockDisplay();

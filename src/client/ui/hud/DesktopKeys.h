@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/UiFwd.h"
+
+namespace undercut {
+
+/// The keys that a desktop player expects, each standing for a control on show: Escape closes the top popup or the
+/// game menu, else goes back as the back arrow would, else opens the game menu.
+class DesktopKeys : public Behaviour {
+protected:
+    void Update() override;
+
+private:
+    static void OnEscape();
+};
+
+}  // namespace undercut
