@@ -56,7 +56,7 @@ protected:
         for (int presses = 0; !done(); ++presses) {
             if (presses == 300) throw std::runtime_error(fmt::format("Never reached {} {}", what, game.Describe()));
             game.AnswerPopups();
-            if (done() || FollowHint()) continue;
+            if (done() || game.DeclineSystemDialog() || FollowHint()) continue;
             if (!game.Press("continueButton")) game.StepSeconds(1);
             game.Settle();
         }

@@ -155,12 +155,17 @@ void GameDriver::ContinueTo(std::string_view screenName) {
     for (int presses = 0; AnswerPopups(), GetScreenName() != screenName; ++presses) {
         if (presses == 100)
             throw std::runtime_error(fmt::format("Continue does not lead to {} {}", screenName, Describe()));
-        // The first podium asks for a review, in a dialog that is no popup; its last button declines.
-        const std::vector<UiControl> controls = Controls();
-        if (!controls.empty() && controls.back().path.starts_with("SystemDialog")) Press(*controls.back().object);
+        DeclineSystemDialog();
         if (!Press("continueButton")) StepSeconds(1);
         Settle();
     }
+}
+
+bool GameDriver::DeclineSystemDialog() {
+    const std::vector<UiControl> controls = Controls();
+    if (controls.empty() || !controls.back().path.starts_with("SystemDialog")) return false;
+    Press(*controls.back().object);
+    return true;
 }
 
 void GameDriver::Settle() {

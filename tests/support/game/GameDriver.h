@@ -51,6 +51,9 @@ public:
     void AnswerTopPopup();
     /// Answers popups and presses continue until that screen is up.
     void ContinueTo(std::string_view screenName);
+    /// The first podium asks for a review, in a dialog that is no popup: presses its last button, which declines.
+    /// False when no such dialog is up.
+    bool DeclineSystemDialog();
 
     /// Steps until no fade, scene switch, save or load is under way.
     void Settle();
