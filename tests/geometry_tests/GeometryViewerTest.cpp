@@ -58,5 +58,37 @@ TEST_F(GeometryViewerTest, EditsAHandleThroughItsFields) {
     EXPECT_EQ(FindHandle("point")->transform.GetPosition(), (Vector3{5, 0, 0}));
 }
 
+// The analytics demo is one of the listed scenes: its buttons show while it is open, and go with it.
+TEST_F(GeometryViewerTest, ListsTheAnalyticsDemo) {
+    ASSERT_TRUE(ui.Press("AnalyticsDemo"));
+    ui.Step();
+    EXPECT_TRUE(ui.Press("PageView"));
+    ASSERT_TRUE(viewer->Open("Line2Box2IntersectionTest"));
+    ui.Step(2);
+    EXPECT_FALSE(ui.Shows("PageView"));
+}
+
+// A panel's settings are listed again when it changes their number.
+TEST_F(GeometryViewerTest, ListsAResizedPanelsCells) {
+    ASSERT_TRUE(viewer->Open("LinearSystemTest"));
+    ui.Step();
+    EXPECT_TRUE(ui.Shows("A row 1 column 1"));
+    EXPECT_FALSE(ui.Shows("A row 2 column 2"));
+    ASSERT_TRUE(ui.Press("2"));  // The size field.
+    ui.PressKey(Key::Backspace);
+    ui.Type("3");
+    ui.PressKey(Key::Return);
+    ASSERT_TRUE(ui.Press("false"));  // The resize switch.
+    ui.PressKey(Key::Backspace);
+    ui.PressKey(Key::Backspace);
+    ui.PressKey(Key::Backspace);
+    ui.PressKey(Key::Backspace);
+    ui.PressKey(Key::Backspace);
+    ui.Type("true");
+    ui.PressKey(Key::Return);
+    ui.Step(2);
+    EXPECT_TRUE(ui.Shows("A row 2 column 2"));
+}
+
 }  // namespace
 }  // namespace undercut::geometry_tests

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "base/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
 #include "geometry_tests/common/SceneRegistry.h"
 
@@ -284,6 +285,39 @@ TEST(SceneDrawingTest, RandomRotationsTurnTheDiagonal) {
     }
     ASSERT_FALSE(gizmos.empty());
     for (const GizmoShape& point : gizmos) EXPECT_NEAR(point.from.Magnitude(), 3 * std::sqrt(3.0f), 1e-4f);
+    World::Clear();
+}
+
+// Each flip of `generate` makes new sets for the shape asked for, and the square's sets get their outlines.
+TEST(SceneDrawingTest, RandomPointSetsFollowTheirShape) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test = OpenWith(root, "RandomPoints2DTest", {{"shape", "0"}, {"generate", "true"}});
+    World::Step();
+    GizmoList gizmos;
+    {
+        GizmoRecording recording(gizmos);
+        test.OnDrawGizmos();
+    }
+    int lines = 0;
+    for (const GizmoShape& shape : gizmos) lines += shape.kind == GizmoShape::Kind::Line;
+    EXPECT_EQ(lines, 8);  // Two squares.
+    EXPECT_EQ(gizmos.size() - 8, 280u);
+    World::Clear();
+}
+
+// With `createMesh` set, each new point set adds one more mesh object of its hull to the scene.
+TEST(SceneDrawingTest, AHullBecomesAMeshOnRequest) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    OpenWith(root, "ConvexHull3Test", {{"createMesh", "true"}, {"generate", "true"}});
+    World::Step();
+    OpenWith(root, "ConvexHull2Test", {{"createMesh", "true"}, {"generate", "true"}});
+    World::Step();
+    const auto meshes = root.GetComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(meshes.size(), 2u);
+    EXPECT_EQ(meshes[0]->GetMesh()->topology, Mesh::Topology::Triangles);
+    EXPECT_EQ(meshes[1]->GetMesh()->topology, Mesh::Topology::Lines);
     World::Clear();
 }
 

@@ -4,6 +4,7 @@ import Undercut
 // A button for each type of analytics hit.
 Item {
     anchors.fill: parent
+    z: Layer.Console  // Over the screen or tool that it is opened beside.
 
     Script { id: logic; type: "AnalyticsDemo" }
 

@@ -13,6 +13,9 @@
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/save/SaveSystem.h"
+#include "model/text/TokenResolver.h"
+#include "tools/console/ConsoleCommandsDatabase.h"
+#include "tools/console/DevConsole.h"
 
 namespace undercut {
 
@@ -26,6 +29,18 @@ std::vector<std::unique_ptr<GameState>> MakeStates() {
 }
 
 }  // namespace
+
+ModelViews::ModelViews() {
+    ConsoleCommandsDatabase::RegisterCommand(
+        {"tokens", "Checks that the text tokens read the running career.", "tokens", [](const ConsoleArguments&) {
+             TokenResolver::SelfTest();
+             return ConsoleCommandResult::Ok();
+         }});
+}
+
+void ModelViews::Write(const std::string& line) {
+    DevConsole::Log(line);
+}
 
 std::vector<std::unique_ptr<GameState>> ModelViews::CreateStates() {
     return MakeStates<IdleState, GameStartState, SeasonStartState,                 //

@@ -3,11 +3,16 @@
 #include "base/Service.h"
 #include "model/game/CareerView.h"
 #include "model/game/GameState.h"
+#include "model/text/DeveloperLog.h"
 
 namespace undercut {
 
-/// Answers what the state machine and the career's rules ask of the screens.
-class ModelViews final : public GameFlow, public CareerView {
+/// Answers what the state machine and the career's rules ask of the screens, and shows the model's developer checks
+/// in the console.
+class ModelViews final : public GameFlow, public CareerView, public DeveloperLog {
+public:
+    ModelViews();
+
 private:
     std::vector<std::unique_ptr<GameState>> CreateStates() override;
     void ShowScreen(const StateScreen& screen, std::function<void()> onSwap) override;
@@ -24,8 +29,11 @@ private:
     void SetFastCamera(bool fast) override;
     void ClearFocus() override;
 
+    void Write(const std::string& line) override;
+
     Service<GameFlow> flowService{*this};
     Service<CareerView> careerService{*this};
+    Service<DeveloperLog> developerLogService{*this};
 };
 
 }  // namespace undercut

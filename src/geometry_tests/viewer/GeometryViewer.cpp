@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Time.h"
@@ -105,7 +106,12 @@ void GeometryViewer::Start() {
         }
     });
     BuildSceneList();
-    if (!test && !SceneRegistry::All().empty()) Open(SceneRegistry::All().front().name);
+    // The first picture, rather than a panel or a tool.
+    if (!test) {
+        const auto& scenes = SceneRegistry::All();
+        const auto first = std::ranges::find_if(scenes, &GeometryScene::drawsGizmos);
+        if (first != scenes.end()) Open(first->name);
+    }
     PlaceCamera();
 }
 

@@ -16,6 +16,7 @@
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/circuits/Circuit.h"
+#include "model/text/DeveloperLog.h"
 #include "model/text/TextArgs.h"
 #include "model/text/TokenSources.h"
 #include "text/Localisation.h"
@@ -136,9 +137,14 @@ std::string TokenResolver::MakePersonLink(const Person* person, std::string_view
     return fmt::format("<link=\"{}={}\">{}</link>", kPersonLinkKind, person->uniqueId.ToString(), name);
 }
 
+void DeveloperLog::Line(const std::string& line) {
+    if (DeveloperLog* log = Service<DeveloperLog>::Find()) return log->Write(line);
+    Log::Message(line);
+}
+
 void TokenResolver::SelfTest() {
     if (!Game::FindPlayerTeam()) {
-        Log::Message("The token checks need a running career");
+        DeveloperLog::Line("The token checks need a running career");
         return;
     }
     const Driver& leader = TokenSources::GetStandingsTeam(Game::PlayerChampionship(), 0).GetSeatedDriver(0);
@@ -153,9 +159,9 @@ void TokenResolver::CheckToken(std::string_view token, std::string_view expected
     std::string result;
     Tokens::ResolveToken(token, result);
     if (result == expected) {
-        Log::MessageFormat("Token {} passes: {}", token, result);
+        DeveloperLog::Line(fmt::format("Token {} passes: {}", token, result));
     } else {
-        Log::MessageFormat("Token {} fails", token);
+        DeveloperLog::Line(fmt::format("Token {} fails", token));
     }
 }
 
@@ -165,7 +171,8 @@ void TokenResolver::CheckTemplate(std::string_view objectName, std::string_view 
     if (Person* const* person = std::get_if<Person*>(&object); person && *person) {
         description = (*person)->name + ((*person)->gender == Gender::Male ? ", male" : ", female");
     }
-    Log::MessageFormat("{} ({}): {}", objectName, description, Localisation::GetText(key, TextContextOf(object)));
+    DeveloperLog::Line(
+        fmt::format("{} ({}): {}", objectName, description, Localisation::GetText(key, TextContextOf(object))));
 }
 
 }  // namespace undercut

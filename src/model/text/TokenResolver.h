@@ -27,7 +27,7 @@ public:
     static void AppendPersonLink(const Person* person, std::string_view text, std::string& builder);
     static std::string MakePersonLink(const Person* person, std::string_view text);
 
-    // Checks for the developer console, which write their findings to the log.
+    // Checks for the developer console, which write their findings to the `DeveloperLog`.
     static void SelfTest();
     static void CheckToken(std::string_view token, std::string_view expected);
     static void CheckTemplate(std::string_view objectName, std::string_view key);

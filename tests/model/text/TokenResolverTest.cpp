@@ -1,3 +1,4 @@
+#include "base/Service.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
@@ -5,6 +6,7 @@
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/circuits/Circuit.h"
+#include "model/text/DeveloperLog.h"
 #include "model/text/TextArgs.h"
 #include "model/text/TokenResolver.h"
 #include "support/model/CareerTest.h"
@@ -22,6 +24,22 @@ protected:
         return GameUtility::StripTags(text);
     }
 };
+
+/// Keeps what the developer checks write, as the console would show it.
+struct WrittenChecks : DeveloperLog {
+    void Write(const std::string& line) override { lines.push_back(line); }
+    std::vector<std::string> lines;
+    Service<DeveloperLog> service{*this};
+};
+
+// The token checks write to the developer console, which shows each line, rather than to the program's log alone.
+TEST_F(TokenResolverTest, TheChecksWriteToTheDeveloperLog) {
+    WrittenChecks written;
+    TokenResolver::SelfTest();
+    ASSERT_EQ(written.lines.size(), 6u);
+    EXPECT_EQ(written.lines[0], "Token PlayerTeam:Name passes: " + team().GetDisplayName());
+    EXPECT_EQ(written.lines[1].rfind("Token Championship:#1Team:#1Driver:Name passes: ", 0), 0u) << written.lines[1];
+}
 
 TEST_F(TokenResolverTest, WalksPathsThroughTheCareer) {
     Career::PlayWeekend();
