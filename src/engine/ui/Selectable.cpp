@@ -13,6 +13,7 @@ void Selectable::SetInteractable(bool isInteractable) {
 }
 
 void Selectable::SetColours(const ColourBlock& block) {
+    if (colours == block) return;
     colours = block;
     SetProperty("colours", Value::Record{{"normal", block.normal},
                                          {"highlighted", block.highlighted},

@@ -14,6 +14,8 @@ struct ColourBlock {
     Color highlighted;
     Color pressed;
     Color disabled;
+
+    bool operator==(const ColourBlock&) const = default;
 };
 
 /// The base of the controls that the player operates.
@@ -26,6 +28,7 @@ public:
 
     /// Empty while the control has the kit's own colours.
     const std::optional<ColourBlock>& GetColours() const { return colours; }
+    /// Writes only a change.
     void SetColours(const ColourBlock& block);
 
     /// Drops the listeners of the control's own event.

@@ -6,11 +6,13 @@
 
 #include "base/Lists.h"
 #include "base/Resources.h"
+#include "base/Service.h"
 #include "client/widgets/art/ChampionshipWidgets.h"
 #include "client/widgets/art/PortraitView.h"
 #include "client/widgets/art/SmallImages.h"
 #include "client/widgets/art/Sprites.h"
 #include "client/widgets/art/TeamLogo.h"
+#include "client/widgets/art/TeamLogoPool.h"
 #include "client/widgets/art/TeamLogoVariant.h"
 #include "client/widgets/art/TintedTextureImage.h"
 #include "engine/Ui.h"
@@ -183,6 +185,8 @@ TEST_F(ArtTest, EveryClipPlaysFromStartToEnd) {
 }
 
 TEST_F(ArtTest, ALogoShowsOnlyItsLatestTeam) {
+    TeamLogoPool pool;
+    const Service<TeamLogoPool> offered(pool);
     team().logo = CustomTeamIdentity{"Halcyon", "HAL", 3};
     auto& logo = Make<TeamLogo>("TeamLogo");
     logo.SetTeam(&team());

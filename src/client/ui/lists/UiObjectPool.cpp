@@ -1,5 +1,7 @@
 #include "client/ui/lists/UiObjectPool.h"
 
+#include <algorithm>
+
 namespace undercut {
 
 UiObjectPool::UiObjectPool(Prefab prefab, int initialSize, GameObject* holder)
@@ -24,6 +26,11 @@ bool UiObjectPool::Release(GameObject& object) {
     free.emplace_back(object);
     if (!holderGiven) object.SetParent(holder);
     return true;
+}
+
+int UiObjectPool::GetTotal() const {
+    const auto alive = [](const Ref<GameObject>& object) { return object && !object->IsDestroyed(); };
+    return static_cast<int>(std::ranges::count_if(free, alive) + std::ranges::count_if(used, alive));
 }
 
 void UiObjectPool::DestroyAll() {

@@ -27,7 +27,8 @@ public:
     void ClearLists();
 
     GameObject* GetHolder() const { return holder; }
-    int GetTotal() const { return static_cast<int>(free.size() + used.size()); }
+    /// The copies that are still alive, free or on loan.
+    int GetTotal() const;
 
 private:
     Prefab prefab;

@@ -1,5 +1,7 @@
 #include "client/ui/navigation/UiManager.h"
 
+#include "client/widgets/art/TeamLogoPool.h"
+
 #include "base/Easing.h"
 #include "base/Log.h"
 #include "client/ui/hud/Hud.h"
@@ -40,6 +42,9 @@ void UiManager::Initialise() {
     background = Scenes::Load("ScreenBackground").GetComponent<VideoOverlay>();
     fadeOverlay = Scenes::Load("FadeOverlay", false).GetOrAddComponent<Graphic>();
     background->GetGameObject().persistent = fadeOverlay->GetGameObject().persistent = true;
+    teamLogoPool = std::make_unique<TeamLogoPool>();
+    teamLogoPool->Subscribe();
+    teamLogoService = std::make_unique<Service<TeamLogoPool>>(*teamLogoPool);
     RestartBoot();
 }
 

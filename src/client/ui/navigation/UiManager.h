@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/Color.h"
+#include "base/Service.h"
 #include "base/Signal.h"
 #include "client/ui/navigation/ScreenGroups.h"
 #include "client/ui/navigation/ScreenNames.h"
@@ -15,6 +16,7 @@ namespace undercut {
 
 class Hud;
 class PopupLayer;
+class TeamLogoPool;
 class VideoOverlay;
 
 enum class HistoryMode { Normal = 0, Back = 1, Forward = 2 };
@@ -95,6 +97,7 @@ public:
     // What surrounds the screens.
     Hud* get_Hud() const { return hud; }
     PopupLayer& get_PopupLayer() const { return *popupLayer; }
+    TeamLogoPool& get_TeamLogoPool() const { return *teamLogoPool; }
     VideoOverlay& get_Background() const { return *background; }
     bool IsHudReady() const;
     bool IsOverlayVisible() const;
@@ -130,6 +133,8 @@ private:
 
     ScreenGroups groups;
     std::unique_ptr<PopupLayer> popupLayer;
+    std::unique_ptr<TeamLogoPool> teamLogoPool;
+    std::unique_ptr<Service<TeamLogoPool>> teamLogoService;  // How the logos of the screens find it.
     Ref<Hud> hud;
     Ref<VideoOverlay> background;
     Ref<Graphic> fadeOverlay;

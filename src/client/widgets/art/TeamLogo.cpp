@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "base/Service.h"
 #include "client/ui/SpriteLibrary.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/widgets/art/TeamLogoPool.h"
 #include "client/widgets/art/TeamLogoVariant.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
@@ -31,6 +33,11 @@ void TeamLogo::SetTeam(const Team* team) {
     }
 }
 
+void TeamLogo::ReleaseLogo() {
+    if (TeamLogoPool* pool = Service<TeamLogoPool>::Find()) pool->Release(logo);
+    logo = nullptr;
+}
+
 void TeamLogo::SetTeamIndex(int teamId) {
     if (Game::HasGame()) return SetTeam(&Game::Current().teams->FindById(teamId));
     ShowReadyMade(teamId);
@@ -48,19 +55,24 @@ void TeamLogo::ShowCustom(const Team& team) {
     if (displayMode == DisplayMode::Emblem) return ShowSprite("TeamCustomEmblem");
     if (displayMode == DisplayMode::WhiteEmblem) return ShowSprite("TeamCustomWhite");
 
-    ShowSprite("");
+    image->SetSprite("");
+    noTeamObject->SetActive(false);
     logoHolder->SetActive(true);
+    const int design = team.logo->badgeIndex;
+    if (logo && logo->GetDesign() != design) ReleaseLogo();
     if (!logo) {
-        logo = Prefab::Named("TeamLogoVariant").Instantiate<TeamLogoVariant>(logoHolder);
+        logo = Service<TeamLogoPool>::Get().Get(design, *logoHolder);
+        if (!logo) return;  // A design that no longer exists shows no badge.
         logo->SetProperty("fillsParent", true);
     }
-    logo->Show(team.logo->badgeIndex, team.logo->name, team.logo->shortName, plain ? nullptr : &team.colours);
+    logo->Show(design, team.logo->name, team.logo->shortName, plain ? nullptr : &team.colours);
 }
 
 void TeamLogo::ShowSprite(const std::string& name) {
     image->SetSprite(name.empty() ? name : SpriteLibrary::Get(SpriteCategory::Logos, name));
     noTeamObject->SetActive(false);
     logoHolder->SetActive(false);
+    ReleaseLogo();
 }
 
 void PlayerTeamLogo::Wire(Fields& fields) {

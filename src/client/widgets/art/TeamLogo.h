@@ -23,6 +23,8 @@ public:
 
 private:
     void ShowCustom(const Team& team);
+    /// Gives the badge back to the pool that lent it.
+    void ReleaseLogo();
     void ShowSprite(const std::string& name);
 
     DisplayMode displayMode = DisplayMode::Badge;
@@ -30,7 +32,8 @@ private:
     Ref<Image> image;
     Ref<GameObject> noTeamObject;
     Ref<GameObject> logoHolder;
-    Ref<TeamLogoVariant> logo;  // Made at first need, as few logos ever show the player's team.
+    // Borrowed from the screens' pool while a made-up team is shown; it goes when the logo does.
+    Ref<TeamLogoVariant> logo;
 };
 
 /// Keeps the player's logo on show.

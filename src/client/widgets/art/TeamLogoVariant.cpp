@@ -23,17 +23,24 @@ void TeamLogoVariant::Wire(Fields& fields) {
     WIRE(fields, drawing, outline, field, charge, nameText, secondText);
 }
 
-void TeamLogoVariant::Show(int design, std::string_view name, std::string_view second, const TeamColours* colours) {
+void TeamLogoVariant::SetDesign(int newDesign) {
+    design = newDesign;
     const bool known = design >= 0 && design < kDesignCount;
     drawing->SetActive(known);
     if (!known) return;
 
-    const auto sprite = [design](std::string_view layer) {
+    const auto sprite = [this](std::string_view layer) {
         return SpriteLibrary::Get(SpriteCategory::Logos, fmt::format("Custom{}{}", design, layer));
     };
     outline->SetSprite(sprite("Outline"));
     field->SetSprite(sprite("Field"));
     charge->SetSprite(sprite("Charge"));
+}
+
+void TeamLogoVariant::Show(int newDesign, std::string_view name, std::string_view second, const TeamColours* colours) {
+    SetDesign(newDesign);
+    if (!drawing->IsActiveSelf()) return;
+
     if (!name.empty()) nameText->SetLiteralText(name);
     if (!second.empty()) secondText->SetLiteralText(second);
 

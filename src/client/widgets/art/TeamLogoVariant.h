@@ -16,11 +16,16 @@ public:
     /// Without colours the badge is white and near-black. An empty name leaves the one on show, and an unknown design
     /// hides the badge.
     void Show(int design, std::string_view name, std::string_view second, const TeamColours* colours);
+    /// Draws that design and leaves the names and colours as they were.
+    void SetDesign(int newDesign);
+    /// -1 before the first.
+    int GetDesign() const { return design; }
 
 private:
     Ref<GameObject> drawing;
     Ref<Image> outline, field, charge;
     Ref<Label> nameText, secondText;
+    int design = -1;
 };
 
 }  // namespace undercut
