@@ -48,6 +48,7 @@ protected:
         for (int presses = 0; !done(); ++presses) {
             if (presses == 300) throw std::runtime_error(fmt::format("Never reached {} {}", what, game.Describe()));
             game.AnswerPopups();
+            if (game.Shows("leave a review")) game.Click("Later");  // After a first podium.
             if (done() || FollowHint()) continue;
             if (!game.Press("continueButton")) game.StepSeconds(1);
             game.Settle();
