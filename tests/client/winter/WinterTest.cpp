@@ -1,5 +1,6 @@
 #include "client/app/states/WinterStates.h"
 #include "client/screens/management/winter/ProgressPopup.h"
+#include "client/screens/management/winter/SessionResultsScreen.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
@@ -54,6 +55,23 @@ TEST_F(WinterTest, TheTimelineRunsFromNovemberToMarchOfTheNextYear) {
     EXPECT_EQ(textOf("endLabel"), "March 2018");
     game.StepUntil([&] { return finished; });
     EXPECT_TRUE(finished);
+}
+
+TEST_F(WinterTest, TheTestsTimingRowsRewriteTheirFiguresAboutOnceASecond) {
+    WinASeason();
+    game.ContinueTo(Screens::kSessionResults);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    int longestLag = 0;
+    for (int frame = 0, lag = 0; frame < 240; ++frame, game.Step()) {
+        const auto rows = screen.GetComponentsInChildren<SessionResultRow>(false);
+        if (rows.empty() || !rows.front()->GetEntry()) continue;
+        const Label& laps = *rows.front()->GetGameObject().FindChild("lapsText")->GetComponent<Label>();
+        const bool lags = laps.GetText() != std::to_string(rows.front()->GetEntry()->lapsDone);
+        lag = lags ? lag + 1 : 0;
+        longestLag = std::max(longestLag, lag);
+    }
+    EXPECT_GT(longestLag, 1) << "a lap shows at the row's next refresh, not in the frame it is done";
+    EXPECT_LE(longestLag, 31) << "which comes within a second";
 }
 
 TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
