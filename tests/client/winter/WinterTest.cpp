@@ -74,6 +74,26 @@ TEST_F(WinterTest, TheTestsTimingRowsRewriteTheirFiguresAboutOnceASecond) {
     EXPECT_LE(longestLag, 31) << "which comes within a second";
 }
 
+TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresAfterThePost) {
+    WinASeason();
+    game.ContinueTo(Screens::kCarComparisonReveal);
+    const GameObject& tyres = *UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("tyreRow");
+    const Image& bar = *tyres.FindChild("bar")->GetComponent<Image>();
+    game.StepSeconds(1);
+    EXPECT_EQ(bar.GetFill(), 0) << "the count waits a second and a half";
+    game.StepSeconds(1);
+    EXPECT_GT(bar.GetFill(), 0);
+    const int tier = Game::PlayerChampionship().tier;
+    EXPECT_EQ(tyres.FindChild("lowestSeriesNote")->IsActiveSelf(), tier == 2);
+    EXPECT_EQ(tyres.FindChild("middleSeriesNote")->IsActiveSelf(), tier == 1);
+
+    const MidSeasonReview& review = *Game::Current().midSeasonReview;
+    EXPECT_GT(review.revealValues.tyreRating, 0);
+    FinishWinter();
+    EXPECT_EQ(review.revealValues.tyreRating, 0);
+    EXPECT_TRUE(review.chassisAwards.empty());
+}
+
 TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
     WinASeason();
     FinishWinter();
