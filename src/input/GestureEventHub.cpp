@@ -1,5 +1,9 @@
 #include "input/GestureEventHub.h"
 
+#include <cmath>
+
+#include "engine/platform/Application.h"
+#include "engine/platform/SystemInfo.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
 
@@ -57,6 +61,7 @@ void GestureEventHub::CountTap(const TapGestureInfo& tap) {
 Coroutine GestureEventHub::DelayedTapCheck(TapGestureInfo tap) {
     TapCounter& counter = CounterFor(tap);
     ++counter.pendingChecks;
+    // On the real clock: a paused game stops the scaled one, and a tap on a menu must still arrive.
     co_await WaitRealSeconds(static_cast<float>(requiredTapCount) * tapCountInterval);
     const bool runEndedHere = counter.taps == tap.tapCount;
     // A count that nobody is waiting for any more would hold back every later tap.
@@ -99,6 +104,15 @@ void GestureEventHub::DispatchDragEnd(const DragInfo& drag) {
 
 float GestureEventHub::GetTwistAngle(Vector2 direction) {
     return std::fmod(std::atan2(direction.y, direction.x) * Math::Rad2Deg + 360, 360.0f);
+}
+
+Vector2 GestureEventHub::ScaleToCurrentResolution(Vector2 point) {
+    return ScaleToResolution(point, Application::GetCanvasSize(), SystemInfo::GetDisplaySize());
+}
+
+Vector2 GestureEventHub::ScaleToResolution(Vector2 point, Vector2 screenSize, Vector2 resolution) {
+    if (screenSize.x <= 0 || screenSize.y <= 0) return {};
+    return {std::trunc(point.x * resolution.x / screenSize.x), std::trunc(point.y * resolution.y / screenSize.y)};
 }
 
 Touch GestureEventHub::GetTouchByFingerId(int fingerId) {

@@ -52,6 +52,10 @@ public:
     static float GetTwistAngle(Vector2 direction);
     /// All zero for a finger that is not on the screen.
     static Touch GetTouchByFingerId(int fingerId);
+    /// A screen point in the display's own pixels, truncated to whole ones.
+    static Vector2 ScaleToCurrentResolution(Vector2 point);
+    /// The same between given sizes; (0, 0) for a screen without an area.
+    static Vector2 ScaleToResolution(Vector2 point, Vector2 screenSize, Vector2 resolution);
 
 protected:
     void Awake() override;

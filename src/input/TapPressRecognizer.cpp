@@ -43,6 +43,7 @@ void TapPressRecognizer::Update() {
 }
 
 Coroutine TapPressRecognizer::TrackPress(Pointer pointer) {
+    // Presses and taps are timed on the real clock, which a paused game does not stop.
     const float pressTime = Time::UnscaledElapsed();
     const Vector2 pressPosition = pointer.GetPosition();
     Vector2 lastPosition = pressPosition, chargePosition = pressPosition;

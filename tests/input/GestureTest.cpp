@@ -107,8 +107,14 @@ TEST_F(GestureTest, FingersThatLandTogether) {
 
 TEST_F(GestureTest, CountingDeliversARunOnceAndRecoversFromStrayTaps) {
     taps->tapCounting = true;
+    Time::SetTimeScale(0);  // Also while the game is paused.
     Hub::onTap.Connect(*this, [this](const TapGestureInfo& tap) { Note(std::to_string(tap.tapCount)); });
     Expect({{Tap(100), "1"}, {Tap(100) + Tap(100), "2"}, {Tap(100) + Tap(300), ""}, {Tap(100), "1"}});
+}
+
+TEST(GestureHubTest, ScalesAPointToTheDisplaysResolution) {
+    EXPECT_EQ(Hub::ScaleToResolution({100.7f, 50}, {1024, 768}, {2048, 1536}), Vector2(201, 100));
+    EXPECT_EQ(Hub::ScaleToResolution({10, 10}, {0, 768}, {2048, 1536}), Vector2());
 }
 
 TEST_F(GestureTest, AFullChargeFollowsItsMode) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/Service.h"
 #include "client/screens/management/garage/PartOfferRow.h"
 #include "client/ui/navigation/ScreenNames.h"
@@ -186,6 +188,17 @@ TEST_F(GarageScreensTest, BuysAnUpgradeAndShowsItInTheTopBar) {
     EXPECT_EQ(upgrades.GetStatus(UpgradeId::KartTrack), UpgradeStatus::InProgress);
     EXPECT_TRUE(game.Shows("0%"));
     EXPECT_THROW(AskToBuyUpgrade(game, UpgradeId::ReactionGym), std::runtime_error);
+}
+
+TEST_F(GarageScreensTest, TheGarageCountsTheBuiltUpgradesOfEachTier) {
+    Game::Current().upgrades->CompleteUpgrade(UpgradeId::KartTrack);
+    const int builtTier = UpgradeTable::GetItem(UpgradeId::KartTrack).GetTier();
+    game.Open(Screens::kTeamDrivers);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (int tier = 0; tier < kUpgradeTierCount; ++tier) {
+        const Label& text = *screen.FindChild(fmt::format("tier{}", tier))->GetComponent<Label>();
+        EXPECT_EQ(text.GetText(), tier == builtTier ? "1/8" : "0/8") << tier;
+    }
 }
 
 TEST_F(GarageScreensTest, SignsASponsorOnlyOnConfirmation) {

@@ -1,5 +1,6 @@
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/messages/RaceDayWidget.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/team/Team.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
@@ -52,6 +54,18 @@ protected:
                                    [&](const UiControl& control) { return control.path.ends_with(name); });
     }
 };
+
+TEST_F(RaceScreenTest, ALinkedNameTurnsTheCameraAndATeamLinkKeepsTheRace) {
+    ASSERT_EQ(game.GetScreenName(), Screens::kRace);
+    DriverCar& rival = *Game::Current().raceCars->GetCars().back();
+    LinkedTextHandler::HandleLink("team=" + rival.driver->GetTeam()->uniqueId.ToString());
+    game.Step();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+    LinkedTextHandler::HandleLink("person=" + rival.driver->uniqueId.ToString());
+    game.Step();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+    EXPECT_EQ(App::get_Instance().sceneView->GetFocusCar(), &rival);
+}
 
 TEST_F(RaceScreenTest, SendsACarOutCallsItOffAndCallsItIn) {
     DriverCar& car = GetCar(1);

@@ -1,6 +1,7 @@
 #include "client/app/states/WinterStates.h"
 #include "client/screens/management/feed/TweetPopup.h"
 #include "client/screens/management/winter/ProgressPopup.h"
+#include "client/screens/management/winter/SessionResultsScreen.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
@@ -56,6 +57,43 @@ TEST_F(WinterTest, TheTimelineRunsFromNovemberToMarchOfTheNextYear) {
     EXPECT_EQ(textOf("endLabel"), "March 2018");
     game.StepUntil([&] { return finished; });
     EXPECT_TRUE(finished);
+}
+
+TEST_F(WinterTest, TheTestsTimingRowsRewriteTheirFiguresAboutOnceASecond) {
+    WinASeason();
+    game.ContinueTo(Screens::kSessionResults);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    int longestLag = 0;
+    for (int frame = 0, lag = 0; frame < 240; ++frame, game.Step()) {
+        const auto rows = screen.GetComponentsInChildren<SessionResultRow>(false);
+        if (rows.empty() || !rows.front()->GetEntry()) continue;
+        const Label& laps = *rows.front()->GetGameObject().FindChild("lapsText")->GetComponent<Label>();
+        const bool lags = laps.GetText() != std::to_string(rows.front()->GetEntry()->lapsDone);
+        lag = lags ? lag + 1 : 0;
+        longestLag = std::max(longestLag, lag);
+    }
+    EXPECT_GT(longestLag, 1) << "a lap shows at the row's next refresh, not in the frame it is done";
+    EXPECT_LE(longestLag, 31) << "which comes within a second";
+}
+
+TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresAfterThePost) {
+    WinASeason();
+    game.ContinueTo(Screens::kCarComparisonReveal);
+    const GameObject& tyres = *UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("tyreRow");
+    const Image& bar = *tyres.FindChild("bar")->GetComponent<Image>();
+    game.StepSeconds(1);
+    EXPECT_EQ(bar.GetFill(), 0) << "the count waits a second and a half";
+    game.StepSeconds(1);
+    EXPECT_GT(bar.GetFill(), 0);
+    const int tier = Game::PlayerChampionship().tier;
+    EXPECT_EQ(tyres.FindChild("lowestSeriesNote")->IsActiveSelf(), tier == 2);
+    EXPECT_EQ(tyres.FindChild("middleSeriesNote")->IsActiveSelf(), tier == 1);
+
+    const MidSeasonReview& review = *Game::Current().midSeasonReview;
+    EXPECT_GT(review.revealValues.tyreRating, 0);
+    FinishWinter();
+    EXPECT_EQ(review.revealValues.tyreRating, 0);
+    EXPECT_TRUE(review.chassisAwards.empty());
 }
 
 TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {

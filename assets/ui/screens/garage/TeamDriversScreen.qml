@@ -28,6 +28,35 @@ ScreenFrame {
         }
     }
 
+    // The factory's upgrades, with how far each tier is built.
+    component UpgradesShortcut: CardButton {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        implicitWidth: 200
+        chevron: false
+
+        Script { type: "ScreenLinkButton"; fields: ({ screenName: "UpgradeDetailScreen" }) }
+
+        HStack {
+            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.smallGap }
+            spacing: 12
+
+            Icon { name: "factory"; color: Theme.text }
+            VStack {
+                spacing: 0
+
+                Strong { textKey: "Tab.Upgrades" }
+                HStack {
+                    spacing: Theme.smallGap
+                    Script { type: "UpgradeCountText"; fields: ({ countTexts: [tier0, tier2, tier1] }) }
+                    Note { id: tier0; Layout.fillWidth: false; font.pixelSize: Theme.captionSize }
+                    Note { id: tier1; Layout.fillWidth: false; font.pixelSize: Theme.captionSize }
+                    Note { id: tier2; Layout.fillWidth: false; font.pixelSize: Theme.captionSize }
+                }
+            }
+        }
+    }
+
     Script {
         type: "TeamDriversScreen"
         fields: ({ screenId: "Tab.Garage", defaultHudStatus: TabSet.Cars, backGoesHome: true, driverSummaries: [car0, car1] })
@@ -80,6 +109,7 @@ ScreenFrame {
 
                 Script { type: "ScreenLinkButton"; fields: ({ screenName: "DesignResultScreen" }) }
             }
+            UpgradesShortcut { id: upgradesButton }
             MidSeasonReviewButton {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 200

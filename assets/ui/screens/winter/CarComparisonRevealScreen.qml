@@ -82,7 +82,7 @@ ScreenFrame {
 
             RevealRow { id: tyreRow; icon: "tire_repair"; titleKey: "Reveal.Tyres" }
             RevealRow { id: fuelRow; icon: "local_gas_station"; titleKey: "Reveal.Fuel" }
-            RevealRow { id: pointsRow; icon: "build"; titleKey: "Reveal.Parts" }
+            RevealRow { id: pointsRow; icon: "build"; titleKey: "Reveal.Parts"; showsSeriesNotes: false }
         }
         HStack {
             id: awardsPanel

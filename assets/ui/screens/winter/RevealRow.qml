@@ -10,13 +10,17 @@ CardColumn {
     property string titleKey
     property real expected
     property real limit: 1
+    property bool showsSeriesNotes: true
 
     Layout.fillHeight: true
     Layout.preferredWidth: 1
     Layout.fillWidth: true
     spacing: Theme.smallGap
 
-    Script { type: "RevealRow" }
+    Script {
+        type: "RevealRow"
+        fields: root.showsSeriesNotes ? ({ lowestSeriesObjects: [lowestSeriesNote], middleSeriesObjects: [middleSeriesNote] }) : ({})
+    }
 
     HStack {
         Layout.fillHeight: false
@@ -33,4 +37,6 @@ CardColumn {
         Rectangle { x: parent.width * root.expected - 1; y: -4; width: 3; height: parent.height + 8; visible: root.expected > 0; color: Theme.text }
     }
     Note { textKey: "Reveal.Mark" }
+    Note { id: lowestSeriesNote; visible: false; textKey: "Reveal.Ceiling.Lowest" }
+    Note { id: middleSeriesNote; visible: false; textKey: "Reveal.Ceiling.Middle" }
 }

@@ -231,6 +231,11 @@ void MidSeasonReview::ReportNewCar() {
     PlayerProgression::Award(ExperienceEvent::CarComparisonSeen);
 }
 
+void MidSeasonReview::ClearRevealResults() {
+    revealValues = {};
+    chassisAwards.clear();
+}
+
 void MidSeasonReview::Serialise(Archive& archive) {
     archive("staffScore", staffScore)("pointsPerWeekend", pointsPerWeekend)("points", points)("cap", cap);
     archive.InRange("resultBand", resultBand, -1, kBandCount - 1);

@@ -72,6 +72,8 @@ public:
     void AwardChassisPoints();
     /// The experience and the achievement for a car that the player has been shown.
     static void ReportNewCar();
+    /// Forgets what the reveal showed, once the player has read the post about the new car.
+    void ClearRevealResults();
 
     void Serialise(Archive& archive) override;
 

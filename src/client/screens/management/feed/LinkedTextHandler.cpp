@@ -46,6 +46,8 @@ void FollowPersonLink(const Guid& id) {
 }
 
 void FollowTeamLink(const Guid& id) {
+    // A race in progress is not left for a team's page.
+    if (UiManager::get_Instance().IsCurrent(Screens::kRace)) return;
     for (Team* team : Game::Current().teams->GetTeams()) {
         if (team->uniqueId == id) OpenLinkedScreen(Screens::kTeamDetail, *team);
     }

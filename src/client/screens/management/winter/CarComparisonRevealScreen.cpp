@@ -26,15 +26,16 @@ namespace undercut {
 
 namespace {
 
-constexpr float kRevealDelaySeconds = 0.5f;
+constexpr float kCountDelaySeconds = 1.5f;
+constexpr float kRankDelaySeconds = 0.25f;
 constexpr float kShortCountSeconds = 2;
 constexpr float kLongCountSeconds = 4;
 constexpr float kAwardIntervalSeconds = 0.6f;
 
 /// Eases from one number to another, showing each on the way.
-Coroutine CountTo(float from, float to, float seconds, std::function<void(float)> show) {
+Coroutine CountTo(float from, float to, float delay, float seconds, std::function<void(float)> show) {
     AnimatedValue value;
-    value.Reset(false, EaseType::QuadOut, from, to, kRevealDelaySeconds, seconds);
+    value.Reset(false, EaseType::QuadOut, from, to, delay, seconds);
     while (value.IsAnimating()) {
         value.Update();
         show(value.GetValue());
@@ -43,14 +44,14 @@ Coroutine CountTo(float from, float to, float seconds, std::function<void(float)
 }
 
 Coroutine CountRating(Ref<RevealRow> row, float share, float tierMark, float seconds) {
-    return CountTo(0, share, seconds, [row, tierMark](float shown) {
+    return CountTo(0, share, kCountDelaySeconds, seconds, [row, tierMark](float shown) {
         row->bar->SetFill(shown * tierMark);
         GameUtility::SetNumberTextWithSuffix(row->valueText, Math::RoundToInt(shown * 100));
     });
 }
 
 Coroutine CountLevels(Ref<RevealRow> row, int levels) {
-    return CountTo(0, static_cast<float>(levels), kLongCountSeconds, [row](float shown) {
+    return CountTo(0, static_cast<float>(levels), kCountDelaySeconds, kLongCountSeconds, [row](float shown) {
         row->bar->SetFill(shown / MidSeasonReview::kGreatestPartGain);
         GameUtility::SetSignedIntText(row->valueText, Math::RoundToInt(shown));
     });
@@ -58,7 +59,7 @@ Coroutine CountLevels(Ref<RevealRow> row, int levels) {
 
 Coroutine CountRank(Ref<Image> fill, Ref<Label> text, int rank, int count) {
     const auto last = static_cast<float>(count);
-    return CountTo(last, static_cast<float>(rank), kLongCountSeconds, [=](float shown) {
+    return CountTo(last, static_cast<float>(rank), kRankDelaySeconds, kLongCountSeconds, [=](float shown) {
         fill->SetFill(1 - (shown - 1) / last);
         GameUtility::SetOrdinalText(Math::RoundToInt(shown), text);
     });
@@ -75,6 +76,13 @@ REGISTER_BEHAVIOUR(CarComparisonRevealScreen);
 
 void RevealRow::Wire(Fields& fields) {
     WIRE(fields, bar, valueText);
+    WIRE_OPTIONAL(fields, lowestSeriesObjects, middleSeriesObjects);
+}
+
+void RevealRow::ShowSeriesNotes(int tier) {
+    constexpr int kMiddleTier = 1;
+    GameUtility::SetActiveAll(lowestSeriesObjects, tier == kLowestTier);
+    GameUtility::SetActiveAll(middleSeriesObjects, tier == kMiddleTier);
 }
 
 void CarComparisonRevealScreen::Wire(Fields& fields) {
@@ -97,8 +105,10 @@ void CarComparisonRevealScreen::Show() {
 bool CarComparisonRevealScreen::ReturnFalseHook() {
     if (stage == Stage::Ranking) {
         Game::Current().midSeasonReview->ReportNewCar();
-        Game::Current().tweetFeed->PostFromRandomPerson(FeedCategory::NewCarRevealed,
-                                                        [] { GameStateManager::Current().ContinueCurrentState(); });
+        Game::Current().tweetFeed->PostFromRandomPerson(FeedCategory::NewCarRevealed, [] {
+            Game::Current().midSeasonReview->ClearRevealResults();
+            GameStateManager::Current().ContinueCurrentState();
+        });
     } else {
         SetupStage(stage == Stage::Values ? Stage::Chassis : Stage::Ranking);
     }
@@ -136,6 +146,7 @@ Coroutine CarComparisonRevealScreen::RevealRating(Ref<RevealRow> row, float expe
     const float tierMark = 1 - static_cast<float>(championship.tier) / (kLowestTier + 1);
     const float scale = championship.GetCarScale();
     row->SetProperty("limit", tierMark);
+    row->ShowSeriesNotes(championship.tier);
     row->SetProperty("expected", expected / scale * tierMark);
     AudioManager::get_Instance().listCueA->PlayRandom();
     co_await CountRating(row, rating / scale, tierMark,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "client/ui/navigation/ScreenBase.h"
 
@@ -15,9 +16,14 @@ class TintedTextureImage;
 class RevealRow : public Behaviour {
 public:
     void Wire(Fields& fields) override;
+    /// Shows the notes that belong to the lower series that the team races in, and none in the top one.
+    void ShowSeriesNotes(int tier);
 
     Ref<Image> bar;
     Ref<Label> valueText;
+
+private:
+    std::vector<Ref<GameObject>> lowestSeriesObjects, middleSeriesObjects;
 };
 
 /// Unveils next year's car in stages: its tyre and fuel ratings, what its parts gained, its chassis points, and its

@@ -1,8 +1,12 @@
 #include "client/screens/management/winter/SessionResultsScreen.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/team/Team.h"
 #include "text/TimeFormatting.h"
@@ -16,15 +20,39 @@ void SessionResultRow::Wire(Fields& fields) {
     WIRE(fields, colourStripe, positionText, nameText, teamText, lapsText, bestLapText);
 }
 
-void SessionResultRow::SetEntry(const SimulatedCarEntry& entry, int position) {
-    const Driver& driver = *entry.result.driver;
+namespace {
+
+constexpr float kRowRefreshSeconds = 1;
+
+}  // namespace
+
+void SessionResultRow::SetEntry(const SimulatedCarEntry& newEntry, int position) {
+    if (position != shownPosition) {
+        shownPosition = position;
+        GameUtility::SetOrdinalText(position, positionText);
+    }
+    if (std::exchange(entry, &newEntry) != &newEntry) Refresh();
+}
+
+void SessionResultRow::Update() {
+    refreshCountdown -= GameClock::GetClampedUnscaledDelta();
+    if (refreshCountdown <= 0 && entry) Refresh();
+}
+
+void SessionResultRow::OnDisable() {
+    entry = nullptr;
+    shownPosition = 0;
+}
+
+void SessionResultRow::Refresh() {
+    refreshCountdown = kRowRefreshSeconds;
+    const Driver& driver = *entry->result.driver;
     const Team& team = Required(driver.GetTeam());
     colourStripe->SetColour(team.colours[TeamColourSlot::Interface]);
-    GameUtility::SetOrdinalText(position, positionText);
     nameText->SetLiteralText(driver.displayName);
     teamText->SetLiteralText(team.name);
-    GameUtility::SetNumberText(lapsText, entry.lapsDone);
-    bestLapText->SetText(GameUtility::FormatLapTime(false, entry.bestLap));
+    GameUtility::SetNumberText(lapsText, entry->lapsDone);
+    bestLapText->SetText(GameUtility::FormatLapTime(false, entry->bestLap));
     SetProperty("highlighted", driver.IsInPlayerTeam());
 }
 
@@ -46,7 +74,10 @@ Coroutine SessionResultsScreen::RunTest() {
     for (const auto& column : columns) column->HideAll();
     progressBar->SetFill(0);
     simulation.Reset();
-    co_await WaitRealSeconds(kStartDelaySeconds);
+    // Counted in frame times, so that a slow frame or a stall does not cut the pause short.
+    for (float waited = 0; waited < kStartDelaySeconds; co_await NextFrame()) {
+        waited += std::clamp(GameClock::GetClampedUnscaledDelta(), 0.0f, GameClock::kMaxUnscaledDelta);
+    }
 
     simulation.Start(Game::PlayerChampionship());
     while (simulation.GetState() == SimulatedSession::State::Running) {
