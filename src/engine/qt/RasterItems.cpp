@@ -92,18 +92,25 @@ void RasterItem::Prepare(QPainter& painter, QSize pixels) const {
     painter.scale(pixels.width() / width(), pixels.height() / height());
 }
 
+// A changed picture goes into the node that showed the last one: a new node would make the scene graph rebuild its
+// batches for the whole window.
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    if (oldNode && !stale) return oldNode;
-    delete oldNode;
+    auto* node = static_cast<QSGImageNode*>(oldNode);
+    if (node && !stale) return node;
     const QSize pixels = (size() * pixelsPerUnit).toSize().boundedTo({LargestTextureSide, LargestTextureSide});
     const QImage image = isVisible() && !pixels.isEmpty() ? Rasterise(pixels) : QImage();
-    if (image.isNull()) return nullptr;
+    if (image.isNull()) {
+        delete node;
+        return nullptr;
+    }
 
     stale = false;
-    QSGImageNode* node = window()->createImageNode();
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
     node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(image.rect());
     node->setRect(boundingRect());
     return node;
