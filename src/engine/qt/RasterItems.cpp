@@ -18,7 +18,10 @@ namespace {
 constexpr QStringView IconPrefix = u"icon:";
 constexpr int IconEm = 512;  // The size at which an icon's outline is taken.
 constexpr int LargestTextureSide = 4096;
-constexpr int SpriteCacheBytes = 32 << 20;
+// Many items show the same small sprites, which the cache spares from being drawn again. A large picture is seldom
+// shown twice at one size, and its texture holds a copy already.
+constexpr int SpriteCacheBytes = 8 << 20;
+constexpr int LargestCachedSprite = SpriteCacheBytes / 16;
 constexpr qreal FullTurn = 360;
 constexpr qreal AngleOfTop = 90;  // Qt measures anticlockwise from three o'clock.
 
@@ -162,7 +165,7 @@ QImage SpriteItem::Untinted(QSize pixels) const {
     painter.setRenderHint(QPainter::Antialiasing);
     Draw(painter, pixels);
     painter.end();
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    if (image.sizeInBytes() <= LargestCachedSprite) cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 
