@@ -31,14 +31,15 @@ Item {
         return modelComponent.createObject(stage, { parent: stage, geometry: geometry })
     }
 
-    // A strip of the picture at a lower resolution. Two of them, one inside the other, make the tilt-shift blur
-    // for far less than a post-processing pass costs in software rendering.
+    // A strip of the picture at a lower resolution, half seen over the sharp one. One at the top and one at the bottom
+    // make the tilt-shift blur for far less than a post-processing pass costs in software rendering.
     component BlurredStrip: ShaderEffectSource {
         width: view.width
         visible: height > 0
         sourceItem: visible ? picture : null
         sourceRect: Qt.rect(0, y, width, height)
         textureSize: Qt.size(width / view.blurSize, height / view.blurSize)
+        opacity: 0.5
     }
 
     transformOrigin: Item.TopLeft
@@ -61,10 +62,8 @@ Item {
         Node { id: stage; scale: Qt.vector3d(1, 1, -1) }
     }
 
-    BlurredStrip { height: Math.round(view.height * view.topBlur); opacity: 0.5 }
-    BlurredStrip { height: Math.round(view.height * view.topBlur / 2) }
-    BlurredStrip { y: view.height - height; height: Math.round(view.height * view.bottomBlur); opacity: 0.5 }
-    BlurredStrip { y: view.height - height; height: Math.round(view.height * view.bottomBlur / 2) }
+    BlurredStrip { height: Math.round(view.height * view.topBlur) }
+    BlurredStrip { y: view.height - height; height: Math.round(view.height * view.bottomBlur) }
 
     Component {
         id: modelComponent

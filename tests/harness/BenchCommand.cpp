@@ -1,3 +1,4 @@
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <thread>
 
@@ -55,19 +56,27 @@ double MeasureIdleCpuPercent(GameDriver& game) {
     return 100 * (ProcessUsage::CpuSeconds() - cpuBefore) / seconds;
 }
 
-double MeasureRaceFrameP99(GameDriver& game) {
+/// At the fastest speed. While `dragging`, the player swings the camera to and fro by dragging across the picture.
+double MeasureRaceFrameP99(GameDriver& game, bool dragging) {
     constexpr size_t kFrames = 600;
+    constexpr int kSwingFrames = 60;
+    const Vector2 middle{640, 400}, swing{160, 0};  // Canvas units: over the picture, clear of the panels.
     std::vector<double> frames;
+    if (dragging) game.PressPointer(middle);
     while (frames.size() < kFrames) {
         PopupLayer::Current().HideAll();
         Game::Current().clock->SetSpeed(GameClock::kFastestSpeedIndex);
+        const float phase = Math::TwoPi * static_cast<float>(frames.size() % kSwingFrames) / kSwingFrames;
+        if (dragging) game.MoveHeldPointer(middle + swing * std::sin(phase));
         frames.push_back(Measure([&] {
             World::Step();
             game.Draw();
         }));
     }
+    if (dragging) game.ReleasePointer(middle);
     std::ranges::sort(frames);
-    fmt::print(stderr, "median race frame: {:.1f} ms\n", frames[kFrames / 2] * kMillisecondsPerSecond);
+    fmt::print(stderr, "median {} frame: {:.1f} ms\n", dragging ? "dragged" : "race",
+               frames[kFrames / 2] * kMillisecondsPerSecond);
     return frames[kFrames * 99 / 100];
 }
 
@@ -99,7 +108,8 @@ void RunBenchCommand(const HarnessOptions& options) {
     game->Settle();
     game->Open(Screens::kRace);
     game->SkipToRace();
-    report["raceFrameMsP99"] = MeasureRaceFrameP99(*game) * kMillisecondsPerSecond;
+    report["raceFrameMsP99"] = MeasureRaceFrameP99(*game, false) * kMillisecondsPerSecond;
+    report["raceDragFrameMsP99"] = MeasureRaceFrameP99(*game, true) * kMillisecondsPerSecond;
 
     // In mid-race, when a saved game is at its largest.
     const double saveSeconds = Measure([&] {

@@ -18,7 +18,10 @@ namespace {
 constexpr QStringView IconPrefix = u"icon:";
 constexpr int IconEm = 512;  // The size at which an icon's outline is taken.
 constexpr int LargestTextureSide = 4096;
-constexpr int SpriteCacheBytes = 32 << 20;
+// Many items show the same small sprites, which the cache spares from being drawn again. A large picture is seldom
+// shown twice at one size, and its texture holds a copy already.
+constexpr int SpriteCacheBytes = 8 << 20;
+constexpr int LargestCachedSprite = SpriteCacheBytes / 16;
 constexpr qreal FullTurn = 360;
 constexpr qreal AngleOfTop = 90;  // Qt measures anticlockwise from three o'clock.
 
@@ -92,18 +95,25 @@ void RasterItem::Prepare(QPainter& painter, QSize pixels) const {
     painter.scale(pixels.width() / width(), pixels.height() / height());
 }
 
+// A changed picture goes into the node that showed the last one: a new node would make the scene graph rebuild its
+// batches for the whole window.
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
-    if (oldNode && !stale) return oldNode;
-    delete oldNode;
+    auto* node = static_cast<QSGImageNode*>(oldNode);
+    if (node && !stale) return node;
     const QSize pixels = (size() * pixelsPerUnit).toSize().boundedTo({LargestTextureSide, LargestTextureSide});
     const QImage image = isVisible() && !pixels.isEmpty() ? Rasterise(pixels) : QImage();
-    if (image.isNull()) return nullptr;
+    if (image.isNull()) {
+        delete node;
+        return nullptr;
+    }
 
     stale = false;
-    QSGImageNode* node = window()->createImageNode();
+    if (!node) {
+        node = window()->createImageNode();
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+    }
     node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-    node->setOwnsTexture(true);
-    node->setFiltering(QSGTexture::Linear);
     node->setSourceRect(image.rect());
     node->setRect(boundingRect());
     return node;
@@ -155,7 +165,7 @@ QImage SpriteItem::Untinted(QSize pixels) const {
     painter.setRenderHint(QPainter::Antialiasing);
     Draw(painter, pixels);
     painter.end();
-    cache.insert(key, new QImage(image), image.sizeInBytes());
+    if (image.sizeInBytes() <= LargestCachedSprite) cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;
 }
 

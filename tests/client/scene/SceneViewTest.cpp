@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Time.h"
 #include "client/scene/CarMarker.h"
 #include "client/scene/RaceWorldCanvases.h"
 #include "client/scene/camera/RaceCameraDirector.h"
@@ -17,6 +18,8 @@
 #include "input/DragRecognizer.h"
 #include "input/GestureEventHub.h"
 #include "input/PinchTwistRecognizer.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/weather/SessionWeather.h"
@@ -119,6 +122,33 @@ TEST_F(SceneViewTest, DraggingTurnsTheCameraAndTheWheelZoomsIt) {
         EXPECT_LT(CameraPosition().y, start.y * 0.95f);
         EXPECT_GT(CameraPosition().y, 150);
     }
+}
+
+// The 3D view is drawn again only when what it shows changes, so a still overview costs little.
+TEST_F(SceneViewTest, TheOverviewAndTheSceneryMoveTogetherInStepsTooSmallToSee) {
+    weekend->StartRace();
+    weekend->RunFor(20);
+    Game::Current().clock->SetSpeed(GameClock::kFastestSpeedIndex);
+    Watch();
+    ASSERT_EQ(view.GetDirector().GetMode(), CameraMode::Overview);
+    ui.StepSeconds(4);
+    const Transform& airship = World::Find("Airship")->transform;
+    const Vector3 centre = view.GetDirector().GetTrackCentre();
+
+    int cameraSteps = 0, airshipSteps = 0, sharedSteps = 0;
+    for (int frame = 0; frame < 3 * Time::TargetFrameRate; ++frame) {
+        const Vector3 camera = CameraPosition(), ship = airship.GetPosition();
+        const Vector2 centreOnScreen = view.GetCamera().WorldToScreenPoint(centre).XY();
+        ui.Step();
+        const bool cameraMoved = CameraPosition() != camera, airshipMoved = airship.GetPosition() != ship;
+        cameraSteps += cameraMoved;
+        airshipSteps += airshipMoved;
+        sharedSteps += cameraMoved && airshipMoved;
+        EXPECT_LT(Vector2::Distance(view.GetCamera().WorldToScreenPoint(centre).XY(), centreOnScreen), 1);
+    }
+    EXPECT_EQ(airshipSteps, 30);  // Ten a second, and still reads as motion.
+    EXPECT_GT(cameraSteps, 0);    // It still leans towards the followed car.
+    EXPECT_EQ(sharedSteps, cameraSteps);
 }
 
 TEST_F(SceneViewTest, AStormDarkensThePictureOverTwoSecondsAndBringsRain) {

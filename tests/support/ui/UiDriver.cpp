@@ -195,15 +195,27 @@ void UiDriver::Tap(Vector2 point) {
 }
 
 void UiDriver::Drag(Vector2 from, Vector2 to, int frames) {
-    SendMouse(QEvent::MouseMove, from, Qt::NoButton);
-    SendMouse(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    PressPointer(from);
     for (int frame = 1; frame <= frames; ++frame) {
         Step();
-        SendMouse(QEvent::MouseMove, Vector2::Lerp(from, to, static_cast<float>(frame) / frames), Qt::LeftButton);
+        MoveHeldPointer(Vector2::Lerp(from, to, static_cast<float>(frame) / frames));
     }
     Step();
-    SendMouse(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    ReleasePointer(to);
     Step();
+}
+
+void UiDriver::PressPointer(Vector2 point) {
+    SendMouse(QEvent::MouseMove, point, Qt::NoButton);
+    SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+}
+
+void UiDriver::MoveHeldPointer(Vector2 point) {
+    SendMouse(QEvent::MouseMove, point, Qt::LeftButton);
+}
+
+void UiDriver::ReleasePointer(Vector2 point) {
+    SendMouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
 }
 
 void UiDriver::TurnWheel(Vector2 point, int notches) {

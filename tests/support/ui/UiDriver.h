@@ -49,6 +49,10 @@ public:
     // In screen points.
     void Tap(Vector2 point);
     void Drag(Vector2 from, Vector2 to, int frames = 8);
+    /// A drag that the caller steps through: the button goes down, the pointer moves with it held, and it comes up.
+    void PressPointer(Vector2 point);
+    void MoveHeldPointer(Vector2 point);
+    void ReleasePointer(Vector2 point);
     void TurnWheel(Vector2 point, int notches);
     /// Types into the field that has the keyboard.
     void Type(std::string_view text);

@@ -1,6 +1,9 @@
 #include "client/scene/camera/OrbitCameraRig.h"
 
+#include <cmath>
+
 #include "client/scene/camera/RaceCameraDirector.h"
+#include "model/game/GameClock.h"
 
 namespace undercut {
 
@@ -35,6 +38,18 @@ Vector3 OrbitCameraRig::GetAnchor() const {
     return director->GetFocusPoint();
 }
 
+void OverviewCameraRig::OnActivate() {
+    leanPoint = director->GetFocusPoint();
+    OrbitCameraRig::OnActivate();
+}
+
+void OverviewCameraRig::Update() {
+    constexpr float kTrailSeconds = 4;  // Real ones: the time in which the lean covers two thirds of its way.
+    const float share = 1 - std::exp(-GameClock::GetClampedUnscaledDelta() / kTrailSeconds);
+    leanPoint = Vector3::Lerp(leanPoint, director->GetFocusPoint(), share);
+    OrbitCameraRig::Update();
+}
+
 void OverviewCameraRig::OnTrackSetUp(const TrackCameraSetup& setup) {
     OrbitCameraRig::OnTrackSetUp(setup);
     distanceRange = {setup.extent * 0.8f, setup.extent * 2.3f};
@@ -42,7 +57,7 @@ void OverviewCameraRig::OnTrackSetUp(const TrackCameraSetup& setup) {
 
 Vector3 OverviewCameraRig::GetAnchor() const {
     constexpr float kLean = 0.06f;
-    const Vector3 centre = Vector3::Lerp(director->GetTrackCentre(), director->GetFocusPoint(), kLean);
+    const Vector3 centre = Vector3::Lerp(director->GetTrackCentre(), leanPoint, kLean);
     // The running order and the cars' panels cover the left and the bottom of the picture.
     constexpr Vector3 kClearOfPanels{-0.085f, -0.04f, 0};  // Shares of the distance.
     return centre + pose.rotation * kClearOfPanels * distance;

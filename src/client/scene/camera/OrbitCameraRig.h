@@ -32,14 +32,20 @@ private:
 };
 
 /// Stands far enough back to show the whole circuit, and only leans towards the followed car, which at the fastest
-/// game speed laps too quickly to chase.
+/// game speed laps too quickly to chase. The lean drifts after the car over seconds, so that the picture stays still
+/// enough to be drawn again only now and then.
 class OverviewCameraRig : public OrbitCameraRig {
 public:
+    void OnActivate() override;
     void OnTrackSetUp(const TrackCameraSetup& setup) override;
 
 protected:
+    void Update() override;
     Vector3 GetAnchor() const override;
     float GetStartYaw() const override { return frontYaw; }
+
+private:
+    Vector3 leanPoint;  // Trails the focus.
 };
 
 }  // namespace undercut

@@ -6,6 +6,7 @@
 #include "client/scene/camera/OrbitCameraRig.h"
 #include "client/scene/camera/RaceOrbitCamera.h"
 #include "client/scene/camera/TrackFlybyCamera.h"
+#include "client/scene/effects/Spinner.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "model/game/Game.h"
@@ -114,6 +115,7 @@ void RaceCameraDirector::StartMove(bool blend, float seconds) {
     blendElapsed = 0;
     blendDuration = seconds;
     followFactor = 1;
+    moving.reset();
 }
 
 void RaceCameraDirector::LateUpdate() {
@@ -122,12 +124,11 @@ void RaceCameraDirector::LateUpdate() {
     CameraPose wanted = rig.pose;
     if (rig.lookAtFocus) wanted.rotation = Quaternion::LookRotation(GetFocusPoint() - wanted.position);
 
-    Transform& transform = GetTransform();
-    const CameraPose current{transform.GetPosition(), transform.GetRotation(), camera->fieldOfView};
-    const CameraPose pose = blending ? Blend(current, wanted) : Follow(current, wanted);
-    transform.SetPosition(pose.position);
-    transform.SetRotation(pose.rotation);
-    camera->fieldOfView = pose.fieldOfView;
+    const Transform& transform = GetTransform();
+    const CameraPose current =
+        moving.value_or(CameraPose{transform.GetPosition(), transform.GetRotation(), camera->fieldOfView});
+    moving = blending ? Blend(current, wanted) : Follow(current, wanted);
+    Show(*moving);
     cameraMoved.Emit(*camera);
 }
 
@@ -148,6 +149,31 @@ CameraPose RaceCameraDirector::Follow(const CameraPose& from, const CameraPose& 
     }
     return {Vector3::Lerp(from.position, to.position, followFactor),
             Quaternion::Slerp(from.rotation, to.rotation, followFactor), to.fieldOfView};
+}
+
+// Every picture of the 3D view costs as much as the whole rest of a frame in software rendering, so the camera keeps
+// still until it would shift the picture by a part of a pixel, and makes the smallest steps in the frames in which the
+// scenery moves. The sizes of the steps grow with the distance to the focus: a picture line of the 3D view at 720
+// lines spans about a thousandth of it.
+void RaceCameraDirector::Show(const CameraPose& pose) {
+    constexpr float kLeastStep = 0.05f;      // Metres.
+    constexpr float kUnseenShare = 0.0002f;  // Of the distance to the focus.
+    constexpr float kSmallShare = 0.0005f;   // Shifts half a line or less.
+    constexpr float kUnseenTurn = 0.00015f;  // Radians.
+    constexpr float kSmallTurn = 0.0005f;
+    constexpr float kUnseenZoom = 0.01f;  // Degrees.
+    Transform& transform = GetTransform();
+    const float range = Vector3::Distance(pose.position, GetFocusPoint());
+    const float step = Vector3::Distance(transform.GetPosition(), pose.position);
+    const Quaternion shown = transform.GetRotation();
+    const float turn = std::max((shown * Vector3::Forward - pose.rotation * Vector3::Forward).Magnitude(),
+                                (shown * Vector3::Up - pose.rotation * Vector3::Up).Magnitude());
+    const bool zoomed = std::abs(camera->fieldOfView - pose.fieldOfView) > kUnseenZoom;
+    if (!zoomed && step <= std::max(kLeastStep, kUnseenShare * range) && turn <= kUnseenTurn) return;
+    if (!zoomed && step <= std::max(kLeastStep, kSmallShare * range) && turn <= kSmallTurn && !IsSceneryStep()) return;
+    transform.SetPosition(pose.position);
+    transform.SetRotation(pose.rotation);
+    camera->fieldOfView = pose.fieldOfView;
 }
 
 }  // namespace undercut

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "base/Signal.h"
 #include "client/scene/camera/CameraMode.h"
@@ -39,7 +40,7 @@ public:
     Vector3 GetFocusPoint() const;
     Vector3 GetTrackCentre() const { return trackCentre; }
 
-    /// Raised late in each frame, once the camera stands where it will be drawn from.
+    /// Raised late in each frame, once the camera stands where it will be drawn from, also when it stood still.
     Signal<const Camera&> cameraMoved;
 
 protected:
@@ -49,6 +50,8 @@ private:
     void StartMove(bool blend, float seconds);
     CameraPose Blend(const CameraPose& from, const CameraPose& to);
     CameraPose Follow(const CameraPose& from, const CameraPose& to);
+    /// Puts the camera at `pose` when that differs from where it stands by more than a player could see.
+    void Show(const CameraPose& pose);
 
     Ref<Camera> camera;
     std::array<Ref<CameraRig>, 6> rigs;  // By mode.
@@ -62,6 +65,8 @@ private:
     float blendElapsed = 0;
     float blendDuration = 0;
     float followFactor = 1;  // The share of the way to the rig's pose that the camera covers each frame.
+    // Where the camera is heading, which it reaches only in steps, so that a still picture is not drawn again.
+    std::optional<CameraPose> moving;
 };
 
 }  // namespace undercut

@@ -1,5 +1,6 @@
 #include "client/scene/effects/SceneLighting.h"
 
+#include "client/scene/effects/Spinner.h"
 #include "client/services/Settings.h"
 #include "engine/render/Camera.h"
 #include "model/game/Game.h"
@@ -63,8 +64,10 @@ void SceneLighting::Update() {
         targetLevel = level;
         blendSpeed = std::abs(level - shownLevel) / kWeatherBlendSeconds;
     }
+    pendingSeconds += GameClock::GetClampedUnscaledDelta();
+    if (!IsSceneryStep()) return;
     // Also when the weather is settled, since the player may have switched the image effects.
-    ApplyWeatherLevel(Math::MoveTowards(shownLevel, targetLevel, blendSpeed * GameClock::GetClampedUnscaledDelta()));
+    ApplyWeatherLevel(Math::MoveTowards(shownLevel, targetLevel, blendSpeed * std::exchange(pendingSeconds, 0.0f)));
 }
 
 }  // namespace undercut

@@ -40,7 +40,8 @@ protected:
 private:
     float shownLevel = 0;
     float targetLevel = 0;
-    float blendSpeed = 0;  // Per second.
+    float blendSpeed = 0;      // Per second.
+    float pendingSeconds = 0;  // Of the blend, until the scenery's next step.
 };
 
 }  // namespace undercut

@@ -5,6 +5,10 @@
 
 namespace undercut {
 
+/// Whether the scenery moves in this frame. It moves ten times a second, all of it in the same frames: that still
+/// reads as motion, and the 3D view, which is dear to draw in software rendering, is drawn again only then.
+bool IsSceneryStep();
+
 /// Turns its object on the spot, also while the game is paused.
 class Spinner : public Behaviour {
 public:
@@ -13,6 +17,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    float pendingSeconds = 0;  // Not yet turned through.
 };
 
 /// Carries its object round another, about the vertical.
@@ -23,6 +30,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    float pendingSeconds = 0;
 };
 
 }  // namespace undercut

@@ -72,18 +72,33 @@ void CarStatusList::Wire(Fields& fields) {
 }
 
 void CarStatusList::Update() {
+    // A whole refresh at once costs a frame a tenth of its time.
+    constexpr int kRowsPerFrame = 5;
     refreshTimer -= GameClock::GetClampedUnscaledDelta();
-    if (refreshTimer < 0) Refresh();
+    if (nextRow >= Count(rows) && refreshTimer < 0 && !StartSweep()) return;
+    FillRows(kRowsPerFrame);
 }
 
 void CarStatusList::Refresh() {
-    if (!Game::HasGame() || RaceSession::Current().cars.empty()) return;
-    const auto& cars = RaceSession::Current().cars;
-    for (int i = 0; i < Count(rows); ++i) {
-        rows[i]->SetActive(i < Count(cars));
-        if (i < Count(cars)) rows[i]->SetCar(i, *cars[i]);
-    }
+    if (StartSweep()) FillRows(Count(rows));
+}
+
+bool CarStatusList::StartSweep() {
+    nextRow = Count(rows);
+    if (!Game::HasGame() || RaceSession::Current().cars.empty()) return false;
+    order = RaceSession::Current().cars;
+    nextRow = 0;
     refreshTimer = refreshSeconds;
+    return true;
+}
+
+void CarStatusList::FillRows(int count) {
+    for (const int end = std::min(nextRow + count, Count(rows)); nextRow < end; ++nextRow) {
+        const DriverCar* car = nextRow < Count(order) ? order[nextRow].Get() : nullptr;
+        rows[nextRow]->SetActive(car != nullptr);
+        if (car) rows[nextRow]->SetCar(nextRow, *car);
+    }
+    if (nextRow >= Count(rows)) order.clear();
 }
 
 }  // namespace undercut

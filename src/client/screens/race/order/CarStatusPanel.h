@@ -28,10 +28,11 @@ private:
     Ref<SponsorTargetMarker> sponsorMarker;
 };
 
-/// The live running order.
+/// The live running order. Its periodic refresh fills a few rows a frame, from the order as it stood at the start.
 class CarStatusList : public Behaviour {
 public:
     void Wire(Fields& fields) override;
+    /// All rows at once.
     void Refresh();
 
 protected:
@@ -39,9 +40,15 @@ protected:
     void Update() override;
 
 private:
+    /// False while there is no race to show.
+    bool StartSweep();
+    void FillRows(int count);
+
     std::vector<Ref<CarStatusPanel>> rows;
     float refreshSeconds = 1;
     float refreshTimer = 0;
+    std::vector<Ref<DriverCar>> order;  // Of the sweep under way.
+    int nextRow = 0;                    // Of the sweep; past the last when there is none.
 };
 
 }  // namespace undercut
