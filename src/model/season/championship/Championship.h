@@ -17,6 +17,7 @@ namespace undercut {
 class Circuit;
 class Driver;
 class RaceWeekend;
+class ChampionshipTeamTracker;
 class SubsystemRunner;
 class Team;
 enum class CarPartType;
@@ -151,8 +152,9 @@ public:
     void Serialise(Archive& archive) override;
 
     int tier = kLowestTier;
-    int id = kLowestTier;                     // Equal to the tier.
-    std::unique_ptr<SubsystemRunner> runner;  // The rankings; rebuilt after a load.
+    int id = kLowestTier;                                         // Equal to the tier.
+    std::unique_ptr<SubsystemRunner> runner;                      // The rankings; rebuilt after a load.
+    std::unique_ptr<ChampionshipTeamTracker> loadedStaffRanking;  // Until the runner takes it after a load.
     ChampionshipStandings standings;
     ChampionshipHistory history;
     ChampionshipRules rules;
