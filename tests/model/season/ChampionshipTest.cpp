@@ -95,7 +95,8 @@ TEST_F(ChampionshipTest, PrizesFallWithPositionAndShareOutTheFund) {
         EXPECT_LT(championship().GetPositionPrize(position), championship().GetPositionPrize(position - 1));
         paid += championship().GetPositionPrize(position);
     }
-    EXPECT_EQ(paid, 34'800'000);  // The teams' 23.2 % of the fund.
+    EXPECT_EQ(paid, 34'800'000);  // The teams' 23.2 % of the series' base.
+    EXPECT_EQ(championship().GetPrizeFund(), paid) << "the fund that is advertised is not what is paid";
     EXPECT_THROW(championship().GetPositionPrize(11), std::out_of_range);
 }
 

@@ -152,12 +152,19 @@ Money Championship::GetPositionPrize(int position) const {
     return MathUtility::RoundToThousand(Math::RoundToInt(millions * kUnitsPerMillion));
 }
 
+Money Championship::GetPrizeFund() const {
+    Money fund = 0;
+    for (int position = 1; position <= Count(TuningConstants::positionPrizeFactors); ++position)
+        fund += GetPositionPrize(position);
+    return fund;
+}
+
 Money Championship::GetPromotionAmount() const {
     return MathUtility::RoundTo100000(Math::RoundToInt(GetDefinition().promotionAmount * kUnitsPerMillion));
 }
 
 std::string Championship::GetPrizeFundText() const {
-    return GameUtility::FormatCurrency(GetDefinition().prizeFund * kUnitsPerMillion);
+    return GameUtility::FormatCurrencyLong(GetPrizeFund());
 }
 
 std::string Championship::GetSecondFigureText() const {

@@ -107,6 +107,8 @@ public:
     /// What the points of that event are multiplied by: 2 at a double-points finale, else 1.
     int GetPointsMultiplier(int eventIndex) const;
     Money GetPositionPrize(int position) const;
+    /// What the position prizes of a season add up to, which is what the series advertises.
+    Money GetPrizeFund() const;
     Money GetPromotionAmount() const;
     std::string GetPrizeFundText() const;
     std::string GetSecondFigureText() const;
