@@ -1,4 +1,6 @@
 #include "client/app/states/WinterStates.h"
+#include "client/ui/UiUtility.h"
+#include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/development/MidSeasonReview.h"
 #include "model/game/GameClock.h"
@@ -103,6 +105,22 @@ TEST_F(WinterTest, ThePrizeCountEndsOnTheExactBalance) {
     EXPECT_TRUE(game.Shows(GameUtility::FormatCurrencyLong(expected)));
     game.ContinueTo(Screens::kChampionshipComparison);
     EXPECT_EQ(ledger.GetBalance(), expected);
+}
+
+TEST_F(WinterTest, TheRevealedRatingsFillTheirBarsAsFarAsTheirFigures) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kCarComparisonReveal);
+    game.StepSeconds(12);
+    GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (const char* name : {"tyreRow", "fuelRow"}) {
+        GameObject& row = Required(GameUtility::FindActiveByName(screen, name));
+        const float fill =
+            Required(Required(GameUtility::FindActiveByName(row, "bar")).GetComponent<Image>()).GetFill();
+        const std::string figure =
+            Required(Required(GameUtility::FindActiveByName(row, "valueText")).GetComponent<Label>()).GetText();
+        EXPECT_EQ(figure, fmt::format("{}%", Math::RoundToInt(fill * 100))) << name;
+    }
 }
 
 TEST_F(WinterTest, InvestingCostsAMillionALevelAndOnlyFromMidSeason) {

@@ -2,14 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Undercut
 
-// A gauge with a mark where the team expected it to end, shaded beyond what the series allows.
+// A gauge with a mark where the team expected it to end. A full bar is the best that the series allows, so the bar
+// and the figure above it agree.
 CardColumn {
     id: root
 
     property string icon
     property string titleKey
     property real expected
-    property real limit: 1
 
     Layout.fillHeight: true
     Layout.preferredWidth: 1
@@ -29,7 +29,6 @@ CardColumn {
         id: bar
         implicitHeight: 14
 
-        Rectangle { x: parent.width * root.limit; width: parent.width - x; height: parent.height; color: Theme.withAlpha(Theme.card, 0.7) }
         Rectangle { x: parent.width * root.expected - 1; y: -4; width: 3; height: parent.height + 8; visible: root.expected > 0; color: Theme.text }
     }
     Note { textKey: "Reveal.Mark" }

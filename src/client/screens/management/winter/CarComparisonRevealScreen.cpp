@@ -42,9 +42,9 @@ Coroutine CountTo(float from, float to, float seconds, std::function<void(float)
     }
 }
 
-Coroutine CountRating(Ref<RevealRow> row, float share, float tierMark, float seconds) {
-    return CountTo(0, share, seconds, [row, tierMark](float shown) {
-        row->bar->SetFill(shown * tierMark);
+Coroutine CountRating(Ref<RevealRow> row, float share, float seconds) {
+    return CountTo(0, share, seconds, [row](float shown) {
+        row->bar->SetFill(shown);
         GameUtility::SetNumberTextWithSuffix(row->valueText, Math::RoundToInt(shown * 100));
     });
 }
@@ -131,15 +131,11 @@ Coroutine CarComparisonRevealScreen::RevealValues() {
 
 Coroutine CarComparisonRevealScreen::RevealRating(Ref<RevealRow> row, float expected, float rating) {
     constexpr float kRatingOfALongCount = 2;
-    // The whole bar is the top series' limit; each series below may use a third less of it.
-    const Championship& championship = Game::PlayerChampionship();
-    const float tierMark = 1 - static_cast<float>(championship.tier) / (kLowestTier + 1);
-    const float scale = championship.GetCarScale();
-    row->SetProperty("limit", tierMark);
-    row->SetProperty("expected", expected / scale * tierMark);
+    // The whole bar is the series' own scale, on which the figure is given too.
+    const float scale = Game::PlayerChampionship().GetCarScale();
+    row->SetProperty("expected", expected / scale);
     AudioManager::get_Instance().listCueA->PlayRandom();
-    co_await CountRating(row, rating / scale, tierMark,
-                         rating < kRatingOfALongCount ? kShortCountSeconds : kLongCountSeconds);
+    co_await CountRating(row, rating / scale, rating < kRatingOfALongCount ? kShortCountSeconds : kLongCountSeconds);
 }
 
 Coroutine CarComparisonRevealScreen::RevealChassis() {
