@@ -107,6 +107,28 @@ TEST_F(WinterTest, ThePrizeCountEndsOnTheExactBalance) {
     EXPECT_EQ(ledger.GetBalance(), expected);
 }
 
+TEST_F(WinterTest, TheCalendarMovesOnThroughTheWinterAndTheSeasonStartsInTheNewYear) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    const int year = Game::Current().clock->GetYear();
+    std::vector<DateTime> dates;
+    for (const std::string_view screen : {Screens::kPrizeMoney, Screens::kHome, Screens::kInvestment,
+                                          Screens::kCarComparisonReveal, Screens::kSessionResults}) {
+        game.ContinueTo(screen);
+        dates.push_back(Game::Current().clock->GetDate());
+        EXPECT_EQ(dates.back().Year(), year) << screen;
+        EXPECT_EQ(dates.back().Month(), 12) << screen;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(dates));
+    EXPECT_LT(dates.front(), dates.back()) << "the pre-season test is on the day the season ended";
+    game.SaveAndReload();
+    EXPECT_EQ(Game::Current().clock->GetDate(), dates.back());
+
+    game.ContinueTo(Screens::kIntroVideo);
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::Management; }, "the new season");
+    EXPECT_EQ(Game::Current().clock->GetYear(), year + 1);
+}
+
 TEST_F(WinterTest, TheRevealedRatingsFillTheirBarsAsFarAsTheirFigures) {
     game.StartCareer();
     game.SimulateToSeasonEnd();
