@@ -2,6 +2,7 @@
 #include "client/screens/management/feed/TweetPopup.h"
 #include "client/screens/management/winter/ProgressPopup.h"
 #include "client/screens/management/winter/SessionResultsScreen.h"
+#include "client/ui/UiUtility.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
@@ -183,6 +184,44 @@ TEST_F(WinterTest, ThePrizeCountEndsOnTheExactBalance) {
     EXPECT_TRUE(game.Shows(GameUtility::FormatCurrencyLong(expected)));
     game.ContinueTo(Screens::kChampionshipComparison);
     EXPECT_EQ(ledger.GetBalance(), expected);
+}
+
+TEST_F(WinterTest, TheCalendarMovesOnThroughTheWinterAndTheSeasonStartsInTheNewYear) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    const int year = Game::Current().clock->GetYear();
+    std::vector<DateTime> dates;
+    for (const std::string_view screen : {Screens::kPrizeMoney, Screens::kHome, Screens::kInvestment,
+                                          Screens::kCarComparisonReveal, Screens::kSessionResults}) {
+        game.ContinueTo(screen);
+        dates.push_back(Game::Current().clock->GetDate());
+        EXPECT_EQ(dates.back().Year(), year) << screen;
+        EXPECT_EQ(dates.back().Month(), 12) << screen;
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(dates));
+    EXPECT_LT(dates.front(), dates.back()) << "the pre-season test is on the day the season ended";
+    game.SaveAndReload();
+    EXPECT_EQ(Game::Current().clock->GetDate(), dates.back());
+
+    game.ContinueTo(Screens::kIntroVideo);
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::Management; }, "the new season");
+    EXPECT_EQ(Game::Current().clock->GetYear(), year + 1);
+}
+
+TEST_F(WinterTest, TheRevealedRatingsFillTheirBarsAsFarAsTheirFigures) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kCarComparisonReveal);
+    game.StepSeconds(12);
+    GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (const char* name : {"tyreRow", "fuelRow"}) {
+        GameObject& row = Required(GameUtility::FindActiveByName(screen, name));
+        const float fill =
+            Required(Required(GameUtility::FindActiveByName(row, "bar")).GetComponent<Image>()).GetFill();
+        const std::string figure =
+            Required(Required(GameUtility::FindActiveByName(row, "valueText")).GetComponent<Label>()).GetText();
+        EXPECT_EQ(figure, fmt::format("{}%", Math::RoundToInt(fill * 100))) << name;
+    }
 }
 
 TEST_F(WinterTest, InvestingCostsAMillionALevelAndOnlyFromMidSeason) {

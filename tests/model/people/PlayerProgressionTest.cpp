@@ -13,7 +13,8 @@ TEST(PlayerProgression, LevelsFollowTheTableFromTheStart) {
     for (auto [points, level] : {std::pair{499, 1}, {500, 2}, {74'000, 20}, {1'999'999, 49}, {2'500'000, 50}}) {
         EXPECT_EQ(PlayerProgression::GetLevelForExperience(points), level) << points;
     }
-    EXPECT_EQ(PlayerProgression::FormatProgress(5, 3'375), "3375 / 4500 (25%)");
+    // The figures are those of the bar: the way from the level's start to its end.
+    EXPECT_EQ(PlayerProgression::FormatProgress(5, 3'375), "375 / 1500 (25%)");
 }
 
 TEST(PlayerProgression, ReportsEveryGainAndAnnouncesThemUpToTheCap) {

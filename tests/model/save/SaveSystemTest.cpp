@@ -11,10 +11,13 @@
 
 #include "base/Files.h"
 #include "base/Time.h"
+#include "model/car/rankings/SubsystemRunner.h"
 #include "model/game/GameClock.h"
 #include "model/people/team/Team.h"
 #include "model/save/SaveFile.h"
 #include "model/save/SaveSlotInfo.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/standings/ChampionshipTeamTracker.h"
 #include "support/base/TemporaryDirectory.h"
 #include "support/model/CareerTest.h"
 
@@ -86,8 +89,16 @@ TEST_F(SaveSystemTest, ALoadedGameSavesAsItWas) {
     saves.SaveGame();
     saves.FinishNow();
     const std::string first = DecodeMain().second;
+    const auto staffRanking = [] {
+        std::vector<std::pair<int, float>> ranking;
+        for (const auto& entry : Game::PlayerChampionship().runner->teamTracker->GetEntries())
+            ranking.emplace_back(entry.teamId, entry.value);
+        return ranking;
+    };
+    const auto rankingBefore = staffRanking();
 
     ASSERT_EQ(LoadWeek(), 12);
+    EXPECT_EQ(staffRanking(), rankingBefore) << "the rivals' staff was drawn again";
     saves.SaveGame();
     saves.FinishNow();
 

@@ -121,7 +121,8 @@ TEST_F(ChampionshipTest, PrizesFallWithPositionAndShareOutTheFund) {
         EXPECT_LT(championship().GetPositionPrize(position), championship().GetPositionPrize(position - 1));
         paid += championship().GetPositionPrize(position);
     }
-    EXPECT_EQ(paid, 34'800'000);  // The teams' 23.2 % of the fund.
+    EXPECT_EQ(paid, 34'800'000);  // The teams' 23.2 % of the series' base.
+    EXPECT_EQ(championship().GetPrizeFund(), paid) << "the fund that is advertised is not what is paid";
     EXPECT_EQ(championship().GetPositionPrize(11), 0);
     EXPECT_EQ(championship().GetPositionPrize(0), 0);
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("list of 10")));

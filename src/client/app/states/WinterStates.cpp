@@ -58,8 +58,22 @@ void WinterState::ShowStepScreen() const {
     UiManager::get_Instance().ClearHistory();  // Going back would put an earlier screen before a later step.
 }
 
+DateTime WinterState::GetStepDate(WinterStep step, int year) {
+    // The days of December by step, after the season's end in the first week. Each is later than the one before.
+    constexpr std::array kDays = {1, 1, 1, 1, 1, 1, 10, 12, 15, 18, 21, 24, 28, 28};
+    static_assert(kDays.size() == static_cast<std::size_t>(WinterStep::NewSeason) + 1);
+    DateTime seasonOver(year, 12, 1);
+    while (seasonOver.GetDayOfWeek() != DayOfWeek::Sunday) seasonOver = seasonOver.AddDays(1);
+    const DateTime date(year, 12, At(kDays, static_cast<int>(step)));
+    return std::max(date, seasonOver);
+}
+
 void WinterState::ShowProgress(WinterStep from, WinterStep to, std::function<void()> onArrived) {
     step = to;
+    // Quietly, since no weekly turn runs in the winter; a step that was reached before a load does not move it again.
+    GameClock& clock = *Game::Current().clock;
+    const DateTime date = GetStepDate(to, clock.GetYear());
+    if (date > clock.GetDate()) clock.AdvanceDays((date - clock.GetDate()).Days(), true);
     if (!onArrived) onArrived = [this] { ShowStepScreen(); };
     PopupLayer::GetPopup<ProgressPopup>().Show(from, to, std::move(onArrived));
 }
@@ -100,9 +114,7 @@ void SeasonEndState::Continue() {
 
 void SeasonEndState::JumpToDecember() {
     GameClock& clock = *Game::Current().clock;
-    DateTime date(clock.GetYear(), 12, 1);
-    while (date.GetDayOfWeek() != DayOfWeek::Sunday) date = date.AddDays(1);
-    clock.AdvanceTo(date);
+    clock.AdvanceTo(GetStepDate(WinterStep::SeasonOver, clock.GetYear()));
 }
 
 void SeasonEndState::ShowTitles() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "base/Money.h"
 #include "model/game/GameState.h"
 
@@ -33,8 +34,13 @@ public:
 
     WinterStep step = WinterStep::SeasonOver;
 
+    /// The day of December on which a step takes place: the winter runs through the month, and the new season
+    /// begins in the new year.
+    static DateTime GetStepDate(WinterStep step, int year);
+
 protected:
-    /// Moves the timeline on to a step, and then shows that step's screen or, if given, runs `onArrived`.
+    /// Moves the timeline and the calendar on to a step, and then shows that step's screen or, if given, runs
+    /// `onArrived`.
     void ShowProgress(WinterStep from, WinterStep to, std::function<void()> onArrived = {});
     void ShowStepScreen() const;
     std::string_view GetStepScreen() const;

@@ -27,6 +27,15 @@ void SubsystemRunner::RunAll() {
     RankTeamStats();
 }
 
+void SubsystemRunner::RunAllAfterLoad(std::unique_ptr<ChampionshipTeamTracker> savedTracker) {
+    if (!savedTracker || savedTracker->GetCount() == 0) return RunAll();
+    teamTracker = std::move(savedTracker);
+    cars->Build(*championship);
+    parts->Build(*championship);
+    drivers->Build(*championship);
+    RankTeamStats();
+}
+
 void SubsystemRunner::Refresh() {
     cars->Refresh();
     parts->Refresh();

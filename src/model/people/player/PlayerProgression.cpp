@@ -95,8 +95,11 @@ float PlayerProgression::GetLevelFraction(int level, std::int64_t points) {
 }
 
 std::string PlayerProgression::FormatProgress(int level, std::int64_t points) {
+    // The figures count from the start of the level, as the bar beside them does.
+    const LevelRange range = GetLevelRange(level);
     const int percent = Math::RoundToInt(GetLevelFraction(level, points) * 100);
-    return fmt::format("{} / {} ({}%)", points, GetLevelRange(level).to, percent);
+    return fmt::format("{} / {} ({}%)", std::clamp(points - range.from, std::int64_t{0}, range.to - range.from),
+                       range.to - range.from, percent);
 }
 
 int PlayerProgression::GetBadgeColourIndex(int level) {

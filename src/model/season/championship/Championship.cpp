@@ -20,6 +20,7 @@
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/circuits/Circuit.h"
 #include "model/season/simulation/ChampionshipSimulator.h"
+#include "model/season/standings/ChampionshipTeamTracker.h"
 #include "model/season/standings/TeamStatRanking.h"
 #include "text/Localisation.h"
 #include "text/NumberFormatting.h"
@@ -68,7 +69,7 @@ void Championship::BindDefinition(int index) {
 void Championship::BindDefinitionAndRunner() {
     definition = ChampionshipDefinitionTable::GetByIndex(definitionIndex);
     runner = std::make_unique<SubsystemRunner>(*this);
-    runner->RunAll();
+    runner->RunAllAfterLoad(std::move(loadedStaffRanking));
 }
 
 void Championship::RegisterTeamIds() {
@@ -158,12 +159,19 @@ Money Championship::GetPositionPrize(int position) const {
     return MathUtility::RoundToThousand(Math::RoundToInt(millions * kUnitsPerMillion));
 }
 
+Money Championship::GetPrizeFund() const {
+    Money fund = 0;
+    for (int position = 1; position <= Count(TuningConstants::positionPrizeFactors); ++position)
+        fund += GetPositionPrize(position);
+    return fund;
+}
+
 Money Championship::GetPromotionAmount() const {
     return MathUtility::RoundTo100000(Math::RoundToInt(GetDefinition().promotionAmount * kUnitsPerMillion));
 }
 
 std::string Championship::GetPrizeFundText() const {
-    return GameUtility::FormatCurrency(GetDefinition().prizeFund * kUnitsPerMillion);
+    return GameUtility::FormatCurrencyLong(GetPrizeFund());
 }
 
 std::string Championship::GetSecondFigureText() const {
@@ -281,6 +289,15 @@ void Championship::Serialise(Archive& archive) {
     archive.Require(!Contains(events, nullptr), "an event is missing from the calendar");
     archive.InRange("currentEventIndex", currentEventIndex, 0, GetEventCount() - 1);
     archive("standings", standings)("history", history);
+    // The staff ranking draws the rivals' staff at random, so it is kept rather than drawn again on loading. A game
+    // saved without it draws it afresh.
+    if (archive.IsLoading()) {
+        loadedStaffRanking = std::make_unique<ChampionshipTeamTracker>();
+        archive("staffRanking", *loadedStaffRanking);
+        archive.Require(!loadedStaffRanking->HasRepeatedTeam(), "a team has two places in the staff ranking");
+    } else if (runner) {
+        archive("staffRanking", *runner->teamTracker);
+    }
     if (!archive.IsLoading()) return;
 
     definition = ChampionshipDefinitionTable::GetByIndex(definitionIndex);

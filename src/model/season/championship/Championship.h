@@ -17,6 +17,7 @@ namespace undercut {
 class Circuit;
 class Driver;
 class RaceWeekend;
+class ChampionshipTeamTracker;
 class SubsystemRunner;
 class Team;
 enum class CarPartType;
@@ -107,6 +108,8 @@ public:
     int GetPointsMultiplier(int eventIndex) const;
     /// 0 past the last paid place; a position below 1 is an error, and also pays 0.
     Money GetPositionPrize(int position) const;
+    /// What the position prizes of a season add up to, which is what the series advertises.
+    Money GetPrizeFund() const;
     Money GetPromotionAmount() const;
     std::string GetPrizeFundText() const;
     std::string GetSecondFigureText() const;
@@ -152,8 +155,9 @@ public:
     void Serialise(Archive& archive) override;
 
     int tier = kLowestTier;
-    int id = kLowestTier;                     // Equal to the tier.
-    std::unique_ptr<SubsystemRunner> runner;  // The rankings; rebuilt after a load.
+    int id = kLowestTier;                                         // Equal to the tier.
+    std::unique_ptr<SubsystemRunner> runner;                      // The rankings; rebuilt after a load.
+    std::unique_ptr<ChampionshipTeamTracker> loadedStaffRanking;  // Until the runner takes it after a load.
     ChampionshipStandings standings;
     ChampionshipHistory history;
     ChampionshipRules rules;

@@ -34,7 +34,7 @@ struct ChampionshipDefinition {
     Range partGainRange;  // Levels that a rival's part improvement adds; the maximum is excluded.
     float ratingMin;
     float ratingMax;   // A part that reaches it has every part of the series rebased.
-    int prizeFund;     // Millions.
+    int prizeFund;     // Millions, of which each place of the final standings gets a share.
     int secondFigure;  // The television audience, in millions.
     int partGainThreshold;
     float youngDriverFactor;

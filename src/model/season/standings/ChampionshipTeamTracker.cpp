@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Archive.h"
 #include "base/Lists.h"
 #include "model/car/development/ProductionProcess.h"
 #include "model/game/Game.h"
@@ -34,6 +35,21 @@ void ChampionshipTeamTracker::Build(const Championship& championship) {
 void ChampionshipTeamTracker::Update() {
     for (Entry& entry : entries) entry.value = RateStaff(Game::Current().teams->FindById(entry.teamId));
     std::ranges::stable_sort(entries, std::greater(), &Entry::value);
+}
+
+void ChampionshipTeamTracker::Entry::Serialise(Archive& archive) {
+    archive("teamId", teamId)("value", value);
+}
+
+bool ChampionshipTeamTracker::HasRepeatedTeam() const {
+    std::vector<int> ids;
+    for (const Entry& entry : entries) ids.push_back(entry.teamId);
+    std::ranges::sort(ids);
+    return std::ranges::adjacent_find(ids) != ids.end();
+}
+
+void ChampionshipTeamTracker::Serialise(Archive& archive) {
+    archive("entries", entries);
 }
 
 int ChampionshipTeamTracker::GetCount() const {
