@@ -21,6 +21,7 @@
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/player/PlayerProgression.h"
+#include "model/race/tuning/ShippedFiles.h"
 #include "model/save/SaveSystem.h"
 #include "model/text/TextArgs.h"
 #include "text/TimeFormatting.h"
@@ -71,6 +72,14 @@ App::~App() = default;
 App& App::Launch(const std::filesystem::path& dataDirectory) {
     Preferences::Open(dataDirectory / "preferences.json");
     Localisation::Init();
+    try {
+        ShippedFiles::Check();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("a file of the game is missing or damaged: {}; installing the game again "
+                        "mends it",
+                        error.what()));
+    }
     GameObject& root = Scenes::Load("Main", false);
     app->dataDirectory = dataDirectory;
     root.persistent = true;
