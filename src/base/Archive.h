@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>
@@ -83,6 +84,16 @@ public:
     Archive& InRange(std::string_view name, T& value, std::type_identity_t<T> first, std::type_identity_t<T> last) {
         (*this)(name, value);
         if (IsLoading() && !(value >= first && value <= last)) FailOutOfRange(name);
+        return *this;
+    }
+    /// A list of numbers that must each lie from `first` to `last`.
+    template <class List>
+    Archive& EachInRange(std::string_view name, List& list, typename List::value_type first,
+                         typename List::value_type last) {
+        (*this)(name, list);
+        if (IsLoading() &&
+            !std::ranges::all_of(list, [&](const auto& value) { return value >= first && value <= last; }))
+            FailOutOfRange(name);
         return *this;
     }
     template <class T>

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -31,6 +32,13 @@ std::optional<std::string> Read(const std::filesystem::path& file) {
     while (const size_t count = std::fread(block.data(), 1, block.size(), in.get())) bytes.append(block.data(), count);
     if (std::ferror(in.get())) return {};
     return bytes;
+}
+
+std::string ReadOrThrow(const std::filesystem::path& file) {
+    errno = 0;
+    std::optional<std::string> bytes = Read(file);
+    if (bytes) return std::move(*bytes);
+    throw std::system_error(errno ? errno : EIO, std::generic_category(), file.string());
 }
 
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes) {

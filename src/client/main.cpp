@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/CommandLine.h"
+#include "base/FolderLock.h"
 #include "client/app/App.h"
 #include "client/services/Settings.h"
 #include "engine/platform/Window.h"
@@ -51,6 +52,8 @@ int Run(std::span<char*> arguments) {
     }
     if (dataDirectory.empty()) dataDirectory = DefaultDataDirectory();
 
+    // Two copies on one folder would overwrite each other's saves.
+    const FolderLock lock(dataDirectory);
     Window window(options);
     App::Launch(dataDirectory);
     window.Run();

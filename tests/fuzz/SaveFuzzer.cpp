@@ -1,5 +1,8 @@
+#include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "base/Archive.h"
@@ -11,7 +14,17 @@ namespace undercut {
 namespace {
 
 /// The first byte of an input says what the rest is.
-enum class InputKind : std::uint8_t { File, Json, Edits, Count };
+enum class InputKind : std::uint8_t { File, Json, Edits, Members, Count };
+
+/// What a structural mutation does to one member of one saved object.
+enum class Mutation : std::uint8_t { Remove, ChangeType, OutOfRange, Null, ShortenList, Count };
+
+/// Four bytes: which object, which of its members, and what to do to it.
+struct MemberEdit {
+    std::uint8_t object[2];
+    std::uint8_t member;
+    std::uint8_t mutation;
+};
 
 /// Puts another value in place of one number of a real saved game. Random text alone would never get past the first
 /// object, so this is what reaches the ids, indexes and lengths.
@@ -41,8 +54,51 @@ std::string ApplyEdits(std::string_view edits) {
     return json;
 }
 
+/// Values that a number may not take, and values of the wrong kind.
+const nlohmann::json& GetReplacement(std::uint8_t choice, bool outOfRange) {
+    static const std::array<nlohmann::json, 6> outside = {std::numeric_limits<std::int64_t>::max(),
+                                                          std::numeric_limits<std::int32_t>::min(),
+                                                          2147483648.0,
+                                                          -1e38,
+                                                          -1,
+                                                          1e308};
+    static const std::array<nlohmann::json, 5> otherKinds = {"x", nlohmann::json::array(), nlohmann::json::object(),
+                                                             true, 0};
+    return outOfRange ? outside[choice % outside.size()] : otherKinds[choice % otherKinds.size()];
+}
+
+/// Mutates the members of the sound game's objects, which is what reaches the rules between the parts: a missing
+/// member keeps its default, a null link, a list one short of its owner's.
+std::string ApplyMemberEdits(std::string_view edits) {
+    static const nlohmann::json sound = nlohmann::json::parse(GetSoundGame());
+    nlohmann::json json = sound;
+    nlohmann::json& objects = json["objects"];
+    for (MemberEdit edit{}; edits.size() >= sizeof edit; edits.remove_prefix(sizeof edit)) {
+        std::memcpy(&edit, edits.data(), sizeof edit);
+        nlohmann::json& members = objects[(edit.object[0] | edit.object[1] << 8) % objects.size()][1];
+        if (!members.is_object() || members.empty()) continue;
+        const auto member = std::next(members.begin(), edit.member % members.size());
+        switch (static_cast<Mutation>(edit.mutation % static_cast<int>(Mutation::Count))) {
+            case Mutation::Remove: members.erase(member); break;
+            case Mutation::ChangeType:
+            case Mutation::OutOfRange:
+                *member = GetReplacement(
+                    edit.mutation / static_cast<int>(Mutation::Count),
+                    edit.mutation % static_cast<int>(Mutation::Count) == static_cast<int>(Mutation::OutOfRange));
+                break;
+            case Mutation::Null: *member = nullptr; break;
+            case Mutation::ShortenList:
+                if (member->is_array() && !member->empty()) member->erase(member->size() - 1);
+                break;
+            case Mutation::Count: break;
+        }
+    }
+    return json.dump();
+}
+
 std::string Decode(InputKind kind, std::string_view bytes) {
     if (kind == InputKind::Edits) return ApplyEdits(bytes);
+    if (kind == InputKind::Members) return ApplyMemberEdits(bytes);
     if (kind == InputKind::Json) return std::string(bytes);
     std::istringstream file{std::string(bytes)};
     SaveFile::DecodeHeader(file);

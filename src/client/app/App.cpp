@@ -23,7 +23,10 @@
 #include "model/game/GameClock.h"
 #include "model/game/StatsService.h"
 #include "model/people/player/PlayerProgression.h"
+#include "model/race/tuning/ShippedFiles.h"
 #include "model/save/SaveSystem.h"
+#include "model/text/TextArgs.h"
+#include "text/TimeFormatting.h"
 
 namespace undercut {
 
@@ -31,8 +34,31 @@ namespace {
 
 Ref<App> app;
 
-void ShowSaveTrouble(std::string_view titleKey, std::string_view messageKey) {
-    NativeDialogs::ShowMessage(Localisation::GetText(titleKey), Localisation::GetText(messageKey));
+std::string DescribeProblem(const SaveFileProblem& problem) {
+    return problem.file.string() + ": " + problem.reason;
+}
+
+void ShowSaveFailure(const SaveFailure& failure) {
+    TextArgs::text2 = failure.problem.file.string();
+    TextArgs::text3 = failure.problem.reason;
+    std::string message = Localisation::GetText("Save.Failed.Message");
+    if (failure.previousSaveKept) message += " " + Localisation::GetText("Save.Failed.Kept");
+    NativeDialogs::ShowMessage(Localisation::GetText("Save.Failed.Title"), message);
+}
+
+void ShowLoadFailure(const SaveFailure& failure) {
+    TextArgs::text2 = DescribeProblem(failure.problem);
+    if (failure.backup) TextArgs::text2 += "\n" + DescribeProblem(*failure.backup);
+    NativeDialogs::ShowMessage(Localisation::GetText("Load.Failed.Title"),
+                               Localisation::GetText(failure.backup ? "Load.Failed.Message" : "Load.Failed.NoBackup"));
+}
+
+void ShowBackupLoaded(const BackupLoaded& notice) {
+    TextArgs::text2 = DescribeProblem(notice.main);
+    if (notice.backupSaveTime) TextArgs::text3 = GameUtility::FormatDateTime(*notice.backupSaveTime);
+    NativeDialogs::ShowMessage(
+        Localisation::GetText("Load.Backup.Title"),
+        Localisation::GetText(notice.backupSaveTime ? "Load.Backup.Message" : "Load.Backup.Undated"));
 }
 
 }  // namespace
@@ -48,6 +74,14 @@ App::~App() = default;
 App& App::Launch(const std::filesystem::path& dataDirectory) {
     Preferences::Open(dataDirectory / "preferences.json");
     Localisation::Init();
+    try {
+        ShippedFiles::Check();
+    } catch (const std::exception& error) {
+        throw std::runtime_error(
+            fmt::format("a file of the game is missing or damaged: {}; installing the game again "
+                        "mends it",
+                        error.what()));
+    }
     GameObject& root = Scenes::Load("Main", false);
     app->dataDirectory = dataDirectory;
     root.persistent = true;
@@ -75,8 +109,9 @@ void App::Awake() {
     saveSystem->saveStarting.Connect(*this, [this](GameStateId nextState, bool clearHistory) {
         modeManager->GetMode<SaveGameMode>().Begin(nextState, clearHistory);
     });
-    saveSystem->saveFailed.Connect(*this, [] { ShowSaveTrouble("Save.Failed.Title", "Save.Failed.Message"); });
-    saveSystem->loadFailed.Connect(*this, [] { ShowSaveTrouble("Load.Failed.Title", "Load.Failed.Message"); });
+    saveSystem->saveFailed.Connect(*this, &ShowSaveFailure);
+    saveSystem->loadFailed.Connect(*this, &ShowLoadFailure);
+    saveSystem->backupLoaded.Connect(*this, &ShowBackupLoaded);
 
     gameServices = std::make_unique<GameServices>(dataDirectory);
     sceneView = std::make_unique<SceneView>();

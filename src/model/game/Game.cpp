@@ -14,6 +14,7 @@
 #include "model/game/CareerView.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameCounters.h"
+#include "model/game/GameInvariants.h"
 #include "model/game/GameLengthSetting.h"
 #include "model/game/GameStateManager.h"
 #include "model/game/TutorialManager.h"
@@ -141,6 +142,7 @@ void Game::Initialise() {
 }
 
 void Game::OnLoaded() {
+    GameInvariants::Check(*this);
     player->OnLoaded();
     clock->UpdatePlayTime(true);
     counters->RestoreKeys();

@@ -63,6 +63,7 @@ public:
     static Game& Adopt(std::unique_ptr<Game> game);
     /// Releases the current game, if there is one.
     static void Destroy();
+    /// Throws `GameInvariants::Broken` for a game that breaks the rules between its parts, before it changes anything.
     void OnLoaded();
     void PrepareForSave();
 

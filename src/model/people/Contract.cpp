@@ -1,6 +1,7 @@
 #include "model/people/Contract.h"
 
 #include "base/Archive.h"
+#include "base/DateTime.h"
 #include "base/Random.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
@@ -82,8 +83,13 @@ Money Contract::GetSeasonTotal() const {
 }
 
 void Contract::Serialise(Archive& archive) {
-    archive.Enum("kind", kind, ContractKind::None)("amount", amount)("secondAmount", secondAmount);
-    archive("endYear", endYear)("remaining", remaining)("interim", interim)("team", team);
+    // A thousand seasons of weekends either way.
+    constexpr int kRemainingLimit = 100'000;
+    archive.Enum("kind", kind, ContractKind::None);
+    archive.InRange("amount", amount, -kMoneyLimit, kMoneyLimit);
+    archive.InRange("secondAmount", secondAmount, -kMoneyLimit, kMoneyLimit);
+    archive.InRange("endYear", endYear, 0, DateTime::MaxValue().Year());
+    archive.InRange("remaining", remaining, -kRemainingLimit, kRemainingLimit)("interim", interim)("team", team);
     archive.AfterLoad([this, &archive] { archive.Require(team != nullptr, "a contract names no team"); });
 }
 

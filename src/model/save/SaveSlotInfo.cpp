@@ -1,5 +1,7 @@
 #include "model/save/SaveSlotInfo.h"
 
+#include <limits>
+
 #include "base/Archive.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -43,6 +45,7 @@ void SaveSlotInfo::Serialise(Archive& archive) {
     archive.InRange("championshipTier", championshipTier, kTopTier, kLowestTier);
     archive("playerName", playerName)("teamName", teamName)("teamId", teamId)("teamTextureId", teamTextureId);
     archive("playTime", playTime);
+    archive.InRange("saveNumber", saveNumber, 0, std::numeric_limits<int>::max());
     archive.Require(gameDate.Year() >= GameClock::kFirstYear, "the header describes no career");
 }
 

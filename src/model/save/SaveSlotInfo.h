@@ -34,6 +34,7 @@ public:
     int teamId = 0;
     int teamTextureId = 0;
     TimeSpan playTime;
+    int saveNumber = 0;  // One more than the highest of any slot when it was saved; 0 in older saves.
 };
 
 }  // namespace undercut

@@ -1,6 +1,8 @@
 #include "model/save/SaveSystem.h"
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 
@@ -40,33 +42,47 @@ constexpr StoredDuration kLoadDuration{"LastLoadSeconds", 4.0f};
 
 bool IsMissing(const path& filePath) {
     std::error_code error;
-    return !std::filesystem::exists(filePath, error);
+    return !std::filesystem::exists(filePath, error) && !error;
 }
 
-/// Null when the header cannot be read.
+/// Local time, as the headers keep it.
+DateTime GetModificationTime(const path& file) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(file, error);
+    if (error) return DateTime();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(written));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec};
+}
+
+/// The system's words for a failed call, or the archive's for a damaged file.
+std::string Reason(const std::exception& error) {
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) return system->code().message();
+    return error.what();
+}
+
+/// Throws `SaveFile::FormatError` or `ArchiveError`.
 std::unique_ptr<SaveSlotInfo> ReadSlotInfo(std::istream& file) {
-    try {
-        auto info = std::make_unique<SaveSlotInfo>();
-        Archive::Read(SaveFile::DecodeHeader(file), *info);
-        return info;
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
-
-std::unique_ptr<SaveSlotInfo> ReadSlotInfo(const path& filePath) {
-    std::ifstream file(filePath, std::ios::binary);
-    return ReadSlotInfo(file);
+    auto info = std::make_unique<SaveSlotInfo>();
+    Archive::Read(SaveFile::DecodeHeader(file), *info);
+    return info;
 }
 
 /// Whether the header reads and the game unpacks.
 bool IsSoundSave(std::istream&& file) {
     try {
         SaveFile::DecodeGame(file);
-        return ReadSlotInfo(file) != nullptr;
-    } catch (const SaveFile::FormatError&) {
+        ReadSlotInfo(file);
+        return true;
+    } catch (const std::exception&) {
         return false;
     }
+}
+
+bool IsSoundSave(const path& filePath) {
+    const std::optional<std::string> bytes = Files::Read(filePath);
+    return bytes && IsSoundSave(std::istringstream(*bytes));
 }
 
 std::unique_ptr<Game> ReadSaveFile(std::istream&& file) {
@@ -75,8 +91,9 @@ std::unique_ptr<Game> ReadSaveFile(std::istream&& file) {
     return game;
 }
 
+/// Throws `std::system_error` when the file cannot be read at all.
 std::unique_ptr<Game> ReadSaveFile(const path& filePath) {
-    return ReadSaveFile(std::ifstream(filePath, std::ios::binary));
+    return ReadSaveFile(std::istringstream(Files::ReadOrThrow(filePath)));
 }
 
 /// A copy from elsewhere replaces a slot only once its whole game reads back, not just its header.
@@ -90,11 +107,13 @@ bool IsLoadableSave(const std::string& bytes) {
 }
 
 /// Neither file is touched until the new one is safely on the disk, and a damaged one never becomes the backup.
-void WriteSaveFile(const path& mainPath, const path& backupPath, std::string_view bytes) {
+/// A new career's first save drops what was in the slot instead of keeping it as the backup.
+void WriteSaveFile(const path& mainPath, const path& backupPath, std::string_view bytes, bool replacesSlot) {
     const path newPath = path(mainPath) += ".new";
     Files::WriteAtomically(newPath, bytes);
-    if (IsSoundSave(std::ifstream(mainPath, std::ios::binary))) std::filesystem::rename(mainPath, backupPath);
+    if (!replacesSlot && IsSoundSave(mainPath)) std::filesystem::rename(mainPath, backupPath);
     std::filesystem::rename(newPath, mainPath);
+    if (replacesSlot) std::filesystem::remove(backupPath);
 }
 
 bool CopySaveFile(const path& source, const path& target) {
@@ -127,33 +146,97 @@ void SaveSystem::LoadSaveSlots() {
     if (state == SaveState::Saving) return;
 
     for (const SaveSlot slot : kSaveSlots) {
-        std::unique_ptr<SaveSlotInfo>& info = At(slotInfos, slot);
-        info = ReadSlotInfo(GetSlotPath(slot));
-        if (info) continue;
-        info = ReadSlotInfo(GetSlotPath(slot, SaveFileKind::Backup));
-        if (info) CopySaveFile(GetSlotPath(slot, SaveFileKind::Backup), GetSlotPath(slot));
+        SlotListing& listing = At(slots, slot);
+        listing = ListSlot(slot);
+        if (listing.problem) {
+            Log::WarningFormat("Slot {}: {} ({})", ToInt(slot) + 1, listing.problem->file.string(),
+                               listing.problem->reason);
+        }
     }
+    slotsListed = true;
     FindMostRecentSlot();
+}
+
+SaveSystem::SlotListing SaveSystem::ListSlot(SaveSlot slot) const {
+    SlotListing listing;
+    const auto note = [&listing](const path& file, const std::exception& error) {
+        if (!listing.problem) listing.problem = SaveFileProblem{file, Reason(error)};
+    };
+    bool unreadable = false;
+    bool anyFile = false;
+    for (const SaveFileKind kind : {SaveFileKind::Main, SaveFileKind::Backup}) {
+        const path file = GetSlotPath(slot, kind);
+        if (IsMissing(file)) continue;
+        anyFile = true;
+        std::string bytes;
+        try {
+            bytes = Files::ReadOrThrow(file);
+        } catch (const std::system_error& error) {
+            unreadable = true;
+            note(file, error);
+            continue;
+        }
+        std::istringstream stream(bytes);
+        try {
+            listing.info = ReadSlotInfo(stream);
+        } catch (const std::exception& error) {
+            note(file, error);
+        }
+        // The header is small and the game large, so the game is read only when its header is damaged.
+        if (!listing.info && kind == SaveFileKind::Main) {
+            try {
+                const std::unique_ptr<Game> game = ReadSaveFile(std::istringstream(bytes));
+                if (SaveSlotInfo::CanDescribe(*game)) {
+                    listing.info = std::make_unique<SaveSlotInfo>(SaveSlotInfo::FromGame(*game));
+                    listing.info->saveTime = listing.info->creationTime = GetModificationTime(file);
+                    listing.problem.reset();  // It loads as it is.
+                }
+            } catch (const std::exception&) {
+                // The header's fault is the one to report.
+            }
+        }
+        if (listing.info) {
+            listing.status = SlotStatus::Career;
+            return listing;
+        }
+    }
+    if (anyFile) listing.status = unreadable ? SlotStatus::Unreadable : SlotStatus::Damaged;
+    return listing;
 }
 
 void SaveSystem::FindMostRecentSlot() {
     mostRecentSlot = SaveSlot::None;
+    lastSaveNumber = 0;
+    const auto later = [](const SaveSlotInfo& info, const SaveSlotInfo& other) {
+        return std::pair(info.saveNumber, info.saveTime) > std::pair(other.saveNumber, other.saveTime);
+    };
     for (const SaveSlot slot : kSaveSlots) {
         const SaveSlotInfo* info = GetSlotInfo(slot);
+        if (!info) continue;
+        lastSaveNumber = std::max(lastSaveNumber, info->saveNumber);
         const SaveSlotInfo* latest = GetSlotInfo(mostRecentSlot);
-        if (info && (!latest || info->saveTime > latest->saveTime)) mostRecentSlot = slot;
+        if (!latest || later(*info, *latest)) mostRecentSlot = slot;
     }
 }
 
+SlotStatus SaveSystem::GetSlotStatus(SaveSlot slot) const {
+    return slot == SaveSlot::None ? SlotStatus::Empty : At(slots, slot).status;
+}
+
 const SaveSlotInfo* SaveSystem::GetSlotInfo(SaveSlot slot) const {
-    return slot == SaveSlot::None ? nullptr : At(slotInfos, slot).get();
+    return slot == SaveSlot::None ? nullptr : At(slots, slot).info.get();
+}
+
+const SaveFileProblem* SaveSystem::GetSlotProblem(SaveSlot slot) const {
+    if (slot == SaveSlot::None || !At(slots, slot).problem) return nullptr;
+    return &*At(slots, slot).problem;
 }
 
 bool SaveSystem::IsSlotEmpty(SaveSlot slot) const {
-    return !GetSlotInfo(slot);
+    return GetSlotStatus(slot) == SlotStatus::Empty;
 }
 bool SaveSystem::HasEmptySlot() const {
-    return Contains(slotInfos, nullptr);
+    return std::ranges::any_of(kSaveSlots, [this](SaveSlot slot) { return IsSlotEmpty(slot); });
 }
 
 void SaveSystem::DeleteSlot(SaveSlot slot) {
@@ -166,8 +249,10 @@ void SaveSystem::DeleteSlot(SaveSlot slot) {
 }
 
 void SaveSystem::ResetSlot(SaveSlot slot) {
-    DeleteSlot(slot);
+    FinishNow();
     currentSlot = slot;
+    replacesSlot = true;
+    exceptionsAtStart = exceptionsLogged;
 }
 
 bool SaveSystem::CopySlot(SaveSlot source, SaveSlot target) {
@@ -179,7 +264,7 @@ bool SaveSystem::CopySlot(SaveSlot source, SaveSlot target) {
 bool SaveSystem::ImportSlot(SaveSlot slot, const std::string& bytes) {
     if (!IsLoadableSave(bytes)) return false;
     try {
-        WriteSaveFile(GetSlotPath(slot), GetSlotPath(slot, SaveFileKind::Backup), bytes);
+        WriteSaveFile(GetSlotPath(slot), GetSlotPath(slot, SaveFileKind::Backup), bytes, false);
     } catch (const std::system_error& error) {
         Log::WarningFormat("Could not store the downloaded game: {}", error.what());
         return false;
@@ -208,21 +293,26 @@ bool SaveSystem::SaveGame(GameStateId nextState, bool clearHistory) {
         return false;
     }
 
+    if (!slotsListed) LoadSaveSlots();  // For the save's number.
     state = SaveState::Saving;
     StartTimer(kSaveDuration.Get());
     try {
         Game& game = Game::Current();
         game.PrepareForSave();
         saveStarting.Emit(nextState, clearHistory);
+        if (exceptionsLogged != exceptionsAtStart) {
+            throw std::runtime_error("the game met an error since it was loaded, and may be in a broken state");
+        }
 
         SaveSlotInfo info = SaveSlotInfo::FromGame(game);
+        info.saveNumber = lastSaveNumber + 1;
         StartWorker(SaveState::Saved, SaveState::SaveFailed,
                     [mainPath = GetSlotPath(currentSlot), backupPath = GetSlotPath(currentSlot, SaveFileKind::Backup),
-                     header = Archive::Write(info), body = Archive::Write(game)] {
-                        WriteSaveFile(mainPath, backupPath, SaveFile::Encode(header, body));
+                     header = Archive::Write(info), body = Archive::Write(game), replaces = replacesSlot] {
+                        WriteSaveFile(mainPath, backupPath, SaveFile::Encode(header, body), replaces);
                     });
     } catch (const std::exception& error) {
-        failure = error.what();
+        failure = Reason(error);
         state = SaveState::SaveFailed;
     }
     return true;
@@ -231,6 +321,7 @@ bool SaveSystem::SaveGame(GameStateId nextState, bool clearHistory) {
 void SaveSystem::LoadGame(SaveSlot slot) {
     FinishNow();
     currentSlot = slot;
+    replacesSlot = false;
     if (slot == SaveSlot::None) {
         Log::Error("There is no slot to load.");
         return;
@@ -239,15 +330,25 @@ void SaveSystem::LoadGame(SaveSlot slot) {
     state = SaveState::Loading;
     Game::Destroy();
     StartTimer(kLoadDuration.Get());
+    loadedFromBackup = false;
+    mainProblem.reset();
+    backupProblem.reset();
     StartWorker(SaveState::Loaded, SaveState::LoadFailed, [this, slot] {
+        const path mainPath = GetSlotPath(slot);
+        const path backupPath = GetSlotPath(slot, SaveFileKind::Backup);
         try {
-            loadedFromBackup = false;
-            loadedGame = ReadSaveFile(GetSlotPath(slot));
+            loadedGame = ReadSaveFile(mainPath);
         } catch (const std::exception& error) {
+            mainProblem = SaveFileProblem{mainPath, Reason(error)};
+            if (IsMissing(backupPath)) throw;
             loadedFromBackup = true;
-            if (IsMissing(GetSlotPath(slot, SaveFileKind::Backup))) throw;
-            Log::WarningFormat("{} is damaged ({}); trying its backup.", GetSlotPath(slot).string(), error.what());
-            loadedGame = ReadSaveFile(GetSlotPath(slot, SaveFileKind::Backup));
+            Log::WarningFormat("{} is damaged ({}); trying its backup.", mainPath.string(), error.what());
+            try {
+                loadedGame = ReadSaveFile(backupPath);
+            } catch (const std::exception& backupError) {
+                backupProblem = SaveFileProblem{backupPath, Reason(backupError)};
+                throw;
+            }
         }
     });
 }
@@ -263,7 +364,7 @@ void SaveSystem::StartWorker(SaveState onSuccess, SaveState onFailure, std::func
             work();
             state = onSuccess;
         } catch (const std::exception& error) {
-            failure = error.what();
+            failure = Reason(error);
             state = onFailure;
         }
     });
@@ -281,22 +382,29 @@ void SaveSystem::FinishNow() {
     if (state == SaveState::Loaded || state == SaveState::LoadFailed) FinishLoad();
 }
 
+bool SaveSystem::HasSoundSave(SaveSlot slot) const {
+    return IsSoundSave(GetSlotPath(slot)) || IsSoundSave(GetSlotPath(slot, SaveFileKind::Backup));
+}
+
 void SaveSystem::FinishSave() {
     const bool saved = state.exchange(SaveState::Idle) == SaveState::Saved;
     LoadSaveSlots();
     if (!saved) {
-        Log::Error("The game could not be saved: ", failure);
-        saveFailed.Emit();
+        Log::Error("The game could not be saved in ", GetSaveFolder().string(), ": ", failure);
+        saveFailed.Emit(SaveFailure{{GetSaveFolder(), failure}, HasSoundSave(currentSlot), {}});
         return;
     }
+    replacesSlot = false;
     Log::MessageFormat("Saved in {:.1f} s.", GetElapsedSeconds());
     kSaveDuration.Store(GetElapsedSeconds());
 }
 
 void SaveSystem::FinishLoad() {
+    const path mainPath = GetSlotPath(currentSlot);
     const path backupPath = GetSlotPath(currentSlot, SaveFileKind::Backup);
     bool loaded =
         state.exchange(SaveState::Idle) == SaveState::Loaded && Publish([this] { return std::move(loadedGame); });
+    if (!loaded && !mainProblem) mainProblem = SaveFileProblem{mainPath, failure};
     if (!loaded && !loadedFromBackup && !IsMissing(backupPath)) {
         // Some damage shows only when the game is put back together.
         Log::WarningFormat("The saved game is damaged ({}); trying its backup.", failure);
@@ -304,22 +412,43 @@ void SaveSystem::FinishLoad() {
         loaded = Publish([&] { return ReadSaveFile(backupPath); });
     }
     if (!loaded) {
-        Log::Error("The game could not be loaded: ", failure);
-        loadFailed.Emit();
+        if (loadedFromBackup && !backupProblem) backupProblem = SaveFileProblem{backupPath, failure};
+        Log::Error("The game could not be loaded: ", mainProblem->file.string(), ": ", mainProblem->reason,
+                   backupProblem ? "; and its backup: " + backupProblem->reason : std::string("; there is no backup"));
+        loadFailed.Emit(SaveFailure{*mainProblem, false, backupProblem});
         return;
     }
 
-    if (loadedFromBackup) {
-        CopySaveFile(backupPath, GetSlotPath(currentSlot));
-        LoadSaveSlots();
-    }
+    if (loadedFromBackup) RestoreFromBackup();
     Log::MessageFormat("Loaded in {:.1f} s.", GetElapsedSeconds());
     kLoadDuration.Store(GetElapsedSeconds());
+}
+
+void SaveSystem::RestoreFromBackup() {
+    const path mainPath = GetSlotPath(currentSlot);
+    const path backupPath = GetSlotPath(currentSlot, SaveFileKind::Backup);
+    BackupLoaded notice{*mainProblem, {}};
+    try {
+        std::istringstream backup(Files::ReadOrThrow(backupPath));
+        notice.backupSaveTime = ReadSlotInfo(backup)->saveTime;
+    } catch (const std::exception&) {
+        // The player is told that the date is not known.
+    }
+    Log::WarningFormat("{} is damaged ({}); its backup was loaded.", mainPath.string(), mainProblem->reason);
+    backupLoaded.Emit(notice);
+
+    // The damaged file is kept beside the slot rather than overwritten.
+    std::error_code error;
+    if (!IsMissing(mainPath)) std::filesystem::rename(mainPath, path(mainPath) += ".damaged", error);
+    if (error) Log::WarningFormat("Could not set {} aside: {}", mainPath.string(), error.message());
+    if (!error) CopySaveFile(backupPath, mainPath);
+    LoadSaveSlots();
 }
 
 bool SaveSystem::Publish(const std::function<std::unique_ptr<Game>()>& takeGame) {
     try {
         Game::Adopt(takeGame()).OnLoaded();
+        exceptionsAtStart = exceptionsLogged;
         return true;
     } catch (const std::exception& error) {
         failure = error.what();

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "base/DateTime.h"
+#include "base/Log.h"
 #include "base/Signal.h"
 
 namespace undercut {
@@ -24,6 +27,33 @@ std::string GetSaveSlotName(SaveSlot slot);
 
 enum class SaveFileKind { Main = 0, Backup = 1 };
 
+/// What a slot holds, going by what its files give. A slot with files in it is never listed as empty.
+enum class SlotStatus {
+    Empty = 0,
+    Career = 1,      ///< From the main file, or from the backup when the main file is damaged.
+    Damaged = 2,     ///< Files are there, but neither holds a career.
+    Unreadable = 3,  ///< A file is there that the system does not let the game read.
+};
+
+/// A file that could not be used, and why, in the system's words.
+struct SaveFileProblem {
+    std::filesystem::path file;
+    std::string reason;
+};
+
+/// Why the last save or load ended badly.
+struct SaveFailure {
+    SaveFileProblem problem;                // For a save, the save folder; for a load, the main file.
+    bool previousSaveKept = false;          // A save: an earlier save of the slot is there and unharmed.
+    std::optional<SaveFileProblem> backup;  // A load: what was wrong with the backup too; none without one.
+};
+
+/// A load that fell back on the backup because the main file was damaged.
+struct BackupLoaded {
+    SaveFileProblem main;
+    std::optional<DateTime> backupSaveTime;  // None when the backup's own header is damaged.
+};
+
 enum class SaveState { Idle = 0, Saving = 1, Saved = 2, SaveFailed = 3, Loading = 4, Loaded = 5, LoadFailed = 6 };
 
 /// The three save slots, each a main file and the save before it as a backup.
@@ -37,15 +67,21 @@ public:
     ~SaveSystem();
 
     // The slots.
-    /// Reads the headers, and restores a main file that is missing or unreadable from its backup.
+    /// Reads the headers and changes no file. A damaged header is rebuilt from its game, if that reads.
     void LoadSaveSlots();
-    /// Null for an empty slot; lasts until the headers are read again.
+    SlotStatus GetSlotStatus(SaveSlot slot) const;
+    /// Null unless the slot holds a career; lasts until the headers are read again.
     const SaveSlotInfo* GetSlotInfo(SaveSlot slot) const;
+    /// What is wrong with a damaged or unreadable slot, or with the main file of a career that the backup holds.
+    const SaveFileProblem* GetSlotProblem(SaveSlot slot) const;
     bool IsSlotEmpty(SaveSlot slot) const;
     bool HasEmptySlot() const;
+    /// The slot saved last, going by the number that each save raises rather than by the wall clock.
     SaveSlot GetMostRecentSlot() const { return mostRecentSlot; }
+    /// Only once the player has said yes.
     void DeleteSlot(SaveSlot slot);
-    /// Empties the slot and makes it the current one, for a new career.
+    /// Makes the slot the current one for a new career. Files already in it are replaced by the career's first
+    /// save, not before; the caller has asked the player.
     void ResetSlot(SaveSlot slot);
     /// Returns whether the copy was made.
     bool CopySlot(SaveSlot source, SaveSlot target);
@@ -72,24 +108,46 @@ public:
     /// Raised just before the game is captured: the listener enters the next state, if any, and the saving mode.
     Signal<GameStateId, bool> saveStarting;
     /// Raised when a save or load has ended badly, so that the player can be told.
-    Signal<> saveFailed;
-    Signal<> loadFailed;
+    Signal<const SaveFailure&> saveFailed;
+    Signal<const SaveFailure&> loadFailed;
+    /// Raised before the damaged main file is set aside and the backup put in its place.
+    Signal<const BackupLoaded&> backupLoaded;
 
     SaveSlot currentSlot = SaveSlot::None;  // The running career's.
 
 private:
+    struct SlotListing {
+        SlotStatus status = SlotStatus::Empty;
+        std::unique_ptr<SaveSlotInfo> info;
+        std::optional<SaveFileProblem> problem;
+    };
+
+    SlotListing ListSlot(SaveSlot slot) const;
     void StartTimer(float expectedSeconds);
     void StartWorker(SaveState onSuccess, SaveState onFailure, std::function<void()> work);
     void FindMostRecentSlot();
     void FinishSave();
     void FinishLoad();
+    void RestoreFromBackup();
+    bool HasSoundSave(SaveSlot slot) const;
     /// Makes the game the current one and completes it; on failure there is none.
     bool Publish(const std::function<std::unique_ptr<Game>()>& takeGame);
     float GetElapsedSeconds() const;
 
     std::filesystem::path rootPath;
-    std::array<std::unique_ptr<SaveSlotInfo>, kSaveSlots.size()> slotInfos;
+    std::array<SlotListing, kSaveSlots.size()> slots;
+    bool slotsListed = false;
     SaveSlot mostRecentSlot = SaveSlot::None;
+    int lastSaveNumber = 0;     // The highest of any slot's.
+    bool replacesSlot = false;  // The running career is new, and its first save replaces what was in the slot.
+
+    // An exception that the frame loop swallowed may have left the game half updated, so it is not saved over a
+    // sound file. The count is taken when a game is started or loaded.
+    std::atomic<int> exceptionsLogged = 0;
+    int exceptionsAtStart = 0;
+    LogListener exceptionCounter{[this](const LogEntry& entry) {
+        if (entry.type == LogType::Exception) ++exceptionsLogged;
+    }};
     double startTime = 0.0;  // Seconds of real time.
     float expectedDuration = 1.0f;
 
@@ -97,6 +155,7 @@ private:
     std::unique_ptr<Game> loadedGame;
     bool loadedFromBackup = false;
     std::string failure;
+    std::optional<SaveFileProblem> mainProblem, backupProblem;
     std::atomic<SaveState> state = SaveState::Idle;
     std::thread worker;
 };

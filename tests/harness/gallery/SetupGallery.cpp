@@ -1,9 +1,13 @@
+#include "base/Files.h"
+#include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
+#include "client/screens/management/slots/SaveSlotsScreen.h"
 #include "harness/gallery/Gallery.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
+#include "model/save/SaveSystem.h"
 #include "support/game/SetupActions.h"
 
 namespace undercut {
@@ -48,6 +52,15 @@ GALLERY_AREA(setup) {
     ClickOnSlot(game, SaveSlot::First, "copyButton");
     gallery.Take("CopySlot");
     game.AnswerPopups();
+    // A slot whose file is damaged, and the question before a new career takes its place.
+    Files::WriteAtomically(App::get_Instance().saveSystem->GetSlotPath(SaveSlot::Third), "not a saved game");
+    SaveSlotsScreen::RefreshIfCurrent();
+    game.Settle();
+    gallery.Take("SaveSlotsDamaged");
+    ClickOnSlot(game, SaveSlot::Third, "replaceButton");
+    gallery.Take("ReplaceDamaged");
+    game.Click("firstButton");
+
     ClickOnSlot(game, SaveSlot::Second, "uploadButton");
     gallery.Take("Upload");
 }

@@ -1,6 +1,7 @@
 #include "client/services/NativeDialogs.h"
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "harness/gallery/Gallery.h"
+#include "model/text/TextArgs.h"
 
 namespace undercut {
 
@@ -22,8 +23,11 @@ GALLERY_AREA(shell) {
     game.Press("saveButton");
     gallery.Take("Saving");
     game.Settle();
-    NativeDialogs::ShowMessage(Localisation::GetText("Save.Failed.Title"),
-                               Localisation::GetText("Save.Failed.Message"));
+    TextArgs::text2 = "/home/player/.local/share/undercut/saves";
+    TextArgs::text3 = "No space left on device";
+    NativeDialogs::ShowMessage(
+        Localisation::GetText("Save.Failed.Title"),
+        Localisation::GetText("Save.Failed.Message") + " " + Localisation::GetText("Save.Failed.Kept"));
     gallery.Take("Dialog");
 }
 

@@ -5,11 +5,15 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <thread>
 
+#include "base/Archive.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/Time.h"
 #include "model/car/rankings/SubsystemRunner.h"
 #include "model/game/GameClock.h"
@@ -23,6 +27,8 @@
 
 namespace undercut {
 namespace {
+
+using std::filesystem::path;
 
 /// While it lives, no file can grow past a kilobyte.
 class FullDisk {
@@ -71,11 +77,40 @@ protected:
         return {SaveFile::DecodeHeader(file), SaveFile::DecodeGame(file)};
     }
 
+    /// Edits the members of the first saved object of the type for which `edit` returns true.
+    void EditGame(std::string_view type, const std::function<bool(nlohmann::json&)>& edit) const {
+        const auto [header, body] = DecodeMain();
+        nlohmann::json json = nlohmann::json::parse(body);
+        const auto edited =
+            std::ranges::find_if(json["objects"], [&](nlohmann::json& row) { return row[0] == type && edit(row[1]); });
+        ASSERT_NE(edited, json["objects"].end()) << "no " << type << " to edit";
+        WriteMain(SaveFile::Encode(header, json.dump()));
+    }
+
+    /// The files of the save folder by name; a file that cannot be read stands as empty.
+    std::map<std::string, std::string> ReadFolder() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(saves.GetSaveFolder())) {
+            if (entry.is_regular_file()) files[entry.path().filename()] = Files::Read(entry.path()).value_or("");
+        }
+        return files;
+    }
+
     TemporaryDirectory directory;
     SaveSystem saves{directory.path};
     int failuresShown = 0;
-    Connection onSaveFailed = saves.saveFailed.Connect([this] { ++failuresShown; });
-    Connection onLoadFailed = saves.loadFailed.Connect([this] { ++failuresShown; });
+    std::optional<SaveFailure> lastFailure;
+    std::optional<BackupLoaded> backupNotice;
+    Connection onSaveFailed = saves.saveFailed.Connect([this](const SaveFailure& failure) {
+        ++failuresShown;
+        lastFailure = failure;
+    });
+    Connection onLoadFailed = saves.loadFailed.Connect([this](const SaveFailure& failure) {
+        ++failuresShown;
+        lastFailure = failure;
+    });
+    Connection onBackupLoaded =
+        saves.backupLoaded.Connect([this](const BackupLoaded& notice) { backupNotice = notice; });
 };
 
 TEST_F(SaveSystemTest, ALoadedGameSavesAsItWas) {
@@ -125,22 +160,221 @@ TEST_F(SaveSystemTest, SavesTheNextStateAndHoldsItsScreenForTwoSeconds) {
     EXPECT_EQ(LoadWeek(), 20);
 }
 
-TEST_F(SaveSystemTest, ADamagedMainFileGivesWayToTheBackup) {
+/// Each kind of damage, as the slot list shows it and as a load takes it. No file is ever lost: listing changes
+/// nothing, and a load that falls back on the backup keeps the damaged file beside it.
+TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
+    constexpr int kFails = 0;
+    const auto removeBackup = [this] { std::filesystem::remove(saves.GetSlotPath(kSlot, SaveFileKind::Backup)); };
+    const auto editDriver = [this](const std::function<void(nlohmann::json&)>& edit) {
+        EditGame("Driver", [&](nlohmann::json& driver) { return edit(driver), true; });
+    };
+    struct DamageCase {
+        std::string name;
+        std::function<void()> damage;
+        SlotStatus listed;
+        int loadedWeek;  // 11 is the backup's, 12 the main file's.
+    };
+    const std::vector<DamageCase> cases = {
+        {"unreadable, no backup",
+         [&] {
+             removeBackup();
+             // Root reads any file, so a folder in its place stands for one that the system will not give.
+             const auto main = saves.GetSlotPath(kSlot);
+             std::filesystem::remove(main);
+             std::filesystem::create_directory(main);
+         },
+         SlotStatus::Unreadable, kFails},
+        {"header only",
+         [&] {
+             std::string bytes = ReadMain();
+             bytes.replace(12, 4, 4, '\0');  // The header's plain length.
+             WriteMain(bytes);
+         },
+         SlotStatus::Career, 12},
+        {"game only",
+         [&] {
+             const auto [header, body] = DecodeMain();
+             WriteMain(SaveFile::Encode(header, body.substr(0, body.size() / 2)));
+         },
+         SlotStatus::Career, 11},
+        {"both, no backup", [&] { removeBackup(), WriteMain("not a saved game"); }, SlotStatus::Damaged, kFails},
+        {"both, with backup", [&] { WriteMain("not a saved game"); }, SlotStatus::Career, 11},
+        {"standings points",
+         [&] {
+             EditGame("ChampionshipStandingsEntry", [](nlohmann::json& entry) {
+                 return !entry["events"].empty() && (entry["events"][0][4] = 2147483647, true);
+             });
+         },
+         SlotStatus::Career, 11},
+        {"balance",
+         [&] { EditGame("FinanceLedger", [](nlohmann::json& ledger) { return ledger["balance"] = INT64_MAX, true; }); },
+         SlotStatus::Career, 11},
+        {"driver attribute",
+         [&] { editDriver([](auto& driver) { driver["stats"]["attributes"][0]["value"] = 2147483648.0; }); },
+         SlotStatus::Career, 11},
+        {"contract remaining", [&] { editDriver([](auto& driver) { driver["contract"]["remaining"] = INT32_MIN; }); },
+         SlotStatus::Career, 11},
+        {"development pool", [&] { editDriver([](auto& driver) { driver["development"]["pool"] = -1e38; }); },
+         SlotStatus::Career, 11},
+        {"session type changed",
+         [&] {
+             EditGame("WeekendSession",
+                      [](nlohmann::json& session) { return session["type"] == 1 && (session["type"] = 0, true); });
+         },
+         SlotStatus::Career, 11},
+        {"session type removed",
+         [&] {
+             EditGame("WeekendSession",
+                      [](nlohmann::json& session) { return session["type"] == 1 && session.erase("type") == 1; });
+         },
+         SlotStatus::Career, 11},
+        {"no team in the transfers",
+         [&] {
+             EditGame("TeamDriverTransfers",
+                      [](nlohmann::json& transfers) { return transfers["team"] = nullptr, true; });
+         },
+         SlotStatus::Career, 11},
+        {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
+         SlotStatus::Career, 11},
+        {"standings row one event short",
+         [&] {
+             EditGame("ChampionshipStandingsEntry", [](nlohmann::json& entry) {
+                 return !entry["events"].empty() && (entry["events"].erase(entry["events"].size() - 1), true);
+             });
+         },
+         SlotStatus::Career, 11},
+        {"two teams with the same drivers",
+         [&] {
+             nlohmann::json firstDrivers;
+             EditGame("Team", [&](nlohmann::json& team) { return firstDrivers = team["drivers"], true; });
+             EditGame("Team", [&](nlohmann::json& team) {
+                 return team["drivers"] != firstDrivers && (team["drivers"] = firstDrivers, true);
+             });
+         },
+         SlotStatus::Career, 11},
+    };
+
+    for (const DamageCase& damage : cases) {
+        SCOPED_TRACE(damage.name);
+        Career::Start();
+        std::filesystem::remove_all(saves.GetSaveFolder());
+        SaveInWeek(11);
+        SaveInWeek(12);
+        damage.damage();
+
+        const auto before = ReadFolder();
+        saves.LoadSaveSlots();
+        EXPECT_EQ(saves.GetSlotStatus(kSlot), damage.listed);
+        EXPECT_EQ(saves.GetSlotInfo(kSlot) != nullptr, damage.listed == SlotStatus::Career);
+        if (damage.listed != SlotStatus::Career) {
+            EXPECT_EQ(saves.GetSlotProblem(kSlot)->file, saves.GetSlotPath(kSlot));
+        }
+        EXPECT_EQ(ReadFolder(), before);
+
+        failuresShown = 0;
+        lastFailure.reset();
+        backupNotice.reset();
+        EXPECT_EQ(LoadWeek(), damage.loadedWeek);
+        EXPECT_EQ(failuresShown, damage.loadedWeek == kFails ? 1 : 0);
+        if (lastFailure) {
+            EXPECT_FALSE(lastFailure->backup) << "there is no backup";
+        }
+        EXPECT_EQ(backupNotice.has_value(), damage.loadedWeek == 11);
+        if (backupNotice) {
+            EXPECT_TRUE(backupNotice->backupSaveTime);
+        }
+
+        const auto after = ReadFolder();
+        for (const auto& [name, bytes] : before) {
+            EXPECT_TRUE(std::ranges::any_of(after, [&](const auto& file) { return file.second == bytes; }))
+                << name << " was lost";
+        }
+        if (damage.loadedWeek == 11) {
+            EXPECT_EQ(ReadMain(), after.at(saves.GetSlotPath(kSlot, SaveFileKind::Backup).filename()));
+        }
+        log.errors.clear();
+    }
+}
+
+TEST_F(SaveSystemTest, BothDamagedNamesBothFiles) {
     SaveInWeek(11);
     SaveInWeek(12);
-    const std::string sound = ReadMain();
-    const auto [header, body] = DecodeMain();
+    WriteMain("");
+    Files::WriteAtomically(saves.GetSlotPath(kSlot, SaveFileKind::Backup), "");
+    EXPECT_EQ(LoadWeek(), 0);
+    ASSERT_TRUE(lastFailure && lastFailure->backup);
+    EXPECT_EQ(lastFailure->problem.file, saves.GetSlotPath(kSlot));
+    EXPECT_EQ(lastFailure->backup->file, saves.GetSlotPath(kSlot, SaveFileKind::Backup));
+    log.errors.clear();
+}
 
-    for (const std::string& damaged :
-         {std::string(), sound.substr(0, 30), sound.substr(0, sound.size() - 1), SaveFile::Encode("null", body),
-          SaveFile::Encode("{}", body), SaveFile::Encode(header, body.substr(0, body.size() / 2)),
-          SaveFile::Encode(header, "{}")}) {
-        WriteMain(damaged);
-        EXPECT_EQ(LoadWeek(), 11) << damaged.size();
-        EXPECT_EQ(ReadMain(), Files::Read(saves.GetSlotPath(kSlot, SaveFileKind::Backup)));
+TEST_F(SaveSystemTest, ANewCareerReplacesDamagedFilesOnlyOnceItIsSaved) {
+    SaveInWeek(11);
+    SaveInWeek(12);
+    WriteMain("not a saved game");
+    const auto before = ReadFolder();
+
+    saves.ResetSlot(kSlot);
+    EXPECT_EQ(ReadFolder(), before);
+    Career::Start(7);
+    SaveInWeek(20);
+    EXPECT_EQ(ReadFolder().size(), 1u) << "the backup of the old career is gone with it";
+    EXPECT_EQ(LoadWeek(), 20);
+}
+
+TEST_F(SaveSystemTest, LastPlayedFollowsTheSavesNotTheClock) {
+    saves.currentSlot = SaveSlot::First;
+    SaveInWeek(11);
+    // The clock is put back an hour before the next save, in another slot.
+    const path first = saves.GetSlotPath(SaveSlot::First);
+    std::istringstream file(Files::Read(first).value());
+    SaveSlotInfo info;
+    Archive::Read(SaveFile::DecodeHeader(file), info);
+    info.saveTime = info.saveTime + TimeSpan::FromHours(1);
+    Files::WriteAtomically(first, SaveFile::Encode(Archive::Write(info), SaveFile::DecodeGame(file)));
+
+    saves.LoadSaveSlots();
+    saves.currentSlot = kSlot;
+    SaveInWeek(12);
+    EXPECT_EQ(saves.GetMostRecentSlot(), kSlot);
+}
+
+TEST_F(SaveSystemTest, ASaveFailureSaysWhereAndWhyAndWhetherAnEarlierSaveIsKept) {
+    {
+        const FullDisk fullDisk;
+        SaveInWeek(11);
     }
-    std::filesystem::remove(saves.GetSlotPath(kSlot));
-    EXPECT_EQ(LoadWeek(), 11);
+    ASSERT_TRUE(lastFailure);
+    EXPECT_EQ(lastFailure->problem.file, saves.GetSaveFolder());
+    EXPECT_EQ(lastFailure->problem.reason, "File too large");
+    EXPECT_FALSE(lastFailure->previousSaveKept) << "the career's first save";
+
+    // A data folder that is a file.
+    const TemporaryDirectory other;
+    Files::WriteAtomically(other.path / "saves", "");
+    SaveSystem elsewhere(other.path);
+    elsewhere.currentSlot = kSlot;
+    std::optional<SaveFailure> failure;
+    const Connection onFailure = elsewhere.saveFailed.Connect([&](const SaveFailure& each) { failure = each; });
+    ASSERT_TRUE(elsewhere.SaveGame());
+    elsewhere.FinishNow();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->problem.file, other.path / "saves");
+    EXPECT_EQ(failure->problem.reason, "Not a directory");
+    EXPECT_FALSE(failure->previousSaveKept);
+    log.errors.clear();
+}
+
+TEST_F(SaveSystemTest, AGameThatMetAnErrorIsNotSavedOverItsFile) {
+    SaveInWeek(11);
+    ASSERT_EQ(LoadWeek(), 11);
+    const std::string sound = ReadMain();
+    Log::Exception(std::out_of_range("a list index"));  // As the frame loop logs one that it swallowed.
+    SaveInWeek(12);
+    EXPECT_EQ(failuresShown, 1);
+    EXPECT_TRUE(lastFailure->previousSaveKept);
+    EXPECT_EQ(ReadMain(), sound);
+    log.errors.clear();
 }
 
 TEST_F(SaveSystemTest, ADamagedMainFileNeverBecomesTheBackup) {

@@ -71,6 +71,7 @@ Card {
                 Caption { textKey: "Slots.SavedAt" }
                 Note { id: saveTimeText; Layout.fillWidth: false }
             }
+            Note { id: backupHint; textKey: "Slots.Backup.Hint"; color: Theme.warning; wrapMode: Text.Wrap }
             VStack {
                 visible: root.showsActions
                 spacing: Theme.smallGap
@@ -83,6 +84,24 @@ Card {
                     Tool { id: deleteButton; icon: "delete"; textKey: "Slots.Delete" }
                 }
                 Choice { id: loadButton; accented: root.leads; icon: "play_arrow"; textKey: "Slots.Load" }
+            }
+        }
+        VStack {
+            id: damagedView
+
+            BigNumber { id: damagedTitle; font.pixelSize: Theme.numberSize; minimumPixelSize: 10; color: Theme.warning }
+            Paragraph { id: damagedText; Layout.fillHeight: true; color: Theme.quietText; font.pixelSize: 13 }
+            VStack {
+                visible: root.showsActions
+                spacing: Theme.smallGap
+
+                Paragraph { textKey: "Slots.Damaged.Hint"; color: Theme.quietText; Layout.bottomMargin: Theme.smallGap }
+                HStack {
+                    spacing: Theme.smallGap
+
+                    Choice { id: discardButton; icon: "delete"; textKey: "Slots.Delete" }
+                    Choice { id: replaceButton; icon: "add"; textKey: "Slots.New" }
+                }
             }
         }
         VStack {

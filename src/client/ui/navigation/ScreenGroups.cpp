@@ -4,9 +4,12 @@
 #include "base/Log.h"
 #include "base/Resources.h"
 #include "base/Strings.h"
+#include "client/services/NativeDialogs.h"
 #include "engine/Ui.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -15,8 +18,10 @@ namespace {
 std::vector<std::string> ReadSceneLists(std::initializer_list<std::string_view> lists) {
     std::vector<std::string> names;
     for (const std::string_view list : lists) {
-        const std::string text = Resources::LoadText(fmt::format("screen-groups/{}.txt", list)).value();
-        for (std::string& line : Strings::Split(text, '\n')) {
+        const std::string path = fmt::format("screen-groups/{}.txt", list);
+        const std::optional<std::string> text = Resources::LoadText(path);
+        if (!text) throw std::runtime_error(fmt::format("a file of the game is missing: {}", path));
+        for (std::string& line : Strings::Split(*text, '\n')) {
             if (!line.empty() && line[0] != '#') names.push_back(std::move(line));
         }
     }
@@ -77,14 +82,21 @@ bool ScreenGroups::Lists(std::string_view name) const {
 
 void ScreenGroups::Build(Slot& slot, ScreenGroup id) {
     slot.built = true;  // A scene that fails is not tried again until its group is loaded anew.
-    World::Guarded([&] {
+    try {
         const GameObject& root = Scenes::Load(slot.sceneName, false);
         ScreenBase* screen = root.GetComponent<ScreenBase>();
         if (!screen) return Log::Error("The scene ", slot.sceneName, " holds no screen");
         slot.screen = screen;
         screen->groupIndex = id;
         screen->SetupCanvases();
-    });
+    } catch (const std::exception& error) {
+        // Without its screen the game cannot go on, so the player is told which file to blame.
+        Log::Exception(error);
+        TextArgs::text2 = slot.sceneName;
+        TextArgs::text3 = error.what();
+        NativeDialogs::ShowMessage(Localisation::GetText("Screen.Failed.Title"),
+                                   Localisation::GetText("Screen.Failed.Message"));
+    }
 }
 
 const std::vector<std::string>& ScreenGroups::GetSceneNames(ScreenGroup id) const {

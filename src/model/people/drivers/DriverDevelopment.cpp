@@ -91,8 +91,13 @@ void DriverDevelopment::ClearTotal() {
 }
 
 void DriverDevelopment::Serialise(Archive& archive) {
-    archive("points", points)("pool", pool)("previousPool", previousPool)("total", total)("lastSpendDate",
-                                                                                          lastSpendDate);
+    // Points are bounded by the room to the potentials, and the pool gains less than a point a week.
+    constexpr int kPointLimit = 10'000;
+    constexpr float kPoolLimit = 1'000'000;
+    archive.InRange("points", points, -kPointLimit, kPointLimit);
+    archive.InRange("pool", pool, -kPoolLimit, kPoolLimit);
+    archive.InRange("previousPool", previousPool, -kPoolLimit, kPoolLimit);
+    archive.InRange("total", total, -kPointLimit, kPointLimit)("lastSpendDate", lastSpendDate);
 }
 
 }  // namespace undercut

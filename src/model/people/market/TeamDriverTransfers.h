@@ -14,6 +14,8 @@ struct ContractTerms;
 class TeamDriverTransfers : public ModelObject {
 public:
     void SetTeam(Team& owner);
+    /// Null only in a damaged saved game.
+    const Team* GetTeam() const { return team.Get(); }
 
     // Seat changes
     /// Puts the incoming driver into the outgoing one's seat, or renews a driver who is in the team already.

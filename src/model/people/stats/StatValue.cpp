@@ -77,7 +77,10 @@ void StatValue::RandomiseUniform() {
 }
 
 void StatValue::Serialise(Archive& archive) {
-    archive("value", value)("bonus", bonus);
+    // The bonus is a sum of effects, each a few steps at most.
+    constexpr float kBonusLimit = 1000;
+    archive.InRange("value", value, static_cast<float>(GetMin()), static_cast<float>(GetMax()));
+    archive.InRange("bonus", bonus, -kBonusLimit, kBonusLimit);
 }
 
 float StatValue::DrawGaussian(float mean, float deviation, int lowest) const {

@@ -128,6 +128,12 @@ void RaceWeekend::SetWeatherPatterns(int timedPattern, int racePattern) {
     SetPatternOrClear(*GetSession(SessionType::Race).weather, racePattern);
 }
 
+bool RaceWeekend::HasSessionsInOrder() const {
+    return std::ranges::equal(sessions, kSessionTypes, {}, [](const auto& session) {
+        return session ? session->type : static_cast<SessionType>(-1);
+    });
+}
+
 void RaceWeekend::Serialise(Archive& archive) {
     archive("date", date)("sessions", sessions)("results", results)("circuit", circuit);
     archive.Require(sessions.size() == kSessionTypes.size() && !Contains(sessions, nullptr), "a session is missing");

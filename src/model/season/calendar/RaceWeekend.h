@@ -28,6 +28,8 @@ public:
     /// Null once every session is completed.
     WeekendSession* GetFirstOpenSession() const;
     WeekendSession& GetSession(SessionType type) const;
+    /// Whether there is one session of each type, in the order that the weekend runs them.
+    bool HasSessionsInOrder() const;
 
     // Each session is prepared, then finished on the track or given simulated results, then left by advancing.
     void PrepareSession();

@@ -213,9 +213,12 @@ void FinanceLedger::WarnOfDebt(std::function<void()> continuation) {
 }
 
 void FinanceLedger::Serialise(Archive& archive) {
-    archive("balance", balance)("categoryTotals", categoryTotals);
-    archive("incomeTotal", incomeTotal)("expenseTotal", expenseTotal);
-    archive("projected", projected)("lastProjected", lastProjected);
+    archive.InRange("balance", balance, -kMoneyLimit, kMoneyLimit);
+    archive.EachInRange("categoryTotals", categoryTotals, -kMoneyLimit, kMoneyLimit);
+    archive.InRange("incomeTotal", incomeTotal, -kMoneyLimit, kMoneyLimit);
+    archive.InRange("expenseTotal", expenseTotal, -kMoneyLimit, kMoneyLimit);
+    archive.EachInRange("projected", projected, -kMoneyLimit, kMoneyLimit);
+    archive.EachInRange("lastProjected", lastProjected, -kMoneyLimit, kMoneyLimit);
     archive("settledInDebt", settledInDebt)("watchingDebt", watchingDebt);
     archive.InRange("debtCountdown", debtCountdown, 0, kDebtWarnings);
 }

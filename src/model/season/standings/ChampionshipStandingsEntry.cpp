@@ -27,6 +27,17 @@ PackedEventRecords PackEventRecords(const EventRecords& records) {
     return packed;
 }
 
+/// Positions and counts; the points of a season are summed, so they are kept far from wrapping.
+constexpr int kCountLimit = 10'000;
+constexpr int kPointsLimit = 1'000'000;
+
+bool IsInRange(const std::array<int, 6>& record) {
+    const auto [qualifying, race, finished, championship, points, rank] = record;
+    const auto isPosition = [](int position) { return position >= -1 && position <= kCountLimit; };
+    return isPosition(qualifying) && isPosition(race) && (finished == 0 || finished == 1) && isPosition(championship) &&
+           points >= -kPointsLimit && points <= kPointsLimit && isPosition(rank);
+}
+
 EventRecords UnpackEventRecords(const PackedEventRecords& packed) {
     EventRecords records;
     for (const auto& [qualifying, race, finished, championship, points, rank] : packed) {
@@ -165,9 +176,14 @@ const std::string& ChampionshipStandingsEntry::GetSubjectName() const {
 }
 
 void ChampionshipStandingsEntry::Serialise(Archive& archive) {
-    archive("driver", driver)("team", team)("championship", championship)("position", position);
-    archive("races", races)("podiums", podiums)("wins", wins)("retirements", retirements);
-    archive.Mapped("events", events, PackEventRecords, UnpackEventRecords);
+    archive("driver", driver)("team", team)("championship", championship);
+    archive.InRange("position", position, 0, kCountLimit);
+    archive.InRange("races", races, 0, kCountLimit).InRange("podiums", podiums, 0, kCountLimit);
+    archive.InRange("wins", wins, 0, kCountLimit).InRange("retirements", retirements, 0, kCountLimit);
+    archive.Mapped("events", events, PackEventRecords, [&archive](const PackedEventRecords& packed) {
+        archive.Require(std::ranges::all_of(packed, IsInRange), "an event's record is out of range");
+        return UnpackEventRecords(packed);
+    });
 }
 
 }  // namespace undercut

@@ -23,12 +23,16 @@ namespace undercut {
 REGISTER_BEHAVIOUR(SaveSlotActions);
 
 void SaveSlotActions::Wire(Fields& fields) {
-    WIRE(fields, usedView, emptyView, mostRecentMarker, titleText, seasonText, championshipText, saveTimeText,
-         playerNameText, teamNameText, liveryImage, championshipIcon, tint);
-    WIRE(fields, loadButton, newCareerButton, deleteButton, copyButton, uploadButton, downloadButton);
+    WIRE(fields, usedView, emptyView, damagedView, mostRecentMarker, backupHint, titleText, seasonText,
+         championshipText, saveTimeText, playerNameText, teamNameText, damagedTitle, damagedText, liveryImage,
+         championshipIcon, tint);
+    WIRE(fields, loadButton, newCareerButton, deleteButton, copyButton, uploadButton, downloadButton, replaceButton,
+         discardButton);
     loadButton->OnClick(*this, [this] { Select(); });
     newCareerButton->OnClick(*this, [this] { Select(); });
+    replaceButton->OnClick(*this, [this] { Select(); });
     deleteButton->OnClick(*this, [this] { AskDelete(); });
+    discardButton->OnClick(*this, [this] { AskDelete(); });
     copyButton->OnClick(*this, [this] { PopupLayer::GetPopup<SaveSlotPopup>().Open(slot); });
     uploadButton->OnClick(*this, [this] { App::get_Instance().cloudSaves->Upload(slot); });
     downloadButton->OnClick(*this, [this] { App::get_Instance().cloudSaves->Download(slot); });
@@ -39,12 +43,20 @@ void SaveSlotActions::SetSlot(SaveSlot newSlot) {
     const SaveSystem& saves = *App::get_Instance().saveSystem;
     const CloudSaveManager& cloud = *App::get_Instance().cloudSaves;
     const SaveSlotInfo* info = saves.GetSlotInfo(slot);
+    const SlotStatus status = saves.GetSlotStatus(slot);
+    const SaveFileProblem* problem = saves.GetSlotProblem(slot);
 
     TextArgs::number = ToInt(slot) + 1;
     LocalisedText::SetText("Slots.Slot", titleText);
     usedView->SetActive(info != nullptr);
-    emptyView->SetActive(info == nullptr);
+    emptyView->SetActive(status == SlotStatus::Empty);
+    damagedView->SetActive(status == SlotStatus::Damaged || status == SlotStatus::Unreadable);
+    backupHint->SetActive(info && problem);
     tint->SetActive(info != nullptr);
+    if (damagedView->IsActiveSelf()) {
+        LocalisedText::SetText(status == SlotStatus::Unreadable ? "Slots.Unreadable" : "Slots.Damaged", damagedTitle);
+        damagedText->SetLiteralText(problem ? problem->file.filename().string() + ": " + problem->reason : "");
+    }
     mostRecentMarker->SetActive(slot == saves.GetMostRecentSlot());
     copyButton->SetInteractable(saves.HasEmptySlot());
     uploadButton->SetInteractable(cloud.IsAvailable());
@@ -69,15 +81,28 @@ void SaveSlotActions::ShowCareer(const SaveSlotInfo& info) {
 }
 
 void SaveSlotActions::Select() {
-    SaveSystem& saves = *App::get_Instance().saveSystem;
-    if (saves.IsSlotEmpty(slot)) {
-        saves.ResetSlot(slot);
-        Game::CreateNewGame(GameKind::Career);
-        SceneLoadGameMode::SwitchToGame(GameStateId::GameStart);
-    } else {
-        GameModeManager::Current().GetMode<LoadSaveGameMode>().SetSlot(slot);
-        GameModeManager::Current().ChangeMode(GameModeId::LoadSave);
+    const SaveSystem& saves = *App::get_Instance().saveSystem;
+    switch (saves.GetSlotStatus(slot)) {
+        case SlotStatus::Empty: return StartCareer();
+        case SlotStatus::Career:
+            GameModeManager::Current().GetMode<LoadSaveGameMode>().SetSlot(slot);
+            return GameModeManager::Current().ChangeMode(GameModeId::LoadSave);
+        case SlotStatus::Damaged:
+        case SlotStatus::Unreadable:
+            TextArgs::number = ToInt(slot) + 1;
+            const SaveFileProblem* problem = saves.GetSlotProblem(slot);
+            TextArgs::text2 = problem ? problem->file.string() + ": " + problem->reason : "";
+            PopupLayer::GetPopup<TwoButtonPopup>().Show(
+                {}, "Common.Cancel", [this] { StartCareer(); }, "Slots.New", "Slots.Replace.Message",
+                "Slots.Replace.Title");
+            return;
     }
+}
+
+void SaveSlotActions::StartCareer() {
+    App::get_Instance().saveSystem->ResetSlot(slot);
+    Game::CreateNewGame(GameKind::Career);
+    SceneLoadGameMode::SwitchToGame(GameStateId::GameStart);
 }
 
 void SaveSlotActions::AskDelete() {

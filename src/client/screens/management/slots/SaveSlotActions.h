@@ -18,16 +18,19 @@ public:
 
 private:
     void ShowCareer(const SaveSlotInfo& info);
-    /// Loads the slot's career, or starts one in it.
+    /// Loads the slot's career, or starts one in it; over damaged files only once the player has said yes.
     void Select();
+    void StartCareer();
     void AskDelete();
 
-    Ref<GameObject> usedView, emptyView, mostRecentMarker;
+    Ref<GameObject> usedView, emptyView, damagedView, mostRecentMarker, backupHint;
     Ref<Label> titleText, seasonText, championshipText, saveTimeText, playerNameText, teamNameText;
+    Ref<Label> damagedTitle, damagedText;
     Ref<TintedTextureImage> liveryImage;
     Ref<ChampionshipIconImage> championshipIcon;
     Ref<Graphic> tint;
     Ref<Button> loadButton, newCareerButton, deleteButton, copyButton, uploadButton, downloadButton;
+    Ref<Button> replaceButton, discardButton;
     SaveSlot slot{};
 };
 

@@ -1,0 +1,73 @@
+#include "model/game/GameInvariants.h"
+
+#include <fmt/format.h>
+
+#include <set>
+
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
+#include "model/people/market/TeamDriverTransfers.h"
+#include "model/people/team/Team.h"
+#include "model/people/team/TeamList.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/championship/ChampionshipManager.h"
+
+namespace undercut::GameInvariants {
+namespace {
+
+/// A career runs for decades, not millennia.
+constexpr int kLastYear = GameClock::kFirstYear + 1000;
+
+template <class... Args>
+void Require(bool holds, fmt::format_string<Args...> rule, Args&&... args) {
+    if (!holds) throw Broken(fmt::format(rule, std::forward<Args>(args)...));
+}
+
+void CheckTeams(const Game& game) {
+    std::set<const Driver*> seated;
+    for (const Team* team : game.teams->GetTeams()) {
+        Require(team != nullptr, "a team is missing");
+        Require(team->driverTransfers && team->driverTransfers->GetTeam() == team,
+                "team {}: its transfers belong to no team or to another", team->id);
+        for (const auto& driver : team->drivers) {
+            Require(driver != nullptr, "team {}: a seat is empty", team->id);
+            Require(seated.insert(driver.get()).second, "team {}: driver {} is seated twice", team->id, driver->name);
+        }
+    }
+}
+
+void CheckChampionships(const Game& game) {
+    for (const auto& championship : game.championships->championships) {
+        Require(championship != nullptr, "a championship is missing");
+        const size_t eventCount = championship->events.size();
+        for (size_t event = 0; event < eventCount; ++event) {
+            const auto& weekend = championship->events[event];
+            Require(weekend && weekend->HasSessionsInOrder(), "championship {}, event {}: its sessions are wrong",
+                    championship->id, event);
+        }
+        const auto& standings = championship->standings;
+        for (const auto* entries : {&standings.GetDriverEntries(), &standings.GetTeamEntries()}) {
+            for (const auto& entry : *entries) {
+                Require(entry && (entry->driver || entry->team), "championship {}: a standings row has no subject",
+                        championship->id);
+                // Rows are read by the calendar's events, so a longer one does no harm.
+                Require(entry->events.size() >= eventCount,
+                        "championship {}: a standings row has {} events where the calendar has {}", championship->id,
+                        entry->events.size(), eventCount);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Check(const Game& game) {
+    const int year = game.clock->GetDate().Year();
+    Require(year >= GameClock::kFirstYear && year <= kLastYear, "the date lies in the year {}", year);
+    CheckTeams(game);
+    CheckChampionships(game);
+}
+
+}  // namespace undercut::GameInvariants
