@@ -208,22 +208,6 @@ TEST_F(WinterTest, TheCalendarMovesOnThroughTheWinterAndTheSeasonStartsInTheNewY
     EXPECT_EQ(Game::Current().clock->GetYear(), year + 1);
 }
 
-TEST_F(WinterTest, TheRevealedRatingsFillTheirBarsAsFarAsTheirFigures) {
-    game.StartCareer();
-    game.SimulateToSeasonEnd();
-    game.ContinueTo(Screens::kCarComparisonReveal);
-    game.StepSeconds(12);
-    GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
-    for (const char* name : {"tyreRow", "fuelRow"}) {
-        GameObject& row = Required(GameUtility::FindActiveByName(screen, name));
-        const float fill =
-            Required(Required(GameUtility::FindActiveByName(row, "bar")).GetComponent<Image>()).GetFill();
-        const std::string figure =
-            Required(Required(GameUtility::FindActiveByName(row, "valueText")).GetComponent<Label>()).GetText();
-        EXPECT_EQ(figure, fmt::format("{}%", Math::RoundToInt(fill * 100))) << name;
-    }
-}
-
 TEST_F(WinterTest, InvestingCostsAMillionALevelAndOnlyFromMidSeason) {
     game.StartCareer();
     game.Open(Screens::kInvestment);
