@@ -9,7 +9,7 @@ Item {
 
     anchors.fill: parent
 
-    Script { type: "TeamHudBar" }
+    Script { type: "TeamHudBar"; fields: ({ tabGroups: [tabs] }) }
 
     Rectangle {
         anchors.bottom: parent.bottom

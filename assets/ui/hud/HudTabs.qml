@@ -6,6 +6,8 @@ import Undercut
 Item {
     id: root
 
+    property int groupId: 0
+
     readonly property var upgradeCounters: [GameCounter.Upgrades0, GameCounter.Upgrades1, GameCounter.Upgrades2]
     readonly property var sponsorCounters: [GameCounter.Sponsors0, GameCounter.Sponsors1, GameCounter.Sponsors2,
                                             GameCounter.Sponsors3, GameCounter.Sponsors4, GameCounter.Sponsors5]
@@ -29,7 +31,7 @@ Item {
 
     Script {
         type: "BottomBarTabs"
-        fields: ({ modeTabSets: [
+        fields: ({ groupId: root.groupId, modeTabSets: [
             { mode: TabSet.Home, tabs: [
                 root.home,
                 root.tab("DriverCards", "Tab.Drivers", "sports_motorsports", { counters: [GameCounter.MarketDrivers] }),

@@ -1,4 +1,5 @@
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
 #include "model/car/development/MidSeasonReview.h"
 #include "model/people/staff/StaffFactory.h"
 #include "model/people/staff/StaffMember.h"
@@ -22,6 +23,18 @@ protected:
     static StaffRoster& Roster() { return *Game::PlayerTeam().staffRoster; }
     static FinanceLedger& Ledger() { return *Game::Current().finance; }
 };
+
+TEST_F(StaffScreensTest, TheTeamsStaffAreLeafedThroughByTheirTabsAndACandidateKeepsTheSections) {
+    Team& team = Game::PlayerTeam();
+    game.Open(Screens::kStaffMember, team.GetStaff(0));
+    EXPECT_TRUE(game.Shows(team.GetStaff(2)->lastName));
+    game.Click("Tab:StaffMemberScreen:2");
+    EXPECT_EQ(game.GetScreenName(), Screens::kStaffMember);
+    EXPECT_EQ(UiManager::get_Instance().get_CurrentScreen()->get_Data(), team.GetStaff(2));
+
+    game.Open(Screens::kStaffMember, Roster().GetCandidates().back().get());
+    EXPECT_FALSE(game.Press("Tab:StaffMemberScreen:0"));
+}
 
 TEST_F(StaffScreensTest, HiringReplacesTheWeakestMemberForTheFee) {
     const auto candidate = Roster().GetCandidates().back();

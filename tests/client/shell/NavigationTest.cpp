@@ -1,6 +1,10 @@
+#include "base/Lists.h"
+#include "base/Resources.h"
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
 #include "client/screens/shell/IntroVideoScreen.h"
+#include "client/ui/hud/BottomBarTab.h"
+#include "client/ui/hud/TeamHudBar.h"
 #include "client/ui/navigation/VideoOverlay.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
@@ -13,6 +17,24 @@
 namespace undercut {
 
 using NavigationTest = GameTest;
+
+TEST(TabGroupsTest, TheBottomBarFillsTheGroupAskedForAndHidesTheOthers) {
+    const WindowOptions window{
+        .offscreen = true, .sound = false, .extraSceneFolders = {Resources::PathOf("../tests/client/widgets/scenes")}};
+    GameDriver game{{.window = window}};
+    const GameObject& scene = Scenes::Load("TabGroupsSampler");
+    TeamHudBar& bar = Required(scene.GetComponentInChildren<TeamHudBar>());
+    const auto shown = [&](std::string_view group) {
+        return Count(Required(scene.FindChild(group)).GetComponentsInChildren<BottomBarTab>(false));
+    };
+    const struct { int groupId, first, second; } cases[] = {{0, 4, 0}, {1, 0, 4}, {7, 0, 0}};
+    for (const auto& each : cases) {
+        bar.ShowModeTabs(TabSet::RaceViews, nullptr, true, each.groupId);
+        EXPECT_EQ(shown("first"), each.first) << each.groupId;
+        EXPECT_EQ(shown("second"), each.second) << each.groupId;
+    }
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
 
 TEST_F(NavigationTest, EachTransitionSwapsAtItsOwnMoment) {
     struct Case {

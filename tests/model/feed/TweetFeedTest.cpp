@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "base/Service.h"
@@ -5,6 +6,7 @@
 #include "model/feed/TweetDatabase.h"
 #include "model/feed/TweetFeed.h"
 #include "model/feed/TweetView.h"
+#include "model/feed/TweetWordings.h"
 #include "model/game/GameCounters.h"
 #include "model/people/PersonRegistry.h"
 #include "model/people/drivers/Driver.h"
@@ -113,6 +115,20 @@ TEST_F(TweetFeedTest, DroppingOldEntriesFreesTheirFansAndTheirUnreadCount) {
     }
     EXPECT_EQ(UnreadCount(), 0);
     EXPECT_EQ(game().persons->GetCount(), personCount);
+}
+
+TEST(TweetWordingsTest, TraitNewsIsToldMostlyByTheDriverItConcerns) {
+    std::map<FeedCategory, int> fromTheDriver;
+    for (const TweetWording& row : GetTweetWordings()) {
+        if (row.senderKind == SubjectKind::TraitDriver) ++fromTheDriver[row.category];
+    }
+    int total = 0;
+    for (const auto& [category, count] : fromTheDriver) {
+        EXPECT_GE(count, 2) << std::hex << ToInt(category);
+        total += count;
+    }
+    EXPECT_EQ(fromTheDriver.size(), 29u);
+    EXPECT_EQ(total, 60);
 }
 
 }  // namespace

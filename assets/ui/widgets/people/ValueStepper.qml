@@ -71,15 +71,15 @@ HStack {
         Row {
             id: editControls
             spacing: Theme.smallGap
-            IconButton { id: minusButton; visible: root.showsMinus; icon: "remove" }
-            IconButton { id: plusButton; icon: "add" }
-            Icon { id: atLimitMarker; visible: false; size: Theme.controlHeight; scale: 0.5; name: "check" }
             Item {
                 id: stepCountBox
                 width: 36
                 height: Theme.controlHeight
                 Caption { id: stepCountText; anchors.centerIn: parent; visible: false; color: Theme.accent }
             }
+            IconButton { id: minusButton; visible: root.showsMinus; icon: "remove" }
+            IconButton { id: plusButton; icon: "add" }
+            Icon { id: atLimitMarker; visible: false; size: Theme.controlHeight; scale: 0.5; name: "check" }
         }
     }
 }

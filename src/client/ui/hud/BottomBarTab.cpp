@@ -62,6 +62,14 @@ void BottomBarTab::SetupObjectTab(const ObjectTab& tab) {
     Dress(Localisation::GetTextOrKey(tab.labelKey), tab.icon, "Tab:" + targetObject->name);
 }
 
+void BottomBarTab::SetupItemTab(const TabItem& item, int index) {
+    const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
+    screenName = screen ? screen->GetName() : "";
+    isForPerson = true;  // Lit while its screen shows its data.
+    subject = item.data;
+    Dress(Strings::EscapeMarkup(item.label), item.icon, fmt::format("Tab:{}:{}", screenName, index));
+}
+
 void BottomBarTab::Release() {
     screenName.clear();
     subject = nullptr;

@@ -33,6 +33,13 @@ struct ModeTab {
     std::vector<GameCounter> counters;  // Summed on its badge.
 };
 
+/// A tab that shows the current screen again with other data, such as another of the team's people.
+struct TabItem {
+    std::string label;  // As it is shown.
+    Ref<Trackable> data;
+    std::string icon = "person";  // A Material icon's name.
+};
+
 /// One button of the bottom bar: it opens a screen, or shows a panel of the current one.
 class BottomBarTab : public Behaviour {
 public:
@@ -40,6 +47,8 @@ public:
 
     void SetupScreenTab(const ModeTab& tab, Trackable* data);
     void SetupObjectTab(const ObjectTab& tab);
+    /// `index` tells the tab apart from the other items of its screen.
+    void SetupItemTab(const TabItem& item, int index);
     /// Makes it stand for nothing, so that switching it off has no effect.
     void Release();
     Toggle& get_Toggle() const { return *toggle; }

@@ -15,6 +15,7 @@ void ModeTabSet::Wire(Fields& fields) {
 
 void BottomBarTabs::Wire(Fields& fields) {
     WIRE(fields, modeTabSets, buttons);
+    WIRE_OPTIONAL(fields, groupId);
 }
 
 void BottomBarTabs::BuildForMode(TabSet mode, Trackable* data, bool fromFirst) {
@@ -32,6 +33,14 @@ void BottomBarTabs::BuildFromObjectTabs(const std::vector<ObjectTab>& tabs) {
     ReleaseTabs();
     for (const ObjectTab& tab : tabs) {
         if (BottomBarTab* button = TakeButton()) button->SetupObjectTab(tab);
+    }
+    HideSpareButtons();
+}
+
+void BottomBarTabs::BuildFromItems(const std::vector<TabItem>& items) {
+    ReleaseTabs();
+    for (int index = 0; index < Count(items); ++index) {
+        if (BottomBarTab* button = TakeButton()) button->SetupItemTab(At(items, index), index);
     }
     HideSpareButtons();
 }

@@ -11,13 +11,16 @@ struct ModeTabSet {
     std::vector<ModeTab> tabs;
 };
 
-/// The bottom bar's row of tabs, rebuilt for every screen. Tabs beyond the last button are dropped.
+/// One group of the bottom bar's tabs, rebuilt for every screen. Tabs beyond the last button are dropped.
 class BottomBarTabs : public Behaviour {
 public:
     void Wire(Fields& fields) override;
 
+    bool HasId(int id) const { return groupId == id; }
+    /// `TabSet::None` hides the group.
     void BuildForMode(TabSet mode, Trackable* data, bool fromFirst);
     void BuildFromObjectTabs(const std::vector<ObjectTab>& tabs);
+    void BuildFromItems(const std::vector<TabItem>& items);
 
     int GetLastFilledIndex() const { return filledCount - 1; }
     Toggle& GetToggle(int index) const;
@@ -28,6 +31,7 @@ private:
     BottomBarTab* TakeButton();
     void HideSpareButtons();
 
+    int groupId = 0;
     std::vector<ModeTabSet> modeTabSets;
     std::vector<Ref<BottomBarTab>> buttons;
     int filledCount = 0;

@@ -158,6 +158,11 @@ void ScreenBase::RefreshTopBar() {
     if (Hud* hud = Hud::Find()) hud->topBar->RefreshContinueLabel();
 }
 
+void ScreenBase::ShowTabItems(const std::vector<TabItem>& items) {
+    Hud* hud = Hud::Find();
+    if (hud && !items.empty()) hud->bottomBar->ShowTabItems(items);
+}
+
 int ScreenBase::GetBottomBarPage() {
     const Hud* hud = Hud::Find();
     return hud ? hud->bottomBar->GetTabs().GetLastFilledIndex() : -1;

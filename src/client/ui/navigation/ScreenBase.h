@@ -12,6 +12,8 @@
 namespace undercut {
 
 /// What is drawn behind a screen.
+struct TabItem;
+
 enum class BackgroundKind {
     Plain = 0,
     Own = 1,  ///< The screen paints all of it.
@@ -100,6 +102,8 @@ public:
     static void RefreshTopBar();
     /// The index of the bottom bar's last tab.
     static int GetBottomBarPage();
+    /// In place of the screen's tabs; an empty list leaves them.
+    static void ShowTabItems(const std::vector<TabItem>& items);
 
     // From the scene.
     std::string screenId;  // The key of the title.

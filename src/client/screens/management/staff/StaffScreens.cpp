@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Strings.h"
+#include "client/ui/hud/BottomBarTab.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/people/PersonCard.h"
 #include "client/widgets/people/StaffStatsView.h"
@@ -44,7 +45,16 @@ void StaffMemberScreen::Wire(Fields& fields) {
 
 void StaffMemberScreen::Show() {
     ScreenBase::Show();
-    member->SetPerson(Required(get_Data<StaffMember>()));
+    StaffMember& shown = Required(get_Data<StaffMember>());
+    member->SetPerson(shown);
+    // The player's own staff can be leafed through; a candidate from the market keeps the section's tabs.
+    std::vector<TabItem> colleagues;
+    if (Game::PlayerTeam().IndexOfStaff(shown) >= 0) {
+        for (StaffMember* each : Game::PlayerTeam().GetStaffRecords()) {
+            if (each) colleagues.push_back({each->lastName, *each, "badge"});
+        }
+    }
+    ShowTabItems(colleagues);
 }
 
 void StaffScreen::Wire(Fields& fields) {
