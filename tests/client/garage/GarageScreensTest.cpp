@@ -86,6 +86,12 @@ TEST_F(GarageScreensTest, AStandardPartShowsNoLevelBesideTheOthers) {
     EXPECT_TRUE(game.Shows("Standard"));
     EXPECT_FALSE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetPart(*spec).level)));
     EXPECT_TRUE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetPart(kBrakes).level)));
+    int ownLevels = 0;  // And the total is that of the levels on show.
+    for (CarPartType type : kCarPartTypes) {
+        if (!championship.IsSpecPart(type)) ownLevels += Game::PlayerTeam().GetCar(0).GetPart(type).level;
+    }
+    EXPECT_TRUE(game.Shows(std::to_string(ownLevels)));
+    EXPECT_FALSE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetLevelSum())));
 }
 
 TEST_F(GarageScreensTest, EachPressOfAHeadingReversesTheOffersOnceHoweverOftenTheyWereShown) {
