@@ -1,5 +1,7 @@
 #include "client/services/CloudSaveManager.h"
 
+#include <algorithm>
+
 #include "base/Files.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -71,7 +73,11 @@ void CloudSaveManager::OnStoreUpdated(const CloudSaves& copies, std::error_code 
     ReshowSlotsScreen();
     if (!std::exchange(refreshPending, false)) return;
     SetCloudBusy(false);
-    if (error) ShowCloudError("Cloud.RefreshFailed.Title", error);
+    if (error) return ShowCloudError("Cloud.RefreshFailed.Title", error);
+    // A copy is offered on its empty slot; with none to offer, the player is told rather than left guessing.
+    const bool offersAny = std::ranges::any_of(
+        kSaveSlots, [this](SaveSlot slot) { return HasCloudCopy(slot) && saves.IsSlotEmpty(slot); });
+    if (!offersAny) ShowCloudMessage("Cloud.Title", "Cloud.NothingToRestore");
 }
 
 void CloudSaveManager::Upload(SaveSlot slot) {

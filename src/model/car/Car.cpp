@@ -109,6 +109,15 @@ int Car::GetLevelSum() const {
     return sum;
 }
 
+int Car::GetOwnLevelSum() const {
+    const Championship& championship = *GetTeam().championship;
+    int sum = 0;
+    for (const auto& part : parts) {
+        if (!championship.IsSpecPart(part->type)) sum += part->level;
+    }
+    return sum;
+}
+
 int Car::GetAverageCondition() const {
     if (const auto& process = GetTeam().productionProcess) return process->GetCondition();
     int sum = 0;

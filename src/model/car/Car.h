@@ -41,6 +41,8 @@ public:
     // Readings.
     float GetAverageLevel() const;
     int GetLevelSum() const;
+    /// `GetLevelSum` without the series' standard parts, whose levels are on a scale of their own.
+    int GetOwnLevelSum() const;
     /// A rival's cars share the one figure of their team's production process.
     int GetAverageCondition() const;
     CarStatBlock BuildStatBlock() const;

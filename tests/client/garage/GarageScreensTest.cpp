@@ -18,6 +18,7 @@
 #include "model/people/sponsors/SponsorDeal.h"
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/people/team/Team.h"
+#include "model/season/championship/Championship.h"
 #include "model/season/events/RandomEventView.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
@@ -76,6 +77,23 @@ TEST_F(GarageScreensTest, BuysAPartAndFitsItToTheCarChosenLast) {
     EXPECT_EQ(Spent(), offer->GetPrice());
     EXPECT_EQ(game.GetScreenName(), Screens::kCarSlots);
     EXPECT_THROW(AskToBuyPart(game, *offer), std::runtime_error);
+}
+
+TEST_F(GarageScreensTest, AStandardPartShowsNoLevelBesideTheOthers) {
+    const Championship& championship = Game::PlayerChampionship();
+    const auto spec =
+        std::ranges::find_if(kCarPartTypes, [&](CarPartType type) { return championship.IsSpecPart(type); });
+    ASSERT_NE(spec, kCarPartTypes.end()) << "the first series has no standard part";
+    game.Open(Screens::kTeamDrivers);
+    EXPECT_TRUE(game.Shows("Standard"));
+    EXPECT_FALSE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetPart(*spec).level)));
+    EXPECT_TRUE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetPart(kBrakes).level)));
+    int ownLevels = 0;  // And the total is that of the levels on show.
+    for (CarPartType type : kCarPartTypes) {
+        if (!championship.IsSpecPart(type)) ownLevels += Game::PlayerTeam().GetCar(0).GetPart(type).level;
+    }
+    EXPECT_TRUE(game.Shows(std::to_string(ownLevels)));
+    EXPECT_FALSE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetLevelSum())));
 }
 
 TEST_F(GarageScreensTest, EachPressOfAHeadingReversesTheOffersOnceHoweverOftenTheyWereShown) {

@@ -96,6 +96,8 @@ TEST_F(DriverScreensTest, TheGaugeFollowsTheTermsBeforeTheyAreOffered) {
     };
     const float opening = gauge();
     EXPECT_GT(opening, 0) << "the first terms are shown as worth nothing";
+    const int wantedYear = driver.contract.GetEndYear(driver.contract.GetPreferredLength());
+    EXPECT_TRUE(game.Shows(fmt::format("Wants it to run to the end of {}", wantedYear)));
 
     game.Click("wage/selector/nextButton");
     const float raised = gauge();

@@ -134,6 +134,16 @@ TEST_F(ShellTest, ADamagedCloudCopyLeavesItsSlotAsItWasAndSaysSo) {
     EXPECT_TRUE(game.Shows(Localisation::GetText("Cloud.BadCopy")));
 }
 
+TEST_F(ShellTest, CheckingTheCloudWithNothingToRestoreSaysSo) {
+    game.StartCareer();
+    ASSERT_TRUE(App::get_Instance().saveSystem->SaveGame());
+    game.Settle();
+    CloudSaveManager& cloud = *App::get_Instance().cloudSaves;
+    cloud.RefreshWithPopup();
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Cloud.NothingToRestore")));
+}
+
 TEST_F(ShellTest, ACuePlaysEveryClipBeforeAnyAgain) {
     SoundPlayer& cue = *AudioManager::get_Instance().radioCue;
     cue.clips = {"a", "b", "c"};

@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "model/car/CarPart.h"
+#include "model/car/offers/PartLevelTable.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/game/GameClock.h"
 #include "model/season/championship/Championship.h"
@@ -48,6 +49,21 @@ TEST_F(PartOffersTest, ACareerOpensWithFixedOffersThatUpgradesReleaseAndDiscount
     EXPECT_EQ(offers[0]->GetPrice(), 1'387'500);
     EXPECT_FALSE(offers[4]->heldBack);
     EXPECT_EQ(game().counters->GetValue(GameCounter::NewPartOffers), 5);
+}
+
+TEST_F(PartOffersTest, AGradeSaysHowManyLevelsAnOfferGainsAlsoForTheFixedFirstOffers) {
+    for (const bool firstYear : {true, false}) {
+        if (!firstYear) {
+            game().clock->AdvanceDays(365, true);
+            market().GenerateSeasonOffers();
+        }
+        for (const auto& offer : market().GetOffers()) {
+            const int gain = offer->part->level - PartOffers::ReferenceLevelOf(offer->part->type, true);
+            const GradeLevelRange range = PartLevelTable::GetGradeRange(offer->grade);
+            EXPECT_TRUE(gain >= range.min && gain <= range.max)
+                << "+" << gain << " graded " << offer->grade << (firstYear ? " in the first year" : "");
+        }
+    }
 }
 
 TEST_F(PartOffersTest, PricesRiseWithLevelAndDesignAndNeverFallBelowTheBase) {

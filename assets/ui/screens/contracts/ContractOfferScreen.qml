@@ -8,6 +8,7 @@ ScreenFrame {
     component Term: VStack {
         property alias textKey: caption.textKey
         property alias hintKey: hint.textKey
+        property alias hintLabel: hint
         property alias selector: selector
 
         Layout.preferredWidth: 1
@@ -57,6 +58,7 @@ ScreenFrame {
                 type: "OfferSlider"
                 fields: ({
                     wageSelector: wage.selector, feeSelector: fee.selector, statusSelector: role.selector, lengthSelector: length.selector,
+                    lengthHintText: length.hintLabel,
                     evaluationBar: gauge.score, demandBar: gauge.demand
                 })
             }
@@ -74,7 +76,7 @@ ScreenFrame {
                 Term { id: wage; textKey: "Person.Wage"; hintKey: "Offer.Hint.Wage" }
                 Term { id: fee; textKey: "Person.Fee"; hintKey: "Offer.Hint.Fee" }
                 Term { id: role; textKey: "Person.Role"; hintKey: "Offer.Hint.Role" }
-                Term { id: length; textKey: "Person.Contract"; hintKey: "Offer.Hint.Length" }
+                Term { id: length; textKey: "Person.Contract" }
             }
             Spacer {}
             Divider {}

@@ -32,7 +32,10 @@ void CarPartStatusIcon::Setup(const Driver& driver, bool animate, bool fromZero)
 
     const bool isSpec = team->championship->IsSpecPart(partType);
     specMarker->SetActive(isSpec);
-    if (isSpec) return rankGauge->Clear();
+    if (isSpec) {
+        levelText->SetText("");  // A standard part's level is on no scale that the other parts share.
+        return rankGauge->Clear();
+    }
     const PartRanking& ranking = *team->championship->runner->parts;
     const Rank rank = ranking.GetRankForDriver(driver, partType);
     rankGauge->SetValue(rank.position, ranking.GetEntryCount(partType), rank.tied, animate, fromZero);

@@ -44,7 +44,7 @@ void DriverCarSummaryPanel::SetDriver(Driver& driver, bool animate, bool fromZer
     for (const auto& slotIcon : slotIcons) slotIcon->Setup(driver, animate, fromZero);
     car = &Required(driver.GetTeam()).cars->GetCarOfDriver(driver);
     GameUtility::SetNumberTextWithSuffix(conditionText, car->GetAverageCondition());
-    GameUtility::SetNumberText(levelSumText, car->GetLevelSum());
+    GameUtility::SetNumberText(levelSumText, car->GetOwnLevelSum());
     if (statTotals) statTotals->SetCar(*car);
 }
 

@@ -29,6 +29,14 @@ const PartLevelEntry* PartLevelTable::Find(int tier) {
     return row == kPartLevelRows.end() ? nullptr : &*row;
 }
 
+int PartLevelTable::GetGradeForGain(int gain) {
+    int grade = 0;
+    for (int next = 1; next < static_cast<int>(kGradeLevelRanges.size()); ++next) {
+        if (gain >= GetGradeRange(next).min) grade = next;
+    }
+    return grade;
+}
+
 GradeLevelRange PartLevelTable::GetGradeRange(int grade) {
     return kGradeLevelRanges.at(static_cast<std::size_t>(grade));
 }

@@ -30,6 +30,8 @@ public:
     /// Null for an unknown tier.
     static const PartLevelEntry* Find(int tier);
     static GradeLevelRange GetGradeRange(int grade);
+    /// The best grade whose range a gain of levels reaches; 0 below them all.
+    static int GetGradeForGain(int gain);
 };
 
 }  // namespace undercut

@@ -91,7 +91,12 @@ void PartOffers::GenerateSeasonOffers() {
     HoldBackEveryNth();
     AssignSpecialGrades(championship.GetEventCount());
     AssignDesigns(championship.GetEventCount());
-    if (Game::Current().clock->IsFirstYear()) PartOfferTuning::ApplyToOffers(offers);
+    if (Game::Current().clock->IsFirstYear()) {
+        PartOfferTuning::ApplyToOffers(offers);
+        // The first season's parts are set by hand, so their grades are read from them again.
+        for (const auto& offer : offers)
+            offer->grade = PartLevelTable::GetGradeForGain(offer->part->level - At(referenceLevels, offer->part->type));
+    }
     RaiseNewOffersCounter();
 }
 

@@ -28,7 +28,7 @@ REGISTER_BEHAVIOUR(OfferSlider);
 
 void OfferSlider::Wire(Fields& fields) {
     WIRE(fields, statusSelector, wageSelector, lengthSelector, feeSelector, evaluationBar, demandBar, statusText,
-         busyObject, hintObject);
+         lengthHintText, busyObject, hintObject);
 }
 
 void OfferSlider::Setup(const ContractTalks& talks) {
@@ -46,6 +46,8 @@ void OfferSlider::Setup(const ContractTalks& talks) {
         return Localisation::GetText("Person.Term.Until");
     });
     LocalisedText::SetText(driver.IsInPlayerTeam() ? "Offer.Considering.Own" : "Offer.Considering.Other", statusText);
+    TextArgs::number = driver.contract.GetEndYear(driver.contract.GetPreferredLength());
+    LocalisedText::SetText("Offer.Hint.LengthWanted", lengthHintText);
     ShowEvaluation(0);
 
     StopAllCoroutines();

@@ -30,6 +30,7 @@ private:
     Ref<OptionSelector> statusSelector, wageSelector, lengthSelector, feeSelector;
     Ref<Slider> evaluationBar, demandBar;
     Ref<Label> statusText;
+    Ref<Label> lengthHintText;  // How long the driver wants the contract to run.
     Ref<GameObject> busyObject, hintObject;
 
     bool idle = true;

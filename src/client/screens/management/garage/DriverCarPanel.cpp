@@ -34,7 +34,7 @@ void DriverCarPanel::Setup(int seat, CarPartType type) {
 }
 
 void DriverCarPanel::Refresh() {
-    GameUtility::SetNumberText(levelSumText, car->GetLevelSum());
+    GameUtility::SetNumberText(levelSumText, car->GetOwnLevelSum());
     GameUtility::SetNumberTextWithSuffix(conditionText, car->GetAverageCondition());
     const CarRanking& ranking = *Game::PlayerChampionship().runner->cars;
     const Rank rank = ranking.GetRank(car->GetTeam(), car->carIndex);

@@ -49,7 +49,6 @@ void TutorialOverlay::RefreshScreenSteps() {
     for (const auto& step : screenSteps) {
         if (step) step->RefreshOrHide();
     }
-    StepsChanged.Emit();
 }
 
 void TutorialOverlay::CompleteStepsOfYear() {
@@ -72,7 +71,6 @@ void TutorialOverlay::NotifyEvent(TutorialEvent event) {
             if (step) step->HandleEvent(event, false);
         }
     }
-    StepsChanged.Emit();
 }
 
 TutorialStepView* TutorialOverlay::FindStepForCurrentScreen() const {

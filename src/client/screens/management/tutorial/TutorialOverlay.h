@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "base/Service.h"
-#include "base/Signal.h"
 #include "engine/UiFwd.h"
 #include "model/game/TutorialView.h"
 
@@ -33,9 +32,6 @@ public:
     void HideAll();
 
     int GetShownIndexedStep() const { return shownIndexedStep; }
-
-    /// After the hints of the current screen came or went without a change of screen.
-    static inline Signal<> StepsChanged;
 
 protected:
     void Awake() override;

@@ -1,6 +1,5 @@
 #include "client/screens/management/tutorial/TutorialToggleHint.h"
 
-#include "client/screens/management/tutorial/TutorialOverlay.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
@@ -43,18 +42,14 @@ void TutorialScreenWatcher::Wire(Fields& fields) {
 
 void TutorialScreenWatcher::OnEnable() {
     UiManager::ScreenChanged.Connect(*this, &TutorialScreenWatcher::OnScreenChanged);
-    // The switch follows the hints that come and go on one screen too, so it is never off while one shows.
-    TutorialOverlay::StepsChanged.Connect(*this, &TutorialScreenWatcher::OnScreenChanged);
 }
 
 void TutorialScreenWatcher::OnDisable() {
     UiManager::ScreenChanged.Disconnect(*this);
-    TutorialOverlay::StepsChanged.Disconnect(*this);
 }
 
 void TutorialScreenWatcher::OnDestroy() {
     UiManager::ScreenChanged.Disconnect(*this);
-    TutorialOverlay::StepsChanged.Disconnect(*this);
 }
 
 void TutorialScreenWatcher::OnScreenChanged() {
