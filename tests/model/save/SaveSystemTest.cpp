@@ -167,8 +167,9 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
         {"unreadable, no backup",
          [&] {
              removeBackup();
-             // Root reads any file, so a folder in its place stands for one that the system will not give.
+             // Root reads any file, so there a folder in its place stands for one that the system will not give.
              const auto main = saves.GetSlotPath(kSlot);
+             if (geteuid() != 0) return std::filesystem::permissions(main, std::filesystem::perms::none);
              std::filesystem::remove(main);
              std::filesystem::create_directory(main);
          },
