@@ -307,6 +307,13 @@ TEST_F(SaveSystemTest, ANewCareerReplacesDamagedFilesOnlyOnceItIsSaved) {
     saves.ResetSlot(kSlot);
     EXPECT_EQ(ReadFolder(), before);
     Career::Start(7);
+    {
+        const FullDisk fullDisk;
+        SaveInWeek(19);
+    }
+    EXPECT_EQ(ReadFolder(), before);
+    EXPECT_FALSE(lastFailure->previousSaveKept) << "the old files hold another career";
+    log.errors.clear();
     SaveInWeek(20);
     EXPECT_EQ(ReadFolder().size(), 1u) << "the backup of the old career is gone with it";
     EXPECT_EQ(LoadWeek(), 20);
