@@ -391,7 +391,8 @@ void SaveSystem::FinishSave() {
     LoadSaveSlots();
     if (!saved) {
         Log::Error("The game could not be saved in ", GetSaveFolder().string(), ": ", failure);
-        saveFailed.Emit(SaveFailure{{GetSaveFolder(), failure}, HasSoundSave(currentSlot), {}});
+        // What a new career's slot held before belongs to no save of this career.
+        saveFailed.Emit(SaveFailure{{GetSaveFolder(), failure}, !replacesSlot && HasSoundSave(currentSlot), {}});
         return;
     }
     replacesSlot = false;

@@ -178,8 +178,9 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
         {"unreadable, no backup",
          [&] {
              removeBackup();
-             // Root reads any file, so a folder in its place stands for one that the system will not give.
+             // Root reads any file, so there a folder in its place stands for one that the system will not give.
              const auto main = saves.GetSlotPath(kSlot);
+             if (geteuid() != 0) return std::filesystem::permissions(main, std::filesystem::perms::none);
              std::filesystem::remove(main);
              std::filesystem::create_directory(main);
          },
@@ -317,6 +318,13 @@ TEST_F(SaveSystemTest, ANewCareerReplacesDamagedFilesOnlyOnceItIsSaved) {
     saves.ResetSlot(kSlot);
     EXPECT_EQ(ReadFolder(), before);
     Career::Start(7);
+    {
+        const FullDisk fullDisk;
+        SaveInWeek(19);
+    }
+    EXPECT_EQ(ReadFolder(), before);
+    EXPECT_FALSE(lastFailure->previousSaveKept) << "the old files hold another career";
+    log.errors.clear();
     SaveInWeek(20);
     EXPECT_EQ(ReadFolder().size(), 1u) << "the backup of the old career is gone with it";
     EXPECT_EQ(LoadWeek(), 20);
