@@ -138,6 +138,13 @@ TEST_F(SceneFileTest, ActivityIsVisibilityInBothDirections) {
     EXPECT_EQ(World::Find("made")->GetChildCount(), 0);
 }
 
+TEST_F(SceneFileTest, TextsShrunkOrSetUnderACaptionAreSmall) {
+    Scenes::Load("TextSizes");
+    ui.Step();
+    EXPECT_THAT(ui.SmallTexts(), UnorderedElementsAre(HasSubstr("Squeezed sideways"), HasSubstr("Fine print (10 px)"),
+                                                      HasSubstr("Too many words")));
+}
+
 TEST_F(SceneFileTest, ControlsFollowTheMouseAndKeyboard) {
     SamplerPanel& panel = LoadSampler();
     ui.Press("Used");
