@@ -41,6 +41,7 @@ Item {
             }
             HStack {
                 id: messageObject
+                Layout.fillHeight: true
                 Layout.maximumWidth: 480
                 spacing: Theme.smallGap
                 visible: false
@@ -49,9 +50,10 @@ Item {
                 Label {
                     id: messageText
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     color: Theme.warning
                     font.pixelSize: Theme.smallSize
-                    wrapMode: Text.WordWrap
+                    wraps: true
                     maximumLineCount: 2
                 }
             }

@@ -138,6 +138,8 @@ qreal DrawnPixelSize(const QQuickItem& text) {
     const QFont font = text.property("font").value<QFont>();
     const qreal setSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
     if (static_cast<FontSizeMode>(text.property("fontSizeMode").toInt()) == FontSizeMode::FixedSize) return setSize;
+    // A text that is cut off even so was fitted down to its minimum.
+    if (text.property("truncated").toBool()) return std::min(setSize, text.property("minimumPixelSize").toReal());
 
     const int lines = text.property("lineCount").toInt();
     if (lines <= 1) {

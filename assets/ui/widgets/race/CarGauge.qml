@@ -9,6 +9,6 @@ Item {
     implicitWidth: 68
     implicitHeight: 84
 
-    Caption { id: caption; width: parent.width; height: 14; horizontalAlignment: Text.AlignHCenter; font { pixelSize: 11; letterSpacing: 0.6 } }
+    Caption { id: caption; width: parent.width; height: 14; horizontalAlignment: Text.AlignHCenter; font.letterSpacing: 0.6 }
     Note { id: note; y: 70; width: parent.width; height: 16; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize }
 }

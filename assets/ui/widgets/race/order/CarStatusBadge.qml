@@ -24,8 +24,7 @@ Rectangle {
         width: root.width - 6
         height: root.height
         horizontalAlignment: Text.AlignHCenter
-        font { pixelSize: 10; weight: Font.Bold; capitalization: Font.AllUppercase }
-        minimumPixelSize: 7
+        font { pixelSize: Theme.captionSize; weight: Font.Bold; capitalization: Font.AllUppercase }
         opacity: root.finished ? 0 : 1
     }
 }

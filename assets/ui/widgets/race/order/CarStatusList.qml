@@ -10,8 +10,8 @@ GlassPanel {
 
     Script { type: "CarStatusList"; fields: ({ refreshSeconds: 0.5 }) }
 
-    Caption { x: 14; y: 10; width: 160; textKey: "Race.Order.Title" }
-    Caption { x: 176; y: 10; width: 58; horizontalAlignment: Text.AlignRight; textKey: "Race.Order.Gap" }
+    Caption { x: 14; y: 10; width: 154; textKey: "Race.Order.Title"; font.letterSpacing: 0.6 }
+    Caption { x: 170; y: 10; width: 64; horizontalAlignment: Text.AlignRight; textKey: "Race.Order.Gap"; font.letterSpacing: 0.6 }
     Item {
         id: rows
 
