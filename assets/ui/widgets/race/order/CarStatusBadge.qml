@@ -24,7 +24,7 @@ Rectangle {
         width: root.width - 6
         height: root.height
         horizontalAlignment: Text.AlignHCenter
-        font { pixelSize: Theme.captionSize; weight: Font.Bold; capitalization: Font.AllUppercase }
+        font { pixelSize: Theme.captionSize; weight: Font.Bold }
         opacity: root.finished ? 0 : 1
     }
 }
