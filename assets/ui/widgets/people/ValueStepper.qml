@@ -10,7 +10,7 @@ HStack {
     property bool showsMinus: false
     property bool showsCeiling: true
     property bool showsBonus: true
-    property int titleWidth: 120
+    property int titleWidth: 132
     property int barHeight: 10
     property int valueSize: 18
 
