@@ -145,6 +145,15 @@ TEST_F(SceneFileTest, TextsShrunkOrSetUnderACaptionAreSmall) {
                                                       HasSubstr("Too many words")));
 }
 
+TEST_F(SceneFileTest, AWrappingLabelTakesLinesBeforeItShrinksAndBreaksOnlyAWordTooLong) {
+    Scenes::Load("WrappedLabels");
+    ui.Step();
+    EXPECT_THAT(ui.SmallTexts(), IsEmpty());
+    // Without wrapping the long word can only shrink to its limit and be cut off.
+    EXPECT_THAT(ui.ClippedTexts(), ElementsAre(HasSubstr("oneLine")));
+    EXPECT_EQ(World::Find("words")->GetProperty("lineCount").ToInt(), 2);
+}
+
 TEST_F(SceneFileTest, ControlsFollowTheMouseAndKeyboard) {
     SamplerPanel& panel = LoadSampler();
     ui.Press("Used");

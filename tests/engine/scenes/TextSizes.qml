@@ -20,6 +20,7 @@ Column {
         id: boxed
         width: 90; height: 30
         fontSizeMode: Text.Fit
+        minimumPixelSize: 6
         text: "Too many words for so small a box"
     }
 }

@@ -8,7 +8,7 @@ Rectangle {
     property bool finished
     property int maximumWidth: 56
 
-    width: finished ? 18 : Math.min(maximumWidth, statusText.implicitWidth + 8)
+    width: finished ? 18 : Math.min(maximumWidth, statusText.implicitWidth + 6)
     height: 16
     radius: 4
     color: tone
@@ -20,8 +20,8 @@ Rectangle {
     Label {
         id: statusText
 
-        x: 3
-        width: root.width - 6
+        x: 2
+        width: root.width - 4
         height: root.height
         horizontalAlignment: Text.AlignHCenter
         font { pixelSize: Theme.captionSize; weight: Font.Bold }
