@@ -214,4 +214,8 @@ std::string GetWeekdayKey(int dayNumber) {
     return std::string("QZR_Shared_Weekday_") + At(kWeekdayNames, dayNumber);
 }
 
+std::string GetShortWeekdayKey(DateTime date) {
+    return std::string("QZR_Shared_ShortWeekday_") + At(kWeekdayNames, ToInt(date.GetDayOfWeek()));
+}
+
 }  // namespace undercut::GameUtility

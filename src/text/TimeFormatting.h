@@ -63,6 +63,8 @@ std::string GetDateMonthKey(int monthIndex);
 /// A day number counts from 0 for Sunday.
 std::string GetWeekdayKey(DateTime date);
 std::string GetWeekdayKey(int dayNumber);
+/// The day's short name, as over the columns of a calendar.
+std::string GetShortWeekdayKey(DateTime date);
 
 // Units. The order of the operations decides the last bit, which the simulation depends on.
 

@@ -138,6 +138,22 @@ TEST_F(SceneFileTest, ActivityIsVisibilityInBothDirections) {
     EXPECT_EQ(World::Find("made")->GetChildCount(), 0);
 }
 
+TEST_F(SceneFileTest, TextsShrunkOrSetUnderACaptionAreSmall) {
+    Scenes::Load("TextSizes");
+    ui.Step();
+    EXPECT_THAT(ui.SmallTexts(), UnorderedElementsAre(HasSubstr("Squeezed sideways"), HasSubstr("Fine print (10 px)"),
+                                                      HasSubstr("Too many words")));
+}
+
+TEST_F(SceneFileTest, AWrappingLabelTakesLinesBeforeItShrinksAndBreaksOnlyAWordTooLong) {
+    Scenes::Load("WrappedLabels");
+    ui.Step();
+    EXPECT_THAT(ui.SmallTexts(), IsEmpty());
+    // Without wrapping the long word can only shrink to its limit and be cut off.
+    EXPECT_THAT(ui.ClippedTexts(), ElementsAre(HasSubstr("oneLine")));
+    EXPECT_EQ(World::Find("words")->GetProperty("lineCount").ToInt(), 2);
+}
+
 TEST_F(SceneFileTest, ControlsFollowTheMouseAndKeyboard) {
     SamplerPanel& panel = LoadSampler();
     ui.Press("Used");

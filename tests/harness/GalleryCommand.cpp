@@ -18,9 +18,15 @@ void RunGalleryCommand(const HarnessOptions& options) {
         fmt::print(stderr, "{}\n", area);
         gallery.Visit(area, options.GetDriverOptions());
     }
-    const nlohmann::ordered_json report{
-        {"pictures", gallery.pictures}, {"missingTexts", missingTexts}, {"clippedTexts", gallery.clippedTexts}};
+    const nlohmann::ordered_json report{{"pictures", gallery.pictures},
+                                        {"missingTexts", missingTexts},
+                                        {"clippedTexts", gallery.clippedTexts},
+                                        {"smallTexts", gallery.smallTexts}};
     fmt::print("{}\n", report.dump(1));
+    // A text that a player cannot read fails the run, as a missing one does.
+    if (!gallery.clippedTexts.empty() || !gallery.smallTexts.empty()) {
+        Log::Error(gallery.clippedTexts.size(), " texts are cut off and ", gallery.smallTexts.size(), " are too small");
+    }
 }
 
 }  // namespace undercut

@@ -61,6 +61,7 @@ Item {
             }
             HStack {
                 id: messageObject
+                Layout.fillHeight: true
                 Layout.maximumWidth: 480
                 spacing: Theme.smallGap
                 visible: false
@@ -69,9 +70,10 @@ Item {
                 Label {
                     id: messageText
                     Layout.fillWidth: true
+                    Layout.fillHeight: true
                     color: Theme.warning
                     font.pixelSize: Theme.smallSize
-                    wrapMode: Text.WordWrap
+                    wraps: true
                     maximumLineCount: 2
                 }
             }

@@ -47,7 +47,7 @@ PopupFrame {
                 DrivingStyleArrowPanel { id: tyreGauge }
                 FuelGauge { id: fuelGauge }
                 CarConditionLabel { id: conditionGauge }
-                Stat { id: lapsLeft; Layout.alignment: Qt.AlignTop; textKey: "Race.Call.LapsLeft"; valueSize: 40; horizontalAlignment: Text.AlignHCenter; caption.font.pixelSize: 11 }
+                Stat { id: lapsLeft; Layout.alignment: Qt.AlignTop; textKey: "Race.Call.LapsLeft"; valueSize: 40; horizontalAlignment: Text.AlignHCenter }
             }
             Spacer {}
             HStack {

@@ -17,6 +17,6 @@ Ring {
         id: letters
         anchors.centerIn: parent
         visible: root.size >= 28
-        font { pixelSize: Math.max(10, root.size * 0.3); weight: Font.Bold }
+        font { pixelSize: Math.max(Theme.captionSize, root.size * 0.3); weight: Font.Bold }
     }
 }

@@ -25,6 +25,7 @@ void Gallery::Take(std::string_view name, float waitSeconds) {
     game.StepSeconds(waitSeconds);
     game.SavePicture(folder / fmt::format("{}-{}.png", currentArea, name));
     for (std::string& clipped : game.ClippedTexts()) clippedTexts.insert(std::move(clipped));
+    for (std::string& small : game.SmallTexts()) smallTexts.insert(std::move(small));
     ++pictures;
 }
 

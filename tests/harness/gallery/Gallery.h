@@ -28,6 +28,7 @@ public:
 
     int pictures = 0;
     std::set<std::string> clippedTexts;
+    std::set<std::string> smallTexts;  // Drawn under the size of a caption.
 
 private:
     std::filesystem::path folder;

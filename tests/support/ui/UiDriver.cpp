@@ -1,10 +1,14 @@
 #include "support/ui/UiDriver.h"
 
+#include <fmt/format.h>
+
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <cmath>
 #include <optional>
 
 #include "engine/Ui.h"
@@ -19,6 +23,11 @@ namespace undercut {
 namespace {
 
 constexpr qreal OverflowTolerance = 1.5;  // Canvas units.
+constexpr int SmallestReadableSize = 12;  // Canvas units; the size of captions.
+
+// The values of Text.fontSizeMode and Text.lineHeightMode.
+enum class FontSizeMode { FixedSize = 0, HorizontalFit = 1, VerticalFit = 2, Fit = 3 };
+enum class LineHeightMode { Proportional = 0, Fixed = 1 };
 
 void SendToWindow(QInputEvent& event) {
     event.setTimestamp(static_cast<quint64>(Time::RealtimeSinceStartup() * 1000));
@@ -121,6 +130,28 @@ bool IsClipped(const QQuickItem& text) {
     const QMarginsF tolerance = QMarginsF() + OverflowTolerance;
     return !canvas.boundingRect().marginsAdded(tolerance).contains(
         text.mapRectToItem(&canvas, {0, 0, text.width(), text.height()}));
+}
+
+/// The size that a text is drawn at, in canvas units. Qt keeps the size that it fitted a text to to itself, so this
+/// reads it off the laid-out text: one line by its width against its width at the set size, more lines by their height.
+qreal DrawnPixelSize(const QQuickItem& text) {
+    const QFont font = text.property("font").value<QFont>();
+    const qreal setSize = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72;
+    if (static_cast<FontSizeMode>(text.property("fontSizeMode").toInt()) == FontSizeMode::FixedSize) return setSize;
+    // A text that is cut off even so was fitted down to its minimum.
+    if (text.property("truncated").toBool()) return std::min(setSize, text.property("minimumPixelSize").toReal());
+
+    const int lines = text.property("lineCount").toInt();
+    if (lines <= 1) {
+        const qreal padding = text.property("leftPadding").toReal() + text.property("rightPadding").toReal();
+        const qreal naturalWidth = text.implicitWidth() - padding;
+        const qreal width = text.property("contentWidth").toReal();
+        return naturalWidth > 0 && width > 0 ? setSize * std::min(1.0, width / naturalWidth) : setSize;
+    }
+    if (static_cast<LineHeightMode>(text.property("lineHeightMode").toInt()) == LineHeightMode::Fixed) return setSize;
+    const qreal lineHeight = QFontMetricsF(font).height() * text.property("lineHeight").toReal();
+    const qreal drawnLineHeight = text.property("contentHeight").toReal() / lines;
+    return lineHeight > 0 ? setSize * std::min(1.0, drawnLineHeight / lineHeight) : setSize;
 }
 
 std::string PathOfItem(const QQuickItem* item) {
@@ -261,6 +292,19 @@ std::vector<std::string> UiDriver::ClippedTexts() const {
         if (!text.empty() && IsClipped(item)) clipped.push_back(PathOfItem(&item) + ": " + text);
     });
     return clipped;
+}
+
+std::vector<std::string> UiDriver::SmallTexts() const {
+    SettleLayout();
+    std::vector<std::string> small;
+    ForEachSeen(QtBackend::Get().GetCanvas(), [&](const QQuickItem& item) {
+        const std::string text = item.inherits("QQuickText") ? TextOf(item) : std::string();
+        if (text.empty()) return;
+        // Fitting picks whole pixel sizes, so rounding takes out the error of the estimate.
+        const auto size = static_cast<int>(std::lround(DrawnPixelSize(item)));
+        if (size < SmallestReadableSize) small.push_back(fmt::format("{}: {} ({} px)", PathOfItem(&item), text, size));
+    });
+    return small;
 }
 
 void UiDriver::SavePicture(const std::string& path) const {

@@ -62,6 +62,8 @@ public:
     bool Shows(std::string_view partOfText) const;
     /// "path: text" for every visible text that is cut off, overflows its item or leaves the canvas.
     std::vector<std::string> ClippedTexts() const;
+    /// "path: text (N px)" for every visible text drawn, after any shrinking to fit, smaller than a caption.
+    std::vector<std::string> SmallTexts() const;
     /// Writes a PNG of the window; throws if it cannot.
     void SavePicture(const std::string& path) const;
 

@@ -28,8 +28,7 @@ Item {
         id: label
         anchors { fill: parent; leftMargin: Theme.smallGap + root.iconRoom; rightMargin: Theme.smallGap }
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap  // A word too long for the face breaks rather than shrinks out of sight.
-        fontSizeMode: Text.Fit
+        wraps: true
         color: root.color
     }
 }

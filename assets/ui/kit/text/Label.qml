@@ -2,10 +2,16 @@ import QtQuick
 import QtQuick.Layouts
 import Undercut
 
-// One line of text, which shrinks a little when it lacks room.
+// One line of text, which shrinks a little when it lacks room, but not below the size of a caption. With `wraps`
+// set it fills its box with lines first, breaking a word only where it would not fit even at the smallest size.
 Text {
+    id: root
+
     property string textKey
     property bool styled // Set by the behaviour for a text with markup.
+    property bool wraps
+    // Whether each word, split at spaces and soft hyphens, fits across the box at the smallest size.
+    readonly property bool wordsFit: !wraps || text.split(/[\s\u00ad]+/).every(word => smallest.advanceWidth(word) <= width)
 
     function findLink(x, y) {
         return linkAt(x, y)
@@ -15,13 +21,18 @@ Text {
     color: Theme.text
     linkColor: Theme.link
     font.pixelSize: Theme.textSize
-    fontSizeMode: Text.HorizontalFit
-    minimumPixelSize: Math.max(9, font.pixelSize * 0.6)
+    fontSizeMode: wraps ? Text.Fit : Text.HorizontalFit
+    minimumPixelSize: Math.min(font.pixelSize, Math.max(Theme.captionSize, font.pixelSize * 0.6))
+    wrapMode: !wraps ? Text.NoWrap : wordsFit ? Text.WordWrap : Text.Wrap
     elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
     textFormat: styled ? Text.StyledText : Text.PlainText
     onTextKeyChanged: script.send("key", textKey)
     onLinkActivated: link => script.send("link", link)
 
+    FontMetrics {
+        id: smallest
+        font { family: root.font.family; weight: root.font.weight; capitalization: root.font.capitalization; letterSpacing: root.font.letterSpacing; pixelSize: root.minimumPixelSize }
+    }
     Script { id: script; type: "Label" }
 }

@@ -13,6 +13,7 @@ VStack {
 
     spacing: 2
 
-    Caption { id: caption; horizontalAlignment: root.horizontalAlignment }
+    // A caption too long for its column takes a second line.
+    Caption { id: caption; wraps: true; horizontalAlignment: root.horizontalAlignment }
     Title { id: value; font.pixelSize: root.valueSize; horizontalAlignment: root.horizontalAlignment }
 }

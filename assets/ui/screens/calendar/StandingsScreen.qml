@@ -5,8 +5,8 @@ import Undercut
 ScreenFrame {
     id: root
 
-    component Figure: Label { Layout.preferredWidth: 72; horizontalAlignment: Text.AlignRight }
-    component Heading: Caption { Layout.preferredWidth: 72; horizontalAlignment: Text.AlignRight }
+    component Figure: Label { Layout.preferredWidth: 84; horizontalAlignment: Text.AlignRight }
+    component Heading: Caption { Layout.preferredWidth: 84; horizontalAlignment: Text.AlignRight }
 
     property bool hasResults: true // Set by the behaviour.
 

@@ -6,7 +6,7 @@ ScreenFrame {
     id: root
 
     // By sort column; the name takes the rest.
-    readonly property var widths: [-1, 132, 66, 100, 158, 72, 100, 108, 60]
+    readonly property var widths: [-1, 132, 84, 100, 158, 72, 100, 108, 60]
 
     Script { type: "PersonMarketScreen"; fields: ({ screenId: "Market.Title", defaultHudStatus: TabSet.Drivers }) }
 

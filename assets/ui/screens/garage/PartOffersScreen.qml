@@ -43,7 +43,7 @@ ScreenFrame {
 
                 SortHeading { sortKey: PartOffersScreen.Type; textKey: "Offers.Part" }
                 SortHeading { Layout.preferredWidth: 84; sortKey: PartOffersScreen.Grade; textKey: "Offers.Grade" }
-                SortHeading { Layout.preferredWidth: 76; sortKey: PartOffersScreen.Design; textKey: "Cars.Chassis" }
+                SortHeading { Layout.preferredWidth: 84; sortKey: PartOffersScreen.Design; textKey: "Cars.Chassis" }
                 SortHeading { Layout.preferredWidth: 68; sortKey: PartOffersScreen.Level; textKey: "Part.Level" }
                 SortHeading { Layout.preferredWidth: 104; sortKey: PartOffersScreen.Condition; textKey: "Part.Condition" }
                 SortHeading { id: priceHeading; Layout.preferredWidth: 148; sortKey: PartOffersScreen.Price; textKey: "Offers.Price" }

@@ -29,8 +29,8 @@ ScreenFrame {
                 spacing: Theme.smallGap
 
                 Caption { Layout.preferredWidth: 176; textKey: "PitWall.Stints.Driver" }
-                Caption { Layout.preferredWidth: 56; horizontalAlignment: Text.AlignHCenter; textKey: "PitWall.Stints.Stops" }
-                Caption { Layout.preferredWidth: 56; horizontalAlignment: Text.AlignHCenter; textKey: "PitWall.Stints.Life" }
+                Caption { Layout.preferredWidth: 80; horizontalAlignment: Text.AlignHCenter; textKey: "PitWall.Stints.Stops" }
+                Caption { Layout.preferredWidth: 72; horizontalAlignment: Text.AlignHCenter; textKey: "PitWall.Stints.Life" }
                 Caption { textKey: "PitWall.Stints.Laps" }
                 Caption { id: lastLapText; Layout.preferredWidth: 96; horizontalAlignment: Text.AlignRight }
             }

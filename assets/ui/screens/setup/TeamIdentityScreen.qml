@@ -31,7 +31,7 @@ ScreenFrame {
             spacing: 2
 
             Caption { textKey: root.foreign ? "TeamEditor.RivalTeam" : "TeamEditor.YourTeam" }
-            BigNumber { id: teamNameText; Layout.preferredHeight: 52; font.pixelSize: 40; minimumPixelSize: 10 }
+            BigNumber { id: teamNameText; Layout.preferredHeight: 52; font.pixelSize: 40; minimumPixelSize: Theme.captionSize }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -7,7 +7,7 @@ ScreenFrame {
 
     readonly property int skillWidth: 108
     readonly property int narrowWidth: 84
-    readonly property int moneyWidth: 84
+    readonly property int moneyWidth: 92
     readonly property int buttonsWidth: 132
 
     Script { type: "StaffMarketScreen"; fields: ({ screenId: "Staff.Market.Title", defaultHudStatus: TabSet.Staff, backGoesHome: true }) }

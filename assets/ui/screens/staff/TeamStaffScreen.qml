@@ -23,7 +23,7 @@ ScreenFrame {
                 anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
                 spacing: Theme.margin
 
-                Stat { id: level; Layout.fillWidth: false; Layout.preferredWidth: 180; textKey: "Tab.Development" }
+                Stat { id: level; Layout.fillWidth: false; Layout.preferredWidth: 270; textKey: "Tab.Development" }
                 Item {
                     Layout.fillWidth: true
                     implicitHeight: 14

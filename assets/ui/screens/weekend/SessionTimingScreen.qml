@@ -26,7 +26,7 @@ ScreenFrame {
                 TableHeader {
                     spacing: Theme.smallGap
                     Heading { textKey: "Grid.Standing" }
-                    Heading { Layout.preferredWidth: 84; textKey: "Result.BestLap" }
+                    Heading { Layout.preferredWidth: 128; textKey: "Result.BestLap" }
                     Heading { Layout.preferredWidth: 48; textKey: "Tab.Tyres" }
                 }
             }

@@ -14,8 +14,9 @@ VStack {
         Title { id: nameText; horizontalAlignment: Text.AlignHCenter }
     }
     HStack {
-        Stat { id: prizeFund; textKey: "SeriesCard.PrizeFund"; horizontalAlignment: Text.AlignHCenter }
-        Stat { id: audience; textKey: "SeriesCard.Audience"; horizontalAlignment: Text.AlignHCenter }
-        Stat { id: races; textKey: "SeriesCard.Races"; horizontalAlignment: Text.AlignHCenter }
+        // Three equal columns, so that a short figure still leaves its caption room.
+        Stat { id: prizeFund; Layout.fillWidth: true; Layout.preferredWidth: 1; textKey: "SeriesCard.PrizeFund"; horizontalAlignment: Text.AlignHCenter }
+        Stat { id: audience; Layout.fillWidth: true; Layout.preferredWidth: 1; textKey: "SeriesCard.Audience"; horizontalAlignment: Text.AlignHCenter }
+        Stat { id: races; Layout.fillWidth: true; Layout.preferredWidth: 1; textKey: "SeriesCard.Races"; horizontalAlignment: Text.AlignHCenter }
     }
 }

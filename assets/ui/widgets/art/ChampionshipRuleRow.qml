@@ -16,6 +16,7 @@ TableRow {
     Script { type: "ChampionshipRuleRow"; fields: ({ kind: root.kind }) }
 
     Icon { name: ["local_gas_station", "album", "looks_two", "flag", "settings", "emoji_events", ""][root.kind]; size: 20 }
-    Note { id: labelText }
-    Strong { id: valueText; font.pixelSize: Theme.smallSize; horizontalAlignment: Text.AlignRight }
+    Note { id: labelText; Layout.fillWidth: false }
+    // A long rule takes two lines rather than crowd out its name.
+    Strong { id: valueText; Layout.fillHeight: true; wraps: true; font.pixelSize: Theme.smallSize; horizontalAlignment: Text.AlignRight }
 }

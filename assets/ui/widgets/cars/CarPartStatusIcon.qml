@@ -7,7 +7,7 @@ HStack {
     id: root
 
     property int partType
-    property int nameWidth: 96
+    property int nameWidth: 108
 
     Layout.fillWidth: true
     spacing: Theme.smallGap

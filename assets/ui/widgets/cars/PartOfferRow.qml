@@ -26,7 +26,7 @@ TableRow {
         }
     }
     Item { implicitWidth: 84; implicitHeight: 24; GradeBadge { id: gradeLabel; width: Math.min(implicitWidth, parent.width) } }
-    Item { implicitWidth: 76; implicitHeight: 20; CategoryIconRow { id: categoryRow } }
+    Item { implicitWidth: 84; implicitHeight: 20; CategoryIconRow { id: categoryRow } }
     VStack {
         Layout.fillWidth: false
         Layout.preferredWidth: 68

@@ -12,7 +12,7 @@ HStack {
     property bool showsCeiling: true
     property bool showsBonus: true
     property bool tinted: false
-    property int titleWidth: 120
+    property int titleWidth: 132
     property int barHeight: 10
     property int valueSize: 18
 

@@ -32,9 +32,9 @@ CardToggle {
                 anchors.fill: parent
                 spacing: 3
 
-                Caption { textKey: "PitWall.Tyre.Grip"; font.pixelSize: 11 }
+                Caption { textKey: "PitWall.Tyre.Grip" }
                 Bar { id: performanceBar; trackColor: Theme.background }
-                Caption { textKey: "PitWall.Tyre.Durability"; font.pixelSize: 11; Layout.topMargin: 4 }
+                Caption { textKey: "PitWall.Tyre.Durability"; Layout.topMargin: 4 }
                 Bar { id: durabilityBar; trackColor: Theme.background }
             }
             VStack {
@@ -42,7 +42,7 @@ CardToggle {
                 anchors.fill: parent
                 spacing: 3
 
-                Caption { textKey: "PitWall.Tyre.Water"; font.pixelSize: 11 }
+                Caption { textKey: "PitWall.Tyre.Water" }
                 Bar {
                     trackColor: Theme.background
 

@@ -25,8 +25,8 @@ Rectangle {
         Strong { id: positionText; Layout.preferredWidth: 22; horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.smallSize }
         Rectangle { id: colourGraphic; implicitWidth: 4; implicitHeight: 16; radius: 2 }
         Label { id: nameText; Layout.preferredWidth: 134; font { pixelSize: Theme.smallSize; bold: root.ours } }
-        Note { id: pitStopText; Layout.preferredWidth: 56; horizontalAlignment: Text.AlignHCenter }
-        Item { Layout.preferredWidth: 56; TyreCompoundIcon { id: tyreIcon; anchors.centerIn: parent; size: 18 } }
+        Note { id: pitStopText; Layout.preferredWidth: 80; horizontalAlignment: Text.AlignHCenter }
+        Item { Layout.preferredWidth: 72; TyreCompoundIcon { id: tyreIcon; anchors.centerIn: parent; size: 18 } }
         Item {
             id: stintBar
 

@@ -9,6 +9,7 @@ Item {
     implicitWidth: 68
     implicitHeight: 84
 
-    Caption { id: caption; width: parent.width; height: 14; horizontalAlignment: Text.AlignHCenter; font { pixelSize: 11; letterSpacing: 0.6 } }
-    Note { id: note; y: 70; width: parent.width; height: 16; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize }
+    Caption { id: caption; width: parent.width; height: 14; horizontalAlignment: Text.AlignHCenter; font.letterSpacing: 0.6 }
+    // The note may reach a little over the gap to the next gauge.
+    Note { id: note; x: -4; y: 70; width: parent.width + 8; height: 16; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize }
 }

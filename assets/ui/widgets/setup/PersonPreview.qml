@@ -19,7 +19,7 @@ Card {
         spacing: 2
 
         Caption { id: role }
-        BigNumber { id: fullName; Layout.preferredHeight: 52; font.pixelSize: 40; minimumPixelSize: 10 }
+        BigNumber { id: fullName; Layout.preferredHeight: 52; font.pixelSize: 40; minimumPixelSize: Theme.captionSize }
         Label { id: summary; Layout.preferredHeight: 20; color: Theme.quietText }
     }
     PortraitHolder { id: face; anchors { left: parent.left; right: parent.right; top: heading.bottom; bottom: parent.bottom; margins: 1 } }

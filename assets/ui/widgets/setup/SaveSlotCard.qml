@@ -53,7 +53,7 @@ Card {
             VStack {
                 spacing: 2
 
-                BigNumber { id: teamNameText; font.pixelSize: Theme.numberSize; minimumPixelSize: 10 }
+                BigNumber { id: teamNameText; font.pixelSize: Theme.numberSize; minimumPixelSize: Theme.captionSize }
                 Label { id: playerNameText; color: Theme.quietText }
             }
             TintedTextureImage { id: liveryImage; Layout.fillWidth: true; Layout.fillHeight: true; implicitWidth: 1; implicitHeight: 1 }

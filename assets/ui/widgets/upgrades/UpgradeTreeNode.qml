@@ -62,7 +62,7 @@ CardToggle {
         border { width: 3; color: Theme.withAlpha(Theme.accent, 0.45) }
     }
     HStack {
-        anchors { fill: parent; margins: 4; leftMargin: 10; rightMargin: 8 }
+        anchors { fill: parent; margins: 6; leftMargin: 10; rightMargin: 8 }
         spacing: Theme.smallGap
 
         Icon {
@@ -75,8 +75,7 @@ CardToggle {
 
             Layout.fillHeight: true
             Layout.preferredHeight: 1
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.Fit
+            wraps: true
             font.pixelSize: Theme.smallSize
             color: root.status === UpgradeTreeNode.Locked ? Theme.quietText : Theme.text
         }

@@ -17,7 +17,7 @@ Item {
 
         AppearAnimator { from: Qt.point(24, 0) }
         PortraitHolder { id: portrait; x: 6; y: 18; width: 64; height: 64 }
-        Caption { x: 76; y: 9; width: 132; textKey: "Race.FastestLap"; color: "#e28ce2" }
+        Caption { x: 74; y: 9; width: 138; textKey: "Race.FastestLap"; color: "#e28ce2"; font.letterSpacing: 0.4 }
         Strong { id: positionText; x: 76; y: 27; width: 20; font.pixelSize: Theme.smallSize }
         Rectangle { id: teamColourGraphic; x: 97; y: 29; width: 4; height: 14; radius: 2 }
         Strong { id: driverNameText; x: 107; y: 27; width: 101; font.pixelSize: Theme.smallSize }

@@ -8,7 +8,7 @@ Rectangle {
     property bool finished
     property int maximumWidth: 56
 
-    width: finished ? 18 : Math.min(maximumWidth, statusText.implicitWidth + 8)
+    width: finished ? 18 : Math.min(maximumWidth, statusText.implicitWidth + 6)
     height: 16
     radius: 4
     color: tone
@@ -20,12 +20,11 @@ Rectangle {
     Label {
         id: statusText
 
-        x: 3
-        width: root.width - 6
+        x: 2
+        width: root.width - 4
         height: root.height
         horizontalAlignment: Text.AlignHCenter
-        font { pixelSize: 10; weight: Font.Bold; capitalization: Font.AllUppercase }
-        minimumPixelSize: 7
+        font { pixelSize: Theme.captionSize; weight: Font.Bold }
         opacity: root.finished ? 0 : 1
     }
 }

@@ -10,8 +10,8 @@ GlassPanel {
 
     Script { type: "CarStatusList"; fields: ({ refreshSeconds: 0.5 }) }
 
-    Caption { x: 14; y: 10; width: 160; textKey: "Race.Order.Title" }
-    Caption { x: 176; y: 10; width: 58; horizontalAlignment: Text.AlignRight; textKey: "Race.Order.Gap" }
+    Caption { x: 14; y: 10; width: 154; textKey: "Race.Order.Title"; font.letterSpacing: 0.6 }
+    Caption { x: 170; y: 10; width: 64; horizontalAlignment: Text.AlignRight; textKey: "Race.Order.Gap"; font.letterSpacing: 0.6 }
     Item {
         id: rows
 
@@ -33,7 +33,7 @@ GlassPanel {
 
                 Script { type: "CarStatusPanel"; fields: ({ driverNameText: line.nameLabel }) }
 
-                CarStatusBadge { id: statusBadge; x: 176 - width; y: line.middle - 8; maximumWidth: 48 }
+                CarStatusBadge { id: statusBadge; x: 176 - width; y: line.middle - 8; maximumWidth: 56 }
                 SectorLights { id: sectorLights; x: 176 - width; y: line.middle - 4; lightSize: Qt.size(8, 8); spacing: 2 }
                 Icon { id: pitCallMark; x: 162; y: line.middle - 7; size: 14; name: "build"; color: line.highlighted ? Theme.darkText : Theme.accent }
                 Label { id: gapText; x: 178; width: 54; height: line.height; horizontalAlignment: Text.AlignRight; color: line.quietColor; font.pixelSize: 13 }

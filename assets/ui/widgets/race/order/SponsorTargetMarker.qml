@@ -24,6 +24,5 @@ Rectangle {
         color: root.met ? Theme.positive : "#323232"
         textKey: root.met ? "Race.Order.TargetMet" : "Race.Order.TargetMissed"
         textColor: root.met ? Theme.darkText : Theme.text
-        label.font.pixelSize: 11
     }
 }

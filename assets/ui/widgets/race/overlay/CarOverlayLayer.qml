@@ -46,7 +46,7 @@ Item {
                         x: 23
                         height: statusPanel.height
                         color: statusPanel.highlighted ? Theme.darkText : Theme.text
-                        font.pixelSize: statusPanel.highlighted ? 13 : 11
+                        font.pixelSize: statusPanel.highlighted ? 13 : Theme.captionSize
                     }
                 }
             }

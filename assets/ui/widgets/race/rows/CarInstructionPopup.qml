@@ -14,7 +14,7 @@ Item {
         width: 68
         height: 84
 
-        Caption { id: caption; x: 2; y: 8; width: 64; horizontalAlignment: Text.AlignHCenter; font { pixelSize: 11; letterSpacing: 0.6 } }
+        Caption { id: caption; x: 2; y: 8; width: 64; horizontalAlignment: Text.AlignHCenter; font.letterSpacing: 0.6 }
         Strong { id: label; x: 3; y: 58; width: 62; horizontalAlignment: Text.AlignHCenter; font.pixelSize: 13 }
     }
     component Choice: CardToggle {

@@ -14,7 +14,7 @@ GlassPanel {
 
         width: 96
 
-        Caption { id: caption; width: parent.width; font { pixelSize: 11; letterSpacing: 0.6 } }
+        Caption { id: caption; width: parent.width; font.letterSpacing: 0.6 }
         Title { id: value; y: 16; width: parent.width }
     }
     component StripNote: Note {

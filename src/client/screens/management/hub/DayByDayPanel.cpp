@@ -121,7 +121,7 @@ void DayByDayPanel::BuildMonth(DateTime date) {
     const int leadingCells = Math::Modulo(ToInt(first.GetDayOfWeek()) - ToInt(DayOfWeek::Monday), kCalendarColumns);
     firstCellDate = first.AddDays(-leadingCells);
     for (int column = 0; column < Count(weekdayTexts); ++column)
-        LocalisedText::SetText(GameUtility::GetWeekdayKey(firstCellDate.AddDays(column)), weekdayTexts[column]);
+        LocalisedText::SetText(GameUtility::GetShortWeekdayKey(firstCellDate.AddDays(column)), weekdayTexts[column]);
 
     const int lastRowStart = Count(cells) - kCalendarColumns;
     const bool needsLastRow = firstCellDate.AddDays(lastRowStart).Month() == date.Month();
