@@ -62,6 +62,14 @@ protected:
         ASSERT_TRUE(condition());
     }
 
+    /// Opens the panel on a car whose stop is called, with wet tyres planned.
+    void ChooseWetsAndOpen(DriverCar& car) {
+        RaceControlPanel::Open(car);
+        game.Step();
+        ChooseTyres(game, TyreOption::Wets);
+        ASSERT_TRUE(car.pitState->IsTyreChangePlanned());
+    }
+
     static PitFuelOption& GetFuelOption() {
         return Required(
             UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitFuelOption>());
@@ -184,7 +192,7 @@ TEST_F(PitWallTest, AStopFitsNewTyresOfTheSameCompoundAndRepairsTheCar) {
     EXPECT_GT(car.timeCosts->carCondition.condition, 0.4f);
 }
 
-TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilItIsCalledOff) {
+TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {
     GoToRace(kRefuellingTeam);
     DriverCar& car = GetCar(0);
     const int tank = car.timeCosts->fuel.maxLaps;
@@ -193,21 +201,29 @@ TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilItIsCalledOff) {
     EXPECT_EQ(GetFuelOption().GetPlannedLaps(), tank) << "as much of the race as the tank allows";
     EXPECT_EQ(car.pitState->fuelLaps, tank);
     for (int press = 0; press < 3; ++press) game.Click("minusButton");
-    CallStop(game, 0, TyreOption::Wets);
+    ChooseTyres(game, TyreOption::Wets);
+    game.Continue();
+    EXPECT_FALSE(PitOrders::IsStopPending(car)) << "the first press turns to the next tab";
+    EXPECT_EQ(game.GetScreenName(), Screens::kRaceControl);
+    Confirm(game);
     ASSERT_TRUE(PitOrders::IsStopPending(car));
 
     RaceControlPanel::Open(car);
     game.Step();
-    EXPECT_EQ(GetFuelOption().GetPlannedLaps(), tank - 3);
-    game.Click("Keep the stop");
+    EXPECT_EQ(GetFuelOption().GetPlannedLaps(), tank - 3) << "the called stop's plan is shown";
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
     EXPECT_TRUE(PitOrders::IsStopPending(car));
-    EXPECT_EQ(car.pitState->fuelLaps, tank - 3);
-    EXPECT_EQ(car.pitState->planned->compound, TyreCompoundType::Wets);
+    EXPECT_FALSE(car.pitState->IsTyreChangePlanned()) << "back leaves the plan behind";
 
-    RaceControlPanel::Open(car);
-    game.Step();
-    game.Click("Call it off");
-    EXPECT_FALSE(PitOrders::IsStopPending(car));
+    ChooseWetsAndOpen(car);
+    game.Click("Cancel");
+    EXPECT_TRUE(PitOrders::IsStopPending(car));
+    EXPECT_FALSE(car.pitState->IsTyreChangePlanned()) << "so does cancel";
+
+    ChooseWetsAndOpen(car);
+    Confirm(game);
+    EXPECT_FALSE(PitOrders::IsStopPending(car)) << "called off";
     EXPECT_FALSE(car.pitState->IsTyreChangePlanned());
 }
 
@@ -231,7 +247,7 @@ TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {
     EXPECT_FALSE(PitOrders::IsStopPending(car));
 
     Open(game, 1);
-    EXPECT_TRUE(game.Shows("Call the stop")) << "the full view is back";
+    EXPECT_TRUE(game.Shows("Pit stop")) << "the full view is back";
     game.Click("Tab:instructionToggles");
     EXPECT_EQ(GetCar(1).timeCosts->GetDrivingStyleMode(), DrivingStyle::Neutral);
     game.Click("low");
