@@ -2,6 +2,7 @@
 #include "client/scene/SceneView.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/messages/RaceDayWidget.h"
+#include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
@@ -203,6 +204,25 @@ TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {
     game.AnswerPopups();
     EXPECT_TRUE(game.Shows("Broke down"));
     EXPECT_FALSE(CanPress("firstRow/controlButtons/controlButton"));
+}
+
+TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
+    StartRace();
+    DriverCar& rival = **std::ranges::find_if(Session().cars, [](const DriverCar* car) { return !car->IsPlayerCar(); });
+    rival.timeCosts->carCondition.ApplyWear(1);
+    game.StepSeconds(0.5f);
+    game.AnswerPopups();
+    ASSERT_TRUE(rival.drivingStateMachine->IsInRetirementStates());
+
+    const auto markers =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<CarInfoMarker>();
+    int shown = 0;
+    for (const CarInfoMarker* marker : markers) {
+        if (!marker->IsActiveSelf()) continue;
+        ++shown;
+        EXPECT_NE(marker->GetCar(), &rival);
+    }
+    EXPECT_GT(shown, 10) << "not only the team's cars and their neighbours";
 }
 
 }  // namespace
