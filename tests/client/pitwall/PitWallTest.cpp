@@ -1,5 +1,6 @@
 #include "base/Time.h"
 #include "client/screens/race/control/PitFuelOption.h"
+#include "client/screens/race/control/PitLapToggleGroup.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/views/StintBar.h"
 #include "client/ui/navigation/ScreenNames.h"
@@ -81,7 +82,10 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     const DriverCar& car = GetCar(0);
     Open(game, 0);
     ChooseTyres(game, TyreOption::Second);
+    const float oneLapWait = car.pitState->ComputeStopDuration(false);
     game.Click("laps2");
+    EXPECT_GT(car.pitState->ComputeStopDuration(false), oneLapWait) << "the fuel for a longer run takes longer";
+    EXPECT_EQ(car.pitState->fuelLaps, 5);
     game.Continue();
     EXPECT_FALSE(car.pitState->IsStopUnderWay()) << "the set-up tab comes first";
     game.Click("aero4");
@@ -96,6 +100,12 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     EXPECT_EQ(car.pitState->gearSetting, 0);
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), 5);
     EXPECT_EQ(car.runState->GetFinishLap(), 2);
+
+    RaceControlPanel::Open(GetCar(0));
+    game.Step();
+    const auto& runLength = Required(
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitLapToggleGroup>());
+    EXPECT_EQ(runLength.GetTimedLaps(), 2) << "the next run is planned from the last one";
 }
 
 TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {

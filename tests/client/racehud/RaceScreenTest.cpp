@@ -225,6 +225,28 @@ TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
     EXPECT_GT(shown, 10) << "not only the team's cars and their neighbours";
 }
 
+TEST_F(RaceScreenTest, FlagNoticesCountDownAndALocalYellowTakesItselfAway) {
+    StartRace();
+    EXPECT_TRUE(game.Shows("Leading")) << "the leader is shown while the race runs";
+    EXPECT_TRUE(game.Shows(Session().GetLeader()->driver->lastName));
+    game.Click("pauseButton");
+
+    Session().SetState(SessionState::Stoppage);
+    float& secondsLeft = Session().raceControl.incidentControl.stoppageTimeLeft;
+    for (const auto& [seconds, text] :
+         {std::pair{1.5f, "Racing resumes in 1 s"}, {1.0f, "Racing resumes in 1 second"}}) {
+        secondsLeft = seconds;
+        game.StepSeconds(0.5f);
+        EXPECT_TRUE(game.Shows(text)) << seconds;
+    }
+
+    Session().SetState(SessionState::LocalYellow);
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows("Yellow flag"));
+    game.StepSeconds(6);
+    EXPECT_FALSE(game.Shows("Yellow flag"));
+}
+
 }  // namespace
 
 }  // namespace undercut

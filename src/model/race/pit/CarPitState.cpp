@@ -119,7 +119,7 @@ void CarPitState::ResetFuelRequest() {
 float CarPitState::ComputeStopDuration(bool isRace) const {
     const SetupSettings& times = GetStopTimes();
     float seconds = GetRepairTime();
-    if (RaceSession::Current().IsRace()) seconds += GetRefuelTime();
+    seconds += GetRefuelTime();  // Before a timed run too: the pit wall shows the fuel's share of the wait.
     seconds += GetTyreChangeTime();
     seconds += GetSetupChangeTime();
     if (!car->teamCar->IsSlotUnlocked(CarUnlock::FastPitStops)) seconds += times.BasePitstopTimeCost;

@@ -10,7 +10,10 @@ namespace undercut {
 class PitLapToggleGroup : public PitStopOptionWidget {
 public:
     void Wire(Fields& fields) override;
+    /// The planned view keeps the run length that was last chosen.
     void Refresh(PlanView view) override;
+    /// The fuelling of the run.
+    float GetTimeCost() const override;
 
     int GetTimedLaps() const;
 

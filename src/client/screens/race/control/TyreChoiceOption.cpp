@@ -128,19 +128,21 @@ void TyreChoiceOption::Wire(Fields& fields) {
     WIRE(fields, entries, group);
 }
 
-void TyreChoiceOption::Refresh(PlanView) {
+void TyreChoiceOption::Refresh(PlanView view) {
     const std::vector<TyreOption> options = GetOptionsOnOffer();
     entries->Fill<TyreOptionEntry>(Count(options),
-                                   [&](TyreOptionEntry& entry, int i) { BindEntry(entry, options[i]); });
+                                   [&](TyreOptionEntry& entry, int i) { BindEntry(entry, options[i], view); });
 }
 
-void TyreChoiceOption::BindEntry(TyreOptionEntry& entry, TyreOption option) {
+void TyreChoiceOption::BindEntry(TyreOptionEntry& entry, TyreOption option, PlanView view) {
     entry.Setup(option, GetCar(), IsRecommendedTyre(option));
-    const bool isPlanned = entry.tyreSet->compound == GetPlan().planned->compound;
-    if (isPlanned) GetPlan().SetPlannedTyreSet(entry.tyreSet);
+    const TyreSet& shown = view == PlanView::Planned ? *GetPlan().planned : GetPlan().GetTyres();
+    const bool isShown = entry.tyreSet->compound == shown.compound;
+    // A stop fits the best set on offer of the compound shown, which is a new one where the team has it.
+    if (isShown) GetPlan().SetPlannedTyreSet(entry.tyreSet);
 
     entry.toggle->SetGroup(group);
-    entry.toggle->SetIsOnWithoutNotify(isPlanned);
+    entry.toggle->SetIsOnWithoutNotify(isShown);
     entry.toggle->OnChanged(*this, [tyres = entry.tyreSet](bool isOn) {
         if (!isOn) return;
         GetPlan().SetPlannedTyreSet(tyres);

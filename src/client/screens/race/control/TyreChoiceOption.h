@@ -50,7 +50,7 @@ public:
     float GetTimeCost() const override;
 
 private:
-    void BindEntry(TyreOptionEntry& entry, TyreOption option);
+    void BindEntry(TyreOptionEntry& entry, TyreOption option, PlanView view);
 
     Ref<UiItemList> entries;
     Ref<ToggleGroup> group;

@@ -19,15 +19,23 @@ void LeaderCard::Wire(Fields& fields) {
 void LeaderCard::Update() {
     if (!Game::HasGame()) return;
     const RaceSession& session = RaceSession::Current();
-    DriverCar* winner = session.finished ? session.GetLeader() : nullptr;
-    body->SetActive(winner != nullptr);
-    if (std::exchange(shownCar, winner).Get() == winner || !winner) return;
+    DriverCar* leader = session.HasState() ? session.GetLeader() : nullptr;
+    body->SetActive(leader != nullptr);
+    if (!leader) return;
+    // Small while the session runs, large for the winner or the pole-sitter.
+    const bool settled = session.finished;
+    if (std::exchange(shownCar, leader).Get() == leader && std::exchange(shownSettled, settled) == settled) return;
 
-    LocalisedText::SetText(session.IsRace() ? "Race.Leader.Winner" : "Race.Leader.Pole", titleText);
-    portrait->SetPerson(*winner->driver);
-    nameText->SetLiteralText(winner->driver->lastName);
-    teamText->SetLiteralText(winner->GetTeam().GetDisplayName());
-    teamColourGraphic->SetColour(winner->driver->GetTeamColour());
+    SetProperty("settled", settled);
+    if (settled) {
+        LocalisedText::SetText(session.IsRace() ? "Race.Leader.Winner" : "Race.Leader.Pole", titleText);
+    } else {
+        LocalisedText::SetText(session.IsRace() ? "Race.Leader.Leading" : "Race.Leader.Fastest", titleText);
+    }
+    portrait->SetPerson(*leader->driver);
+    nameText->SetLiteralText(leader->driver->lastName);
+    teamText->SetLiteralText(leader->GetTeam().GetDisplayName());
+    teamColourGraphic->SetColour(leader->driver->GetTeamColour());
 }
 
 }  // namespace undercut
