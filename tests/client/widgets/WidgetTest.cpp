@@ -14,9 +14,11 @@
 #include "client/widgets/gauges/RatingGauge.h"
 #include "client/widgets/images/CategoryIcon.h"
 #include "client/widgets/images/SpriteImages.h"
+#include "client/widgets/race/FuelGauge.h"
 #include "engine/scene/Scenes.h"
 #include "model/car/IntArray3.h"
 #include "model/race/costs/CarInstructions.h"
+#include "model/race/costs/FuelTimeCost.h"
 #include "support/base/LogCapture.h"
 #include "support/ui/UiDriver.h"
 
@@ -111,6 +113,15 @@ TEST_F(WidgetTest, AnAnimatedValueWaitsOutItsDelayAndMayTakeNoTime) {
     value.Update();
     EXPECT_EQ(value.GetValue(), 5);
     EXPECT_FALSE(value.IsAnimating());
+}
+
+TEST(FuelGaugeTest, TheTankIsShownInWholePerCentHalvesToEven) {
+    for (const auto& [fuel, percent] : {std::pair{12.5f, 12}, {13.5f, 14}, {99.6f, 100}, {-3.0f, 0}}) {
+        FuelTimeCost tank;
+        tank.capacity = 100;
+        tank.fuel = fuel;
+        EXPECT_EQ(FuelGauge::GetTankPercent(tank), percent) << fuel;
+    }
 }
 
 TEST_F(WidgetTest, ASelectorStopsOrWrapsAtItsEndsAndReportsOncePerStep) {
