@@ -30,6 +30,7 @@ namespace {
 using namespace PitWallActions;
 
 constexpr int kRefuellingTeam = 11;
+constexpr const char* kNoRunsYet = "No runs yet";
 
 bool IsPaused() {
     return Game::Current().clock->IsPausedBy(PauseReason::Player);
@@ -88,6 +89,7 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     EXPECT_EQ(car.pitState->fuelLaps, 5);
     game.Continue();
     EXPECT_FALSE(car.pitState->IsStopUnderWay()) << "the set-up tab comes first";
+    EXPECT_TRUE(game.Shows(kNoRunsYet));
     game.Click("aero4");
     game.Click("gear0");
     EXPECT_EQ(car.pitState->aeroSetting, 2);
@@ -101,11 +103,14 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), 5);
     EXPECT_EQ(car.runState->GetFinishLap(), 2);
 
+    RunUntil([&] { return car.sessionStateMachine->IsState(CarSessionStateId::OnTrack); });
     RaceControlPanel::Open(GetCar(0));
     game.Step();
     const auto& runLength = Required(
         UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitLapToggleGroup>());
     EXPECT_EQ(runLength.GetTimedLaps(), 2) << "the next run is planned from the last one";
+    game.Click("Tab:setupSection");
+    EXPECT_FALSE(game.Shows(kNoRunsYet));
 }
 
 TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {

@@ -19,8 +19,6 @@ Card {
         }
         ItemList {
             id: runs
-            emptyKey: "PitWall.History.Empty"
-            emptyIcon: "timer"
             row: TableRow {
                 spacing: Theme.smallGap
 
@@ -32,4 +30,5 @@ Card {
             }
         }
     }
+    EmptyState { id: emptyNotice; icon: "timer"; textKey: "PitWall.History.Empty"; visible: false }
 }

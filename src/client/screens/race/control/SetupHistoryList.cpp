@@ -31,7 +31,7 @@ void SetupHistoryRow::SetRecord(const SetupRunRecord& record, bool isBest) {
 }
 
 void SetupHistoryList::Wire(Fields& fields) {
-    WIRE(fields, runs);
+    WIRE(fields, runs, emptyNotice);
 }
 
 void SetupHistoryList::Refresh() {
@@ -40,6 +40,7 @@ void SetupHistoryList::Refresh() {
     const auto best = std::ranges::find_if(records, [](const SetupRunRecord& run) { return run.averageTime > 0; });
     runs->Fill<SetupHistoryRow>(
         Count(records), [&](SetupHistoryRow& row, int i) { row.SetRecord(records[i], records.begin() + i == best); });
+    emptyNotice->SetActive(records.empty());
 }
 
 }  // namespace undercut

@@ -27,6 +27,7 @@ public:
 
 private:
     Ref<UiItemList> runs;
+    Ref<GameObject> emptyNotice;  // Says that each run will be listed.
 };
 
 }  // namespace undercut
