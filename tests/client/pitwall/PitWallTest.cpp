@@ -189,6 +189,7 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     game.Click("minusButton");
     ChooseStartTyres(game, 1, TyreOption::Wets);
     EXPECT_EQ(game.GetScreenName(), Screens::kPostRace);
+    EXPECT_TRUE(game.Shows("Wet")) << "the strategy shows the new choice";
     StartRace(game);
     EXPECT_EQ(car.pitState->GetTyres().compound, TyreCompoundType::Wets);
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), tank - 2);

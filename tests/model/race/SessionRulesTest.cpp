@@ -14,6 +14,7 @@
 #include "model/race/messages/MessageTemplateTable.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
@@ -166,6 +167,18 @@ TEST_F(SessionRules, BeforeTheLineTheRaceOrderIsTheGrid) {
     const std::vector<Ref<DriverCar>> grid = Session().cars;
     Session().RefreshStandings();
     EXPECT_EQ(Session().cars, grid);
+}
+
+TEST_F(SessionRules, ACarIsLappedOnlyOnceTheLeaderHasRunAWholeLapMore) {
+    DriverCar& leader = *Session().cars[0];
+    DriverCar& chaser = *Session().cars[1];  // Just behind on the grid, so a little further back on its lap.
+    EXPECT_EQ(SessionOrder::GetLapsBehind(chaser, leader), 0) << "before the line";
+    for (const auto& [extraLaps, lapsBehind] : {std::pair{0, 0}, {1, 1}, {3, 3}, {-1, 0}}) {
+        for (DriverCar* car : {&leader, &chaser}) car->lapTiming->started = true;
+        leader.lapTiming->laps.assign(5 + extraLaps, std::make_shared<LapTimeRecord>());
+        chaser.lapTiming->laps.assign(5, std::make_shared<LapTimeRecord>());
+        EXPECT_EQ(SessionOrder::GetLapsBehind(chaser, leader), lapsBehind) << extraLaps;
+    }
 }
 
 TEST_F(SessionRules, CostsScaleThePaceAndCannotStopACar) {

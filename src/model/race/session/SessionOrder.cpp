@@ -9,6 +9,7 @@
 #include "model/race/timing/CarLapTiming.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace undercut {
@@ -71,6 +72,15 @@ void SessionOrder::RebuildTimedOrder(const RaceCarRegistry& registry, std::vecto
         timing.gapToLeader = hasGap ? time - order.front()->lapTiming->GetBestLapTime() : 0;
         timing.gapAhead = hasGap ? time - order[i - 1]->lapTiming->GetBestLapTime() : 0;
     }
+}
+
+int SessionOrder::GetLapsBehind(const DriverCar& car, const DriverCar& reference) {
+    const CarLapTiming& own = *car.lapTiming;
+    const CarLapTiming& theirs = *reference.lapTiming;
+    if (!own.started || !theirs.started) return 0;
+    const float distance = static_cast<float>(theirs.GetLapCount() - own.GetLapCount()) +
+                           GetFractionOfCurrentPath(reference) - GetFractionOfCurrentPath(car);
+    return std::max(static_cast<int>(std::floor(distance)), 0);
 }
 
 void SessionOrder::RebuildRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order) {

@@ -1,7 +1,10 @@
 #include "client/screens/race/order/CarStatusPanel.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "client/screens/race/order/CarStatus.h"
+#include "client/screens/race/order/GapText.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/race/SectorLights.h"
 #include "model/game/Game.h"
@@ -63,7 +66,8 @@ void CarStatusPanel::RefreshGap(const DriverCar& car) {
     } else if (timing.gapToLeader == 0 || car.drivingStateMachine->IsInRetirementStates()) {
         gapText->SetText(UiPalette::MinusText);
     } else {
-        gapText->SetText(GameUtility::FormatTimeGap(isRace, timing.gapToLeader));
+        gapText->SetText(isRace && car.leaderCar ? GapText::Format(car, *car.leaderCar, timing.gapToLeader, true)
+                                                 : GameUtility::FormatTimeGap(isRace, timing.gapToLeader));
     }
 }
 
@@ -73,12 +77,15 @@ void CarStatusList::Wire(Fields& fields) {
 
 void CarStatusList::Update() {
     refreshTimer -= GameClock::GetClampedUnscaledDelta();
-    if (refreshTimer < 0) Refresh();
+    // A change of places shows at once, on the same frame as the car's own row and messages.
+    if (refreshTimer < 0 || (Game::HasGame() && !std::ranges::equal(RaceSession::Current().cars, shownOrder)))
+        Refresh();
 }
 
 void CarStatusList::Refresh() {
     if (!Game::HasGame() || RaceSession::Current().cars.empty()) return;
     const auto& cars = RaceSession::Current().cars;
+    shownOrder.assign(cars.begin(), cars.end());
     for (int i = 0; i < Count(rows); ++i) {
         rows[i]->SetActive(i < Count(cars));
         if (i < Count(cars)) rows[i]->SetCar(i, *cars[i]);

@@ -40,6 +40,7 @@ protected:
 
 private:
     std::vector<Ref<CarStatusPanel>> rows;
+    std::vector<const DriverCar*> shownOrder;
     float refreshSeconds = 1;
     float refreshTimer = 0;
 };
