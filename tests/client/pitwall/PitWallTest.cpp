@@ -15,10 +15,12 @@
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/CarStintLog.h"
 #include "model/race/pit/PitOrders.h"
+#include "model/race/pit/PitStrategy.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionRunner.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/tyres/TyreSet.h"
+#include "model/race/weather/SessionWeather.h"
 #include "model/season/championship/Championship.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
@@ -28,6 +30,8 @@ namespace undercut {
 namespace {
 
 using namespace PitWallActions;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kRefuellingTeam = 11;
 constexpr const char* kNoRunsYet = "No runs yet";
@@ -53,8 +57,8 @@ protected:
     }
 
     /// Runs the model with no orders but the test's own.
-    static void RunUntil(const std::function<bool()>& condition) {
-        constexpr int kMostSteps = 300 * Time::TargetFrameRate;
+    static void RunUntil(const std::function<bool()>& condition, int mostSeconds = 300) {
+        const int kMostSteps = mostSeconds * Time::TargetFrameRate;
         Game::Current().clock->Resume(PauseReason::Player);
         for (int step = 0; step < kMostSteps && !condition(); ++step) {
             GameClock::stepDelta = Time::FrameSeconds;
@@ -206,6 +210,28 @@ TEST_F(PitWallTest, AStopFitsNewTyresOfTheSameCompoundAndRepairsTheCar) {
     EXPECT_EQ(car.pitState->GetTyres().compound, fitted->compound);
     EXPECT_GT(car.pitState->GetTyres().condition, fitted->condition);
     EXPECT_GT(car.timeCosts->carCondition.condition, 0.4f);
+}
+
+TEST_F(PitWallTest, ThePitWallGivesTheSameTyreAdviceAsTheDriver) {
+    constexpr int kRainArrives = 0;
+    GoToRace();
+    RaceSession::Current().weather->SetPattern(kRainArrives);
+    RunUntil([] { return PitStrategy::GetAdvisedTread() == TyreTread::Light; }, 1500);
+    const DriverCar& car = GetCar(0);
+    ASSERT_EQ(car.pitState->GetTyres().GetTreadType(), TyreTread::Slick);
+
+    Open(game, 0);
+    EXPECT_EQ(car.pitState->planned->GetTreadType(), TyreTread::Light) << "the stop starts from the advice";
+    EXPECT_TRUE(game.Shows("Recommended"));
+    if (PitStrategy::GetCurrentTread() == TyreTread::Slick) {
+        EXPECT_TRUE(game.Shows("Not for the weather ahead"));
+        const std::string controls = game.Describe();
+        const std::string inters = "tyreOption" + std::to_string(static_cast<int>(TyreOption::Intermediates)) + " '";
+        const auto line = controls.find(inters);
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_THAT(controls.substr(line, controls.find('\n', line) - line), Not(HasSubstr("Track too dry")))
+            << "the intermediates are what the driver asks for";
+    }
 }
 
 TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {
