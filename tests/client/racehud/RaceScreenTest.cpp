@@ -148,8 +148,11 @@ TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {
     game.StepSeconds(RadioMessageIcons::kUnopenedSeconds + 5);
     EXPECT_EQ(Session().messageBoard.GetCountForCar(GetCar(0)), 2);
 
+    const auto countNames = [&] { return std::ranges::count(game.VisibleTexts(), GetCar(0).driver->lastName); };
+    const auto namesBefore = countNames();
     game.Click("radioButton");
     EXPECT_TRUE(game.Shows("Second"));
+    EXPECT_GT(countNames(), namesBefore) << "the call says who is on the radio";
     game.Click("sendOut");
     game.Click("replyButton");
     EXPECT_EQ(game.GetScreenName(), Screens::kRaceControl);
