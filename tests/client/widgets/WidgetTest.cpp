@@ -6,6 +6,7 @@
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/lists/ScrollingItemList.h"
+#include "client/widgets/art/SmallImages.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/controls/TogglePair.h"
 #include "client/widgets/gauges/AnimatedFillGauge.h"
@@ -146,6 +147,23 @@ TEST_F(WidgetTest, ASortHeadingReversesOnEveryPressHoweverOftenItWasSetUp) {
     ui.Step();
     for (const char* id : {"byPoints", "byPoints", "byName"}) ui.Press(id);
     EXPECT_EQ(sorts, "3-3+3+0+");
+}
+
+TEST_F(WidgetTest, ALevelIconRisesByQuartersAndByRating) {
+    using enum LevelIcon::Step;
+    LevelIcon& icon = Widget<LevelIcon>("level");
+    for (const auto& [fraction, step] :
+         {std::pair{0.0f, Lowest}, {0.25f, Low}, {0.49f, Low}, {0.5f, High}, {0.75f, Highest}, {1.0f, Highest}}) {
+        icon.SetFromFraction(fraction);
+        EXPECT_EQ(icon.GetLevel(), step) << fraction;
+    }
+    for (const auto& [rating, step] : {std::pair{0, Lowest}, {1, Low}, {2, High}, {3, Highest}, {4, Highest}}) {
+        icon.SetFromRating(rating);
+        EXPECT_EQ(icon.GetLevel(), step) << rating;
+    }
+    icon.SetFromRating(5);
+    EXPECT_EQ(icon.GetLevel(), Highest) << "an unknown rating changes nothing";
+    EXPECT_EQ(Required(icon.GetGameObject().GetComponent<Image>()).GetSprite(), "Icons/Level2");
 }
 
 TEST_F(WidgetTest, CategoryIconsGroupThePointsAndComeBackAfterBeingBlanked) {
