@@ -189,8 +189,21 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), tank);
 
     Open(game, 1);
+    game.Click("Tab:setupSection");
+    game.Click("aero4");
+    game.Click("Tab:instructionToggles");
+    EXPECT_TRUE(game.Press("Continue")) << "a new set-up alone is nothing to confirm";
+    ASSERT_EQ(game.GetScreenName(), Screens::kPostRace);
+    EXPECT_EQ(car.pitState->aeroSetting, 4) << "yet it is made at once";
+
+    Open(game, 1);
     game.Click("minusButton");
+    EXPECT_TRUE(game.Shows("Next")) << "the other tabs are still to come";
     game.Click("minusButton");
+    game.Click("Tab:setupSection");
+    game.Click("Tab:instructionToggles");
+    game.Click("Tab:planSection");
+    EXPECT_TRUE(game.Shows("Confirm changes"));
     ChooseStartTyres(game, 1, TyreOption::Wets);
     EXPECT_EQ(game.GetScreenName(), Screens::kPostRace);
     EXPECT_TRUE(game.Shows("Wet")) << "the strategy shows the new choice";
