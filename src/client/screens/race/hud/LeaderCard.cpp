@@ -7,6 +7,7 @@
 #include "model/people/team/Team.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
 
 namespace undercut {
 
@@ -20,6 +21,8 @@ void LeaderCard::Update() {
     if (!Game::HasGame()) return;
     const RaceSession& session = RaceSession::Current();
     DriverCar* leader = session.HasState() ? session.GetLeader() : nullptr;
+    // Before the first time of a timed session nobody leads it.
+    if (leader && !session.IsRace() && !leader->lapTiming->bestLap) leader = nullptr;
     body->SetActive(leader != nullptr);
     if (!leader) return;
     // Small while the session runs, large for the winner or the pole-sitter.
