@@ -87,10 +87,8 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     const DriverCar& car = GetCar(0);
     Open(game, 0);
     ChooseTyres(game, TyreOption::Second);
-    const float oneLapWait = car.pitState->ComputeStopDuration(false);
     game.Click("laps2");
-    EXPECT_GT(car.pitState->ComputeStopDuration(false), oneLapWait) << "the fuel for a longer run takes longer";
-    EXPECT_EQ(car.pitState->fuelLaps, 5);
+    EXPECT_EQ(car.pitState->fuelLaps, 5) << "the run's fuel is part of the plan as soon as it is chosen";
     game.Continue();
     EXPECT_FALSE(car.pitState->IsStopUnderWay()) << "the set-up tab comes first";
     EXPECT_TRUE(game.Shows(kNoRunsYet));
@@ -192,7 +190,8 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     game.Click("Tab:setupSection");
     game.Click("aero4");
     game.Click("Tab:instructionToggles");
-    EXPECT_TRUE(game.Press("Continue")) << "a new set-up alone is nothing to confirm";
+    EXPECT_FALSE(game.Shows("Confirm changes")) << "a new set-up alone is nothing to confirm";
+    game.Continue();
     ASSERT_EQ(game.GetScreenName(), Screens::kPostRace);
     EXPECT_EQ(car.pitState->aeroSetting, 4) << "yet it is made at once";
 

@@ -33,7 +33,6 @@ ScreenFrame {
             pitOptions: [
                 { option: tyreOption, row: tyreRow, timeText: tyreRow.time },
                 { option: fuelOption, row: fuelRow, timeText: fuelRow.time },
-                { option: runLength, row: runRow, timeText: runRow.time },
                 { option: repairOption, row: repairRow, timeText: repairRow.time },
                 { option: setupSection, row: setupRow, timeText: setupRow.time }
             ]
@@ -74,7 +73,6 @@ ScreenFrame {
                 StopRow { id: crewRow; icon: "groups"; textKey: "PitWall.Stop.Crew" }
                 StopRow { id: tyreRow; icon: "tire_repair"; textKey: "Race.Gauge.Tyres" }
                 StopRow { id: fuelRow; icon: "local_gas_station"; textKey: "Race.Gauge.Fuel" }
-                StopRow { id: runRow; icon: "local_gas_station"; textKey: "Race.Gauge.Fuel" }
                 StopRow { id: repairRow; icon: "build"; textKey: "PitWall.Repair.Title" }
                 StopRow { id: setupRow; icon: "tune"; textKey: "PitWall.Tab.Setup" }
                 Hint { id: stopNote; Layout.fillHeight: true; verticalAlignment: Text.AlignBottom }

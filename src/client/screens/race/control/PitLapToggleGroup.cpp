@@ -30,10 +30,6 @@ void PitLapToggleGroup::Refresh(PlanView view) {
     if (IsActiveSelf()) PitOrders::PlanRun(GetCar(), GetTimedLaps());
 }
 
-float PitLapToggleGroup::GetTimeCost() const {
-    return IsActiveSelf() ? GetPlan().GetRefuelTime() : 0;
-}
-
 int PitLapToggleGroup::GetTimedLaps() const {
     for (int i = 0; i < Count(lapToggles); ++i) {
         if (lapToggles[i]->IsOn()) return i + 1;

@@ -12,8 +12,6 @@ public:
     void Wire(Fields& fields) override;
     /// The planned view keeps the run length that was last chosen.
     void Refresh(PlanView view) override;
-    /// The fuelling of the run.
-    float GetTimeCost() const override;
 
     int GetTimedLaps() const;
 

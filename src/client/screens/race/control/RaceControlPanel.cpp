@@ -130,6 +130,7 @@ void RaceControlPanel::ShowPlan() {
     if (!keepsPlan) selectedCar->pitState->ResetPlan();
     const PlanView view = keepsPlan ? PlanView::Planned : PlanView::Current;
     for (const StopShare& share : pitOptions) share.option->Refresh(view);
+    runLength->Refresh(view);
     runLogList->Refresh();
     weatherPanel->Show(*RaceSession::Current().weather);
 

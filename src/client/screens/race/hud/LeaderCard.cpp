@@ -27,7 +27,10 @@ void LeaderCard::Update() {
     if (!leader) return;
     // Small while the session runs, large for the winner or the pole-sitter.
     const bool settled = session.finished;
-    if (std::exchange(shownCar, leader).Get() == leader && std::exchange(shownSettled, settled) == settled) return;
+    const bool isShown = shownCar.Get() == leader && shownSettled == settled;
+    shownCar = leader;
+    shownSettled = settled;
+    if (isShown) return;
 
     SetProperty("settled", settled);
     if (settled) {
