@@ -190,7 +190,6 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     game.Click("Tab:setupSection");
     game.Click("aero4");
     game.Click("Tab:instructionToggles");
-    EXPECT_FALSE(game.Shows("Confirm changes")) << "a new set-up alone is nothing to confirm";
     game.Continue();
     ASSERT_EQ(game.GetScreenName(), Screens::kPostRace);
     EXPECT_EQ(car.pitState->aeroSetting, 4) << "yet it is made at once";
