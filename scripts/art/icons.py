@@ -100,6 +100,10 @@ def make():
         save(f"Icons/TyreDisc{index}", SQUARE, disc(0, 0, 48, colour), text(letters, 0, 0, 58, INK, room=70))
         save(f"Icons/TyreWheel{index}", SQUARE, wheel(colour))
         save(f"Icons/TyreTread{index}", SQUARE, *tread(letters, colour))
+    # A level in four steps, as rising bars. The files are named by the steps' fixed ids, which run 1, 3, 0, 2 upwards.
+    for lit, step in enumerate((1, 3, 0, 2), start=1):
+        bars = (box(-42 + 22 * bar, 40 - 20 * (bar + 1), 18, 20 * (bar + 1), LIGHT if bar < lit else DARK, 3) for bar in range(4))
+        save(f"Icons/Level{step}", SQUARE, *bars)
     for index, (left, width) in enumerate([(0, 38), (42, 20), (66, 10)]):
         save(f"Icons/TeamStripe{index + 1}", "0 0 100 100", fill(polygon([(left + 24, 0), (left + 24 + width, 0), (left + width, 100), (left, 100)])))
 

@@ -1,5 +1,6 @@
 #include "base/Time.h"
 #include "client/screens/race/control/PitFuelOption.h"
+#include "client/screens/race/control/PitLapToggleGroup.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/views/StintBar.h"
 #include "client/ui/navigation/ScreenNames.h"
@@ -14,10 +15,12 @@
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/CarStintLog.h"
 #include "model/race/pit/PitOrders.h"
+#include "model/race/pit/PitStrategy.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionRunner.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/tyres/TyreSet.h"
+#include "model/race/weather/SessionWeather.h"
 #include "model/season/championship/Championship.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
@@ -27,8 +30,11 @@ namespace undercut {
 namespace {
 
 using namespace PitWallActions;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kRefuellingTeam = 11;
+constexpr const char* kNoRunsYet = "No runs yet";
 
 bool IsPaused() {
     return Game::Current().clock->IsPausedBy(PauseReason::Player);
@@ -51,8 +57,8 @@ protected:
     }
 
     /// Runs the model with no orders but the test's own.
-    static void RunUntil(const std::function<bool()>& condition) {
-        constexpr int kMostSteps = 300 * Time::TargetFrameRate;
+    static void RunUntil(const std::function<bool()>& condition, int mostSeconds = 300) {
+        const int kMostSteps = mostSeconds * Time::TargetFrameRate;
         Game::Current().clock->Resume(PauseReason::Player);
         for (int step = 0; step < kMostSteps && !condition(); ++step) {
             GameClock::stepDelta = Time::FrameSeconds;
@@ -60,6 +66,14 @@ protected:
             SessionRunner::Step();
         }
         ASSERT_TRUE(condition());
+    }
+
+    /// Opens the panel on a car whose stop is called, with wet tyres planned.
+    void ChooseWetsAndOpen(DriverCar& car) {
+        RaceControlPanel::Open(car);
+        game.Step();
+        ChooseTyres(game, TyreOption::Wets);
+        ASSERT_TRUE(car.pitState->IsTyreChangePlanned());
     }
 
     static PitFuelOption& GetFuelOption() {
@@ -74,8 +88,10 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     Open(game, 0);
     ChooseTyres(game, TyreOption::Second);
     game.Click("laps2");
+    EXPECT_EQ(car.pitState->fuelLaps, 5) << "the run's fuel is part of the plan as soon as it is chosen";
     game.Continue();
     EXPECT_FALSE(car.pitState->IsStopUnderWay()) << "the set-up tab comes first";
+    EXPECT_TRUE(game.Shows(kNoRunsYet));
     game.Click("aero4");
     game.Click("gear0");
     EXPECT_EQ(car.pitState->aeroSetting, 2);
@@ -88,6 +104,15 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     EXPECT_EQ(car.pitState->gearSetting, 0);
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), 5);
     EXPECT_EQ(car.runState->GetFinishLap(), 2);
+
+    RunUntil([&] { return car.sessionStateMachine->IsState(CarSessionStateId::OnTrack); });
+    RaceControlPanel::Open(GetCar(0));
+    game.Step();
+    const auto& runLength = Required(
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitLapToggleGroup>());
+    EXPECT_EQ(runLength.GetTimedLaps(), 2) << "the next run is planned from the last one";
+    game.Click("Tab:setupSection");
+    EXPECT_FALSE(game.Shows(kNoRunsYet));
 }
 
 TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {
@@ -162,10 +187,24 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), tank);
 
     Open(game, 1);
+    game.Click("Tab:setupSection");
+    game.Click("aero4");
+    game.Click("Tab:instructionToggles");
+    game.Continue();
+    ASSERT_EQ(game.GetScreenName(), Screens::kPostRace);
+    EXPECT_EQ(car.pitState->aeroSetting, 4) << "yet it is made at once";
+
+    Open(game, 1);
     game.Click("minusButton");
+    EXPECT_TRUE(game.Shows("Next")) << "the other tabs are still to come";
     game.Click("minusButton");
+    game.Click("Tab:setupSection");
+    game.Click("Tab:instructionToggles");
+    game.Click("Tab:planSection");
+    EXPECT_TRUE(game.Shows("Confirm changes"));
     ChooseStartTyres(game, 1, TyreOption::Wets);
     EXPECT_EQ(game.GetScreenName(), Screens::kPostRace);
+    EXPECT_TRUE(game.Shows("Wet")) << "the strategy shows the new choice";
     StartRace(game);
     EXPECT_EQ(car.pitState->GetTyres().compound, TyreCompoundType::Wets);
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), tank - 2);
@@ -184,7 +223,29 @@ TEST_F(PitWallTest, AStopFitsNewTyresOfTheSameCompoundAndRepairsTheCar) {
     EXPECT_GT(car.timeCosts->carCondition.condition, 0.4f);
 }
 
-TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilItIsCalledOff) {
+TEST_F(PitWallTest, ThePitWallGivesTheSameTyreAdviceAsTheDriver) {
+    constexpr int kRainArrives = 0;
+    GoToRace();
+    RaceSession::Current().weather->SetPattern(kRainArrives);
+    RunUntil([] { return PitStrategy::GetAdvisedTread() == TyreTread::Light; }, 1500);
+    const DriverCar& car = GetCar(0);
+    ASSERT_EQ(car.pitState->GetTyres().GetTreadType(), TyreTread::Slick);
+
+    Open(game, 0);
+    EXPECT_EQ(car.pitState->planned->GetTreadType(), TyreTread::Light) << "the stop starts from the advice";
+    EXPECT_TRUE(game.Shows("Recommended"));
+    if (PitStrategy::GetCurrentTread() == TyreTread::Slick) {
+        EXPECT_TRUE(game.Shows("Not for the weather ahead"));
+        const std::string controls = game.Describe();
+        const std::string inters = "tyreOption" + std::to_string(static_cast<int>(TyreOption::Intermediates)) + " '";
+        const auto line = controls.find(inters);
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_THAT(controls.substr(line, controls.find('\n', line) - line), Not(HasSubstr("Track too dry")))
+            << "the intermediates are what the driver asks for";
+    }
+}
+
+TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {
     GoToRace(kRefuellingTeam);
     DriverCar& car = GetCar(0);
     const int tank = car.timeCosts->fuel.maxLaps;
@@ -193,21 +254,29 @@ TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilItIsCalledOff) {
     EXPECT_EQ(GetFuelOption().GetPlannedLaps(), tank) << "as much of the race as the tank allows";
     EXPECT_EQ(car.pitState->fuelLaps, tank);
     for (int press = 0; press < 3; ++press) game.Click("minusButton");
-    CallStop(game, 0, TyreOption::Wets);
+    ChooseTyres(game, TyreOption::Wets);
+    game.Continue();
+    EXPECT_FALSE(PitOrders::IsStopPending(car)) << "the first press turns to the next tab";
+    EXPECT_EQ(game.GetScreenName(), Screens::kRaceControl);
+    Confirm(game);
     ASSERT_TRUE(PitOrders::IsStopPending(car));
 
     RaceControlPanel::Open(car);
     game.Step();
-    EXPECT_EQ(GetFuelOption().GetPlannedLaps(), tank - 3);
-    game.Click("Keep the stop");
+    EXPECT_EQ(GetFuelOption().GetPlannedLaps(), tank - 3) << "the called stop's plan is shown";
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
     EXPECT_TRUE(PitOrders::IsStopPending(car));
-    EXPECT_EQ(car.pitState->fuelLaps, tank - 3);
-    EXPECT_EQ(car.pitState->planned->compound, TyreCompoundType::Wets);
+    EXPECT_FALSE(car.pitState->IsTyreChangePlanned()) << "back leaves the plan behind";
 
-    RaceControlPanel::Open(car);
-    game.Step();
-    game.Click("Call it off");
-    EXPECT_FALSE(PitOrders::IsStopPending(car));
+    ChooseWetsAndOpen(car);
+    game.Click("Cancel");
+    EXPECT_TRUE(PitOrders::IsStopPending(car));
+    EXPECT_FALSE(car.pitState->IsTyreChangePlanned()) << "so does cancel";
+
+    ChooseWetsAndOpen(car);
+    Confirm(game);
+    EXPECT_FALSE(PitOrders::IsStopPending(car)) << "called off";
     EXPECT_FALSE(car.pitState->IsTyreChangePlanned());
 }
 
@@ -231,7 +300,7 @@ TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {
     EXPECT_FALSE(PitOrders::IsStopPending(car));
 
     Open(game, 1);
-    EXPECT_TRUE(game.Shows("Call the stop")) << "the full view is back";
+    EXPECT_TRUE(game.Shows("Pit stop")) << "the full view is back";
     game.Click("Tab:instructionToggles");
     EXPECT_EQ(GetCar(1).timeCosts->GetDrivingStyleMode(), DrivingStyle::Neutral);
     game.Click("low");

@@ -3,6 +3,7 @@
 #include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/messages/RaceDayWidget.h"
+#include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
@@ -181,8 +182,11 @@ TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {
     game.StepSeconds(RadioMessageIcons::kUnopenedSeconds + 5);
     EXPECT_EQ(Session().messageBoard.GetCountForCar(GetCar(0)), 2);
 
+    const auto countNames = [&] { return std::ranges::count(game.VisibleTexts(), GetCar(0).driver->lastName); };
+    const auto namesBefore = countNames();
     game.Click("radioButton");
     EXPECT_TRUE(game.Shows("Second"));
+    EXPECT_GT(countNames(), namesBefore) << "the call says who is on the radio";
     game.Click("sendOut");
     game.Click("replyButton");
     EXPECT_EQ(game.GetScreenName(), Screens::kRaceControl);
@@ -237,6 +241,47 @@ TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {
     game.AnswerPopups();
     EXPECT_TRUE(game.Shows("Broke down"));
     EXPECT_FALSE(CanPress("firstRow/controlButtons/controlButton"));
+}
+
+TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
+    StartRace();
+    DriverCar& rival = **std::ranges::find_if(Session().cars, [](const DriverCar* car) { return !car->IsPlayerCar(); });
+    rival.timeCosts->carCondition.ApplyWear(1);
+    game.StepSeconds(0.5f);
+    game.AnswerPopups();
+    ASSERT_TRUE(rival.drivingStateMachine->IsInRetirementStates());
+
+    const auto markers =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<CarInfoMarker>();
+    int shown = 0;
+    for (const CarInfoMarker* marker : markers) {
+        if (!marker->IsActiveSelf()) continue;
+        ++shown;
+        EXPECT_NE(marker->GetCar(), &rival);
+    }
+    EXPECT_GT(shown, 10) << "not only the team's cars and their neighbours";
+}
+
+TEST_F(RaceScreenTest, FlagNoticesCountDownAndALocalYellowTakesItselfAway) {
+    StartRace();
+    EXPECT_TRUE(game.Shows("Leading")) << "the leader is shown while the race runs";
+    EXPECT_TRUE(game.Shows(Session().GetLeader()->driver->lastName));
+    game.Click("pauseButton");
+
+    Session().SetState(SessionState::Stoppage);
+    float& secondsLeft = Session().raceControl.incidentControl.stoppageTimeLeft;
+    for (const auto& [seconds, text] :
+         {std::pair{1.5f, "Racing resumes in 1 s"}, {1.0f, "Racing resumes in 1 second"}}) {
+        secondsLeft = seconds;
+        game.StepSeconds(0.5f);
+        EXPECT_TRUE(game.Shows(text)) << seconds;
+    }
+
+    Session().SetState(SessionState::LocalYellow);
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows("Yellow flag"));
+    game.StepSeconds(6);
+    EXPECT_FALSE(game.Shows("Yellow flag"));
 }
 
 }  // namespace

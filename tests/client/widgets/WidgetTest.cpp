@@ -6,6 +6,7 @@
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/lists/ScrollingItemList.h"
+#include "client/widgets/art/SmallImages.h"
 #include "client/widgets/cars/CarPartSlotView.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/controls/TogglePair.h"
@@ -16,9 +17,11 @@
 #include "client/widgets/images/CategoryIcon.h"
 #include "client/widgets/images/SpriteImages.h"
 #include "client/widgets/people/ValueStepper.h"
+#include "client/widgets/race/FuelGauge.h"
 #include "engine/scene/Scenes.h"
 #include "model/car/IntArray3.h"
 #include "model/race/costs/CarInstructions.h"
+#include "model/race/costs/FuelTimeCost.h"
 #include "support/base/LogCapture.h"
 #include "support/ui/UiDriver.h"
 
@@ -115,6 +118,15 @@ TEST_F(WidgetTest, AnAnimatedValueWaitsOutItsDelayAndMayTakeNoTime) {
     EXPECT_FALSE(value.IsAnimating());
 }
 
+TEST(FuelGaugeTest, TheTankIsShownInWholePerCentHalvesToEven) {
+    for (const auto& [fuel, percent] : {std::pair{12.5f, 12}, {13.5f, 14}, {99.6f, 100}, {-3.0f, 0}}) {
+        FuelTimeCost tank;
+        tank.capacity = 100;
+        tank.fuel = fuel;
+        EXPECT_EQ(FuelGauge::GetTankPercent(tank), percent) << fuel;
+    }
+}
+
 TEST_F(WidgetTest, ASelectorStopsOrWrapsAtItsEndsAndReportsOncePerStep) {
     int changes = 0;
     for (const char* id : {"selector", "wrapping", "selector"}) {
@@ -193,6 +205,23 @@ TEST_F(WidgetTest, ASortHeadingReversesOnEveryPressHoweverOftenItWasSetUp) {
     ui.Step();
     for (const char* id : {"byPoints", "byPoints", "byName"}) ui.Press(id);
     EXPECT_EQ(sorts, "3-3+3+0+");
+}
+
+TEST_F(WidgetTest, ALevelIconRisesByQuartersAndByRating) {
+    using enum LevelIcon::Step;
+    LevelIcon& icon = Widget<LevelIcon>("level");
+    for (const auto& [fraction, step] :
+         {std::pair{0.0f, Lowest}, {0.25f, Low}, {0.49f, Low}, {0.5f, High}, {0.75f, Highest}, {1.0f, Highest}}) {
+        icon.SetFromFraction(fraction);
+        EXPECT_EQ(icon.GetLevel(), step) << fraction;
+    }
+    for (const auto& [rating, step] : {std::pair{0, Lowest}, {1, Low}, {2, High}, {3, Highest}, {4, Highest}}) {
+        icon.SetFromRating(rating);
+        EXPECT_EQ(icon.GetLevel(), step) << rating;
+    }
+    icon.SetFromRating(5);
+    EXPECT_EQ(icon.GetLevel(), Highest) << "an unknown rating changes nothing";
+    EXPECT_EQ(Required(icon.GetGameObject().GetComponent<Image>()).GetSprite(), "Icons/Level2");
 }
 
 TEST_F(WidgetTest, CategoryIconsGroupThePointsAndComeBackAfterBeingBlanked) {

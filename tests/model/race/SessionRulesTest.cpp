@@ -14,6 +14,7 @@
 #include "model/race/messages/MessageTemplateTable.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
@@ -116,17 +117,68 @@ TEST_F(SessionRules, StewardsHearOfContactsWithACarThatIsOutOfControl) {
     }
 }
 
-TEST_F(SessionRules, ARetiredCarIsClassifiedBehindThoseThatDroveFurther) {
-    DriverCar& retired = *Session().cars[0];
-    DriverCar& finisher = *Session().cars[1];
-    retired.drivingStateMachine->SwitchTo(DrivingStateId::Stopped);
-    for (DriverCar* car : {&retired, &finisher}) car->lapTiming->started = car->lapTiming->finished = true;
-    retired.lapTiming->sessionTime = 50;
-    finisher.lapTiming->sessionTime = 90;
-    finisher.lapTiming->pointsPassed = 100;
+TEST_F(SessionRules, TheRaceOrderFollowsLapsTheLineDistanceAndTheFlag) {
+    struct Runner {
+        int laps = 3;
+        bool started = true;
+        bool finished = false;
+        bool retired = false;
+        float time = 0;
+        int points = 0;
+    };
+    struct Case {
+        const char* what;
+        Runner first, second;  // The first should come out in front.
+    };
+    const Case cases[] = {
+        {"a lap more", {.laps = 4}, {.points = 500}},
+        {"across the line on the same lap", {.laps = 0}, {.laps = 0, .started = false}},
+        {"further along the same lap", {.points = 120}, {.points = 100}},
+        {"the flag taken sooner", {.finished = true, .time = 90}, {.finished = true, .time = 95, .points = 10}},
+        // A retired car's clock stopped early; whichever of the two is placed first, it stays behind.
+        {"the flag against a retirement",
+         {.finished = true, .time = 90},
+         {.finished = true, .retired = true, .time = 50, .points = 10}},
+    };
+    for (const Case& test : cases) {
+        for (const bool firstPlacedFirst : {true, false}) {
+            SCOPED_TRACE(std::string(test.what) + (firstPlacedFirst ? "" : ", placed second"));
+            Start({});
+            const RaceCarRegistry& registry = *Game::Current().raceCars;
+            DriverCar& front = *registry.GetCar(firstPlacedFirst ? 0 : 1);
+            DriverCar& back = *registry.GetCar(firstPlacedFirst ? 1 : 0);
+            for (const auto& [car, runner] : {std::pair{&front, test.first}, std::pair{&back, test.second}}) {
+                CarLapTiming& timing = *car->lapTiming;
+                timing.laps.assign(runner.laps + 10, std::make_shared<LapTimeRecord>());
+                timing.started = runner.started;
+                timing.finished = runner.finished;
+                timing.sessionTime = runner.time;
+                timing.pointsPassed = runner.points;
+                if (runner.retired) car->drivingStateMachine->SwitchTo(DrivingStateId::Stopped);
+            }
+            Session().RefreshStandings();
+            EXPECT_EQ(Session().cars[0], &front);
+            EXPECT_EQ(Session().cars[1], &back);
+        }
+    }
+}
+
+TEST_F(SessionRules, BeforeTheLineTheRaceOrderIsTheGrid) {
+    const std::vector<Ref<DriverCar>> grid = Session().cars;
     Session().RefreshStandings();
-    EXPECT_EQ(Session().cars[0], &finisher);
-    EXPECT_EQ(Session().cars[1], &retired);
+    EXPECT_EQ(Session().cars, grid);
+}
+
+TEST_F(SessionRules, ACarIsLappedOnlyOnceTheLeaderHasRunAWholeLapMore) {
+    DriverCar& leader = *Session().cars[0];
+    DriverCar& chaser = *Session().cars[1];  // Just behind on the grid, so a little further back on its lap.
+    EXPECT_EQ(SessionOrder::GetLapsBehind(chaser, leader), 0) << "before the line";
+    for (const auto& [extraLaps, lapsBehind] : {std::pair{0, 0}, {1, 1}, {3, 3}, {-1, 0}}) {
+        for (DriverCar* car : {&leader, &chaser}) car->lapTiming->started = true;
+        leader.lapTiming->laps.assign(5 + extraLaps, std::make_shared<LapTimeRecord>());
+        chaser.lapTiming->laps.assign(5, std::make_shared<LapTimeRecord>());
+        EXPECT_EQ(SessionOrder::GetLapsBehind(chaser, leader), lapsBehind) << extraLaps;
+    }
 }
 
 TEST_F(SessionRules, CostsScaleThePaceAndCannotStopACar) {

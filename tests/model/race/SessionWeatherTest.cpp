@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/game/GameClock.h"
 
 namespace undercut {
@@ -50,6 +52,20 @@ TEST(SessionWeather, TheForecastFindsTheRainEvenWhileTheClockStands) {
     weather.Evaluate(0.6f);
     EXPECT_GT(weather.trackWater, 0.4f);
     EXPECT_GT(weather.forecastPosition, 1);
+}
+
+TEST(SessionWeather, TheForecastDoesNotDependOnTheGameSpeed) {
+    std::vector<float> forecasts;
+    for (const float stepSeconds : {0.0f, 1.0f / 30, 0.5f}) {
+        GameClock::stepDelta = stepSeconds;
+        SessionWeather weather;
+        weather.Randomise();
+        weather.SetPattern(kRainArrives);
+        weather.Evaluate(0.01f);
+        forecasts.push_back(weather.forecastPosition);
+    }
+    GameClock::stepDelta = 0;
+    for (const float forecast : forecasts) EXPECT_NEAR(forecast, forecasts.front(), 0.002f);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "client/widgets/art/SmallImages.h"
 
+#include <array>
+#include <string>
+
 #include "client/ui/SpriteLibrary.h"
 #include "client/widgets/art/Sprites.h"
 #include "engine/Ui.h"
@@ -12,6 +15,7 @@ namespace undercut {
 REGISTER_BEHAVIOUR(CountryFlagImage);
 REGISTER_BEHAVIOUR(SponsorLogo);
 REGISTER_BEHAVIOUR(MediaSourceIcon);
+REGISTER_BEHAVIOUR(LevelIcon);
 
 void CountryFlagImage::Wire(Fields& fields) {
     WIRE(fields, image);
@@ -39,6 +43,26 @@ void MediaSourceIcon::SetSource(const MediaSource* source) {
 
 void MediaSourceIcon::SetAuthor(const FeedAuthor& author) {
     image->SetSprite(SpriteLibrary::Get(SpriteCategory::Logos, "Author" + std::to_string(author.id)));
+}
+
+void LevelIcon::Wire(Fields& fields) {
+    WIRE(fields, image);
+}
+
+void LevelIcon::SetLevel(Step newStep) {
+    step = newStep;
+    image->SetSprite(SpriteLibrary::Get(SpriteCategory::Icons, "Level" + std::to_string(static_cast<int>(step))));
+}
+
+void LevelIcon::SetFromFraction(float fraction) {
+    using enum Step;
+    SetLevel(fraction < 0.25f ? Lowest : fraction < 0.5f ? Low : fraction < 0.75f ? High : Highest);
+}
+
+void LevelIcon::SetFromRating(int rating) {
+    using enum Step;
+    static constexpr std::array kStepByRating{Lowest, Low, High, Highest, Highest};
+    if (rating >= 0 && rating < static_cast<int>(kStepByRating.size())) SetLevel(kStepByRating[rating]);
 }
 
 }  // namespace undercut

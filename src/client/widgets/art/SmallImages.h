@@ -42,4 +42,23 @@ private:
     Ref<Image> image;
 };
 
+/// A level in four steps, as rising bars.
+class LevelIcon : public Behaviour {
+public:
+    /// The steps' fixed ids, which also name their pictures, from the lowest up.
+    enum class Step { Lowest = 1, Low = 3, High = 0, Highest = 2 };
+
+    void Wire(Fields& fields) override;
+    void SetLevel(Step step);
+    /// From a share of 0 to 1, in quarters.
+    void SetFromFraction(float fraction);
+    /// From a rating of 0 to 4, whose top two share the highest step; any other value changes nothing.
+    void SetFromRating(int rating);
+    Step GetLevel() const { return step; }
+
+private:
+    Ref<Image> image;
+    Step step = Step::Lowest;
+};
+
 }  // namespace undercut

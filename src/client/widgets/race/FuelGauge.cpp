@@ -4,6 +4,7 @@
 
 #include "base/Math.h"
 #include "client/ui/ScreenKit.h"
+#include "client/widgets/images/SpriteImages.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/costs/FuelTimeCost.h"
@@ -17,6 +18,11 @@ REGISTER_BEHAVIOUR(FuelGauge);
 
 void FuelGauge::Wire(Fields& fields) {
     WIRE(fields, fuelBar, marginText, unitText, lowFuelWarning, marginOkIcon, underBurnIcon, overBurnIcon);
+    WIRE_OPTIONAL(fields, fuelModeIcon);
+}
+
+int FuelGauge::GetTankPercent(const FuelTimeCost& fuel) {
+    return std::max(Math::RoundToInt(fuel.GetFuelFraction() * 100), 0);
 }
 
 void FuelGauge::Refresh() {
@@ -28,6 +34,7 @@ void FuelGauge::Refresh() {
     const bool isEven = Math::Approximately(burnRate, 1);
     underBurnIcon->SetActive(!isEven && burnRate < 1);
     overBurnIcon->SetActive(!isEven && burnRate > 1);
+    if (fuelModeIcon) fuelModeIcon->SetFromCarFuelMode(*car);
 }
 
 void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
@@ -39,11 +46,11 @@ void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
     const bool reachesFlag = session.IsRace() && laps + lapsRun >= static_cast<float>(session.totalLaps);
     const bool isLastLap = session.IsRace() && !reachesFlag && laps <= 1;
 
-    marginText->SetText(GameUtility::FormatDecimal(laps, 1));
+    GameUtility::SetNumberTextWithSuffix(marginText, GetTankPercent(fuel));
     marginText->SetColour(reachesFlag ? UiPalette::Positive : isLastLap ? UiPalette::Negative : UiPalette::Neutral);
     LocalisedText::SetText(reachesFlag ? "Race.Fuel.ToFlag"
                            : isLastLap ? "Race.Fuel.LastLap"
-                                       : "Race.Fuel.Laps",
+                                       : "Race.Fuel.Tank",
                            unitText);
     lowFuelWarning->SetActive(session.IsRace() && !reachesFlag && fuel.GetFuelFraction() <= kLowFraction);
     marginOkIcon->SetActive(session.IsRace() && fuel.GetLapsOfFuel() - session.GetLapsRemaining() > 1);

@@ -5,6 +5,7 @@
 namespace undercut {
 
 class FuelTimeCost;
+class SpriteByKeyImage;
 
 /// The fuel on board, against the distance still to run.
 class FuelGauge : public CarRowWidget {
@@ -12,8 +13,11 @@ public:
     void Wire(Fields& fields) override;
     void Refresh() override;
 
+    /// Whole per cent of a full tank, halves to even, never below 0.
+    static int GetTankPercent(const FuelTimeCost& fuel);
+
 private:
-    /// Where the car can be refuelled: the laps in the tank.
+    /// Where the car can be refuelled: how full the tank is.
     void ShowTank(const FuelTimeCost& fuel);
     /// Where it cannot: the laps to spare at the flag.
     void ShowMargin(const FuelTimeCost& fuel);
@@ -25,6 +29,7 @@ private:
     Ref<GameObject> marginOkIcon;
     Ref<GameObject> underBurnIcon;
     Ref<GameObject> overBurnIcon;
+    Ref<SpriteByKeyImage> fuelModeIcon;  // The engine mode, where the layout has room for it.
 };
 
 }  // namespace undercut

@@ -119,7 +119,7 @@ void CarPitState::ResetFuelRequest() {
 float CarPitState::ComputeStopDuration(bool isRace) const {
     const SetupSettings& times = GetStopTimes();
     float seconds = GetRepairTime();
-    if (RaceSession::Current().IsRace()) seconds += GetRefuelTime();
+    if (RaceSession::Current().IsRace()) seconds += GetRefuelTime();  // A timed run's fuel goes in while it is set up.
     seconds += GetTyreChangeTime();
     seconds += GetSetupChangeTime();
     if (!car->teamCar->IsSlotUnlocked(CarUnlock::FastPitStops)) seconds += times.BasePitstopTimeCost;

@@ -18,9 +18,13 @@ bool PitOrders::CanSendOut(const DriverCar& car) {
            !car.drivingStateMachine->IsInRetirementStates() && RaceSession::Current().IsRacing();
 }
 
-void PitOrders::SendOut(DriverCar& car, int timedLaps) {
+void PitOrders::PlanRun(DriverCar& car, int timedLaps) {
     constexpr int kUntimedFuelLaps = 3;  // The out-lap, the in-lap and a reserve.
     car.pitState->RequestFuel(timedLaps + kUntimedFuelLaps);
+}
+
+void PitOrders::SendOut(DriverCar& car, int timedLaps) {
+    PlanRun(car, timedLaps);
     car.runState->SetFinishLap(timedLaps);
     car.pitState->BeginStop();
 }

@@ -9,6 +9,8 @@ namespace PitOrders {
 
 /// In the garage between runs, with time left for another.
 bool CanSendOut(const DriverCar& car);
+/// Plans the fuel of a qualifying run: its timed laps and the way out and back.
+void PlanRun(DriverCar& car, int timedLaps);
 /// Carries out the pit plan and starts a qualifying run, with fuel for its timed laps and the way out and back.
 void SendOut(DriverCar& car, int timedLaps);
 

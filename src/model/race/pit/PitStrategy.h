@@ -35,6 +35,9 @@ public:
     /// The tread that the track asks for at a progress of the session.
     static TyreTread GetTreadAt(float progress);
     static TyreTread GetCurrentTread();
+    /// What the team advises: in the race the tread that loses least over the laps to come, as the drivers say on
+    /// the radio; before it, the tread for the track as it is.
+    static TyreTread GetAdvisedTread();
     static TyreTread GetTreadForLap(int lap);
     /// Whether the next few laps from `progress` (0 for now) would cost these tyres more than a stop. With
     /// `lookFurther`, a change is put off while the tyres that would replace them are wrong for the laps between.

@@ -16,6 +16,7 @@
 #include "model/race/track/TrackLayouts.h"
 #include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
+#include "model/race/tyres/TyreTimeCost.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/circuits/Circuit.h"
@@ -165,6 +166,10 @@ TyreTread PitStrategy::GetTreadAt(float progress) {
 
 TyreTread PitStrategy::GetCurrentTread() {
     return GetTreadAt(RaceSession::Current().GetProgress());
+}
+
+TyreTread PitStrategy::GetAdvisedTread() {
+    return RaceSession::Current().IsRace() ? TyreTimeCost::ChooseBestTread() : GetCurrentTread();
 }
 
 TyreTread PitStrategy::GetTreadForLap(int lap) {

@@ -191,6 +191,13 @@ float RaceSession::GetTotalTime() const {
     return IsRace() ? static_cast<float>(totalLaps) * kEstimatedLapSeconds : totalTime;
 }
 
+float RaceSession::GetExpectedLength() const {
+    const DriverCar* leader = IsRace() ? GetLeader() : nullptr;
+    if (!leader || !leader->lapTiming->HasLaps()) return GetTotalTime();
+    const CarLapTiming& timing = *leader->lapTiming;
+    return static_cast<float>(totalLaps) * timing.GetTotalLapTime() / static_cast<float>(timing.GetLapCount());
+}
+
 std::string_view RaceSession::PrepareLapText() const {
     TextValues::number = std::max(currentLap, 1);
     TextValues::number2 = totalLaps;

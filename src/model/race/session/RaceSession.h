@@ -105,6 +105,8 @@ public:
     int GetLapsRemaining() const { return totalLaps - currentLap; }
     /// In seconds; only an estimate for a race.
     float GetTotalTime() const;
+    /// In seconds: a race's length at the leader's pace so far, or the estimate before its first lap.
+    float GetExpectedLength() const;
     /// Fills the text arguments of the lap counter and returns its text key.
     std::string_view PrepareLapText() const;
 

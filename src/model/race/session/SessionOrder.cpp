@@ -9,6 +9,7 @@
 #include "model/race/timing/CarLapTiming.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 namespace undercut {
@@ -26,16 +27,25 @@ float GetFractionOfCurrentPath(const DriverCar& car) {
     return car.pathTracker->GetLapFraction(car.pathTracker->GetCurrentPathId());
 }
 
+/// Whether `car`, being placed, goes in front of `other`, already placed.
 bool IsAheadInRace(const DriverCar& car, const DriverCar& other) {
     const CarLapTiming& own = *car.lapTiming;
     const CarLapTiming& theirs = *other.lapTiming;
-    if (own.GetLapCount() != theirs.GetLapCount()) return own.GetLapCount() > theirs.GetLapCount();
-    if (own.started != theirs.started) return own.started;
+    if (own.GetLapCount() < theirs.GetLapCount()) return false;
+    bool ahead = (own.started && !theirs.started) || own.GetLapCount() > theirs.GetLapCount();
 
-    // The clock of a retired car stopped early, so its race time says nothing about its place.
-    const bool ownTimeCounts = own.finished && !car.drivingStateMachine->IsInRetirementStates();
-    const bool theirTimeCounts = theirs.finished && !other.drivingStateMachine->IsInRetirementStates();
-    if (ownTimeCounts && theirTimeCounts) return own.sessionTime < theirs.sessionTime;
+    const bool ownRetired = car.drivingStateMachine->IsInRetirementStates();
+    if (!ownRetired && own.finished && theirs.finished && !ahead) {
+        // The clock of a retired car stopped early, so its race time says nothing about its place: a car that ran to
+        // the flag on the same lap goes in front of it.
+        const bool theirRetired = other.drivingStateMachine->IsInRetirementStates();
+        ahead = theirRetired || own.sessionTime < theirs.sessionTime;
+    }
+    if (own.finished) return ahead;
+
+    if (!own.started)
+        return ahead || (!theirs.started && GetFractionOfCurrentPath(car) > GetFractionOfCurrentPath(other));
+    if (!theirs.started || ahead) return ahead;
     if (own.pointsPassed != theirs.pointsPassed) return own.pointsPassed > theirs.pointsPassed;
     return GetFractionOfCurrentPath(car) > GetFractionOfCurrentPath(other);
 }
@@ -62,6 +72,15 @@ void SessionOrder::RebuildTimedOrder(const RaceCarRegistry& registry, std::vecto
         timing.gapToLeader = hasGap ? time - order.front()->lapTiming->GetBestLapTime() : 0;
         timing.gapAhead = hasGap ? time - order[i - 1]->lapTiming->GetBestLapTime() : 0;
     }
+}
+
+int SessionOrder::GetLapsBehind(const DriverCar& car, const DriverCar& reference) {
+    const CarLapTiming& own = *car.lapTiming;
+    const CarLapTiming& theirs = *reference.lapTiming;
+    if (!own.started || !theirs.started) return 0;
+    const float distance = static_cast<float>(theirs.GetLapCount() - own.GetLapCount()) +
+                           GetFractionOfCurrentPath(reference) - GetFractionOfCurrentPath(car);
+    return std::max(static_cast<int>(std::floor(distance)), 0);
 }
 
 void SessionOrder::RebuildRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order) {

@@ -16,6 +16,9 @@ public:
     static void RebuildTimedOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order);
     /// By distance covered, and by race time once the flag is taken.
     static void RebuildRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order);
+
+    /// Whole laps that `car` has still to run to be where `reference` is; 0 before both have crossed the line.
+    static int GetLapsBehind(const DriverCar& car, const DriverCar& reference);
 };
 
 }  // namespace undercut

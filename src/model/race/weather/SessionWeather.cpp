@@ -4,7 +4,6 @@
 #include "base/Math.h"
 #include "base/Random.h"
 #include "base/RandomUtil.h"
-#include "model/game/GameClock.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/weather/WeatherPattern.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 constexpr float kRainingSky = 0.4f;
 constexpr float kNoForecast = 1.5f;
-constexpr float kDefaultForecastStep = 1.0f / 30.0f;
+constexpr float kForecastStep = 1.0f / 1000;  // Of the session: the forecast is good to a tenth of a lap or so.
 
 }  // namespace
 
@@ -99,12 +98,13 @@ void SessionWeather::EvaluateDryDay(float progress) {
 void SessionWeather::UpdateForecast(const WeatherPattern& pattern, float progress) {
     if (forecastPosition >= progress) return;
 
-    const float stepTime = GameClock::GetDeltaTime();
-    const float step = stepTime > 0 ? stepTime : kDefaultForecastStep;
+    // The search starts from now, in steps of the session's progress (never of the frame's time, which would make
+    // the forecast depend on the game's speed).
+    forecastPosition = progress;
     const bool raining = sky >= kRainingSky;
     float skyAhead = 0;
     while (forecastPosition <= 1) {
-        forecastPosition += step;
+        forecastPosition += kForecastStep;
         skyAhead = pattern.GetSky(forecastPosition);
         if ((skyAhead >= kRainingSky) != raining) break;
     }
@@ -129,7 +129,7 @@ SkyLevel SessionWeather::GetSecondLevelAt(float progress) const {
 
 float SessionWeather::GetTimeToForecast() const {
     RaceSession& session = RaceSession::Current();
-    return (forecastPosition - session.GetProgress()) * session.GetTotalTime();
+    return (forecastPosition - session.GetProgress()) * session.GetExpectedLength();
 }
 
 SessionWeather::Summary SessionWeather::GetOpeningSummary() const {

@@ -23,6 +23,7 @@ ScreenFrame {
                 AmountDeltaText { id: delta }
                 DrivingStyleIcon { id: style }
                 FuelModeIcon { id: fuel }
+                LevelIcon { id: level }
             }
             OptionSelector { id: selector }
             OptionSelector { id: wrapping; wrap: true }

@@ -9,6 +9,7 @@ Column {
 
         property string behaviour
         property int stateFilter
+        property real autoHideSeconds: 0
         property alias icon: glyph.name
         property alias titleKey: title.textKey
 
@@ -19,7 +20,7 @@ Column {
         color: Theme.accent
         visible: false
 
-        Script { type: flag.behaviour; fields: ({ stateFilter: flag.stateFilter }) }
+        Script { type: flag.behaviour; fields: ({ stateFilter: flag.stateFilter, autoHideSeconds: flag.autoHideSeconds }) }
         AppearAnimator { from: Qt.point(0, -8) }
 
         Icon { id: glyph; x: Theme.gap; y: 12; size: 32; name: "flag"; color: Theme.darkText }
@@ -32,7 +33,8 @@ Column {
 
     Script { type: "SessionStatePanelGroup" }
 
-    Flag { behaviour: "SectorNoticeLabel"; stateFilter: SessionState.LocalYellow; titleKey: "QZR_Simulation_SessionState_LocalYellow" }
+    // A local yellow comes often and matters for a moment.
+    Flag { behaviour: "SectorNoticeLabel"; stateFilter: SessionState.LocalYellow; autoHideSeconds: 6; titleKey: "QZR_Simulation_SessionState_LocalYellow" }
     Flag { behaviour: "IncidentNoticeLabel"; stateFilter: SessionState.Stoppage; titleKey: "QZR_Simulation_SessionState_Stoppage"; icon: "warning" }
     Flag { behaviour: "SafetyCarLabel"; stateFilter: SessionState.SafetyCar; titleKey: "QZR_Simulation_SessionState_SafetyCar"; icon: "minor_crash" }
     Flag {

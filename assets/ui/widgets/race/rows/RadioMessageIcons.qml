@@ -34,7 +34,8 @@ Item {
 
             Icon { name: "headset_mic"; size: 18; color: Theme.accent }
             Caption { textKey: "Race.Radio.Title" }
-            Caption { id: headerText; horizontalAlignment: Text.AlignRight }
+            Caption { id: speakerText; color: Theme.accent }
+            Caption { id: headerText; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight }
         }
         Paragraph { id: messageText; Layout.bottomMargin: 4; font { pixelSize: 18; weight: Font.DemiBold } }
         HStack {

@@ -2,6 +2,8 @@
 
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
+#include "model/race/cars/CarRunState.h"
+#include "model/race/pit/CarPitState.h"
 #include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
 
@@ -13,9 +15,19 @@ void PitLapToggleGroup::Wire(Fields& fields) {
     WIRE(fields, lapToggles);
 }
 
-void PitLapToggleGroup::Refresh(PlanView) {
+void PitLapToggleGroup::Refresh(PlanView view) {
     SetActive(!RaceSession::Current().IsRace() && PitOrders::CanSendOut(GetCar()));
-    At(lapToggles, 0)->SetIsOn(true);
+    const int shownLaps = view == PlanView::Planned ? GetCar().runState->GetFinishLap() : 1;
+    const int shown = shownLaps >= 1 && shownLaps <= Count(lapToggles) ? shownLaps - 1 : 0;
+    for (int i = 0; i < Count(lapToggles); ++i) {
+        lapToggles[i]->SetIsOnWithoutNotify(i == shown);
+        lapToggles[i]->OnChanged(*this, [this](bool isOn) {
+            if (!isOn) return;
+            PitOrders::PlanRun(GetCar(), GetTimedLaps());
+            OnChanged();
+        });
+    }
+    if (IsActiveSelf()) PitOrders::PlanRun(GetCar(), GetTimedLaps());
 }
 
 int PitLapToggleGroup::GetTimedLaps() const {

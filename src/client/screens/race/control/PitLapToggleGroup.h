@@ -10,6 +10,7 @@ namespace undercut {
 class PitLapToggleGroup : public PitStopOptionWidget {
 public:
     void Wire(Fields& fields) override;
+    /// The planned view keeps the run length that was last chosen.
     void Refresh(PlanView view) override;
 
     int GetTimedLaps() const;

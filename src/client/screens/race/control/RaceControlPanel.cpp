@@ -120,8 +120,7 @@ void RaceControlPanel::ShowBars() {
     SetTopBarTitle(At(kTitles, mode));
     UiManager::get_Instance().SetBackOverride([this] { Cancel(); });
     if (const auto action = GetAction(); action || mode == RaceControlMode::Garage) {
-        const char* label = action == ControlActionLabel::CancelStop ? "PitWall.KeepStop" : "Common.Cancel";
-        Required(Hud::Find()).topBar->ShowExtraButton(label, [this] { Cancel(); });
+        Required(Hud::Find()).topBar->ShowExtraButton("Common.Cancel", [this] { Cancel(); });
     }
 }
 
@@ -188,10 +187,15 @@ void RaceControlPanel::RefreshStopTime(bool animate) {
 }
 
 void RaceControlPanel::RefreshActionLabel() {
-    if (mode == RaceControlMode::Garage) return SetTopBarSubtitle(AllTabsVisited() ? "Common.Confirm" : "PitWall.Next");
+    if (!singleSectionMode && (!AllTabsVisited() || !inputsComplete)) return SetTopBarSubtitle("PitWall.Next");
+    if (mode == RaceControlMode::Garage) {
+        // A new set-up alone is no change to confirm: it is the car's own business until it runs.
+        const CarPitState& pit = *selectedCar->pitState;
+        const bool changes = pit.IsTyreChangePlanned() || pit.fuelRequested || pit.repairRequested;
+        return SetTopBarSubtitle(changes ? "PitWall.ConfirmChanges" : "Common.Continue");
+    }
     const auto action = GetAction();
     if (!action) return SetTopBarSubtitle("Race.BackToTrack");
-    if (action == ControlActionLabel::SendOut && !AllTabsVisited()) return SetTopBarSubtitle("PitWall.Next");
     SetTopBarSubtitleEnum(*action);
 }
 
@@ -207,10 +211,12 @@ std::optional<ControlActionLabel> RaceControlPanel::GetAction() const {
 }
 
 bool RaceControlPanel::ReturnFalseHook() {
-    // Only a car that is about to be prepared leads the player through every tab.
-    if (mode == RaceControlMode::Garage || GetAction() == ControlActionLabel::SendOut) {
+    // The single section is a quick change of instructions, which have acted already; the full panel leads the
+    // player through every tab before its order is given.
+    if (!singleSectionMode) {
         AdvanceToNextTab();
-        if (!allTabsVisited) return true;
+        RefreshActionLabel();
+        if (!allTabsVisited || !inputsComplete) return true;
     }
     ApplyInstructions();
     Leave();
@@ -231,8 +237,7 @@ void RaceControlPanel::ApplyInstructions() {
 }
 
 void RaceControlPanel::Cancel() {
-    // A car that is already on its way in would otherwise stop for nothing.
-    if (!PitOrders::IsStopPending(*selectedCar)) selectedCar->pitState->ResetPlan();
+    selectedCar->pitState->ResetPlan();
     Leave();
 }
 

@@ -24,9 +24,12 @@ void SetupChangeOption::Wire(Fields& fields) {
     for (AnimatedValue& tween : barTweens) tween.useTimeScale = true;
 }
 
-void SetupChangeOption::Refresh(PlanView) {
-    BindSetting(gearToggles, &CarPitState::plannedGearSetting);
-    BindSetting(aeroToggles, &CarPitState::plannedAeroSetting);
+void SetupChangeOption::Refresh(PlanView view) {
+    showsPlan = view == PlanView::Planned;
+    BindSetting(gearToggles, showsPlan ? &CarPitState::plannedGearSetting : &CarPitState::gearSetting,
+                &CarPitState::plannedGearSetting);
+    BindSetting(aeroToggles, showsPlan ? &CarPitState::plannedAeroSetting : &CarPitState::aeroSetting,
+                &CarPitState::plannedAeroSetting);
     AnimateBars(true);
     ShowCircuit();
 }
@@ -40,12 +43,14 @@ void SetupChangeOption::Update() {
     ApplyBars();
 }
 
-void SetupChangeOption::BindSetting(const std::vector<Ref<Toggle>>& toggles, int CarPitState::*setting) {
+void SetupChangeOption::BindSetting(const std::vector<Ref<Toggle>>& toggles, int CarPitState::*shown,
+                                    int CarPitState::*planned) {
     for (int value = 0; value < Count(toggles); ++value) {
-        toggles[value]->SetIsOnWithoutNotify(value == GetPlan().*setting);
-        toggles[value]->OnChanged(*this, [this, setting, value](bool isOn) {
+        toggles[value]->SetIsOnWithoutNotify(value == GetPlan().*shown);
+        toggles[value]->OnChanged(*this, [this, planned, value](bool isOn) {
             if (!isOn) return;
-            GetPlan().*setting = value;
+            GetPlan().*planned = value;
+            showsPlan = true;
             OnChanged();
             AnimateBars(false);
         });
@@ -63,7 +68,7 @@ void SetupChangeOption::ShowCircuit() {
 
 void SetupChangeOption::AnimateBars(bool immediate) {
     constexpr float kSlideSeconds = 1;
-    const SetupGauges gauges = GetPlan().GetPlannedGauges();
+    const SetupGauges gauges = showsPlan ? GetPlan().GetPlannedGauges() : GetPlan().GetCurrentGauges();
     const std::array targets{gauges.cornering, gauges.straightLine, gauges.acceleration, gauges.topSpeed};
     for (int i = 0; i < kBarCount; ++i)
         barTweens[i].AnimateTo(immediate, EaseType::CubicInOut, targets[i], 0, kSlideSeconds);

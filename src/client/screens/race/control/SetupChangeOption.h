@@ -28,7 +28,8 @@ protected:
 private:
     static constexpr int kBarCount = 4;
 
-    void BindSetting(const std::vector<Ref<Toggle>>& toggles, int CarPitState::*setting);
+    /// Switches the toggles to the `shown` value; a toggle switched on changes the `planned` one.
+    void BindSetting(const std::vector<Ref<Toggle>>& toggles, int CarPitState::*shown, int CarPitState::*planned);
     void ShowCircuit();
     void AnimateBars(bool immediate);
     void ApplyBars();
@@ -40,6 +41,7 @@ private:
     Ref<Label> cornersText, throttleText;
 
     std::array<AnimatedValue, kBarCount> barTweens;
+    bool showsPlan = false;  // Rather than what is fitted.
 };
 
 }  // namespace undercut

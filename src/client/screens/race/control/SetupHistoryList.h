@@ -4,6 +4,7 @@
 
 namespace undercut {
 
+class LevelIcon;
 class TyreCompoundIcon;
 class UiItemList;
 struct SetupRunRecord;
@@ -16,6 +17,7 @@ public:
 
 private:
     Ref<TyreCompoundIcon> tyreIcon;
+    Ref<LevelIcon> wearIcon;
     Ref<Label> aeroText, gearText, lapTimeText;
 };
 
@@ -27,6 +29,7 @@ public:
 
 private:
     Ref<UiItemList> runs;
+    Ref<GameObject> emptyNotice;  // Says that each run will be listed.
 };
 
 }  // namespace undercut

@@ -38,9 +38,16 @@ int GetDependableTyreLaps(const TyreSet& tyres) {
     return std::max(GetTyreLaps(tyres) - kSlowLaps, 1);
 }
 
-bool IsRecommendedTyre(TyreOption option) {
+TyreOption GetAdvisedOption() {
     constexpr std::array kOptionByTread{TyreOption::First, TyreOption::Intermediates, TyreOption::Wets};
-    return !RaceSession::Current().IsRace() && option == At(kOptionByTread, PitStrategy::GetCurrentTread());
+    return At(kOptionByTread, PitStrategy::GetAdvisedTread());
+}
+
+/// In the race the team speaks up only when the weather calls for other tyres than those fitted.
+std::optional<TyreOption> GetRecommendedOption(const DriverCar& car) {
+    const bool isRace = RaceSession::Current().IsRace();
+    if (isRace && car.pitState->GetTyres().GetTreadType() == PitStrategy::GetAdvisedTread()) return {};
+    return GetAdvisedOption();
 }
 
 }  // namespace
@@ -85,15 +92,17 @@ void TyreOptionEntry::SetLifeText(Label* label, const TyreSet& tyres) {
 void TyreOptionEntry::ShowReach(int lastGoodLap) {
     const RaceSession& session = RaceSession::Current();
     const TyreTread tread = tyreSet->GetTreadType();
-    const bool suitsTrack = tread == PitStrategy::GetCurrentTread();
+    const TyreTread trackNow = PitStrategy::GetCurrentTread();
+    const bool suitsTrack = tread == PitStrategy::GetAdvisedTread();
     const bool reachesFlag = lastGoodLap >= session.totalLaps;
     SetProperty("suitsTrack", suitsTrack);
     SetProperty("reachesFlag", reachesFlag);
 
     TextArgs::number = lastGoodLap;
-    if (!suitsTrack) {
-        const bool isTooDry = tread > PitStrategy::GetCurrentTread();
-        LocalisedText::SetText(isTooDry ? "PitWall.Tyre.TooDry" : "PitWall.Tyre.TooWet", reachText);
+    if (!suitsTrack && tread == trackNow) {
+        LocalisedText::SetText("PitWall.Tyre.WeatherTurning", reachText);
+    } else if (!suitsTrack) {
+        LocalisedText::SetText(tread > trackNow ? "PitWall.Tyre.TooDry" : "PitWall.Tyre.TooWet", reachText);
     } else if (session.IsRace()) {
         LocalisedText::SetText(reachesFlag ? "PitWall.Tyre.ToFlag" : "PitWall.Tyre.ToLap", reachText);
     } else {
@@ -128,19 +137,26 @@ void TyreChoiceOption::Wire(Fields& fields) {
     WIRE(fields, entries, group);
 }
 
-void TyreChoiceOption::Refresh(PlanView) {
+void TyreChoiceOption::Refresh(PlanView view) {
     const std::vector<TyreOption> options = GetOptionsOnOffer();
-    entries->Fill<TyreOptionEntry>(Count(options),
-                                   [&](TyreOptionEntry& entry, int i) { BindEntry(entry, options[i]); });
+    const std::optional<TyreOption> recommended = GetRecommendedOption(GetCar());
+    // A stop in the race starts from the team's advice, as the driver has heard it on the radio.
+    const bool startsFromAdvice = view == PlanView::Current && recommended && RaceSession::Current().IsRace();
+    entries->Fill<TyreOptionEntry>(Count(options), [&](TyreOptionEntry& entry, int i) {
+        BindEntry(entry, options[i], view, recommended, startsFromAdvice);
+    });
 }
 
-void TyreChoiceOption::BindEntry(TyreOptionEntry& entry, TyreOption option) {
-    entry.Setup(option, GetCar(), IsRecommendedTyre(option));
-    const bool isPlanned = entry.tyreSet->compound == GetPlan().planned->compound;
-    if (isPlanned) GetPlan().SetPlannedTyreSet(entry.tyreSet);
+void TyreChoiceOption::BindEntry(TyreOptionEntry& entry, TyreOption option, PlanView view,
+                                 std::optional<TyreOption> recommended, bool startsFromAdvice) {
+    entry.Setup(option, GetCar(), option == recommended);
+    const TyreSet& shown = view == PlanView::Planned ? *GetPlan().planned : GetPlan().GetTyres();
+    const bool isShown = startsFromAdvice ? option == recommended : entry.tyreSet->compound == shown.compound;
+    // A stop fits the best set on offer of the compound shown, which is a new one where the team has it.
+    if (isShown) GetPlan().SetPlannedTyreSet(entry.tyreSet);
 
     entry.toggle->SetGroup(group);
-    entry.toggle->SetIsOnWithoutNotify(isPlanned);
+    entry.toggle->SetIsOnWithoutNotify(isShown);
     entry.toggle->OnChanged(*this, [tyres = entry.tyreSet](bool isOn) {
         if (!isOn) return;
         GetPlan().SetPlannedTyreSet(tyres);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <memory>
 #include <vector>
 
@@ -50,7 +52,8 @@ public:
     float GetTimeCost() const override;
 
 private:
-    void BindEntry(TyreOptionEntry& entry, TyreOption option);
+    void BindEntry(TyreOptionEntry& entry, TyreOption option, PlanView view, std::optional<TyreOption> recommended,
+                   bool startsFromAdvice);
 
     Ref<UiItemList> entries;
     Ref<ToggleGroup> group;

@@ -7,6 +7,7 @@
 #include "model/people/team/Team.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
 
 namespace undercut {
 
@@ -19,15 +20,28 @@ void LeaderCard::Wire(Fields& fields) {
 void LeaderCard::Update() {
     if (!Game::HasGame()) return;
     const RaceSession& session = RaceSession::Current();
-    DriverCar* winner = session.finished ? session.GetLeader() : nullptr;
-    body->SetActive(winner != nullptr);
-    if (std::exchange(shownCar, winner).Get() == winner || !winner) return;
+    DriverCar* leader = session.HasState() ? session.GetLeader() : nullptr;
+    // Before the first time of a timed session nobody leads it.
+    if (leader && !session.IsRace() && !leader->lapTiming->bestLap) leader = nullptr;
+    body->SetActive(leader != nullptr);
+    if (!leader) return;
+    // Small while the session runs, large for the winner or the pole-sitter.
+    const bool settled = session.finished;
+    const bool isShown = shownCar.Get() == leader && shownSettled == settled;
+    shownCar = leader;
+    shownSettled = settled;
+    if (isShown) return;
 
-    LocalisedText::SetText(session.IsRace() ? "Race.Leader.Winner" : "Race.Leader.Pole", titleText);
-    portrait->SetPerson(*winner->driver);
-    nameText->SetLiteralText(winner->driver->lastName);
-    teamText->SetLiteralText(winner->GetTeam().GetDisplayName());
-    teamColourGraphic->SetColour(winner->driver->GetTeamColour());
+    SetProperty("settled", settled);
+    if (settled) {
+        LocalisedText::SetText(session.IsRace() ? "Race.Leader.Winner" : "Race.Leader.Pole", titleText);
+    } else {
+        LocalisedText::SetText(session.IsRace() ? "Race.Leader.Leading" : "Race.Leader.Fastest", titleText);
+    }
+    portrait->SetPerson(*leader->driver);
+    nameText->SetLiteralText(leader->driver->lastName);
+    teamText->SetLiteralText(leader->GetTeam().GetDisplayName());
+    teamColourGraphic->SetColour(leader->driver->GetTeamColour());
 }
 
 }  // namespace undercut

@@ -7,7 +7,7 @@ namespace undercut {
 class DriverCar;
 class PortraitHolder;
 
-/// The winner of the race, or of pole position, once that is settled.
+/// Who leads the session as it runs, and then the winner or the pole-sitter.
 class LeaderCard : public Behaviour {
 public:
     void Wire(Fields& fields) override;
@@ -24,6 +24,7 @@ private:
     Ref<Label> teamText;
     Ref<Graphic> teamColourGraphic;
     Ref<DriverCar> shownCar;
+    bool shownSettled = false;
 };
 
 }  // namespace undercut

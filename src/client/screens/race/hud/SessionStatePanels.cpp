@@ -24,19 +24,25 @@ REGISTER_BEHAVIOUR(CarsRunningLabel);
 
 void SessionStatePanel::Wire(Fields& fields) {
     WIRE(fields, statusText, stateFilter);
+    WIRE_OPTIONAL(fields, autoHideSeconds);
 }
 
 void SessionStatePanel::ApplySessionState() {
-    SetActive(RaceSession::Current().state == stateFilter);
+    // Plain racing is no news.
+    SetActive(stateFilter != SessionState::Running && RaceSession::Current().state == stateFilter);
 }
 
 void SessionStatePanel::OnEnable() {
     refreshTimer = 0;
+    shownSeconds = 0;
 }
 
 void SessionStatePanel::Update() {
     constexpr float kRefreshSeconds = 0.25f;
-    refreshTimer -= GameClock::GetClampedUnscaledDelta();
+    const float frameSeconds = GameClock::GetClampedUnscaledDelta();
+    shownSeconds += frameSeconds;
+    if (autoHideSeconds > 0 && shownSeconds >= autoHideSeconds) return SetActive(false);
+    refreshTimer -= frameSeconds;
     if (refreshTimer > 0 || !Game::HasGame()) return;
     refreshTimer = kRefreshSeconds;
     RefreshText();
@@ -62,10 +68,10 @@ void SectorNoticeLabel::RefreshText() {
 }
 
 void IncidentNoticeLabel::RefreshText() {
-    const int seconds =
-        std::max(static_cast<int>(RaceSession::Current().raceControl.incidentControl.stoppageTimeLeft), 0);
-    TextArgs::number = seconds;
-    LocalisedText::SetText(seconds == 1 ? "Race.Flag.Resumes.One" : "Race.Flag.Resumes.Many", statusText);
+    // The singular text is for a timer that stands at one second exactly; the other text is written for any count.
+    const float secondsLeft = RaceSession::Current().raceControl.incidentControl.stoppageTimeLeft;
+    TextArgs::number = std::max(static_cast<int>(secondsLeft), 0);
+    LocalisedText::SetText(secondsLeft == 1 ? "Race.Flag.Resumes.One" : "Race.Flag.Resumes.Many", statusText);
 }
 
 void SafetyCarLabel::RefreshText() {

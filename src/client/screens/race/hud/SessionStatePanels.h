@@ -7,7 +7,7 @@
 
 namespace undercut {
 
-/// A notice that shows only while the session is under one flag.
+/// A notice that shows only while the session is under one flag, and that may take itself away before the flag does.
 class SessionStatePanel : public Behaviour {
 public:
     void Wire(Fields& fields) override;
@@ -22,7 +22,9 @@ protected:
     Ref<Label> statusText;
 
 private:
-    SessionState stateFilter = SessionState::Running;
+    SessionState stateFilter = SessionState::Running;  // Never shown for plain racing.
+    float autoHideSeconds = 0;  // Of real time; 0 keeps the notice up for as long as the flag lasts.
+    float shownSeconds = 0;
     float refreshTimer = 0;
 };
 

@@ -1,7 +1,10 @@
 #include "client/screens/race/order/CarStatusPanel.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "client/screens/race/order/CarStatus.h"
+#include "client/screens/race/order/GapText.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/race/SectorLights.h"
 #include "model/game/Game.h"
@@ -63,7 +66,8 @@ void CarStatusPanel::RefreshGap(const DriverCar& car) {
     } else if (timing.gapToLeader == 0 || car.drivingStateMachine->IsInRetirementStates()) {
         gapText->SetText(UiPalette::MinusText);
     } else {
-        gapText->SetText(GameUtility::FormatTimeGap(isRace, timing.gapToLeader));
+        gapText->SetText(isRace && car.leaderCar ? GapText::Format(car, *car.leaderCar, timing.gapToLeader, true)
+                                                 : GameUtility::FormatTimeGap(isRace, timing.gapToLeader));
     }
 }
 
@@ -72,9 +76,14 @@ void CarStatusList::Wire(Fields& fields) {
 }
 
 void CarStatusList::Update() {
-    // A whole refresh at once costs a frame a tenth of its time.
+    // A whole refresh at once costs a frame a tenth of its time, so the timed one fills a few rows a frame. A change
+    // of places shows at once, on the same frame as the car's own row and messages.
     constexpr int kRowsPerFrame = 5;
     refreshTimer -= GameClock::GetClampedUnscaledDelta();
+    if (Game::HasGame() && !std::ranges::equal(RaceSession::Current().cars, shownOrder)) {
+        Refresh();
+        return;
+    }
     if (nextRow >= Count(rows) && refreshTimer < 0 && !StartSweep()) return;
     FillRows(kRowsPerFrame);
 }
@@ -87,6 +96,7 @@ bool CarStatusList::StartSweep() {
     nextRow = Count(rows);
     if (!Game::HasGame() || RaceSession::Current().cars.empty()) return false;
     order = RaceSession::Current().cars;
+    shownOrder.assign(order.begin(), order.end());
     nextRow = 0;
     refreshTimer = refreshSeconds;
     return true;

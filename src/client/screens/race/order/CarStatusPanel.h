@@ -45,6 +45,7 @@ private:
     void FillRows(int count);
 
     std::vector<Ref<CarStatusPanel>> rows;
+    std::vector<const DriverCar*> shownOrder;
     float refreshSeconds = 1;
     float refreshTimer = 0;
     std::vector<Ref<DriverCar>> order;  // Of the sweep under way.

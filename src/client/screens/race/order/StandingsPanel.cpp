@@ -1,6 +1,7 @@
 #include "client/screens/race/order/StandingsPanel.h"
 
 #include "client/screens/race/order/CarStatus.h"
+#include "client/screens/race/order/GapText.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/images/SpriteImages.h"
 #include "client/widgets/race/SectorLights.h"
@@ -19,6 +20,11 @@ namespace {
 
 void ShowStandingsGap(Label& label, bool exists, float seconds) {
     label.SetText(exists ? GameUtility::FormatTimeGap(false, seconds) : std::string(UiPalette::MinusText));
+}
+
+void ShowRaceGap(Label& label, const DriverCar& car, const DriverCar* reference, bool exists, float seconds) {
+    label.SetText(exists && reference ? GapText::Format(car, *reference, seconds, false)
+                                      : std::string(UiPalette::MinusText));
 }
 
 }  // namespace
@@ -51,8 +57,8 @@ void StandingsPanel::SetCar(int rowIndex, const DriverCar& car) {
 void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
     const CarLapTiming& timing = *car.lapTiming;
     const bool hasGaps = car.GetPosition() != 1 && !car.drivingStateMachine->IsInRetirementStates();
-    ShowStandingsGap(*leaderGapText, hasGaps, timing.gapToLeader);
-    ShowStandingsGap(*aheadGapText, hasGaps, timing.gapAhead);
+    ShowRaceGap(*leaderGapText, car, car.leaderCar, hasGaps, timing.gapToLeader);
+    ShowRaceGap(*aheadGapText, car, car.carAhead, hasGaps, timing.gapAhead);
     GameUtility::SetNumberText(runsText, timing.GetPitStopCount());
     styleIcon->SetFromCar(car);
     engineIcon->SetFromCarFuelMode(car);

@@ -19,6 +19,7 @@ public:
     void Project(const Camera& camera);
     /// Takes the highest level at which the label covers none of the rivals', or stays where it is.
     void ResolvePlacement(std::span<const CarOverlayMarker* const> rivals);
+    RaceCar* GetCar() const { return car; }
 
 protected:
     /// Asked only while there is a car.

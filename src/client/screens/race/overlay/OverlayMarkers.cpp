@@ -59,11 +59,7 @@ void CarInfoMarker::Update() {
 }
 
 bool CarInfoMarker::IsWanted() const {
-    if (car->drivingStateMachine->IsInRetirementStates()) return false;
-    const DriverCar& driverCar = *car->AsDriverCar();
-    if (driverCar.IsPlayerCar() || !RaceSession::Current().IsRace()) return driverCar.IsPlayerCar();
-    const auto isOurs = [](const DriverCar* other) { return other && other->IsPlayerCar(); };
-    return driverCar.GetPosition() == 1 || isOurs(driverCar.carAhead) || isOurs(driverCar.carBehind);
+    return !car->drivingStateMachine->IsInRetirementStates();
 }
 
 void CarInfoMarker::Refresh() {

@@ -8,7 +8,7 @@ class CarStatusPanel;
 class DriverCar;
 class SafetyCar;
 
-/// A driver's name and tyres. Only the cars that matter to the player are named, so that the track stays clear.
+/// A driver's name and tyres, over every car that is still in the race. Labels that would cover one another stack.
 class CarInfoMarker : public CarOverlayMarker {
 public:
     void Wire(Fields& fields) override;

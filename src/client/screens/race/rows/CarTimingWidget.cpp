@@ -1,5 +1,6 @@
 #include "client/screens/race/rows/CarTimingWidget.h"
 
+#include "client/screens/race/order/GapText.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/race/SectorLights.h"
 #include "model/race/cars/DriverCar.h"
@@ -32,8 +33,12 @@ void CarTimingWidget::Refresh() {
         UpdateLapTimeText();
         ShowRowGap(*secondaryText, timing.gapToLeader != 0, timing.gapToLeader, false);
     } else {
-        ShowRowGap(*primaryText, car->carAhead != nullptr, timing.gapAhead, true);
-        ShowRowGap(*secondaryText, car->carBehind != nullptr, timing.gapBehind, true);
+        const DriverCar* ahead = car->carAhead;
+        const DriverCar* behind = car->carBehind;
+        primaryText->SetText(ahead ? GapText::Format(*car, *ahead, timing.gapAhead, true)
+                                   : std::string(UiPalette::MinusText));
+        secondaryText->SetText(behind ? GapText::Format(*behind, *car, timing.gapBehind, true)
+                                      : std::string(UiPalette::MinusText));
     }
     sectorLights->Show(timing);
 }

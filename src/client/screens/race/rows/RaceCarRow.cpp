@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Lists.h"
+#include "base/Math.h"
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
 #include "client/screens/race/rows/CarControlButton.h"
@@ -101,8 +102,9 @@ void RaceCarRow::Update() {
     const Instructions instructions{boundCar->timeCosts->GetDrivingStyleMode(), boundCar->timeCosts->fuel.mode,
                                     boundCar->runState->GetStatus()};
     refreshTimer -= GameClock::GetClampedUnscaledDelta();
-    if (std::exchange(lastInstructions, instructions) != instructions || refreshTimer < 0 ||
-        tyrePanel->HasTyreSetChanged())
+    const Standing standing = GetStanding();
+    if (std::exchange(lastInstructions, instructions) != instructions ||
+        std::exchange(lastStanding, standing) != standing || refreshTimer < 0 || tyrePanel->HasTyreSetChanged())
         RefreshSlowParts();
 
     RefreshPosition();
@@ -172,6 +174,13 @@ void RaceCarRow::RefreshTiming() {
 
 void RaceCarRow::RefreshFocus() {
     focusButton->SetInteractable(App::get_Instance().sceneView->GetFocusCar() != boundCar.Get());
+}
+
+RaceCarRow::Standing RaceCarRow::GetStanding() const {
+    const DriverCar& car = *boundCar;
+    return {car.GetPosition(), car.carAhead, car.carBehind,
+            Math::RoundToInt(100 * car.timeCosts->carCondition.condition),
+            Math::RoundToInt(100 * car.pitState->GetTyres().condition)};
 }
 
 const char* RaceCarRow::GetStatusKey() const {

@@ -55,6 +55,16 @@ private:
     void RefreshPosition();
     void RefreshTiming();
     void RefreshFocus();
+    /// What the slower parts show that can change between their refreshes, and must not disagree with the rest.
+    struct Standing {
+        int position = 0;
+        const DriverCar* ahead = nullptr;
+        const DriverCar* behind = nullptr;
+        int conditionPercent = 0;
+        int tyrePercent = 0;
+        bool operator==(const Standing&) const = default;
+    };
+    Standing GetStanding() const;
     const char* GetStatusKey() const;
     const char* GetNoticeKey() const;
 
@@ -82,6 +92,7 @@ private:
     float refreshTimer = 0;  // Real seconds.
     int lastPosition = -1;
     Instructions lastInstructions{};
+    Standing lastStanding{};
 };
 
 }  // namespace undercut

@@ -9,6 +9,7 @@
 #include "client/screens/race/rows/DriverActionPanel.h"
 #include "client/ui/ScreenKit.h"
 #include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
 #include "text/TextUtility.h"
@@ -19,7 +20,7 @@ REGISTER_BEHAVIOUR(RadioMessageIcons);
 
 void RadioMessageIcons::Wire(Fields& fields) {
     RaceInfoPopup::Wire(fields);
-    WIRE(fields, kindIcon, messageText, replyButton, actionPanel);
+    WIRE(fields, kindIcon, speakerText, messageText, replyButton, actionPanel);
 }
 
 void RadioMessageIcons::Awake() {
@@ -36,6 +37,8 @@ void RadioMessageIcons::Open() {
     RaceControlPanel::set_SelectedCar(car);
     RaceInfoPopup::Open();
     openerButton->SetActive(false);
+    // The call is on this car's channel: its driver's own words, or the engineer's to that driver.
+    speakerText->SetLiteralText(car->driver->lastName);
     messageText->SetLiteralText(GameUtility::StripTags(message->text));
     AudioManager::get_Instance().radioCue->PlayRandom();
 }

@@ -28,6 +28,7 @@ private:
     void WaitToBeOpened(const RaceMessage* next);
 
     Ref<Image> kindIcon;
+    Ref<Label> speakerText;  // The driver whose channel the call is on.
     Ref<Label> messageText;
     Ref<Button> replyButton;
     Ref<DriverActionPanel> actionPanel;
