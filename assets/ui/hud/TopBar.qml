@@ -54,7 +54,6 @@ Item {
                     id: hintRow
                     anchors { fill: parent; leftMargin: Theme.smallGap; rightMargin: Theme.smallGap }
                     spacing: 4
-                    Icon { name: "school"; color: Theme.accent; Layout.fillWidth: false }
                     Caption { textKey: "Tutorial.Hints"; Layout.fillWidth: false }
                     Switch { id: hintToggle }
                 }
@@ -74,7 +73,7 @@ Item {
                     color: Theme.warning
                     font.pixelSize: Theme.smallSize
                     wraps: true
-                    maximumLineCount: 2
+                    maximumLineCount: 3 // Beside the hint switch, a long message needs a third line.
                 }
             }
             SessionInfoLabel { id: sessionObject; CurrentEventHeader { visible: !sessionObject.shown } }
