@@ -105,6 +105,11 @@ bool HasAnimatorParameter(const Animator& animator, std::string_view name, Anima
     });
 }
 
+bool HasAnimatorState(const Animator& animator, std::string_view state) {
+    return std::ranges::any_of(animator.GetStates(),
+                               [state](const Animator::State& entry) { return entry.name == state; });
+}
+
 bool RectContainsPoint(const RectTransform& transform, Vector2 point) {
     return transform.GetScreenRect().Contains(point);
 }

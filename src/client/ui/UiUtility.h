@@ -57,6 +57,7 @@ Added* AddComponentToChildren(GameObject& root) {
 /// Whether a state of the animator is entered by that trigger, or on that flag: raised, lowered or branched on.
 /// A state that any trigger enters makes every name a trigger.
 bool HasAnimatorParameter(const Animator& animator, std::string_view name, Animator::ParameterType type);
+bool HasAnimatorState(const Animator& animator, std::string_view state);
 
 /// Whether the point lies on the item on screen, lower edges included and upper ones excluded.
 bool RectContainsPoint(const RectTransform& transform, Vector2 point);

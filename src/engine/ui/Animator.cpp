@@ -64,10 +64,6 @@ void Animator::Play(std::string_view state, float normalisedTime) {
     EnterFirst([state](const State& candidate) { return candidate.name == state; }, normalisedTime);
 }
 
-bool Animator::HasState(std::string_view state) const {
-    return std::any_of(states.begin(), states.end(), [state](const State& entry) { return entry.name == state; });
-}
-
 const std::string& Animator::GetState() const {
     static const std::string none;
     return states.empty() ? none : states[current].name;

@@ -48,7 +48,6 @@ public:
     bool GetBool(std::string_view flag) const;
     void Play(std::string_view state, float normalisedTime = 0);
 
-    bool HasState(std::string_view state) const;
     const std::vector<State>& GetStates() const { return states; }
     const std::string& GetState() const;
     bool IsInState(std::string_view state) const { return GetState() == state; }

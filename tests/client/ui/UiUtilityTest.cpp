@@ -47,6 +47,8 @@ TEST_F(UiUtilityTest, AnAnimatorHasANameOnlyAsTheKindOfParameterThatItsStatesUse
         EXPECT_EQ(GameUtility::HasAnimatorParameter(exact, c.name, c.type), c.named) << c.name;
         EXPECT_EQ(GameUtility::HasAnimatorParameter(open, c.name, c.type), c.namedWithAnyTrigger) << c.name;
     }
+    EXPECT_TRUE(GameUtility::HasAnimatorState(exact, "Open"));
+    EXPECT_FALSE(GameUtility::HasAnimatorState(exact, "open"));
 }
 
 TEST_F(UiUtilityTest, APointIsOnABoxFromItsLowerEdgesUpToButNotOnItsUpperOnes) {

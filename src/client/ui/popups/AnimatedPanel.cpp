@@ -17,7 +17,7 @@ void AnimatedPanel::Awake() {
     Animator* found = GetGameObject().GetComponentInChildren<Animator>(false);
     if (found &&
         GameUtility::HasAnimatorParameter(*found, AnimatorParameterIds::kOpen, Animator::ParameterType::Bool) &&
-        found->HasState(AnimatorParameterIds::kClosed))
+        GameUtility::HasAnimatorState(*found, AnimatorParameterIds::kClosed))
         animator = found;
 }
 
