@@ -12,12 +12,14 @@
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
 #include "client/services/Settings.h"
+#include "client/ui/components/DebugButtonPanel.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/hub/ExperienceBar.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "model/database/GameDatabase.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -33,6 +35,14 @@ namespace undercut {
 namespace {
 
 Ref<App> app;
+
+void AddDeveloperButtons(DebugButtonPanel& panel) {
+    // The track or the menu behind the screens, seen with the bars alone.
+    panel.AddButton("Plain HUD", GameStateId::None, [](const ConsoleArguments&) {
+        UiManager::get_Instance().ShowScreen(Screens::kPlainHud);
+        return ConsoleCommandResult::Ok();
+    });
+}
 
 std::string DescribeProblem(const SaveFileProblem& problem) {
     return problem.file.string() + ": " + problem.reason;
@@ -87,6 +97,7 @@ App& App::Launch(const std::filesystem::path& dataDirectory) {
     root.persistent = true;
     root.SetActive(true);
     for (const char* tool : {"DevConsole", "DebugButtonPanel"}) Scenes::Load(tool).persistent = true;
+    AddDeveloperButtons(*World::FindOfType<DebugButtonPanel>());
     return *app;
 }
 

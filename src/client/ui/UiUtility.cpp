@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <algorithm>
+
 #include "base/Log.h"
 #include "engine/Ui.h"
+#include "engine/render/Camera.h"
 
 namespace undercut::GameUtility {
 namespace {
@@ -89,6 +92,41 @@ GameObject* FindActiveByName(GameObject& root, std::string_view name) {
         if (GameObject* found = FindActiveByName(*child, name)) return found;
     }
     return nullptr;
+}
+
+bool HasAnimatorParameter(const Animator& animator, std::string_view name, Animator::ParameterType type) {
+    using Type = Animator::ParameterType;
+    return std::ranges::any_of(animator.GetStates(), [&](const Animator::State& state) {
+        switch (type) {
+            case Type::Bool: return state.when == name || state.unless == name || state.branchOn == name;
+            case Type::Trigger: return state.trigger == name || state.trigger == Animator::kAnyTrigger;
+        }
+        return false;
+    });
+}
+
+bool HasAnimatorState(const Animator& animator, std::string_view state) {
+    return std::ranges::any_of(animator.GetStates(),
+                               [state](const Animator::State& entry) { return entry.name == state; });
+}
+
+bool RectContainsPoint(const RectTransform& transform, Vector2 point) {
+    return transform.GetScreenRect().Contains(point);
+}
+
+bool RectContainsPoint(const RectTransform& transform, Rect& rect, std::array<Vector2, 4>& corners, Vector2 point) {
+    rect = transform.GetScreenRect();
+    corners = {rect.Min(), Vector2(rect.x, rect.y + rect.height), rect.Max(), Vector2(rect.x + rect.width, rect.y)};
+    return rect.Contains(point);
+}
+
+void FitCameraToRect(Camera& camera, const RectTransform& transform) {
+    camera.viewportRect = {0, 0, 1, 1};
+    const Rect whole = camera.GetScreenRect();
+    const Rect part = transform.GetScreenRect();
+    if (whole.width <= 0 || whole.height <= 0) return;
+    camera.viewportRect = {(part.x - whole.x) / whole.width, (part.y - whole.y) / whole.height,
+                           part.width / whole.width, part.height / whole.height};
 }
 
 }  // namespace undercut::GameUtility

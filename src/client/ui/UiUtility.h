@@ -1,10 +1,17 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
 
 #include "base/Color.h"
 #include "engine/UiFwd.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Animator.h"
+
+namespace undercut {
+class Camera;
+}  // namespace undercut
 
 namespace undercut::GameUtility {
 
@@ -34,5 +41,31 @@ void RemoveAllListeners(GameObject* root);
 
 /// The first object in and below `root` with that name that is active in the hierarchy, or null.
 GameObject* FindActiveByName(GameObject& root, std::string_view name);
+
+/// Gives each object in and below `root`, inactive ones included, that has a `Found` an `Added`, unless it has one
+/// already. Returns the last one given, or null.
+template <class Found, class Added>
+Added* AddComponentToChildren(GameObject& root) {
+    Added* last = nullptr;
+    for (Found* found : root.GetComponentsInChildren<Found>()) {
+        GameObject& object = found->GetGameObject();
+        if (!object.GetComponent<Added>()) last = &object.AddComponent<Added>();
+    }
+    return last;
+}
+
+/// Whether a state of the animator is entered by that trigger, or on that flag: raised, lowered or branched on.
+/// A state that any trigger enters makes every name a trigger.
+bool HasAnimatorParameter(const Animator& animator, std::string_view name, Animator::ParameterType type);
+bool HasAnimatorState(const Animator& animator, std::string_view state);
+
+/// Whether the point lies on the item on screen, lower edges included and upper ones excluded.
+bool RectContainsPoint(const RectTransform& transform, Vector2 point);
+/// The same, also giving what the item covers on screen, and its corners: bottom left, top left, top right, bottom
+/// right.
+bool RectContainsPoint(const RectTransform& transform, Rect& rect, std::array<Vector2, 4>& corners, Vector2 point);
+
+/// Makes the camera draw into, and see through, the part of its screen that the item covers.
+void FitCameraToRect(Camera& camera, const RectTransform& transform);
 
 }  // namespace undercut::GameUtility

@@ -12,7 +12,9 @@ Camera::~Camera() = default;
 
 Rect Camera::GetScreenRect() const {
     const Visual* visual = screen ? screen->GetVisual() : nullptr;
-    return visual ? visual->GetScreenRect() : Rect{0, 0, 1280, 720};
+    const Rect whole = visual ? visual->GetScreenRect() : Rect{0, 0, 1280, 720};
+    return {whole.x + viewportRect.x * whole.width, whole.y + viewportRect.y * whole.height,
+            viewportRect.width * whole.width, viewportRect.height * whole.height};
 }
 
 float Camera::GetFocalLength() const {

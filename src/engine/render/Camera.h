@@ -20,11 +20,13 @@ public:
     Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
     /// The unit direction in which the camera sees a screen point.
     Vector3 ScreenPointToDirection(Vector2 screenPoint) const;
-    /// The screen's rectangle, or the canvas as designed when there is none.
+    /// The part of the screen's rectangle that `viewportRect` picks, or of the canvas as designed when there is none.
     Rect GetScreenRect() const;
 
     Ref<GameObject> stage;
     Ref<GameObject> screen;
+    /// Where in `screen` the picture lies, in shares of its width and height from its bottom-left corner.
+    Rect viewportRect{0, 0, 1, 1};
     float fieldOfView = 60;  // Vertical, in degrees.
     float nearClip = 0.3f;
     float farClip = 1000;

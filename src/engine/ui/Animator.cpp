@@ -10,7 +10,6 @@
 namespace undercut {
 namespace {
 
-constexpr std::string_view AnyTrigger = "*";
 // A slow frame, such as the one that builds a screen, must not swallow a short animation.
 constexpr float LongestAnimatorStep = 1.0f / 15;
 
@@ -47,7 +46,7 @@ bool Animator::EnterFirst(Predicate matches, float normalisedTime) {
 
 void Animator::SetTrigger(std::string_view trigger) {
     if (EnterFirst([trigger](const State& state) { return state.trigger == trigger; })) return;
-    EnterFirst([](const State& state) { return state.trigger == AnyTrigger; });
+    EnterFirst([](const State& state) { return state.trigger == kAnyTrigger; });
 }
 
 void Animator::SetBool(std::string_view flag, bool value) {
@@ -63,22 +62,6 @@ bool Animator::GetBool(std::string_view flag) const {
 
 void Animator::Play(std::string_view state, float normalisedTime) {
     EnterFirst([state](const State& candidate) { return candidate.name == state; }, normalisedTime);
-}
-
-bool Animator::HasTrigger(std::string_view trigger) const {
-    return std::any_of(states.begin(), states.end(), [trigger](const State& state) {
-        return state.trigger == trigger || state.trigger == AnyTrigger;
-    });
-}
-
-bool Animator::HasBool(std::string_view flag) const {
-    return std::any_of(states.begin(), states.end(), [flag](const State& state) {
-        return state.when == flag || state.unless == flag || state.branchOn == flag;
-    });
-}
-
-bool Animator::HasState(std::string_view state) const {
-    return std::any_of(states.begin(), states.end(), [state](const State& entry) { return entry.name == state; });
 }
 
 const std::string& Animator::GetState() const {

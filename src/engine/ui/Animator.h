@@ -31,6 +31,10 @@ public:
         std::string branchOn;  // While this flag is raised...
         std::string branchTo;  // ...this state follows instead.
     };
+    /// What a name of the states is to them.
+    enum class ParameterType { Bool = 0, Trigger = 1 };
+    /// The trigger of a state that any trigger enters, when no state has that one by name.
+    static constexpr std::string_view kAnyTrigger = "*";
 
     Animator();
     ~Animator() override;
@@ -44,9 +48,7 @@ public:
     bool GetBool(std::string_view flag) const;
     void Play(std::string_view state, float normalisedTime = 0);
 
-    bool HasTrigger(std::string_view trigger) const;
-    bool HasBool(std::string_view flag) const;
-    bool HasState(std::string_view state) const;
+    const std::vector<State>& GetStates() const { return states; }
     const std::string& GetState() const;
     bool IsInState(std::string_view state) const { return GetState() == state; }
     /// 1 when the state has played once; it keeps counting after that.

@@ -25,7 +25,7 @@ void ScrollView::SetPosition(float newPosition) {
     visual->Call("scrollToPosition", {newPosition});
 }
 
-void ScrollView::ScrollTo(const GameObject& child, Alignment alignment) {
+void ScrollView::ScrollToChild(const GameObject& child, Alignment alignment) {
     Visual* visual = GetGameObject().GetVisual();
     if (!visual || !child.GetVisual()) return;
     visual->Layout();

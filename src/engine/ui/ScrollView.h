@@ -21,7 +21,7 @@ public:
     /// Lays the content out first, so it can follow a change of rows at once.
     void SetPosition(float newPosition);
     void ScrollToTop() { SetPosition(1); }
-    void ScrollTo(const GameObject& child, Alignment alignment = Alignment::Centre);
+    void ScrollToChild(const GameObject& child, Alignment alignment = Alignment::Centre);
 
     Signal<> scrolled;
 

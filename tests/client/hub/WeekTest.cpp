@@ -4,7 +4,11 @@
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/screens/management/hub/HubCards.h"
 #include "client/screens/management/records/PlayerStatsScreen.h"
+#include "client/ui/UiUtility.h"
 #include "client/ui/components/DebugButtonPanel.h"
+#include "client/ui/hud/ButtonHudBar.h"
+#include "client/ui/hud/Hud.h"
+#include "client/ui/hud/TeamHudBar.h"
 #include "client/widgets/gauges/RatingGauge.h"
 #include "engine/scene/World.h"
 #include "model/car/upgrades/UpgradeManager.h"
@@ -149,6 +153,22 @@ TEST_F(WeekTest, TheGameMenuShowsAndHidesTheDeveloperPanel) {
         EXPECT_EQ(sheet.IsActiveSelf(), shown);
         EXPECT_FALSE(game.Shows("Resume")) << "the menu closes";
     }
+}
+
+TEST_F(WeekTest, TheDeveloperPanelShowsTheBarsAloneUntilBack) {
+    const std::string before(game.GetScreenName());
+    game.Click("menuButton");
+    game.Click("debugButton");
+    game.Click("Plain HUD");
+    ASSERT_EQ(game.GetScreenName(), Screens::kPlainHud);
+    const Hud& hud = *Hud::Find();
+    EXPECT_EQ(hud.topBar->get_Mode(), TopBarMode::Standard);
+    EXPECT_EQ(hud.bottomBar->get_Mode(), BottomBarMode::Setup);
+    EXPECT_FALSE(GameUtility::FindActiveByName(hud.topBar->GetGameObject(), "continueButton"));
+    EXPECT_TRUE(GameUtility::FindActiveByName(hud.topBar->GetGameObject(), "backButton"));
+
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), before);
 }
 
 TEST_F(WeekTest, ThePrincipalsPlayTimeKeepsCountWhileShown) {

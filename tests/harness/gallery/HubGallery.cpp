@@ -58,6 +58,8 @@ GALLERY_AREA(hub) {
     gallery.Take("Finance");
     game.Open(Screens::kRecentFeed);
     gallery.Take("RecentFeed");
+    game.Open(Screens::kPlainHud);
+    gallery.Take("PlainHud");
 
     game.Open(Screens::kHome);
     Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);

@@ -203,7 +203,7 @@ bool UiDriver::Press(const GameObject& control) {
     std::optional<Vector2> point = FindPressPoint(*item);
     if (!point) {
         control.GetVisual()->Layout();
-        if (auto* list = control.GetComponentInParents<ScrollView>()) list->ScrollTo(control);
+        if (auto* list = control.GetComponentInParents<ScrollView>()) list->ScrollToChild(control);
         point = FindPressPoint(*item);
     }
     if (point) Tap(*point);

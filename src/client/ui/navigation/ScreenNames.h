@@ -14,6 +14,7 @@ inline constexpr std::string_view kSceneTransition = "SceneTransitionScreen";
 inline constexpr std::string_view kIntroVideo = "IntroVideoScreen";
 inline constexpr std::string_view kNewGame = "NewGameScreen";
 inline constexpr std::string_view kSaveSlots = "SaveSlotsScreen";
+inline constexpr std::string_view kPlainHud = "PlainHudScreen";
 
 // Career set-up and single events.
 inline constexpr std::string_view kPlayerName = "PlayerNameScreen";

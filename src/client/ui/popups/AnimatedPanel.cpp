@@ -1,6 +1,7 @@
 #include "client/ui/popups/AnimatedPanel.h"
 
 #include "client/ui/AnimatorParameterIds.h"
+#include "client/ui/UiUtility.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 
@@ -14,7 +15,9 @@ void AnimatedPanel::Wire(Fields& fields) {
 
 void AnimatedPanel::Awake() {
     Animator* found = GetGameObject().GetComponentInChildren<Animator>(false);
-    if (found && found->HasBool(AnimatorParameterIds::kOpen) && found->HasState(AnimatorParameterIds::kClosed))
+    if (found &&
+        GameUtility::HasAnimatorParameter(*found, AnimatorParameterIds::kOpen, Animator::ParameterType::Bool) &&
+        GameUtility::HasAnimatorState(*found, AnimatorParameterIds::kClosed))
         animator = found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "client/ui/UiUtility.h"
 #include "engine/Ui.h"
 #include "engine/platform/Input.h"
 #include "model/game/GameClock.h"
@@ -27,7 +28,7 @@ void ScrollInputHandler::Update() {
 }
 
 bool ScrollInputHandler::IsHeld() const {
-    const auto isOnList = [this](Vector2 point) { return area->GetScreenRect().Contains(point); };
+    const auto isOnList = [this](Vector2 point) { return GameUtility::RectContainsPoint(*area, point); };
     return (Input::GetWheelDelta() != 0 && isOnList(Input::GetMousePosition())) ||
            std::ranges::any_of(Input::GetTouches(), isOnList, &Touch::position);
 }

@@ -105,7 +105,7 @@ public:
 
     void Present(const Camera& camera, std::span<MeshRenderer* const> renderers) override {
         if (!view) return;
-        FitToScreen();
+        FitToScreen(camera.viewportRect);
         ApplyCamera(camera);
         ApplyEnvironment(camera.environment);
 
@@ -137,12 +137,14 @@ private:
         std::optional<Placement> placement;
     };
 
-    /// The canvas is scaled to the window, so the view is sized in real pixels and scaled back.
-    void FitToScreen() {
-        const QSizeF size = view->parentItem()->size().expandedTo({1, 1});
+    /// The canvas is scaled to the window, so the view is sized in real pixels and scaled back. `share` has y up.
+    void FitToScreen(const Rect& share) {
+        const QSizeF whole = view->parentItem()->size();
+        const QSizeF size = QSizeF(whole.width() * share.width, whole.height() * share.height).expandedTo({1, 1});
         const qreal pixels = kPictureDensity * std::min(QtBackend::Get().GetCanvas().scale(),
                                                         kTallestPicture / size.height() /
                                                             QtBackend::Get().GetWindow().devicePixelRatio());
+        view->setPosition({whole.width() * share.x, whole.height() * (1 - share.y - share.height)});
         view->setSize(size * pixels);
         view->setScale(1 / pixels);
     }

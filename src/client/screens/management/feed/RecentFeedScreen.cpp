@@ -80,7 +80,7 @@ bool RecentFeedScreen::SelectNextUnread() {
 
 void RecentFeedScreen::Select(RecentFeedItemView& row) {
     row.Open();
-    scrollView->ScrollTo(row.GetGameObject());
+    scrollView->ScrollToChild(row.GetGameObject());
 }
 
 void RecentFeedScreen::ShowDetail(const FeedEntry& entry) {

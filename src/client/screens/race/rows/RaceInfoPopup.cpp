@@ -1,6 +1,7 @@
 #include "client/screens/race/rows/RaceInfoPopup.h"
 
 #include "base/Time.h"
+#include "client/ui/UiUtility.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
@@ -58,7 +59,7 @@ void RaceInfoPopup::OnShortTap(Vector2 screenPoint) {
     // The tap that opened the panel is recognised a few frames after its button has heard of it.
     constexpr int kTapDelayFrames = 3;
     if (Time::FrameCount() <= openedOnFrame + kTapDelayFrames) return;
-    if (!panel->GetRect().GetScreenRect().Contains(screenPoint)) Dismiss();
+    if (!GameUtility::RectContainsPoint(panel->GetRect(), screenPoint)) Dismiss();
 }
 
 }  // namespace undercut

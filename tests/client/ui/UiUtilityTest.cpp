@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "base/Resources.h"
+#include "client/ui/UiUtility.h"
+#include "engine/Ui.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
+#include "support/base/LogCapture.h"
+#include "support/ui/UiDriver.h"
+
+namespace undercut {
+namespace {
+
+class Marker : public Behaviour {};
+class Extra : public Behaviour {};
+
+class UiUtilityTest : public testing::Test {
+protected:
+    RectTransform& Box(std::string_view id) { return Required(sampler.FindChild(id)).GetRect(); }
+
+    LogCapture log;
+    UiDriver ui{{.offscreen = true, .extraSceneFolders = {Resources::PathOf("../tests/client/ui/scenes")}}};
+    GameObject& sampler = Scenes::Load("UiUtilitySampler");
+};
+
+TEST_F(UiUtilityTest, AnAnimatorHasANameOnlyAsTheKindOfParameterThatItsStatesUse) {
+    using Type = Animator::ParameterType;
+    struct Case {
+        std::string_view name;
+        Type type;
+        bool named, namedWithAnyTrigger;
+    };
+    Animator& exact = GameObject::Create("exact", &sampler).AddComponent<Animator>();
+    exact.Define({{.name = "Idle", .trigger = "Go", .unless = "Lit"},
+                  {.name = "Open", .when = "Open", .branchOn = "Wet", .branchTo = "Idle"}});
+    Animator& open = GameObject::Create("open", &sampler).AddComponent<Animator>();
+    open.Define({{.name = "Idle", .trigger = std::string(Animator::kAnyTrigger), .when = "Open"}});
+
+    for (const Case& c : {Case{"Go", Type::Trigger, true, true},
+                          {"Go", Type::Bool, false, false},
+                          {"Open", Type::Bool, true, true},
+                          {"Open", Type::Trigger, false, true},
+                          {"Lit", Type::Bool, true, false},
+                          {"Wet", Type::Bool, true, false},
+                          {"open", Type::Bool, false, false},
+                          {"Idle", Type::Bool, false, false}}) {
+        EXPECT_EQ(GameUtility::HasAnimatorParameter(exact, c.name, c.type), c.named) << c.name;
+        EXPECT_EQ(GameUtility::HasAnimatorParameter(open, c.name, c.type), c.namedWithAnyTrigger) << c.name;
+    }
+    EXPECT_TRUE(GameUtility::HasAnimatorState(exact, "Open"));
+    EXPECT_FALSE(GameUtility::HasAnimatorState(exact, "open"));
+}
+
+TEST_F(UiUtilityTest, APointIsOnABoxFromItsLowerEdgesUpToButNotOnItsUpperOnes) {
+    const RectTransform& area = Box("area");
+    Rect rect;
+    std::array<Vector2, 4> corners;
+    struct Case {
+        Vector2 point;
+        bool inside;
+    };
+    for (const Case& c : {Case{{300, 150}, true},
+                          {{299.9f, 150}, false},
+                          {{300, 149.9f}, false},
+                          {{599.9f, 299.9f}, true},
+                          {{600, 200}, false},
+                          {{400, 300}, false}}) {
+        EXPECT_EQ(GameUtility::RectContainsPoint(area, rect, corners, c.point), c.inside)
+            << c.point.x << "," << c.point.y;
+        EXPECT_EQ(GameUtility::RectContainsPoint(area, c.point), c.inside);
+    }
+    EXPECT_EQ(rect, (Rect{300, 150, 300, 150}));
+    EXPECT_THAT(corners,
+                testing::ElementsAre(Vector2(300, 150), Vector2(300, 300), Vector2(600, 300), Vector2(600, 150)));
+}
+
+TEST_F(UiUtilityTest, ACameraFittedToABoxDrawsAndProjectsWithinIt) {
+    Camera& camera = GameObject::Create("camera", &sampler).AddComponent<Camera>();
+    camera.screen = sampler.FindChild("screen");
+    EXPECT_EQ(camera.GetScreenRect(), (Rect{100, 50, 800, 400}));
+
+    for (int fit = 0; fit < 2; ++fit) {  // A second fit of the same box changes nothing.
+        GameUtility::FitCameraToRect(camera, Box("area"));
+        EXPECT_EQ(camera.viewportRect, (Rect{0.25f, 0.25f, 0.375f, 0.375f}));
+        EXPECT_EQ(camera.GetScreenRect(), Box("area").GetScreenRect());
+    }
+    const Vector3 ahead = camera.GetTransform().GetPosition() + camera.GetTransform().GetRotation() * Vector3(0, 0, 10);
+    EXPECT_EQ(camera.WorldToScreenPoint(ahead).XY(), Box("area").GetScreenRect().Center());
+}
+
+TEST_F(UiUtilityTest, EveryObjectWithTheFirstKindGetsOneOfTheSecondEvenWhenInactive) {
+    GameObject& root = GameObject::Create("root", &sampler);
+    root.AddComponent<Marker>();
+    GameObject& hidden = GameObject::Create("hidden", &root);
+    hidden.AddComponent<Marker>();
+    hidden.SetActive(false);
+    GameObject& plain = GameObject::Create("plain", &root);
+    GameObject& done = GameObject::Create("done", &plain);
+    done.AddComponent<Marker>();
+    done.AddComponent<Extra>();
+
+    const Extra* last = GameUtility::AddComponentToChildren<Marker, Extra>(root);
+    EXPECT_EQ(last, hidden.GetComponent<Extra>());
+    for (const GameObject* object : {&root, &hidden, &done}) EXPECT_TRUE(object->GetComponent<Extra>()) << object->name;
+    EXPECT_FALSE(plain.GetComponent<Extra>());
+    EXPECT_EQ(done.GetComponentsInChildren<Extra>().size(), 1u);
+    EXPECT_EQ((GameUtility::AddComponentToChildren<Marker, Extra>(root)), nullptr);
+}
+
+}  // namespace
+}  // namespace undercut
