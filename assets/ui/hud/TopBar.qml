@@ -53,8 +53,8 @@ Item {
                     Layout.fillHeight: true
                     color: Theme.warning
                     font.pixelSize: Theme.smallSize
+                    Layout.maximumHeight: 40  // Two lines.
                     wraps: true
-                    maximumLineCount: 2
                 }
             }
             SessionInfoLabel { id: sessionObject; CurrentEventHeader { visible: !sessionObject.shown } }
