@@ -72,8 +72,8 @@ Item {
                     Layout.fillHeight: true
                     color: Theme.warning
                     font.pixelSize: Theme.smallSize
+                    Layout.maximumHeight: 40  // Two lines.
                     wraps: true
-                    maximumLineCount: 3 // Beside the hint switch, a long message needs a third line.
                 }
             }
             SessionInfoLabel { id: sessionObject; CurrentEventHeader { visible: !sessionObject.shown } }

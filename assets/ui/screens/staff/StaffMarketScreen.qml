@@ -6,7 +6,7 @@ ScreenFrame {
     id: root
 
     readonly property int skillWidth: 108
-    readonly property int narrowWidth: 84
+    readonly property int narrowWidth: 96
     readonly property int moneyWidth: 92
     readonly property int buttonsWidth: 132
 

@@ -19,10 +19,10 @@ HStack {
         color: "#0affffff"
 
         VStack {
-            anchors { fill: parent; margins: 6; leftMargin: 10 }
+            anchors { fill: parent; margins: 6; leftMargin: 8 }
             spacing: 0
 
-            Caption { id: caption }
+            Caption { id: caption; font.letterSpacing: 0 }  // Three cells share a narrow row.
             HStack {
                 spacing: 4
 

@@ -70,7 +70,7 @@ VStack {
         Icon { name: row.sign; size: row.detailed ? 28 : 20; color: Theme.accent }
         VStack {
             Layout.fillWidth: false
-            Layout.preferredWidth: row.detailed ? 112 : 80
+            Layout.preferredWidth: row.detailed ? 112 : 96
             spacing: 0
 
             Label { textKey: "Chassis.Stat." + row.stat; font.pixelSize: row.detailed ? Theme.textSize : Theme.smallSize }

@@ -27,7 +27,7 @@ Card {
             VStack {
                 spacing: 2
 
-                Caption { id: purposeText }
+                Caption { id: purposeText; wraps: true }
                 Title { id: typeNameText }
                 Spacer {}
                 Stat { id: cost; visible: root.designState === PartDesignTile.Available; textKey: "Part.Cost"; valueSize: 18 }

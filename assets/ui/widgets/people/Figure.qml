@@ -11,6 +11,6 @@ VStack {
     Layout.preferredWidth: 1
     spacing: 2
 
-    Caption { id: caption }
+    Caption { id: caption; wraps: true }
     HStack { id: cells; Layout.minimumHeight: 20; spacing: 4 }
 }

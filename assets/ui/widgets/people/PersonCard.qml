@@ -108,7 +108,7 @@ Card {
                     spacing: Theme.smallGap
                     Note { id: ageText; Layout.fillWidth: false }
                     Rectangle { implicitWidth: 3; implicitHeight: 3; radius: 2; color: Theme.quietText }
-                    Note { id: nationalityText }
+                    Note { id: nationalityText; wraps: true }  // Some countries have long names.
                 }
                 HStack {
                     visible: root.showsTeam

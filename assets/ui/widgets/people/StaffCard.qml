@@ -29,7 +29,7 @@ PersonCard {
             Figure {
                 textKey: "Staff.Speciality"
                 PartIcon { id: specialityIcon; implicitWidth: 20; implicitHeight: 20 }
-                Strong { id: specialityText }
+                Strong { id: specialityText; wraps: true }
             }
             Figure {
                 textKey: "Staff.DesignPoints"

@@ -11,5 +11,5 @@ Item {
 
     Caption { id: caption; width: parent.width; height: 14; horizontalAlignment: Text.AlignHCenter; font.letterSpacing: 0.6 }
     // The note may reach a little over the gap to the next gauge.
-    Note { id: note; x: -4; y: 70; width: parent.width + 8; height: 16; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize }
+    Note { id: note; x: -7; y: 70; width: parent.width + 14; height: 16; horizontalAlignment: Text.AlignHCenter; font { pixelSize: Theme.captionSize; letterSpacing: -0.2 } }
 }

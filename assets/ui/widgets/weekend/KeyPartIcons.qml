@@ -13,7 +13,7 @@ VStack {
         spacing: 2
 
         PartIcon { id: sign; Layout.alignment: Qt.AlignHCenter }
-        Label { id: caption; font.pixelSize: Theme.captionSize; horizontalAlignment: Text.AlignHCenter }
+        Label { id: caption; wraps: true; font.pixelSize: Theme.captionSize; horizontalAlignment: Text.AlignHCenter }
     }
 
     spacing: Theme.smallGap

@@ -31,7 +31,7 @@ Item {
 
         Icon { id: glyph; x: 10; y: 10; size: 22; color: choice.checked ? Theme.accent : Theme.text }
         Strong { id: name; x: 38; y: 11; width: choice.width - 44 }
-        Note { id: hint; x: 12; y: 37; width: choice.width - 20; font.pixelSize: Theme.captionSize }
+        Note { id: hint; x: 10; y: 37; width: choice.width - 16; font.pixelSize: Theme.captionSize }
     }
 
     anchors.fill: parent

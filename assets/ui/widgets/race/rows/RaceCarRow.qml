@@ -127,7 +127,7 @@ GlassPanel {
 
         Script { type: "CarTimingWidget"; fields: ({ sessionType: SessionType.Race, primaryText: gapAhead, secondaryText: gapBehind, sectorLights: raceSectors }) }
 
-        StripNote { width: 42; horizontalAlignment: Text.AlignRight; textKey: "Race.Row.Ahead" }
+        StripNote { x: -10; width: 52; horizontalAlignment: Text.AlignRight; textKey: "Race.Row.Ahead" }
         Strong { id: gapAhead; x: 46; width: 44; height: 30; font.pixelSize: 13 }
         StripNote { x: 90; width: 44; horizontalAlignment: Text.AlignRight; textKey: "Race.Row.Behind" }
         Strong { id: gapBehind; x: 138; width: 44; height: 30; font.pixelSize: 13 }
