@@ -19,6 +19,8 @@
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/SetupRunHistory.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/steering/CarRaceState.h"
+#include "model/race/steering/SteeringParts.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/track/TrackLayouts.h"
 #include "model/race/tyres/TyreSet.h"
@@ -331,6 +333,22 @@ TEST_F(RaceScenario, DISABLED_NoOrderAtAnyMomentKeepsASessionFromEnding) {
         meddleToTheFlag(false);
         EXPECT_THAT(weekend->GetFaults(), testing::IsEmpty());
     }
+}
+
+TEST_F(RaceScenario, ACarThatSwingsFromSideToSideStaysOnTheRoad) {
+    // The racing line runs from kerb to kerb, so a side of the line can lie beyond the edge of the road.
+    StartRace(3, {.circuitId = 7});
+    ParkRivals();
+    RunLaps(1);
+    float widest = 0;
+    int steps = 0;
+    RunUntil([&] {
+        const PathFollower& follower = Player().pathTracker->GetCurrentFollower();
+        widest = std::max(widest, std::abs(follower.lateralOffset - follower.GetCentreOffset()));
+        Player().raceState->GetComponent<CentreNudgePart>().Request(++steps / 90 % 2 == 0 ? -1 : 1);
+        return Player().lapTiming->GetLapCount() >= 3;
+    });
+    EXPECT_THAT(widest, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.1f)));
 }
 
 TEST_F(RaceScenario, EveryLayoutTakesAStartAndAPitStop) {

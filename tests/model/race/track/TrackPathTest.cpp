@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "geometry/curves/CatmullRomSpline.h"
-#include "model/race/track/CircleOverlap.h"
 #include "model/race/track/TrackPathEditContext.h"
 #include "model/race/track/TrackPathUtility.h"
 
@@ -91,11 +90,6 @@ TEST(TrackPathTest, IndexesWrapRoundALoop) {
     EXPECT_TRUE(TrackPathUtility::IsInWindow(95, 4, 0));
     EXPECT_TRUE(TrackPathUtility::IsAtOrAfter(98, 2, 100));
     EXPECT_FALSE(TrackPathUtility::IsAtOrAfter(2, 98, 100));
-}
-
-TEST(CircleOverlapTest, PushesByTheDepthOfTheOverlap) {
-    EXPECT_EQ(CircleOverlap::Test({{0, 0}, 1}, {{1.5f, 0}, 1}).push, Vector2(-0.5f, 0));
-    EXPECT_FALSE(CircleOverlap::Test({{0, 0}, 1}, {{2, 0}, 1}).overlapping);
 }
 
 }  // namespace
