@@ -335,6 +335,15 @@ TEST_F(RaceScenario, DISABLED_NoOrderAtAnyMomentKeepsASessionFromEnding) {
     }
 }
 
+TEST_F(RaceScenario, ThePlayersCarsLeaveTheGridAsKeenAsTheRivals) {
+    StartRace(3);
+    for (const int seat : {0, 1}) {
+        const CarTimeCosts& costs = *Player(seat).timeCosts;
+        EXPECT_EQ(costs.GetDrivingStyleMode(), DrivingStyle::Attack);
+        EXPECT_NE(costs.fuel.mode, FuelMode::Low);
+    }
+}
+
 TEST_F(RaceScenario, ACarThatSwingsFromSideToSideStaysOnTheRoad) {
     // The racing line runs from kerb to kerb, so a side of the line can lie beyond the edge of the road.
     StartRace(3, {.circuitId = 7});
