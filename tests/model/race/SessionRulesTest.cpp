@@ -170,6 +170,7 @@ TEST_F(SessionRules, AStopCarriesOutItsPlanAndRefuelsOnlyWhereTheRulesAllow) {
         CarPitState& pit = *Player().pitState;
         CarTimeCosts& costs = *Player().timeCosts;
         const SetupSettings& times = DesignData::GetForGameLength().CarPerformance.Setup;
+        costs.fuel.SetMode(FuelMode::Medium);
         costs.fuel.SetFuelForLaps(2);
         costs.carCondition.condition = 0.05f;
         pit.ResetPlan();
