@@ -15,6 +15,7 @@
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/messages/RaceMessage.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/SetupRunHistory.h"
@@ -24,6 +25,7 @@
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/track/TrackLayouts.h"
 #include "model/race/tyres/TyreSet.h"
+#include "model/race/tyres/TyreTimeCost.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/race/weather/WeatherPattern.h"
 #include "support/base/LogCapture.h"
@@ -342,6 +344,29 @@ TEST_F(RaceScenario, ThePlayersCarsLeaveTheGridAsKeenAsTheRivals) {
         EXPECT_EQ(costs.GetDrivingStyleMode(), DrivingStyle::Attack);
         EXPECT_NE(costs.fuel.mode, FuelMode::Low);
     }
+}
+
+TEST_F(RaceScenario, TheDriverWarnsOfWornTyresBeforeTheyLastTheLapsThatThePitWallForesaw) {
+    StartRace(60, {.circuitId = 7});
+    ParkRivals();
+    DriverCar& car = Player();
+    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
+    RunLaps(1);
+    const TyreSet& tyres = car.pitState->GetTyres();
+    const float foreseen = 1 + car.timeCosts->tyre.EstimateLapsToCliff(tyres);
+
+    int warnedOnLap = 0;
+    RunUntil([&] {
+        while (const std::optional<RaceMessage> message = Session().messageBoard.DequeueForCar(car)) {
+            if (message->iconKind == RadioIcon::Tyres && warnedOnLap == 0) warnedOnLap = car.lapTiming->GetLapCount();
+        }
+        return tyres.IsPastCliff();
+    });
+    const float cliffLap =
+        static_cast<float>(car.lapTiming->GetLapCount()) + car.pathTracker->GetLapFraction(PathId::RacingLine);
+    EXPECT_NEAR(cliffLap, foreseen, 0.5f);
+    EXPECT_GT(warnedOnLap, 0);
+    EXPECT_LE(static_cast<float>(warnedOnLap), cliffLap - 1);
 }
 
 TEST_F(RaceScenario, ACarThatSwingsFromSideToSideStaysOnTheRoad) {
