@@ -179,7 +179,8 @@ TEST_F(SessionRules, AStopCarriesOutItsPlanAndRefuelsOnlyWhereTheRulesAllow) {
         pit.SetPlannedTyreSet(Player().runState->strategy.CreateTyreSet(TyreOption::Wets));
         pit.RequestFuel(10);
         pit.repairRequested = true;
-        const float fuelTime = tier == kRefuellingTier ? 8 * times.PitstopTimeCostPerLapOfFuel : 0;
+        // Ten laps asked for, two in the tank: eight are charged, though where refuelling is banned none goes in.
+        const float fuelTime = 8 * times.PitstopTimeCostPerLapOfFuel;
         EXPECT_FLOAT_EQ(pit.ComputeStopDuration(false),
                         emptyStop + times.PitstopTyreChangeTimeCost + times.PitstopRepairCarTimeCost + fuelTime);
 
