@@ -1,4 +1,5 @@
 #include "model/race/track/TrackPath.h"
+#include "model/race/track/TrackPathPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,27 @@ TEST(TrackPathTest, EditingKeepsALoopsStartAndRebuildsItsCurves) {
     editor.MakeStart();
     EXPECT_EQ(path.centreCurve.samples.front(), (square[0] + square[3]) / 2);
     EXPECT_THROW(path.centreCurve.InsertControlPoint(6, {}), std::out_of_range);
+}
+
+TEST(TrackPathTest, APointKnowsTheCornerAndTheStraightItLiesIn) {
+    const TrackCorner corner{.size = 80};
+    const TrackStraight straight{.startIndex = 4};
+    const struct {
+        TrackPathPoint point;
+        float cornerValue;
+        bool longStraightAhead, withinLongStraight;
+    } cases[] = {
+        {{.index = 2, .corner = &corner, .straightRemaining = 0}, 80, false, false},
+        {{.index = 4, .straight = &straight, .straightRemaining = 400}, 0, true, false},
+        {{.index = 5, .straight = &straight, .straightRemaining = 370}, 0, true, true},
+        {{.index = 9, .straight = &straight, .straightRemaining = 100}, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point.index);
+        EXPECT_EQ(c.point.GetCornerValue(), c.cornerValue);
+        EXPECT_EQ(c.point.HasLongStraightAhead(), c.longStraightAhead);
+        EXPECT_EQ(c.point.IsWithinLongStraight(), c.withinLongStraight);
+    }
 }
 
 TEST(TrackPathTest, IndexesWrapRoundALoop) {

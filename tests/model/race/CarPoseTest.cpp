@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/race/cars/CarFootprint.h"
+#include "model/race/cars/CarTransformState.h"
 
 namespace undercut {
 namespace {
@@ -28,6 +29,16 @@ TEST(CarFootprintTest, PenetrationIsTheExcessAlongTheLineOfCentres) {
     const FootprintOverlap overlap = CarFootprint::Overlap({{1, 1}, kCarRadius}, {{7, 1}, kCarRadius});
     EXPECT_NEAR(overlap.penetration.x, -2.72f, 1e-4f);
     EXPECT_EQ(overlap.penetration.y, 0);
+}
+
+TEST(CarTransformStateTest, TheSideIsToTheRightOfTheDirectionOnceTurned) {
+    CarTransformState state;
+    EXPECT_EQ(state.GetForward(), Vector3(0, 0, 1));
+    EXPECT_EQ(state.GetSide(), Vector3(1, 0, 0));
+
+    state.SetForward({0, 0, 2});
+    EXPECT_EQ(state.GetForward(), Vector3(0, 0, 1));
+    EXPECT_EQ(state.GetSide(), Vector3(-1, 0, 0));
 }
 
 }  // namespace
