@@ -8,6 +8,7 @@
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/cars/RaceControlRecordList.h"
+#include "model/race/costs/CarTimeCost.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/messages/KeyedContentTable.h"
@@ -15,6 +16,7 @@
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/track/TrackLayouts.h"
 #include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
@@ -229,6 +231,17 @@ TEST_F(SessionRules, AFailingCarIsHeardFromOnceBeforeAndOnceAfterItBreaks) {
     EXPECT_EQ(Session().messageBoard.GetCountForCar(Player()), 1);
     ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1);
     EXPECT_EQ(Session().messageBoard.DequeueGeneral()->popupStyle, RacePopupStyle::CarFailure);
+}
+
+TEST_F(SessionRules, TheFieldsPaceRangeDependsOnlyOnTheTrackAndTheSeries) {
+    // It is not saved, so a race loaded into a fresh game must find the same range as the race that was saved.
+    const TrackLayouts& layouts = Session().GetTrackLayouts();
+    CarTimeCost::ComputeRange(2, layouts);
+    const CarStatBlock weakest = CarTimeCost::GetWeakest();
+    CarTimeCost::ComputeRange(0, layouts);
+    CarTimeCost::ComputeRange(2, layouts);
+    EXPECT_EQ(CarTimeCost::GetWeakest(), weakest);
+    EXPECT_LT(weakest[PerformanceKind::TopSpeed], CarTimeCost::GetReference()[PerformanceKind::TopSpeed]);
 }
 
 TEST_F(SessionRules, TheBannerKeepsTheMostImportantEventWaiting) {
