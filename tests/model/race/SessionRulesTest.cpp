@@ -17,6 +17,7 @@
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/track/TrackLayouts.h"
+#include "model/race/track/pace/LapTimeEstimator.h"
 #include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
@@ -242,6 +243,12 @@ TEST_F(SessionRules, TheFieldsPaceRangeDependsOnlyOnTheTrackAndTheSeries) {
     CarTimeCost::ComputeRange(2, layouts);
     EXPECT_EQ(CarTimeCost::GetWeakest(), weakest);
     EXPECT_LT(weakest[PerformanceKind::TopSpeed], CarTimeCost::GetReference()[PerformanceKind::TopSpeed]);
+}
+
+TEST_F(SessionRules, TheLapReportSpansTheFieldInHoursMinutesAndSeconds) {
+    const std::optional<std::string> report = LapTimeEstimator::BuildLapTimeReport();
+    ASSERT_TRUE(report);
+    EXPECT_THAT(*report, testing::MatchesRegex("Fastest 0:1:[0-9]+, mean 0:1:[0-9]+, slowest 0:1:[0-9]+"));
 }
 
 TEST_F(SessionRules, TheBannerKeepsTheMostImportantEventWaiting) {
