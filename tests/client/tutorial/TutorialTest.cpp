@@ -48,6 +48,10 @@ protected:
             if (presses == 300) throw std::runtime_error(fmt::format("Never reached {} {}", what, game.Describe()));
             game.AnswerPopups();
             if (done() || FollowHint()) continue;
+            // A podium asks for a review, in a dialog that is no popup; its last button declines.
+            const std::vector<UiControl> controls = game.Controls();
+            if (!controls.empty() && controls.back().path.starts_with("SystemDialog"))
+                game.Press(*controls.back().object);
             if (!game.Press("continueButton")) game.StepSeconds(1);
             game.Settle();
         }
