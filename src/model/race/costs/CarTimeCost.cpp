@@ -53,8 +53,8 @@ void CarTimeCost::ComputeRange(int tier, const TrackLayouts& layouts) {
                            settings.LowSpeedCorners,
                            settings.MediumSpeedCorners,
                            settings.HighSpeedCorners};
-    // The estimates below read the weakest car as the last range left it. The reference car's corner shares are whole
-    // or one scale for the series, so the estimates come out the same whatever was run before.
+    // The estimates below read the weakest car as the last range left it; a test keeps the range the same whatever
+    // was run before, since it is not saved with a race.
 
     const float tierLoss =
         CarTimeCosts::GetLossFraction(GetTierTimeCost(settings, tier), EstimateLapSeconds(referenceCar, layouts));
