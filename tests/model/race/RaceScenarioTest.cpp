@@ -370,7 +370,8 @@ TEST_F(RaceScenario, TheDriverWarnsOfWornTyresBeforeTheyLastTheLapsThatThePitWal
 }
 
 TEST_F(RaceScenario, ACarThatSwingsFromSideToSideStaysOnTheRoad) {
-    // The racing line runs from kerb to kerb, so a side of the line can lie beyond the edge of the road.
+    // The racing line runs from kerb to kerb, so a side of the line can lie beyond the edge of the road; and a car
+    // that crosses the road at full lock overshoots it at speed.
     StartRace(3, {.circuitId = 7});
     ParkRivals();
     RunLaps(1);
@@ -382,7 +383,7 @@ TEST_F(RaceScenario, ACarThatSwingsFromSideToSideStaysOnTheRoad) {
         Player().raceState->GetComponent<CentreNudgePart>().Request(++steps / 90 % 2 == 0 ? -1 : 1);
         return Player().lapTiming->GetLapCount() >= 3;
     });
-    EXPECT_THAT(widest, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.1f)));
+    EXPECT_THAT(widest, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.03f))) << "the centre stays on the road";
 }
 
 TEST_F(RaceScenario, EveryLayoutTakesAStartAndAPitStop) {
