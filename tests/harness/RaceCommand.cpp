@@ -33,7 +33,9 @@ nlohmann::ordered_json ToJson(const WeekendReport& report) {
                         {"laps", car.laps},
                         {"bestLap", ToThousandths(car.bestLap)},
                         {"stops", car.stops},
-                        {"retired", car.retired}});
+                        {"retired", car.retired},
+                        {"player", car.player},
+                        {"lap1Position", car.lap1Position}});
     }
     return {{"laps", report.laps},
             {"miles", ToThousandths(report.miles)},
@@ -51,7 +53,11 @@ void RunRaceCommand(const HarnessOptions& options) {
     HeadlessWeekend weekend({.seed = options.GetSeed(),
                              .circuitId = options.GetInt("--circuit", 0),
                              .tier = options.GetInt("--tier", 0),
-                             .weather = ParseWeather(options.GetText("--weather", "changeable"))});
+                             .weather = ParseWeather(options.GetText("--weather", "changeable")),
+                             .playerTeamId = options.GetInt("--team", 0)});
+    const std::string orders = options.GetText("--orders", "sensible");
+    if (orders != "sensible" && orders != "default") throw std::invalid_argument("Unknown orders " + orders);
+    weekend.ordersPlayerCarsInRace = orders == "sensible";
     const WeekendReport report = weekend.RunWeekend();
     for (const std::string& fault : report.faults) Log::Error(fault);
     fmt::print("{}\n", ToJson(report).dump());

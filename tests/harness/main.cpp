@@ -18,7 +18,8 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"race", "[--circuit ID] [--tier 0|1|2] [--weather dry|wet|changeable]", RunRaceCommand},
+    {"race", "[--circuit ID] [--tier 0|1|2] [--weather dry|wet|changeable] [--team ID] [--orders sensible|default]",
+     RunRaceCommand},
     {"career", "[--seasons N] [--manager idle|keen] [--data-dir DIR] [--stop-in STATE] [--resume yes]",
      RunCareerCommand},
     {"gallery", "[--out DIR] [--language NAME] [--size WxH] [--only AREA]", RunGalleryCommand},

@@ -302,7 +302,7 @@ TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {
     Open(game, 1);
     EXPECT_TRUE(game.Shows("Pit stop")) << "the full view is back";
     game.Click("Tab:instructionToggles");
-    EXPECT_EQ(GetCar(1).timeCosts->GetDrivingStyleMode(), DrivingStyle::Neutral);
+    EXPECT_EQ(GetCar(1).timeCosts->GetDrivingStyleMode(), DrivingStyle::Attack) << "as the car left the grid";
     game.Click("low");
     EXPECT_EQ(GetCar(1).timeCosts->fuel.mode, FuelMode::Low);
 }

@@ -157,12 +157,12 @@ TEST_F(SceneViewTest, AStormDarkensThePictureOverTwoSecondsAndBringsRain) {
     SessionWeather& weather = *RaceSession::Current().weather;
     const SceneLighting& lighting = *World::FindOfType<SceneLighting>();
     const Color& sun = view.GetCamera().environment.lighting.sunColour;
-    weather.sky = weather.wetness = 0.05f;
+    weather.sky = weather.wetness = weather.trackWater = 0.05f;
     ui.StepSeconds(2.1f);
     EXPECT_EQ(sun, lighting.dryPreset.sunColour);
     EXPECT_EQ(World::FindOfType<ParticleSystem>()->GetParticleCount(), 0);
 
-    weather.sky = weather.wetness = 1;
+    weather.sky = weather.wetness = weather.trackWater = 1;
     ui.StepSeconds(1);
     EXPECT_GT(World::FindOfType<ParticleSystem>()->GetParticleCount(), 500);
     EXPECT_GT(sun.r, lighting.stormPreset.sunColour.r + 0.05f);

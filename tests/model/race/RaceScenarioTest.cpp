@@ -15,13 +15,17 @@
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/messages/RaceMessage.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/SetupRunHistory.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/steering/CarRaceState.h"
+#include "model/race/steering/SteeringParts.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/track/TrackLayouts.h"
 #include "model/race/tyres/TyreSet.h"
+#include "model/race/tyres/TyreTimeCost.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/race/weather/WeatherPattern.h"
 #include "support/base/LogCapture.h"
@@ -331,6 +335,55 @@ TEST_F(RaceScenario, DISABLED_NoOrderAtAnyMomentKeepsASessionFromEnding) {
         meddleToTheFlag(false);
         EXPECT_THAT(weekend->GetFaults(), testing::IsEmpty());
     }
+}
+
+TEST_F(RaceScenario, ThePlayersCarsLeaveTheGridAsKeenAsTheRivals) {
+    StartRace(3);
+    for (const int seat : {0, 1}) {
+        const CarTimeCosts& costs = *Player(seat).timeCosts;
+        EXPECT_EQ(costs.GetDrivingStyleMode(), DrivingStyle::Attack);
+        EXPECT_NE(costs.fuel.mode, FuelMode::Low);
+    }
+}
+
+TEST_F(RaceScenario, TheDriverWarnsOfWornTyresBeforeTheyLastTheLapsThatThePitWallForesaw) {
+    StartRace(60, {.circuitId = 7});
+    ParkRivals();
+    DriverCar& car = Player();
+    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
+    RunLaps(1);
+    const TyreSet& tyres = car.pitState->GetTyres();
+    const float foreseen = 1 + car.timeCosts->tyre.EstimateLapsToCliff(tyres);
+
+    int warnedOnLap = 0;
+    RunUntil([&] {
+        while (const std::optional<RaceMessage> message = Session().messageBoard.DequeueForCar(car)) {
+            if (message->iconKind == RadioIcon::Tyres && warnedOnLap == 0) warnedOnLap = car.lapTiming->GetLapCount();
+        }
+        return tyres.IsPastCliff();
+    });
+    const float cliffLap =
+        static_cast<float>(car.lapTiming->GetLapCount()) + car.pathTracker->GetLapFraction(PathId::RacingLine);
+    EXPECT_NEAR(cliffLap, foreseen, 0.5f);
+    EXPECT_GT(warnedOnLap, 0);
+    EXPECT_LE(static_cast<float>(warnedOnLap), cliffLap - 1);
+}
+
+TEST_F(RaceScenario, ACarThatSwingsFromSideToSideStaysOnTheRoad) {
+    // The racing line runs from kerb to kerb, so a side of the line can lie beyond the edge of the road; and a car
+    // that crosses the road at full lock overshoots it at speed.
+    StartRace(3, {.circuitId = 7});
+    ParkRivals();
+    RunLaps(1);
+    float widest = 0;
+    int steps = 0;
+    RunUntil([&] {
+        const PathFollower& follower = Player().pathTracker->GetCurrentFollower();
+        widest = std::max(widest, std::abs(follower.lateralOffset - follower.GetCentreOffset()));
+        Player().raceState->GetComponent<CentreNudgePart>().Request(++steps / 90 % 2 == 0 ? -1 : 1);
+        return Player().lapTiming->GetLapCount() >= 3;
+    });
+    EXPECT_THAT(widest, testing::AllOf(testing::Gt(0.5f), testing::Lt(1.03f))) << "the centre stays on the road";
 }
 
 TEST_F(RaceScenario, EveryLayoutTakesAStartAndAPitStop) {

@@ -8,6 +8,7 @@
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/cars/RaceControlRecordList.h"
+#include "model/race/costs/CarTimeCost.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/messages/KeyedContentTable.h"
@@ -16,6 +17,8 @@
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/track/TrackLayouts.h"
+#include "model/race/track/pace/LapTimeEstimator.h"
 #include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
@@ -222,6 +225,7 @@ TEST_F(SessionRules, AStopCarriesOutItsPlanAndRefuelsOnlyWhereTheRulesAllow) {
         CarPitState& pit = *Player().pitState;
         CarTimeCosts& costs = *Player().timeCosts;
         const SetupSettings& times = DesignData::GetForGameLength().CarPerformance.Setup;
+        costs.fuel.SetMode(FuelMode::Medium);
         costs.fuel.SetFuelForLaps(2);
         costs.carCondition.condition = 0.05f;
         pit.ResetPlan();
@@ -230,7 +234,8 @@ TEST_F(SessionRules, AStopCarriesOutItsPlanAndRefuelsOnlyWhereTheRulesAllow) {
         pit.SetPlannedTyreSet(Player().runState->strategy.CreateTyreSet(TyreOption::Wets));
         pit.RequestFuel(10);
         pit.repairRequested = true;
-        const float fuelTime = tier == kRefuellingTier ? 8 * times.PitstopTimeCostPerLapOfFuel : 0;
+        // Ten laps asked for, two in the tank: eight are charged, though where refuelling is banned none goes in.
+        const float fuelTime = 8 * times.PitstopTimeCostPerLapOfFuel;
         EXPECT_FLOAT_EQ(pit.ComputeStopDuration(false),
                         emptyStop + times.PitstopTyreChangeTimeCost + times.PitstopRepairCarTimeCost + fuelTime);
 
@@ -279,6 +284,23 @@ TEST_F(SessionRules, AFailingCarIsHeardFromOnceBeforeAndOnceAfterItBreaks) {
     EXPECT_EQ(Session().messageBoard.GetCountForCar(Player()), 1);
     ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1);
     EXPECT_EQ(Session().messageBoard.DequeueGeneral()->popupStyle, RacePopupStyle::CarFailure);
+}
+
+TEST_F(SessionRules, TheFieldsPaceRangeDependsOnlyOnTheTrackAndTheSeries) {
+    // It is not saved, so a race loaded into a fresh game must find the same range as the race that was saved.
+    const TrackLayouts& layouts = Session().GetTrackLayouts();
+    CarTimeCost::ComputeRange(2, layouts);
+    const CarStatBlock weakest = CarTimeCost::GetWeakest();
+    CarTimeCost::ComputeRange(0, layouts);
+    CarTimeCost::ComputeRange(2, layouts);
+    EXPECT_EQ(CarTimeCost::GetWeakest(), weakest);
+    EXPECT_LT(weakest[PerformanceKind::TopSpeed], CarTimeCost::GetReference()[PerformanceKind::TopSpeed]);
+}
+
+TEST_F(SessionRules, TheLapReportSpansTheFieldInHoursMinutesAndSeconds) {
+    const std::optional<std::string> report = LapTimeEstimator::BuildLapTimeReport();
+    ASSERT_TRUE(report);
+    EXPECT_THAT(*report, testing::MatchesRegex("Fastest 0:1:[0-9]+, mean 0:1:[0-9]+, slowest 0:1:[0-9]+"));
 }
 
 TEST_F(SessionRules, TheBannerKeepsTheMostImportantEventWaiting) {

@@ -28,6 +28,14 @@ TEST(SessionWeather, SkyValuesFallIntoLevels) {
     }
 }
 
+TEST(SessionWeather, RainIsDrawnOnceTheTrackHoldsMoreThanAFilmOfWater) {
+    SessionWeather weather;
+    for (const auto& [water, drawn] : {std::pair{0.05f, 0.0f}, {0.06f, 0.06f}, {0.8f, 0.8f}}) {
+        weather.trackWater = water;
+        EXPECT_EQ(weather.GetRainIntensity(), drawn) << water;
+    }
+}
+
 TEST(SessionWeather, ADayWithoutAPatternIsDryUnderAnySky) {
     SessionWeather weather;
     weather.SetPattern(1000);

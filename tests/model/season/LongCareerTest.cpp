@@ -1,8 +1,8 @@
-#include <numeric>
-
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "model/people/team/Team.h"
+#include "model/season/calendar/RaceResultList.h"
+#include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/events/RandomEventDefinition.h"
@@ -29,15 +29,24 @@ protected:
     }
 
     static void ExpectFullSeason(const Championship& series) {
+        // Every classified place scores by the scheme; a car that retired scores nothing.
         const auto scheme = series.rules.GetPoints();
-        const int races = series.GetEventCount() + (series.rules.doublePointsFinale ? 1 : 0);
+        int awarded = 0;
+        for (int event = 0; event < series.GetEventCount(); ++event) {
+            const RaceResultList& race =
+                Required(Required(series.GetEvent(event)).results.GetFirstList(SessionType::Race));
+            for (const RaceResultEntry& entry : race.entries) {
+                if (!entry.HasRetired() && entry.position <= Count(scheme))
+                    awarded += At(scheme, entry.position - 1) * series.GetPointsMultiplier(event);
+            }
+        }
         int points = 0;
         for (const auto& row : series.standings.GetTeamEntries()) {
             points += row->GetPoints();
             EXPECT_EQ(row->races, series.GetEventCount());
             EXPECT_EQ(row->team->championship, &series);
         }
-        EXPECT_EQ(points, races * std::accumulate(scheme.begin(), scheme.end(), 0));
+        EXPECT_EQ(points, awarded);
         EXPECT_EQ(series.GetTeamCount(), 10);
         EXPECT_EQ(series.standings.GetTeamEntryCount(), 10);
         EXPECT_LE(series.history.GetSeasonCount(), 5);

@@ -34,23 +34,24 @@ TEST_F(StandingsTest, ARaceCountsForDriversAndTheirTeams) {
     RecordRace({&DriverOf(1, 0), &DriverOf(2, 1), &DriverOf(2, 0)});
 
     const ChampionshipStandingsEntry& retired = *standings().FindEntry(DriverOf(2, 0));
-    EXPECT_EQ(retired.GetPoints(), 18);
+    EXPECT_EQ(retired.GetPoints(), 0) << "a car that does not see the flag scores nothing";
     EXPECT_EQ(retired.GetLastEventResult(), 3);
     EXPECT_FALSE(retired.GetLastEventFinished());
 
-    const ChampionshipStandingsEntry& leader = standings().GetTeamEntry(0);
-    EXPECT_EQ(leader.team, championship().GetTeam(2));
-    EXPECT_EQ(leader.GetLastEventPoints(), 37);
-    EXPECT_EQ(leader.GetLastEventResult(), 2);
-    EXPECT_EQ(leader.GetEventRankAt(0), 1);
-    EXPECT_EQ(std::tuple(leader.wins, leader.podiums, leader.retirements), std::tuple(0, 2, 1));
+    EXPECT_EQ(standings().GetTeamEntry(0).team, championship().GetTeam(1));
+    const ChampionshipStandingsEntry& second = standings().GetTeamEntry(1);
+    EXPECT_EQ(second.team, championship().GetTeam(2));
+    EXPECT_EQ(second.GetLastEventPoints(), 19);
+    EXPECT_EQ(second.GetLastEventResult(), 2);
+    EXPECT_EQ(second.GetEventRankAt(0), 2);
+    EXPECT_EQ(std::tuple(second.wins, second.podiums, second.retirements), std::tuple(0, 2, 1));
 }
 
 TEST_F(StandingsTest, EqualPointsAreSettledByCountback) {
     Driver& steady = DriverOf(0, 0);
     Driver& winner = DriverOf(1, 0);
-    RecordRace({&winner, &steady, &DriverOf(2, 0)});
-    RecordRace({&DriverOf(3, 0), &steady, &winner});
+    RecordRace({&winner, &steady, &DriverOf(2, 0), &DriverOf(4, 0)});
+    RecordRace({&DriverOf(3, 0), &steady, &winner, &DriverOf(4, 0)});
 
     EXPECT_EQ(standings().FindEntry(steady)->GetPoints(), standings().FindEntry(winner)->GetPoints());
     EXPECT_EQ(standings().FindEntry(winner)->GetPosition(), 1);
@@ -60,7 +61,7 @@ TEST_F(StandingsTest, EqualPointsAreSettledByCountback) {
 TEST_F(StandingsTest, OnlyDriversWithPointsStayListedAfterLeaving) {
     Driver& scorer = DriverOf(0, 0);
     Driver& pointless = DriverOf(0, 1);
-    RecordRace({&scorer});
+    RecordRace({&scorer, &DriverOf(4, 0)});
     const ChampionshipStandingsEntry* row = standings().FindEntry(pointless);
 
     scorer.contract.team = pointless.contract.team = TeamList::GetNoTeam();
@@ -74,7 +75,7 @@ TEST_F(StandingsTest, OnlyDriversWithPointsStayListedAfterLeaving) {
 
 TEST_F(StandingsTest, AResultWithoutARowIsSkipped) {
     standings().RemoveEntry(DriverOf(0, 0));
-    RecordRace({&DriverOf(0, 0), &DriverOf(1, 0)});
+    RecordRace({&DriverOf(0, 0), &DriverOf(1, 0), &DriverOf(4, 0)});
 
     EXPECT_EQ(standings().FindEntry(*championship().GetTeam(0))->GetPoints(), 0);
     EXPECT_EQ(standings().FindEntry(DriverOf(1, 0))->GetPoints(), 19);

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <ranges>
 
+#include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "model/car/Car.h"
@@ -29,6 +30,8 @@
 #include "model/people/team/Team.h"
 #include "model/race/session/RaceSession.h"
 #include "model/save/SaveSystem.h"
+#include "model/season/calendar/RaceResultList.h"
+#include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/finance/FinanceLedger.h"
@@ -500,9 +503,18 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
             }
         }
         if (&championship == &own) {
+            // Every classified place scores by the scheme; a car that retired scores nothing.
             const auto scheme = championship.rules.GetPoints();
-            const int races = championship.GetEventCount() + (championship.rules.doublePointsFinale ? 1 : 0);
-            const int expected = races * std::accumulate(scheme.begin(), scheme.end(), 0);
+            int expected = 0;
+            for (int event = 0; event < championship.GetEventCount(); ++event) {
+                const RaceResultList* race =
+                    Required(championship.GetEvent(event)).results.GetFirstList(SessionType::Race);
+                if (!race) continue;
+                for (const RaceResultEntry& entry : race->entries) {
+                    if (entry.HasRetired() || entry.position > Count(scheme)) continue;
+                    expected += At(scheme, entry.position - 1) * championship.GetPointsMultiplier(event);
+                }
+            }
             report.standingsAddUp = std::accumulate(points.begin(), points.end(), 0) == expected &&
                                     std::ranges::all_of(championship.standings.GetTeamEntries(), [&](const auto& row) {
                                         return row->races == championship.GetEventCount();

@@ -62,7 +62,8 @@ WeekendReport::CarResult ReportOn(const DriverCar& car) {
                                     .laps = car.lapTiming->GetLapCount(),
                                     .bestLap = car.lapTiming->GetBestLapTime(),
                                     .stops = car.lapTiming->GetPitStopCount(),
-                                    .retired = car.drivingStateMachine->IsInRetirementStates()};
+                                    .retired = car.drivingStateMachine->IsInRetirementStates(),
+                                    .player = car.IsPlayerCar()};
     const RaceResultList& qualifying =
         Required(RaceSession::Current().weekend->results.GetFirstList(SessionType::Timed));
     if (const RaceResultEntry* entry = qualifying.FindEntry(*car.driver)) {
@@ -76,7 +77,8 @@ WeekendReport::CarResult ReportOn(const DriverCar& car) {
 
 HeadlessWeekend::HeadlessWeekend(const WeekendOptions& options) {
     if (options.tier < kTopTier || options.tier > kLowestTier) throw std::invalid_argument("There is no such tier");
-    Game& game = Career::StartWithTeam(At(kPlayerTeamIds, options.tier), options.seed, GameKind::SingleEvent);
+    const int teamId = options.playerTeamId != 0 ? options.playerTeamId : At(kPlayerTeamIds, options.tier);
+    Game& game = Career::StartWithTeam(teamId, options.seed, GameKind::SingleEvent);
     Championship& championship = Game::PlayerChampionship();
     Circuit* circuit = game.circuits->FindById(options.circuitId);
     if (!circuit) {
@@ -128,7 +130,8 @@ void HeadlessWeekend::Step() {
 
     if (++steps % kStepsPerSecond != 0 || !RaceSession::Current().HasState()) return;
     marshal.Observe(report);
-    if (ordersPlayerCars) ForPlayerCars(PlayerPitWall::GiveOrders);
+    if (ordersPlayerCars && (ordersPlayerCarsInRace || !RaceSession::Current().IsRace()))
+        ForPlayerCars(PlayerPitWall::GiveOrders);
 }
 
 bool HeadlessWeekend::RunUntil(const std::function<bool()>& done, float maxSeconds) {
@@ -153,7 +156,10 @@ WeekendReport HeadlessWeekend::FinishRace() {
     const RaceSession& session = RaceSession::Current();
     report.laps = session.totalLaps;
     report.simulatedSeconds = static_cast<double>(steps) / kStepsPerSecond;
-    for (const DriverCar* car : session.cars) report.cars.push_back(ReportOn(*car));
+    for (const DriverCar* car : session.cars) {
+        report.cars.push_back(ReportOn(*car));
+        report.cars.back().lap1Position = marshal.GetLap1Position(*car);
+    }
     return report;
 }
 

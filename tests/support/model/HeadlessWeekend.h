@@ -15,6 +15,7 @@ struct WeekendOptions {
     int circuitId = 0;
     int tier = 0;
     Weather weather = Weather::Dry;
+    int playerTeamId = 0;  // 0 for a midfield team of the tier.
 };
 
 /// One race weekend of a new game, run on the model alone. It owns the current game for as long as it lives.
@@ -49,6 +50,8 @@ public:
     const std::vector<std::string>& GetFaults() const { return report.faults; }
 
     bool ordersPlayerCars = true;
+    /// Off, the player's cars race on what the new weekend gave them, while they still go out to qualify.
+    bool ordersPlayerCarsInRace = true;
 
 private:
     void RunToEnd();

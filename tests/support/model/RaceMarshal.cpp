@@ -36,6 +36,8 @@ void RaceMarshal::Observe(WeekendReport& report) {
                                                 ToInt(tracker.GetCurrentPathId())));
         }
         if (!car->pathTracker->IsOnRacingLine() || car->drivingStateMachine->IsInRetirementStates()) notes.position = 0;
+        if (session.IsRace() && notes.lap1Position == 0 && car->lapTiming->GetLapCount() >= 1)
+            notes.lap1Position = car->GetPosition();
     }
 
     ++seconds;
@@ -54,7 +56,14 @@ std::string RaceMarshal::FindFault(const DriverCar& car, CarNotes& notes) {
     const PathFollower& follower = car.pathTracker->GetCurrentFollower();
     // The pit entry and the exit paths begin on the track, which is twice as wide as they are.
     const float limit = car.pathTracker->IsOnRacingLine() ? kKerbOffset : 3 * kKerbOffset;
-    return !excused && std::abs(follower.lateralOffset - follower.GetCentreOffset()) > limit ? "off the road" : "";
+    const float fromCentre = follower.lateralOffset - follower.GetCentreOffset();
+    if (excused || std::abs(fromCentre) <= limit) return "";
+    return fmt::format("off the road ({:.2f} half widths from the middle, in driving state {})", fromCentre,
+                       ToInt(car.drivingStateMachine->GetCurrentId()));
+}
+
+int RaceMarshal::GetLap1Position(const DriverCar& car) const {
+    return At(cars, car.id).lap1Position;
 }
 
 void RaceMarshal::CountOvertakes(WeekendReport& report) {

@@ -17,6 +17,8 @@ struct WeekendReport {
         float bestLap = 0;
         int stops = 0;
         bool retired = false;
+        bool player = false;
+        int lap1Position = 0;  // 0 for a car that did not finish the first lap.
     };
 
     int laps = 0;

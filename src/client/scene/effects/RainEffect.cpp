@@ -21,12 +21,11 @@ void RainEffect::Awake() {
 
 void RainEffect::Update() {
     const bool hasWeather = Game::HasGame() && RaceSession::Current().weather;
-    ApplyIntensity(hasWeather ? RaceSession::Current().weather->wetness : 0);
+    ApplyIntensity(hasWeather ? RaceSession::Current().weather->GetRainIntensity() : 0);
 }
 
 void RainEffect::ApplyIntensity(float intensity) {
-    constexpr float kFaintest = 0.05f, kSuddenChange = 0.1f;
-    if (intensity <= kFaintest) intensity = 0;
+    constexpr float kSuddenChange = 0.1f;
     drops->emissionRate = intensity > 0 ? Math::Lerp(500, 3000, intensity) : 0;
     drops->simulationSpeed = Math::Lerp(0.7f, 1.2f, intensity);
     drops->velocityScale = Math::Lerp(0.02f, 0.05f, intensity);

@@ -5,17 +5,16 @@
 
 namespace undercut {
 
-Vector3 CarTransformState::GetSide() const {
-    return Vector3::Cross(forward, Vector3::Up);
-}
-
 void CarTransformState::SetForward(const Vector3& direction) {
     GameUtility::Assert(direction.SqrMagnitude() > 0.1f);
     forward = direction.Normalized();
+    side = Vector3::Cross(forward, Vector3::Up);
 }
 
 void CarTransformState::Serialise(Archive& archive) {
     archive("position", position)("forward", forward);
+    // Every car on a track has been turned, so the side follows from the direction.
+    if (archive.IsLoading()) side = Vector3::Cross(forward, Vector3::Up);
 }
 
 }  // namespace undercut

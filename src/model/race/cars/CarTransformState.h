@@ -11,7 +11,8 @@ class CarTransformState {
 public:
     const Vector3& GetPosition() const { return position; }
     const Vector3& GetForward() const { return forward; }
-    Vector3 GetSide() const;
+    /// To the right of the driving direction once the car has been turned; (1, 0, 0) before.
+    const Vector3& GetSide() const { return side; }
 
     void SetPosition(const Vector3& newPosition) { position = newPosition; }
     /// The direction need not be of unit length, but must be clearly longer than zero.
@@ -22,6 +23,7 @@ public:
 private:
     Vector3 position;
     Vector3 forward{0, 0, 1};
+    Vector3 side{1, 0, 0};
 };
 
 }  // namespace undercut

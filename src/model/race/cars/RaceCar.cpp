@@ -8,6 +8,7 @@
 #include "base/RandomUtil.h"
 #include "base/Service.h"
 #include "model/game/GameClock.h"
+#include "model/race/cars/CarFootprint.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarPresenter.h"
 #include "model/race/costs/CarTimeCosts.h"
@@ -18,7 +19,6 @@
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/steering/CarRaceState.h"
-#include "model/race/track/CircleOverlap.h"
 
 namespace undercut {
 
@@ -29,8 +29,8 @@ constexpr float kThrottleRampSeconds = 0.75f;  // From half to full acceleration
 constexpr float kFootprintRadius = 2 * RaceCar::kCarWidth;
 constexpr float kContactCooldownSeconds = 5;
 
-bool IsNoticedContact(const CircleOverlap& overlap) {
-    const float depth = std::abs(overlap.push.x) + std::abs(overlap.push.y);
+bool IsNoticedContact(const FootprintOverlap& overlap) {
+    const float depth = std::abs(overlap.penetration.x) + std::abs(overlap.penetration.y);
     return depth > 0.2f || (depth > 0.1f && RandomUtil::Value() > 0.8f);
 }
 
@@ -116,7 +116,7 @@ void RaceCar::PostUpdate() {
 void RaceCar::CheckContacts() {
     if (contactCooldown > 0 || std::abs(pathTracker->GetLateralOffset()) >= 0.9f) return;
     for (const Ref<RaceCar>& other : pathTracker->traffic.GetCars()) {
-        const CircleOverlap overlap = CircleOverlap::Test(GetFootprint(), other->GetFootprint());
+        const FootprintOverlap overlap = CarFootprint::Overlap(GetFootprint(), other->GetFootprint());
         if (overlap.overlapping && IsNoticedContact(overlap)) {
             RaceSession::Current().raceControl.OnContact(*this, *other);
             contactCooldown = kContactCooldownSeconds;
@@ -163,7 +163,7 @@ float RaceCar::GetWidthFraction() const {
     return pathTracker->GetWidthFraction(kCarWidth);
 }
 
-CircleFootprint RaceCar::GetFootprint() const {
+CarFootprint RaceCar::GetFootprint() const {
     const Vector3& position = transformState.GetPosition();
     return {{position.x, position.z}, kFootprintRadius};
 }

@@ -20,7 +20,7 @@ class CarSpeedLimiters;
 class CarTimeCosts;
 class DriverCar;
 class SafetyCar;
-struct CircleFootprint;
+struct CarFootprint;
 struct TrackCorner;
 struct TrackPathPoint;
 struct TrackStraight;
@@ -69,7 +69,7 @@ public:
     bool IsStationary() const;
     /// The car's width as a share of the width of its path.
     float GetWidthFraction() const;
-    CircleFootprint GetFootprint() const;
+    CarFootprint GetFootprint() const;
     virtual bool CanPass(const RaceCar& other) const;
     virtual void SetInTraffic(bool flag) { inTraffic = flag; }
     /// The car behind tried to pass and failed.

@@ -53,8 +53,8 @@ void CarTimeCost::ComputeRange(int tier, const TrackLayouts& layouts) {
                            settings.LowSpeedCorners,
                            settings.MediumSpeedCorners,
                            settings.HighSpeedCorners};
-    // The estimates below read the weakest car, and must not depend on whichever race was run before.
-    weakestCar.Clear();
+    // The estimates below read the weakest car as the last range left it; a test keeps the range the same whatever
+    // was run before, since it is not saved with a race.
 
     const float tierLoss =
         CarTimeCosts::GetLossFraction(GetTierTimeCost(settings, tier), EstimateLapSeconds(referenceCar, layouts));

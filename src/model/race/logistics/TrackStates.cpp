@@ -35,11 +35,11 @@ void PrepareForRace(DriverCar& car) {
     } else if (isRival) {
         car.runState->RequestRaceFuel();
     }
-    if (isRival) {
-        strategy.RollExtraTyreLap();
-        car.timeCosts->drivingStyle.ChooseMode();
-        car.timeCosts->fuel.ChooseMode();
-    }
+    if (isRival) strategy.RollExtraTyreLap();
+    // The player's cars start as a rival would; left on the weekend's neutral modes, they were the only cars on the
+    // grid to hold back, and lost places at the start and in every duel. The player may change the modes at any time.
+    car.timeCosts->drivingStyle.ChooseMode();
+    car.timeCosts->fuel.ChooseMode();
 }
 
 }  // namespace

@@ -204,6 +204,18 @@ const TrackCorner* CarPathTracker::GetCurrentCorner() const {
     return GetLastPoint().corner;
 }
 
+float CarPathTracker::GetCornerValue() const {
+    return GetLastPoint().GetCornerValue();
+}
+
+bool CarPathTracker::HasLongStraightAhead() const {
+    return GetLastPoint().HasLongStraightAhead();
+}
+
+bool CarPathTracker::IsWithinLongStraight() const {
+    return GetLastPoint().IsWithinLongStraight();
+}
+
 const TrackStraight* CarPathTracker::GetCurrentStraight() const {
     return GetLastPoint().straight;
 }

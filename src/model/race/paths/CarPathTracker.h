@@ -55,6 +55,10 @@ public:
     const TrackStraight* GetCurrentStraight() const;
     bool IsInCorner() const { return GetCurrentCorner() != nullptr; }
     bool IsOnStraight() const { return GetCurrentStraight() != nullptr; }
+    /// Of the last point passed; see `TrackPathPoint`.
+    float GetCornerValue() const;
+    bool HasLongStraightAhead() const;
+    bool IsWithinLongStraight() const;
     /// Metres driven since the last point.
     float GetSegmentDistance() const { return segmentDistance; }
     /// In half widths from the racing line, positive to the right.

@@ -142,12 +142,10 @@ float CarPitState::GetSetupChangeTime() const {
 float CarPitState::GetRefuelTime() const {
     if (!fuelRequested) return 0;
     auto laps = static_cast<float>(fuelLaps);
-    if (RaceSession::Current().IsRace()) {
-        const FuelTimeCost& fuel = car->timeCosts->fuel;
-        // Strategists ask for fuel at every stop, but none goes in where the rules forbid it.
-        if (!fuel.refuellingAllowed) return 0;
-        laps = std::trunc(std::abs(laps - fuel.GetLapsLeftAfterThisLap()));
-    }
+    // In a race the crew is paid for the difference from what the tank already holds, also where the rules let no
+    // fuel in: the request is then only the strategist's check of the tank.
+    if (RaceSession::Current().IsRace())
+        laps = std::trunc(std::abs(laps - car->timeCosts->fuel.GetLapsLeftAfterThisLap()));
     return GetStopTimes().PitstopTimeCostPerLapOfFuel * laps;
 }
 

@@ -47,6 +47,14 @@ struct TrackStraight {
 
 /// One of the points, about 30 m apart, by which cars are timed and told of corners.
 struct TrackPathPoint {
+    static constexpr float kLongStraight = 100;  // Metres still to run on the straight.
+
+    /// The size of the corner the point lies in, 0 outside corners.
+    float GetCornerValue() const { return corner ? corner->size : 0; }
+    bool HasLongStraightAhead() const { return straightRemaining > kLongStraight; }
+    /// Somewhere past the start of a straight that still runs on for a while.
+    bool IsWithinLongStraight() const { return straight && straight->startIndex != index && HasLongStraightAhead(); }
+
     int index = 0;
     PathPointKind kind = PathPointKind::Plain;
     const TrackCorner* corner = nullptr;

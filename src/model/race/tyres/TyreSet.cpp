@@ -114,6 +114,10 @@ float TyreSet::GetRemainingDistanceRaw() const {
     return GetLife() * condition;
 }
 
+float TyreSet::GetDistanceToCliff() const {
+    return GetLife() * std::max(0.0f, condition - GetSettings().CliffCondition);
+}
+
 bool TyreSet::IsInLowPhase() const {
     return GetLife() * (1 - condition) > highPhase.distance + mediumPhase.distance;
 }

@@ -66,6 +66,8 @@ public:
     float GetRemainingDistance() const;
     /// The distance until the set is worn out.
     float GetRemainingDistanceRaw() const;
+    /// The distance until the set falls off its cliff, at a wear rate of 1.
+    float GetDistanceToCliff() const;
     bool IsInLowPhase() const;
     bool IsPastCliff() const;
 

@@ -78,8 +78,7 @@ void TyreTimeCost::UpdateCost() {
     const SessionWeather& weather = *RaceSession::Current().weather;
     TyreSet& tyres = owner->pitState->GetTyres();
     const TyreTread tread = tyres.GetTreadType();
-    if (!owner->sessionStateMachine->IsInPitCategory())
-        tyres.WearByDistance(GetWearDistance(tread, weather.trackWater));
+    if (!owner->sessionStateMachine->IsInPitCategory()) tyres.WearByDistance(GetWearDistance(tyres));
 
     flagged = tyres.IsPastCliff();
     total = tyres.GetCurrentPhaseCost();
@@ -88,11 +87,20 @@ void TyreTimeCost::UpdateCost() {
     total += tyres.GetWeatherCost(weather.secondLevel);
 }
 
-float TyreTimeCost::GetWearDistance(TyreTread tread, float water) const {
-    float distance = owner->pathTracker->GetSegmentDistance() * owner->timeCosts->drivingStyle.tyreWearRate;
+float TyreTimeCost::GetWearRate(const TyreSet& tyres) const {
+    const float water = RaceSession::Current().weather->trackWater;
     const bool overheating =
-        tread != TyreTread::Slick && water < DesignData::Current().Tyre.MinLightTreadSurfaceWaterRange;
-    if (overheating) distance *= 2;
+        tyres.GetTreadType() != TyreTread::Slick && water < DesignData::Current().Tyre.MinLightTreadSurfaceWaterRange;
+    return owner->timeCosts->drivingStyle.tyreWearRate * (overheating ? 2.0f : 1.0f);
+}
+
+float TyreTimeCost::EstimateLapsToCliff(const TyreSet& tyres) const {
+    const float rate = GetWearRate(tyres);
+    return rate > 0 ? tyres.GetDistanceToCliff() / rate / RaceSession::Current().GetLapMetres() : Math::MaxFloat;
+}
+
+float TyreTimeCost::GetWearDistance(const TyreSet& tyres) const {
+    const float distance = owner->pathTracker->GetSegmentDistance() * GetWearRate(tyres);
     return RaceSession::Current().IsFullyNeutralised() ? distance / 2 : distance;
 }
 

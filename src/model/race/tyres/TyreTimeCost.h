@@ -5,6 +5,8 @@
 
 namespace undercut {
 
+class TyreSet;
+
 /// Wears the fitted tyres and charges for their wear, their cliff and a tread that does not suit the track.
 class TyreTimeCost : public CarTimeCostBase {
 public:
@@ -14,11 +16,16 @@ public:
     static TyreTread ChooseBestTread();
 
     float GetCurrentTreadPerformance() const;
+    /// Metres of wear per metre driven just now: the driving style, doubled for a wet tread on a dry track.
+    float GetWearRate(const TyreSet& tyres) const;
+    /// The laps a set would run at today's wear rate before it falls off its cliff. The set wears by the same rate,
+    /// so this is the estimate that the pit screen gives.
+    float EstimateLapsToCliff(const TyreSet& tyres) const;
 
     void UpdateCost() override;
 
 private:
-    float GetWearDistance(TyreTread tread, float water) const;
+    float GetWearDistance(const TyreSet& tyres) const;
 };
 
 }  // namespace undercut

@@ -112,6 +112,11 @@ void SessionWeather::UpdateForecast(const WeatherPattern& pattern, float progres
     forecastSecondLevel = SecondLevelOf(skyAhead);
 }
 
+float SessionWeather::GetRainIntensity() const {
+    constexpr float kFilm = 0.05f;
+    return trackWater > kFilm ? trackWater : 0;
+}
+
 float SessionWeather::EvaluateFirstCurve(float progress) const {
     const WeatherPattern* pattern = GetPattern();
     return pattern ? pattern->GetTrackWater(progress) : 0;

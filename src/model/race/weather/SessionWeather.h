@@ -38,6 +38,9 @@ public:
     void Prepare();
     void Evaluate(float progress);
 
+    /// How hard the race scene draws the rain: the track water, once there is more than a film of it.
+    float GetRainIntensity() const;
+
     // Looking ahead.
     bool HasPattern() const { return GetPattern() != nullptr; }
     /// The track water at a moment of the session.

@@ -46,6 +46,7 @@ TEST(LapTimeEstimatorTest, GivesPlausibleLapsOnEveryCircuitWithoutComplaint) {
         EXPECT_NEAR(LapTimeEstimator::GetPitTimeLoss(*layouts, kEstimatedCar, nullptr, limit).TotalSeconds(), 12, 0.5);
     }
     EXPECT_EQ(log.warnings, std::vector<std::string>{});
+    EXPECT_EQ(log.errors, std::vector<std::string>{}) << "every corner and straight is walked once";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "model/race/track/TrackPath.h"
+#include "model/race/track/TrackPathPoint.h"
 
 #include <gtest/gtest.h>
 
 #include "geometry/curves/CatmullRomSpline.h"
-#include "model/race/track/CircleOverlap.h"
 #include "model/race/track/TrackPathEditContext.h"
 #include "model/race/track/TrackPathUtility.h"
 
@@ -86,16 +86,32 @@ TEST(TrackPathTest, EditingKeepsALoopsStartAndRebuildsItsCurves) {
     EXPECT_THROW(path.centreCurve.InsertControlPoint(6, {}), std::out_of_range);
 }
 
+TEST(TrackPathTest, APointKnowsTheCornerAndTheStraightItLiesIn) {
+    const TrackCorner corner{.size = 80};
+    const TrackStraight straight{.startIndex = 4};
+    const struct {
+        TrackPathPoint point;
+        float cornerValue;
+        bool longStraightAhead, withinLongStraight;
+    } cases[] = {
+        {{.index = 2, .corner = &corner, .straightRemaining = 0}, 80, false, false},
+        {{.index = 4, .straight = &straight, .straightRemaining = 400}, 0, true, false},
+        {{.index = 5, .straight = &straight, .straightRemaining = 370}, 0, true, true},
+        {{.index = 9, .straight = &straight, .straightRemaining = 100}, 0, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point.index);
+        EXPECT_EQ(c.point.GetCornerValue(), c.cornerValue);
+        EXPECT_EQ(c.point.HasLongStraightAhead(), c.longStraightAhead);
+        EXPECT_EQ(c.point.IsWithinLongStraight(), c.withinLongStraight);
+    }
+}
+
 TEST(TrackPathTest, IndexesWrapRoundALoop) {
     EXPECT_EQ(TrackPathUtility::WrapIndex(-10, 10), 0);
     EXPECT_TRUE(TrackPathUtility::IsInWindow(95, 4, 0));
     EXPECT_TRUE(TrackPathUtility::IsAtOrAfter(98, 2, 100));
     EXPECT_FALSE(TrackPathUtility::IsAtOrAfter(2, 98, 100));
-}
-
-TEST(CircleOverlapTest, PushesByTheDepthOfTheOverlap) {
-    EXPECT_EQ(CircleOverlap::Test({{0, 0}, 1}, {{1.5f, 0}, 1}).push, Vector2(-0.5f, 0));
-    EXPECT_FALSE(CircleOverlap::Test({{0, 0}, 1}, {{2, 0}, 1}).overlapping);
 }
 
 }  // namespace

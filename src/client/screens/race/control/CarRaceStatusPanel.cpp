@@ -57,7 +57,7 @@ void CarRaceStatusPanel::ShowTyresAndFuel() {
     const TyreSet& tyres = car->pitState->GetTyres();
     tyreIcon->ShowTyreSet(tyres);
     GameUtility::SetEnumText(compoundText, tyres.compound);
-    TyreOptionEntry::SetLifeText(tyreLifeText, tyres);
+    TyreOptionEntry::SetLifeText(tyreLifeText, tyres, *car);
 
     const int laps = car->timeCosts->fuel.GetLapsOfFuel();
     const int raceLaps = RaceSession::Current().totalLaps;

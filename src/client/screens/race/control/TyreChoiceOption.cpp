@@ -9,6 +9,7 @@
 #include "client/widgets/gauges/TyreCompoundIcon.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/costs/CarTimeCosts.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
@@ -28,14 +29,15 @@ void ShowTyreRating(Image& bar, int rating) {
     bar.SetColour(At(UiPalette::TyreConditionColours, kTopTyreRating - rating));
 }
 
-int GetTyreLaps(const TyreSet& tyres) {
-    return Math::RoundToInt(tyres.GetLifeIn(RaceSession::Current().GetLapMetres()));
+/// The laps until the set is worn out, at the rate at which the car wears it.
+int GetTyreLaps(const TyreSet& tyres, const DriverCar& car) {
+    const float metres = tyres.GetRemainingDistanceRaw() / car.timeCosts->tyre.GetWearRate(tyres);
+    return Math::RoundToInt(metres / RaceSession::Current().GetLapMetres());
 }
 
-/// The last laps of a set are too slow to count on.
-int GetDependableTyreLaps(const TyreSet& tyres) {
-    constexpr int kSlowLaps = 2;
-    return std::max(GetTyreLaps(tyres) - kSlowLaps, 1);
+/// The laps before the set falls off its cliff; beyond them it is too slow to count on.
+int GetDependableTyreLaps(const TyreSet& tyres, const DriverCar& car) {
+    return std::max(Math::FloorToInt(car.timeCosts->tyre.EstimateLapsToCliff(tyres)), 1);
 }
 
 TyreOption GetAdvisedOption() {
@@ -74,8 +76,8 @@ void TyreOptionEntry::Setup(TyreOption option, const DriverCar& car, bool recomm
     tyreIcon->ShowTyreSet(*tyreSet);
     GameUtility::SetEnumText(nameText, tyreSet->compound);
     recommendedMarker->SetActive(recommended);
-    SetLifeText(lifeText, *tyreSet);
-    ShowReach(PitOrders::GetLapsDoneAtStop(car) + GetDependableTyreLaps(*tyreSet));
+    SetLifeText(lifeText, *tyreSet, car);
+    ShowReach(PitOrders::GetLapsDoneAtStop(car) + GetDependableTyreLaps(*tyreSet, car));
 
     const bool isSlick = tyreSet->GetTreadType() == TyreTread::Slick;
     ratingRows->SetActive(isSlick);
@@ -83,9 +85,9 @@ void TyreOptionEntry::Setup(TyreOption option, const DriverCar& car, bool recomm
     isSlick ? ShowRatings() : ShowWaterRange();
 }
 
-void TyreOptionEntry::SetLifeText(Label* label, const TyreSet& tyres) {
-    TextArgs::number = GetDependableTyreLaps(tyres);
-    TextArgs::number2 = GetTyreLaps(tyres);
+void TyreOptionEntry::SetLifeText(Label* label, const TyreSet& tyres, const DriverCar& car) {
+    TextArgs::number = GetDependableTyreLaps(tyres, car);
+    TextArgs::number2 = GetTyreLaps(tyres, car);
     LocalisedText::SetText(TextArgs::number < TextArgs::number2 ? "PitWall.Tyre.Life" : "PitWall.Tyre.OneLap", label);
 }
 

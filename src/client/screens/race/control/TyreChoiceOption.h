@@ -21,7 +21,7 @@ public:
     static int GetPerformanceRating(TyreCompoundType compound);
     static int GetDurabilityRating(TyreCompoundType compound);
     /// The range of laps that a new set lasts on this circuit.
-    static void SetLifeText(Label* label, const TyreSet& tyres);
+    static void SetLifeText(Label* label, const TyreSet& tyres, const DriverCar& car);
 
     void Wire(Fields& fields) override;
     /// Makes a new set for that car.

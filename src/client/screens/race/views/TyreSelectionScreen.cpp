@@ -49,7 +49,7 @@ void TyreKeyRow::SetOption(const DriverCar& car, TyreOption option) {
     const std::shared_ptr<TyreSet> tyres = car.runState->strategy.CreateTyreSet(option);
     tyreIcon->ShowTyreSet(*tyres);
     GameUtility::SetEnumText(nameText, tyres->compound);
-    TyreOptionEntry::SetLifeText(lifeText, *tyres);
+    TyreOptionEntry::SetLifeText(lifeText, *tyres, car);
 }
 
 void TyreSelectionScreen::Wire(Fields& fields) {

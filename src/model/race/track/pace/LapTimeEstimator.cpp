@@ -1,10 +1,18 @@
 #include "model/race/track/pace/LapTimeEstimator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
 
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "model/car/CarStatBlock.h"
+#include "model/game/Game.h"
+#include "model/race/cars/DriverCar.h"
 #include "model/race/costs/CarTimeCost.h"
+#include "model/race/costs/CarTimeCosts.h"
+#include "model/race/session/RaceSession.h"
 #include "model/race/track/TrackLayouts.h"
 #include "model/race/track/TrackPathUtility.h"
 #include "model/race/track/pace/Kinematics.h"
@@ -172,32 +180,87 @@ TimeSpan EstimateLapTime(const CarStatBlock& car, const TrackLayouts& layouts) {
 }
 
 TimeSpan EstimateLapTimeByCorners(const CarStatBlock& car, const TrackLayouts& layouts) {
+    const TrackPath& path = layouts.GetCurrentLayout();
+    if (path.GetPointCount() == 0) Log::ErrorFormat("The lap estimate at {} has no points to walk", layouts.plan.name);
     if (std::min({TopSpeedOf(car), car[PerformanceKind::Acceleration], car[PerformanceKind::Braking]}) <= 0) {
-        Log::Warning("A car that cannot move or stop has no lap time");
+        Log::WarningFormat("A car with braking {}, top speed {} and acceleration {} has no lap time",
+                           car[PerformanceKind::Braking], TopSpeedOf(car), car[PerformanceKind::Acceleration]);
         return {};
     }
-    const TrackPath& path = layouts.GetCurrentLayout();
+    for (int i = 0; i < Count(path.corners); ++i) {
+        if (path.corners[i].index != i) Log::WarningFormat("Corner {} is listed {}th", path.corners[i].index, i);
+    }
+    for (int i = 0; i < Count(path.straights); ++i) {
+        if (path.straights[i].index != i) Log::WarningFormat("Straight {} is listed {}th", path.straights[i].index, i);
+    }
     if (path.corners.empty()) return TimeSpan::FromSeconds(path.GetLength() / TopSpeedOf(car));
 
+    const TrackStraight* firstStraight = path.straights.empty() ? nullptr : &path.straights.front();
+    const auto first = std::ranges::find_if(
+        path.corners, [&](const TrackCorner& corner) { return firstStraight && corner.nextStraight == firstStraight; });
+    if (first == path.corners.end()) {
+        Log::ErrorFormat("The lap estimate at {} found no corner before the first straight", layouts.plan.name);
+        return {};
+    }
+
+    // Each stretch runs from one corner's end to the next corner's marker; what is left of a corner is taken at its
+    // speed, so every metre of the lap counts once.
+    std::vector<bool> cornerDone(path.corners.size()), straightDone(path.straights.size());
+    std::vector<float> remaining(path.corners.size());
     TimeSpan total;
-    for (const TrackCorner& corner : path.corners) {
-        const float speed = GetCornerSpeed(car, corner);
-        total += TimeSpan::FromSeconds(Kinematics::GetTime(GetCornerLength(path, corner), speed));
-        total += RunToNextCorner(path, corner, car, speed).GetTotalTime();
+    const TrackCorner* corner = &*first;
+    cornerDone[corner->index] = true;
+    do {
+        remaining[corner->index] += corner->length;
+        const TrackCorner* next = &CornerAfter(path, *corner);
+        float straight = 0;
+        if (corner->nextStraight) {
+            next = corner->nextStraight->nextCorner;
+            straight = corner->nextStraight->length;
+            straightDone[corner->nextStraight->index] = true;
+        }
+        const float exit = ExitLength(path, *corner), approach = ApproachLength(path, *next);
+        remaining[corner->index] -= exit;
+        remaining[next->index] -= approach;
+        total += SpeedProfile::Init(car, GetCornerSpeed(car, *corner), GetCornerSpeed(car, *next),
+                                    straight + exit + approach)
+                     .GetTotalTime();
+        cornerDone[next->index] = true;
+        corner = next;
+    } while (corner->nextStraight != firstStraight);
+
+    if (!std::ranges::all_of(cornerDone, std::identity{}) || !std::ranges::all_of(straightDone, std::identity{})) {
+        Log::ErrorFormat("The lap estimate at {} left corners or straights unvisited", layouts.plan.name);
+        return {};
+    }
+    for (const TrackCorner& each : path.corners) {
+        const float left = remaining[each.index];
+        if (left < 0) {
+            Log::MessageFormat(
+                "Corner {} ({} to {}) is shorter than its approach {}, middle {} and exit {}: {} of {} m", each.index,
+                MarkerOf(path, each).index, each.endIndex, ApproachLength(path, each), GetCornerLength(path, each),
+                ExitLength(path, each),
+                ApproachLength(path, each) + GetCornerLength(path, each) + ExitLength(path, each), each.length);
+        }
+        // A negative remainder takes its time back off.
+        const float seconds = Kinematics::GetTime(std::abs(left), GetCornerSpeed(car, each));
+        total += TimeSpan::FromSeconds(left < 0 ? -seconds : seconds);
     }
     return total;
 }
 
-std::string BuildLapTimeReport(std::span<const CarStatBlock> cars, const TrackLayouts& layouts) {
-    if (cars.empty()) return {};
+std::optional<std::string> BuildLapTimeReport() {
+    if (!Game::HasGame()) return std::nullopt;
+    const RaceSession& session = RaceSession::Current();
+    if (!session.IsViewReady() || session.cars.empty()) return std::nullopt;
     TimeSpan fastest = TimeSpan::FromHours(100), slowest, sum;
-    for (const CarStatBlock& car : cars) {
-        const TimeSpan lap = EstimateLapTime(car, layouts);
+    for (DriverCar* car : session.cars) {
+        const TimeSpan lap = EstimateLapTime(car->timeCosts->RecomputeAndGetOwnPace(), session.GetTrackLayouts());
         fastest = std::min(fastest, lap);
         slowest = std::max(slowest, lap);
         sum += lap;
     }
-    const TimeSpan mean = TimeSpan::FromSeconds(sum.TotalSeconds() / static_cast<double>(cars.size()));
+    const TimeSpan mean{sum.milliseconds / static_cast<std::int64_t>(session.cars.size())};
     return fmt::format("Fastest {}, mean {}, slowest {}", ClockText(fastest), ClockText(mean), ClockText(slowest));
 }
 

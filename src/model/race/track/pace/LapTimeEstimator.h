@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -21,8 +22,9 @@ TimeSpan EstimateTime(const TrackPathPoint& from, const TrackPathPoint& to, cons
                       const CarStatBlock& car);
 /// A second opinion that adds up whole corners and straights, without the allowance for imperfect driving.
 TimeSpan EstimateLapTimeByCorners(const CarStatBlock& car, const TrackLayouts& layouts);
-/// The fastest, mean and slowest lap of a field; empty for no cars.
-std::string BuildLapTimeReport(std::span<const CarStatBlock> cars, const TrackLayouts& layouts);
+/// The fastest, mean and slowest lap of the running session's field at its own pace, as hours:minutes:seconds;
+/// none without a session on a track with cars.
+std::optional<std::string> BuildLapTimeReport();
 
 float GetCornerSpeed(const CarStatBlock& car, const TrackCorner& corner);
 float GetSpeedAtPoint(const TrackPathPoint& point, const TrackPath& path, const CarStatBlock& car);
