@@ -39,7 +39,8 @@ void TakeRowPopups(Gallery& gallery, GameDriver& game) {
     GalleryCar(0).raceControlRecords->Add({});
     GalleryCar(0).runState->RequestPitStop();
     gallery.Take("Calls", 2.5f);
-    game.Click("radioButton");
+    // The second car's call; the first car's reply to its stop would otherwise take the first radio button.
+    game.Click("secondRow/radio/radioButton");
     gallery.Take("Radio");
     game.Click("stewardsButton");
     gallery.Take("Stewards");

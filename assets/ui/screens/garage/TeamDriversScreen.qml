@@ -23,7 +23,7 @@ ScreenFrame {
                 spacing: 0
 
                 Strong { id: heading }
-                Note { id: hint; font.pixelSize: Theme.captionSize }
+                Note { id: hint; font.pixelSize: Theme.captionSize; wraps: true; maximumLineCount: 2 }
             }
         }
     }

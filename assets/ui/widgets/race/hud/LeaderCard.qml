@@ -32,7 +32,7 @@ Column {
             anchors { left: portrait.right; right: parent.right; leftMargin: card.settled ? Theme.margin : Theme.smallGap; rightMargin: Theme.smallGap; verticalCenter: parent.verticalCenter }
             spacing: card.settled ? 2 : 0
 
-            Caption { id: titleText; color: Theme.accent; font.pixelSize: card.settled ? Theme.smallSize : 11 }
+            Caption { id: titleText; color: Theme.accent; font.pixelSize: card.settled ? Theme.smallSize : Theme.captionSize }
             Row {
                 spacing: Theme.smallGap
 

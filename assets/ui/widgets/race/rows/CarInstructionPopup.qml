@@ -5,6 +5,8 @@ import Undercut
 Item {
     id: root
 
+    z: panel.visible ? 1 : 0  // An open panel covers the other popups' buttons on its row.
+
     property alias buttons: buttons
 
     component Opener: ButtonBase {

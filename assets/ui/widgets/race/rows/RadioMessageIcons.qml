@@ -3,6 +3,8 @@ import QtQuick.Layouts
 import Undercut
 
 Item {
+    z: panel.visible ? 1 : 0  // An open panel covers the other popups' buttons on its row.
+
     component Answer: Segment {
         Layout.preferredWidth: 1
     }
