@@ -10,7 +10,8 @@ HStack {
         property color tint
         property string sign
 
-        implicitWidth: 136
+        // Wider only for a name that would not fit beside its figure.
+        implicitWidth: Math.min(176, Math.max(136, Math.ceil(nameText.implicitWidth + percentText.implicitWidth) + 48))
         implicitHeight: Theme.controlHeight
 
         Script { type: "DevelopmentStatusItem" }

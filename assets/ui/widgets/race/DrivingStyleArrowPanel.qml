@@ -5,6 +5,8 @@ CarGauge {
     id: root
 
     captionKey: "Race.Gauge.Tyres"
+    // A long compound name reaches to the left, away from the fuel gauge's note.
+    note.x: note.implicitWidth > root.width ? -14 : -7
 
     Script { type: "DrivingStyleArrowPanel"; fields: ({ tyreNameText: root.note, conditionText: tyreIcon.value }) }
 
