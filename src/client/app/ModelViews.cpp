@@ -7,11 +7,15 @@
 #include "client/app/states/WeekendStates.h"
 #include "client/app/states/WinterStates.h"
 #include "client/scene/SceneView.h"
+#include "client/scene/camera/RaceCameraDirector.h"
+#include "client/scene/effects/DirectionProbe.h"
 #include "client/screens/management/sponsors/SponsorsScreen.h"
+#include "client/screens/race/results/SessionGridScreen.h"
 #include "client/ui/hud/DevelopmentStatusPanel.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
+#include "model/game/Game.h"
 #include "model/save/SaveSystem.h"
 #include "model/text/TokenResolver.h"
 #include "tools/console/ConsoleCommandsDatabase.h"
@@ -28,9 +32,25 @@ std::vector<std::unique_ptr<GameState>> MakeStates() {
     return states;
 }
 
+ConsoleCommandResult ShowGridCommand(const ConsoleArguments&) {
+    if (!Game::HasGame() || !Game::Current().raceSession) return ConsoleCommandResult::Error("No session is running.");
+    if (!SessionGridScreen::Open()) return ConsoleCommandResult::Error("The grid opens only in a career's race.");
+    return ConsoleCommandResult::Ok();
+}
+
+ConsoleCommandResult ProbeCameraCommand(const ConsoleArguments&) {
+    GameObject& camera = App::get_Instance().sceneView->GetDirector().GetCamera().GetGameObject();
+    camera.AddComponent<DirectionProbe>();
+    return ConsoleCommandResult::Ok("The race camera's direction goes to the log on the next frame.");
+}
+
 }  // namespace
 
 ModelViews::ModelViews() {
+    ConsoleCommandsDatabase::RegisterCommand(
+        {"grid", "Shows the classification of the race being run.", "grid", ShowGridCommand});
+    ConsoleCommandsDatabase::RegisterCommand(
+        {"probe", "Writes the direction in which the race camera looks to the log.", "probe", ProbeCameraCommand});
     ConsoleCommandsDatabase::RegisterCommand(
         {"tokens", "Checks that the text tokens read the running career.", "tokens", [](const ConsoleArguments&) {
              TokenResolver::SelfTest();

@@ -1,6 +1,12 @@
+#include "client/app/App.h"
+#include "client/scene/SceneView.h"
+#include "client/scene/camera/RaceCameraDirector.h"
+#include "client/scene/effects/DirectionProbe.h"
+#include "client/screens/race/results/SessionGridScreen.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/widgets/weekend/RaceEventPanel.h"
 #include "engine/Ui.h"
+#include "engine/render/Camera.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/sponsors/SponsorManager.h"
@@ -11,6 +17,7 @@
 #include "model/season/circuits/Circuit.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
+#include "tools/console/ConsoleCommandsDatabase.h"
 
 namespace undercut {
 
@@ -69,6 +76,49 @@ TEST_F(WeekendScreensTest, AnEventPanelWithNoSuchEventShowsOnlyTheSeries) {
         game.Step();
         EXPECT_EQ(countShown(), shownWithEvent - 1);
     }
+}
+
+TEST_F(WeekendScreensTest, TheGridOpensInACareersRaceButNotInItsQualifying) {
+    game.StartCareer();
+    game.StartQualifying();
+    const std::string qualifying(game.GetScreenName());
+    EXPECT_FALSE(ConsoleCommandsDatabase::ExecuteCommand("grid", {}).succeeded);
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), qualifying);
+
+    RaceSession::Current().timeLeft = 1;
+    game.SkipToRace();
+    EXPECT_TRUE(SessionGridScreen::Open());
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kSessionGrid);
+    EXPECT_TRUE(game.Shows("Race result"));
+}
+
+TEST_F(WeekendScreensTest, TheGridDoesNotOpenInASingleEvent) {
+    game.StartSingleEvent();
+    RaceSession::Current().timeLeft = 1;
+    game.SkipToRace();
+    EXPECT_FALSE(SessionGridScreen::Open());
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+}
+
+TEST_F(WeekendScreensTest, ADirectionProbeLogsWhichWayItsObjectFacesOnceStarted) {
+    GameObject& turned = GameObject::Create("Turned");
+    turned.transform.SetRotation(Quaternion::AngleAxis(90, Vector3::Up));
+    const DirectionProbe& probe = turned.AddComponent<DirectionProbe>();
+    game.Step();
+    EXPECT_NEAR(Vector4::Dot(probe.GetDirection(), Vector4(1, 0, 0, 0)), 1, 1e-5);
+    EXPECT_EQ(probe.GetDirection().w, 0);
+    EXPECT_THAT(game.log.messages, testing::Contains(testing::HasSubstr("Turned faces (1.000, ")));
+    turned.Destroy();
+
+    game.StartSingleEvent();
+    ASSERT_TRUE(ConsoleCommandsDatabase::ExecuteCommand("probe", {}).succeeded);
+    game.Step();
+    const GameObject& camera = App::get_Instance().sceneView->GetDirector().GetCamera().GetGameObject();
+    EXPECT_NEAR(Required(camera.GetComponent<DirectionProbe>()).GetDirection().XYZ().Magnitude(), 1, 1e-5);
+    EXPECT_THAT(game.log.messages, testing::Contains(testing::HasSubstr(camera.name + " faces (")));
 }
 
 TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {

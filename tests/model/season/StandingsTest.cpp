@@ -47,6 +47,31 @@ TEST_F(StandingsTest, ARaceCountsForDriversAndTheirTeams) {
     EXPECT_EQ(std::tuple(second.wins, second.podiums, second.retirements), std::tuple(0, 2, 1));
 }
 
+TEST_F(StandingsTest, APremadeResultIsCopiedWholeForTheDriversPresentTeam) {
+    Driver& driver = DriverOf(1, 0);
+    const RaceResultEntry premade{.driver = Share(driver),
+                                  .team = championship().GetTeam(3),
+                                  .totalTime = 5400.5f,
+                                  .gap = 12.25f,
+                                  .bestLapTime = 88.5f,
+                                  .lapCount = 61,
+                                  .gridPosition = 4,
+                                  .position = 2,
+                                  .points = 18,
+                                  .flag = true,
+                                  .fastestLap = true,
+                                  .retirement = Retirement::CarFailure};
+
+    const RaceResultEntry copy = RaceResultEntry::CopyPremade(premade);
+    EXPECT_EQ(copy.team, driver.GetTeam());
+    EXPECT_NE(copy.team, premade.team);
+    EXPECT_EQ(copy.driver, premade.driver);
+    EXPECT_EQ(std::tuple(copy.totalTime, copy.gap, copy.bestLapTime), std::tuple(5400.5f, 12.25f, 88.5f));
+    EXPECT_EQ(std::tuple(copy.lapCount, copy.gridPosition, copy.position, copy.points), std::tuple(61, 4, 2, 18));
+    EXPECT_TRUE(copy.flag && copy.fastestLap);
+    EXPECT_EQ(copy.retirement, Retirement::CarFailure);
+}
+
 TEST_F(StandingsTest, EqualPointsAreSettledByCountback) {
     Driver& steady = DriverOf(0, 0);
     Driver& winner = DriverOf(1, 0);

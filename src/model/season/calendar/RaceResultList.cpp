@@ -8,10 +8,16 @@
 
 namespace undercut {
 
+RaceResultEntry RaceResultEntry::CopyPremade(const RaceResultEntry& premade) {
+    RaceResultEntry copy = premade;
+    copy.team = Required(premade.driver).GetTeam();
+    return copy;
+}
+
 void RaceResultEntry::Serialise(Archive& archive) {
     archive("driver", driver)("team", team)("totalTime", totalTime)("gap", gap)("bestLapTime", bestLapTime);
     archive("lapCount", lapCount)("gridPosition", gridPosition)("position", position)("points", points);
-    archive("fastestLap", fastestLap).Enum("retirement", retirement, Retirement::CarFailure);
+    archive("flag", flag)("fastestLap", fastestLap).Enum("retirement", retirement, Retirement::CarFailure);
     archive.Require(driver != nullptr, "a result has no driver");
 }
 

@@ -17,6 +17,10 @@ enum class Retirement { None = 0, Crashed = 1, CarFailure = 2 };
 
 /// One car's result in a session, whether it was run or simulated.
 struct RaceResultEntry {
+    /// A copy of a result made before the session for a car that was not run, credited to the team that holds the
+    /// driver's contract now.
+    static RaceResultEntry CopyPremade(const RaceResultEntry& premade);
+
     bool HasRetired() const { return retirement != Retirement::None; }
     void Serialise(Archive& archive);
 
@@ -29,6 +33,7 @@ struct RaceResultEntry {
     int gridPosition = 0;  // From 1.
     int position = 0;      // From 1.
     int points = 0;
+    bool flag = false;  // Travels with a premade result only; recording a session never sets it.
     bool fastestLap = false;
     Retirement retirement = Retirement::None;
 };

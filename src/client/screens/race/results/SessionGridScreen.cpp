@@ -61,6 +61,12 @@ void ResultRow::SetCar(const DriverCar& car, SessionType type) {
     pointsText->SetColour(points > 0 ? UiPalette::Positive : UiPalette::Disabled);
 }
 
+bool SessionGridScreen::Open() {
+    if (Game::Current().IsSingleEvent() || !RaceSession::Current().IsRace()) return false;
+    UiManager::get_Instance().ShowScreen(Screens::kSessionGrid);
+    return true;
+}
+
 void SessionGridScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
     WIRE(fields, eventPanel, rows);

@@ -29,6 +29,9 @@ private:
 /// The classification of the session that has just ended.
 class SessionGridScreen : public ScreenBase {
 public:
+    /// Shows the race's classification; false, showing nothing, outside a race or in a single event from the menu.
+    static bool Open();
+
     void Wire(Fields& fields) override;
     void Show() override;
     bool ReturnFalseHook() override;
