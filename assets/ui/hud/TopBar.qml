@@ -72,7 +72,7 @@ Item {
                     Layout.fillHeight: true
                     color: Theme.warning
                     font.pixelSize: Theme.smallSize
-                    Layout.maximumHeight: 40  // Two lines.
+                    Layout.maximumHeight: 54  // Three lines, as the hint switch beside it leaves little width.
                     wraps: true
                 }
             }
