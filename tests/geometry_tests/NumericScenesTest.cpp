@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/World.h"
+#include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/scenes/NumericScenes.h"
 
 namespace undercut::geometry_tests {
@@ -21,14 +22,7 @@ protected:
         return test;
     }
     /// The log lines of one gizmo pass.
-    static std::vector<std::string> Pass(GeometryTestBase& test) {
-        std::vector<std::string> lines;
-        LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.text); });
-        GizmoList gizmos;
-        GizmoRecording recording(gizmos);
-        test.OnDrawGizmos();
-        return lines;
-    }
+    static std::vector<std::string> Pass(GeometryTestBase& test) { return Draw(test).lines; }
 
     GameObject& root = GameObject::Create("Scene");
 };

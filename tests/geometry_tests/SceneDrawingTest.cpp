@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/common/SceneRegistry.h"
 
 // What the intersection and side scenes draw and log once their handles are laid out as a case needs.
@@ -261,11 +262,7 @@ TEST(SceneDrawingTest, TheRandomValuesSwitchesDrawRunsOfTheirKind) {
     GameObject& root = GameObject::Create("Scene");
     GeometryTestBase& test =
         OpenWith(root, "RandomValuesTest", {{"count", "50"}, {"min", "3"}, {"max", "5"}, {"inRange", "true"}});
-    std::vector<std::string> lines;
-    LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.text); });
-    GizmoList gizmos;
-    GizmoRecording recording(gizmos);
-    test.OnDrawGizmos();
+    const auto [lines, gizmos] = Draw(test);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].substr(0, 12), "50 inRange: ");
     for (size_t at = 12; at < lines[0].size(); at += 2) EXPECT_TRUE(lines[0][at] == '3' || lines[0][at] == '4');
@@ -278,11 +275,7 @@ TEST(SceneDrawingTest, RandomRotationsTurnTheDiagonal) {
     World::Clear();
     GameObject& root = GameObject::Create("Scene");
     GeometryTestBase& test = OpenWith(root, "RandomRotationTest", {});  // Of radius 3.
-    GizmoList gizmos;
-    {
-        GizmoRecording recording(gizmos);
-        test.OnDrawGizmos();
-    }
+    const GizmoList gizmos = Draw(test).gizmos;
     ASSERT_FALSE(gizmos.empty());
     for (const GizmoShape& point : gizmos) EXPECT_NEAR(point.from.Magnitude(), 3 * std::sqrt(3.0f), 1e-4f);
     World::Clear();
@@ -294,11 +287,7 @@ TEST(SceneDrawingTest, RandomPointSetsFollowTheirShape) {
     GameObject& root = GameObject::Create("Scene");
     GeometryTestBase& test = OpenWith(root, "RandomPoints2DTest", {{"shape", "0"}, {"generate", "true"}});
     World::Step();
-    GizmoList gizmos;
-    {
-        GizmoRecording recording(gizmos);
-        test.OnDrawGizmos();
-    }
+    const GizmoList gizmos = Draw(test).gizmos;
     int lines = 0;
     for (const GizmoShape& shape : gizmos) lines += shape.kind == GizmoShape::Kind::Line;
     EXPECT_EQ(lines, 8);  // Two squares.

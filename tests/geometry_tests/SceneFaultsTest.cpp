@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "engine/scene/World.h"
+#include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/scenes/RandomScenes.h"
 
 namespace undercut::geometry_tests {
@@ -63,11 +64,7 @@ TEST_F(SceneFaultsTest, APolygonOfOneVertexHasNoArea) {
         if (child->name != "vertex0" && !child->GetComponent<GeometryTestBase>()) child->Destroy();
     }
     World::Step();
-    std::vector<std::string> lines;
-    LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.text); });
-    GizmoList gizmos;
-    GizmoRecording recording(gizmos);
-    test.OnDrawGizmos();
+    const std::vector<std::string> lines = Draw(test).lines;
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("Area 0,", 0), 0u) << lines[0];
 }
@@ -83,10 +80,7 @@ TEST_F(SceneFaultsTest, AComponentInThePlaneHasNoPointMarker) {
             child->transform.SetRotation(Quaternion::Identity);
         }
     }
-    GizmoList gizmos;
-    GizmoRecording recording(gizmos);
-    test.OnDrawGizmos();
-    for (const GizmoShape& shape : gizmos) EXPECT_NE(shape.kind, GizmoShape::Kind::Sphere);
+    for (const GizmoShape& shape : Draw(test).gizmos) EXPECT_NE(shape.kind, GizmoShape::Kind::Sphere);
 }
 
 }  // namespace

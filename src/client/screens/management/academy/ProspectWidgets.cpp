@@ -131,37 +131,40 @@ void ReportWeekMarker::Set(bool isCurrent, int number) {
     numberText->SetColour((isCurrent ? Color::Black : Color::White).WithAlpha(kNumberAlpha));
 }
 
-void ReportPointLabel::Wire(Fields& fields) {
-    WIRE(fields, upPart, downPart);
+void ReportChartPin::Wire(Fields&) {
     group = GetGameObject().GetOrAddComponent<CanvasGroup>();
 }
 
-void ReportPointLabel::Show(const TraitRule* rule, bool down) {
+void ReportChartPin::PlaceAt(Vector2 point) {
+    SetProperty("at", point);
+}
+
+bool ReportChartPin::Reveal(const TraitRule* rule) {
     GameUtility::SetCanvasGroupAlpha(group, rule ? 1 : 0);
-    if (!rule) return;
+    return rule != nullptr;
+}
+
+void ReportPointLabel::Wire(Fields& fields) {
+    ReportChartPin::Wire(fields);
+    WIRE(fields, upPart, downPart);
+}
+
+void ReportPointLabel::Show(const TraitRule* rule, bool down) {
+    if (!Reveal(rule)) return;
     GameUtility::SetCanvasGroupAlpha(upPart, down ? 0 : 1);
     GameUtility::SetCanvasGroupAlpha(downPart, down ? 1 : 0);
 }
 
-void ReportPointLabel::PlaceAt(Vector2 point) {
-    SetProperty("at", point);
-}
-
 void ReportNoteMarker::Wire(Fields& fields) {
+    ReportChartPin::Wire(fields);
     WIRE(fields, nameText, descriptionText);
-    group = GetGameObject().GetOrAddComponent<CanvasGroup>();
 }
 
 void ReportNoteMarker::Show(const TraitRule* rule, bool negative) {
-    GameUtility::SetCanvasGroupAlpha(group, rule ? 1 : 0);
-    if (!rule) return;
+    if (!Reveal(rule)) return;
     LocalisedText::SetText(rule->GetNameKey(), nameText);
     LocalisedText::SetText(rule->GetDescriptionKey(), descriptionText);
     nameText->SetColour(GetProspectNewsColour(negative));
-}
-
-void ReportNoteMarker::PlaceAt(Vector2 point) {
-    SetProperty("at", point);
 }
 
 void ProspectReportChart::Wire(Fields& fields) {

@@ -69,29 +69,40 @@ private:
     Ref<GameObject> highlight;
 };
 
+/// Something pinned to a `ProspectReportChart` at the week in which a trait came to light.
+class ReportChartPin : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+    /// In shares of the chart's width and height.
+    void PlaceAt(Vector2 point);
+
+protected:
+    /// Shows the pin for a trait, or hides it for none; true when shown.
+    bool Reveal(const TraitRule* rule);
+
+private:
+    Ref<CanvasGroup> group;
+};
+
 /// The badge at the week in which a trait came to light, pointing the way the rating went.
-class ReportPointLabel : public Behaviour {
+class ReportPointLabel : public ReportChartPin {
 public:
     void Wire(Fields& fields) override;
     /// Null hides it.
     void Show(const TraitRule* rule, bool down);
-    /// In shares of the chart's width and height.
-    void PlaceAt(Vector2 point);
 
 private:
-    Ref<CanvasGroup> upPart, downPart, group;
+    Ref<CanvasGroup> upPart, downPart;
 };
 
 /// What came to light, pinned to the chart beside its badge.
-class ReportNoteMarker : public Behaviour {
+class ReportNoteMarker : public ReportChartPin {
 public:
     void Wire(Fields& fields) override;
     /// Null hides it.
     void Show(const TraitRule* rule, bool negative);
-    void PlaceAt(Vector2 point);
 
 private:
-    Ref<CanvasGroup> group;
     Ref<Label> nameText, descriptionText;
 };
 
