@@ -2,7 +2,10 @@
 
 #include "base/Service.h"
 #include "client/screens/management/garage/PartOfferRow.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
+#include "client/widgets/cars/CarPartSlotView.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
@@ -114,6 +117,28 @@ TEST_F(GarageScreensTest, EachPressOfAHeadingReversesTheOffersOnceHoweverOftenTh
     EXPECT_TRUE(std::ranges::is_sorted(listedPrices()));
     game.Click("priceHeading");
     EXPECT_TRUE(std::ranges::is_sorted(listedPrices(), std::greater{}));
+}
+
+TEST_F(GarageScreensTest, AnOffersDifferencesCountUpAndADrawnLevelShowsADash) {
+    OpenCarsTab(game, Screens::kPartOffers);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    CarPartSlotView& slot = Required(Required(screen.GetComponentInChildren<PartOfferRow>())
+                                         .GetGameObject()
+                                         .GetComponentInChildren<CarPartSlotView>());
+    const CarPart worse(kBrakes, 5, 60);
+    slot.ShowComparison(CarPart(kBrakes, 5, 80), worse);
+    game.StepSeconds(1);
+    const auto difference = [&](std::string_view name) -> const Label& {
+        return *Required(slot.GetGameObject().FindChild(name)).GetComponent<Label>();
+    };
+    EXPECT_EQ(difference("levelDifferenceText").GetText(), UiPalette::MinusText);
+    EXPECT_EQ(difference("levelDifferenceText").GetColour(), UiPalette::Positive);
+    EXPECT_EQ(difference("conditionDifferenceText").GetText(), "+20%");
+
+    slot.ShowComparison(CarPart(kBrakes, 3, 40), worse);
+    game.StepSeconds(1);
+    EXPECT_EQ(difference("levelDifferenceText").GetText(), "-2");
+    EXPECT_EQ(difference("conditionDifferenceText").GetColour(), UiPalette::Negative);
 }
 
 TEST_F(GarageScreensTest, DesignsAPartRevealsItOnceAndFitsIt) {
