@@ -117,6 +117,16 @@ TEST(GestureHubTest, ScalesAPointToTheDisplaysResolution) {
     EXPECT_EQ(Hub::ScaleToResolution({10, 10}, {0, 768}, {2048, 1536}), Vector2());
 }
 
+TEST(GestureHubTest, ATwistAngleGrowsAntiClockwiseFromTheRight) {
+    const std::pair<Vector2, float> cases[] = {
+        {{1, 1}, 45},  {{-1, 1}, 135}, {{-1, -1}, 225}, {{1, -1}, 315}, {{3, 4}, 53.1301f},
+        {{0, 5}, 90},  {{0, -5}, 270}, {{5, 0}, 0},     {{-5, 0}, 180}, {{0, 0}, 0},
+    };
+    for (const auto& [direction, degrees] : cases) {
+        EXPECT_NEAR(Hub::GetTwistAngle(direction), degrees, 1e-3f) << direction.x << ", " << direction.y;
+    }
+}
+
 TEST_F(GestureTest, AFullChargeFollowsItsMode) {
     Hear(Hub::onChargeStart, "start");
     Hub::onChargeEnd.Connect(*this, [this](const ChargeInfo& end) { Note(fmt::format("{:.1f}", end.charge)); });
