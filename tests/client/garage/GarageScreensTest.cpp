@@ -6,16 +6,20 @@
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/widgets/cars/CarPartSlotView.h"
+#include "client/widgets/cars/PartRankBadge.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
 #include "model/car/PartTypeTable.h"
 #include "model/car/development/PartDesignOffice.h"
 #include "model/car/offers/PartOffers.h"
+#include "model/car/rankings/PartRanking.h"
+#include "model/car/rankings/SubsystemRunner.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/car/upgrades/UpgradeTable.h"
 #include "model/game/Game.h"
 #include "model/game/GameCounters.h"
+#include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/sponsors/Sponsor.h"
 #include "model/people/sponsors/SponsorDeal.h"
@@ -26,6 +30,7 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/GarageActions.h"
+#include "text/ColourUtility.h"
 
 #include <algorithm>
 
@@ -97,6 +102,27 @@ TEST_F(GarageScreensTest, AStandardPartShowsNoLevelBesideTheOthers) {
     }
     EXPECT_TRUE(game.Shows(std::to_string(ownLevels)));
     EXPECT_FALSE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetLevelSum())));
+}
+
+TEST_F(GarageScreensTest, EachSlotIsMarkedWithTheRankOfItsPartOrGreyForAStandardOne) {
+    OpenCarsTab(game, Screens::kTeamDrivers);
+    game.Click("car1/partsButton");
+    ASSERT_EQ(game.GetScreenName(), Screens::kCarSlots);
+    const Championship& championship = Game::PlayerChampionship();
+    const Driver& driver = Game::PlayerTeam().GetSeatedDriver(1);
+    const PartRanking& ranking = *championship.runner->parts;
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const std::vector<PartRankBadge*> badges = screen.GetComponentsInChildren<PartRankBadge>();
+    ASSERT_EQ(badges.size(), kCarPartTypes.size());
+    for (const PartRankBadge* badge : badges) {
+        const auto count = static_cast<float>(ranking.GetEntryCount(badge->partType));
+        const auto position = static_cast<float>(ranking.GetRankForDriver(driver, badge->partType).position);
+        const Color expected = championship.IsSpecPart(badge->partType)
+                                   ? UiPalette::Disabled
+                                   : GameUtility::GetScaleColour(count - position, count);
+        EXPECT_EQ(Required(badge->GetGameObject().GetComponent<Graphic>()).GetColour(), expected)
+            << static_cast<int>(badge->partType);
+    }
 }
 
 TEST_F(GarageScreensTest, EachPressOfAHeadingReversesTheOffersOnceHoweverOftenTheyWereShown) {
