@@ -177,6 +177,13 @@ TEST_F(WeekTest, TheDeveloperPanelShowsTheBarsAloneUntilBack) {
 
     game.Back();
     EXPECT_EQ(game.GetScreenName(), before);
+
+    // A press while another screen fades in is turned down on the panel's line, not refused as a fault.
+    UiManager::get_Instance().ShowScreen(Screens::kOptions, Transition::Fade, 1);
+    ASSERT_TRUE(game.Press("Plain HUD"));
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
+    EXPECT_TRUE(game.Shows("Plain HUD: Failed (the screens are changing)"));
 }
 
 TEST_F(WeekTest, ThePrincipalsPlayTimeKeepsCountWhileShown) {
