@@ -525,7 +525,7 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::WeekendPreview, "Feed.WeekendPreview.152", From::FeedAuthor, {Race, NotFrontRunner, First}},
         {About::WeekendPreview, "Feed.WeekendPreview.153", From::FeedAuthor, {Race, TopCar, Favourite}},
         {About::WeekendPreview, "Feed.WeekendPreview.154", From::FeedAuthor, {Race, Backmarker}},
-        {About::WeekendPreview, "Feed.WeekendPreview.155", From::FeedAuthor, {Race, NotFrontRunner, NotBackmarker, BelowSixth}},
+        {About::WeekendPreview, "Feed.WeekendPreview.155", From::FeedAuthor, {Race, NotFrontRunner, NotBackmarker}},
         {About::WeekendPreview, "Feed.WeekendPreview.156", From::FeedAuthor, {Race}},
         {About::WeekendPreview, "Feed.WeekendPreview.157", From::FeedAuthor, {Race}},
         {About::WeekendPreview, "Feed.WeekendPreview.158", From::FeedAuthor, {Race}},
