@@ -122,10 +122,10 @@ public:
     /// Null draws nothing.
     void Bind(YoungDriver* prospect);
 
-    /// Where the notes go, one for each badge, so that none covers another or a badge and none leaves the chart:
-    /// each as near as it can be to a fifth of the chart's height from its badge, towards the middle. The latest
-    /// note is placed first; an older one with no room left stays hidden (null), as its badge still shows. In the
-    /// chart's units, with y up from its bottom edge.
+    /// Where the notes go, one for each badge, so that none covers another and none leaves the chart: each as near
+    /// as it can be to a fifth of the chart's height from its badge, towards the middle, and clear of the badges
+    /// where there is room. The latest note is placed first; an older one with no room left stays hidden (null), as
+    /// its badge still shows. In the chart's units, with y up from its bottom edge.
     static std::vector<std::optional<Rect>> PlaceNotes(std::span<const Rect> badges, std::span<const Vector2> noteSizes,
                                                        Vector2 chartSize);
 
