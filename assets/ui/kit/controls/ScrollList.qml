@@ -14,7 +14,7 @@ Item {
     property bool wheelScrolls: true  // Off where a script turns the wheel into its own steps.
     property int columns: 1
     property int spacing: 4
-    property real elasticity  // Seconds to spring back from past an end; kept by the script.
+    property real elasticity: 0.1  // Seconds to spring back from past an end; the first value, kept by the script.
 
     readonly property real viewLength: horizontal ? width : height
     readonly property real contentLength: horizontal ? content.implicitWidth : content.implicitHeight
@@ -39,7 +39,7 @@ Item {
     Layout.fillHeight: Layout.preferredHeight < 0
     onPositionChanged: script.send("move", position)
 
-    Script { id: script; type: "ScrollView" }
+    Script { id: script; type: "ScrollView"; fields: ({ elasticity: root.elasticity }) }
     Flickable {
         id: view
         anchors.fill: parent
