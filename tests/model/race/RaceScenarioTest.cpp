@@ -18,6 +18,7 @@
 #include "model/race/messages/RaceMessage.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
+#include "model/race/pit/PitOrders.h"
 #include "model/race/pit/SetupRunHistory.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/steering/CarRaceState.h"
@@ -92,6 +93,18 @@ TEST_F(RaceScenario, ThePlayersCarRunsOnlyWhenSentOutAndComesBackByItself) {
     EXPECT_EQ(Player(1).GetPosition(), 20);
     EXPECT_EQ(Player(0).lapTiming->GetLapCount(), 1);
     EXPECT_TRUE(Player(0).sessionStateMachine->IsState(CarSessionStateId::Idle));
+}
+
+TEST_F(RaceScenario, ARunThatHasJustBeenPreparedCannotBeStartedOverBeforeTheCarLeaves) {
+    Open();
+    weekend->StartTimedSession();
+    DriverCar& car = Player(0);
+    PlayerPitWall::SendOut(car);
+    RunUntil([&] { return !car.pitState->IsStopUnderWay(); });
+    EXPECT_TRUE(car.sessionStateMachine->IsState(CarSessionStateId::Idle)) << "the car leaves on its next step";
+    EXPECT_FALSE(PitOrders::CanSendOut(car));
+    weekend->RunFor(1);
+    EXPECT_FALSE(car.sessionStateMachine->IsState(CarSessionStateId::Idle));
 }
 
 TEST_F(RaceScenario, TeammatesShareTheBoxAndEveryPointOfTheirLapIsTimedOnce) {
