@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "model/game/Game.h"
+#include "model/people/team/Team.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
@@ -29,6 +30,7 @@
 #include "model/race/tyres/TyreTimeCost.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/race/weather/WeatherPattern.h"
+#include "model/season/calendar/RaceWeekend.h"
 #include "support/base/LogCapture.h"
 #include "support/model/HeadlessWeekend.h"
 #include "support/model/PlayerPitWall.h"
@@ -129,6 +131,33 @@ TEST_F(RaceScenario, TeammatesShareTheBoxAndEveryPointOfTheirLapIsTimedOnce) {
         for (const auto& run : Game::Current().setupRuns->GetRuns(Player(seat))) runLaps += run.laps;
         EXPECT_EQ(runLaps, timing.GetLapCount());
     }
+}
+
+TEST_F(RaceScenario, ACarThatCarriesAPremadeResultIsRecordedWithItWherePlaced) {
+    StartRace(2);
+    DriverCar& car = Player(1);
+    const auto rival = std::ranges::find_if(Session().cars, [](const auto& other) { return !other->IsPlayerCar(); });
+    car.premadeResult = RaceResultEntry{.driver = car.driver,
+                                        .team = &(*rival)->GetTeam(),
+                                        .totalTime = 4321.5f,
+                                        .bestLapTime = 77.25f,
+                                        .lapCount = 9,
+                                        .position = 20,
+                                        .flag = true};
+    weekend->SaveAndReload();
+    weekend->FinishRace();
+
+    const RaceResultList& results = *Session().weekend->results.GetFirstList(SessionType::Race);
+    const auto isCar = [](const auto& other) { return other.Get() == &Player(1); };
+    const auto place = std::ranges::find_if(Session().cars, isCar) - Session().cars.begin();
+    const RaceResultEntry& entry = results.entries.at(place);
+    EXPECT_EQ(entry.driver, Player(1).driver);
+    EXPECT_EQ(entry.team, &Player(1).GetTeam()) << "credited to the team the driver races for";
+    EXPECT_EQ(std::tuple(entry.totalTime, entry.bestLapTime, entry.lapCount, entry.position, entry.flag),
+              std::tuple(4321.5f, 77.25f, 9, 20, true));
+    const RaceResultEntry& raced = results.entries.at(place == 0 ? 1 : 0);
+    EXPECT_FALSE(raced.flag);
+    EXPECT_GT(raced.lapCount, 0);
 }
 
 TEST_F(RaceScenario, APenaltyIsServedOnceByDrivingThroughThePits) {

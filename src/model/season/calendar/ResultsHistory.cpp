@@ -105,6 +105,10 @@ void ResultsHistory::RecordSession() {
     const RaceSession& session = RaceSession::Current();
     std::vector<RaceResultEntry> entries;
     for (const auto& car : session.cars) {
+        if (car->premadeResult) {
+            entries.push_back(RaceResultEntry::CopyPremade(*car->premadeResult));
+            continue;
+        }
         entries.push_back(DescribeResult(*car, Count(entries) + 1, session));
         if (session.IsRace() && car->driver->IsInPlayerTeam()) CountPlayerRace(entries.back(), *car);
     }
