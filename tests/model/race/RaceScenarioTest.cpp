@@ -31,6 +31,7 @@
 #include "model/race/weather/SessionWeather.h"
 #include "model/race/weather/WeatherPattern.h"
 #include "model/season/calendar/RaceWeekend.h"
+#include "model/season/calendar/ResultsHistory.h"
 #include "support/base/LogCapture.h"
 #include "support/model/HeadlessWeekend.h"
 #include "support/model/PlayerPitWall.h"
@@ -158,6 +159,27 @@ TEST_F(RaceScenario, ACarThatCarriesAPremadeResultIsRecordedWithItWherePlaced) {
     const RaceResultEntry& raced = results.entries.at(place == 0 ? 1 : 0);
     EXPECT_FALSE(raced.flag);
     EXPECT_GT(raced.lapCount, 0);
+}
+
+TEST_F(RaceScenario, ASessionWithoutASafetyCarRunsToTheFlagWithoutOne) {
+    Open();
+    for (const auto& session : Session().weekend->sessions) session->noSafetyCar = true;
+    weekend->StartRace();
+    Session().totalLaps = 2;
+    EXPECT_EQ(Game::Current().raceCars->GetSafetyCar(), nullptr);
+    const WeekendReport report = weekend->FinishRace();
+    EXPECT_EQ(report.cars.front().laps, 2);
+}
+
+TEST_F(RaceScenario, AQualifierWithoutACarStartsInTheCarOfTheTeamMateOfItsTeamsFirstListedDriver) {
+    StartRace(1);
+    DriverCar &first = Player(0), &second = Player(1);
+    EXPECT_EQ(ResultsHistory::FindGridCar(*first.driver, {{.driver = second.driver}, {.driver = first.driver}}),
+              &first);
+    EXPECT_EQ(ResultsHistory::FindGridCar(*first.driver, {{.driver = first.driver}}), &second);
+    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_EQ(ResultsHistory::FindGridCar(*second.driver, {}), &first) << "with neither listed, the first seat's";
+    EXPECT_EQ(log.warnings.size(), 1u);
 }
 
 TEST_F(RaceScenario, APenaltyIsServedOnceByDrivingThroughThePits) {
