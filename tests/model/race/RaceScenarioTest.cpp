@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "model/game/Game.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
@@ -144,9 +145,16 @@ TEST_F(RaceScenario, ACarThatCarriesAPremadeResultIsRecordedWithItWherePlaced) {
                                         .bestLapTime = 77.25f,
                                         .lapCount = 9,
                                         .position = 20,
-                                        .flag = true};
+                                        .flag = true,
+                                        .retirement = Retirement::Crashed};
     weekend->SaveAndReload();
+    const PlayerProfile& player = *Game::Current().player;
+    const int crashesBefore = player.retirementsA;
     weekend->FinishRace();
+    const auto crashed = std::ranges::count_if(Session().cars, [](const auto& other) {
+        return !other->premadeResult && other->drivingStateMachine->IsCrashedOrStopped();
+    });
+    EXPECT_EQ(player.retirementsA - crashesBefore, crashed) << "the premade crash is no crash seen in the race";
 
     const RaceResultList& results = *Session().weekend->results.GetFirstList(SessionType::Race);
     const auto isCar = [](const auto& other) { return other.Get() == &Player(1); };

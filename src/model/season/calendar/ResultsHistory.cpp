@@ -51,9 +51,11 @@ void CountPlayerRace(const RaceResultEntry& entry, const DriverCar& car) {
     record.AddRaceControlRecords(car.raceControlRecords->GetCount());
 }
 
-void CountFieldRetirements(const std::vector<RaceResultEntry>& entries) {
+/// A result made before the race is no retirement that the player saw.
+void CountFieldRetirements(const std::vector<Ref<DriverCar>>& cars) {
     const auto count = [&](Retirement kind) {
-        return static_cast<int>(std::ranges::count(entries, kind, &RaceResultEntry::retirement));
+        return static_cast<int>(std::ranges::count_if(
+            cars, [&](const Ref<DriverCar>& car) { return !car->premadeResult && GetRetirement(*car) == kind; }));
     };
     Game::Current().player->AddRetirements(count(Retirement::Crashed), count(Retirement::CarFailure));
 }
@@ -114,7 +116,7 @@ void ResultsHistory::RecordSession() {
     }
     if (session.championship->IsPlayerChampionship()) {
         if (session.IsRace()) {
-            CountFieldRetirements(entries);
+            CountFieldRetirements(session.cars);
         } else {
             CountPlayerPole(entries);
         }
