@@ -117,6 +117,41 @@ TEST(GestureHubTest, ScalesAPointToTheDisplaysResolution) {
     EXPECT_EQ(Hub::ScaleToResolution({10, 10}, {0, 768}, {2048, 1536}), Vector2());
 }
 
+TEST_F(GestureTest, TheHubRoutesADragOrChargeByItsFingers) {
+    Hear(Hub::onDragging, "drag");
+    Hear(Hub::onTwoFingerDragging, "two");
+    Hear(Hub::onMultiFingerDragging, "multi");
+    Hear(Hub::onMultiFingerDragStart, "multiStart");
+    Hear(Hub::onMultiFingerChargeStart, "multiCharge");
+    Hub::onTwoFingerDragEnd.Connect(*this, [this](Vector2 at) { Note(fmt::format("end {:.0f}", at.x)); });
+    Hear(Hub::onMultiFingerDragEnd, "multiEnd");
+    const std::pair<int, std::string> cases[] = {
+        {0, "drag"},
+        {1, "drag"},
+        {2, "two multi multiStart multiCharge end 40 multiEnd"},
+        {3, "multi multiStart multiCharge multiEnd"},
+    };
+    for (const auto& [fingers, expected] : cases) {
+        heard.clear();
+        const DragInfo drag{.position = {40, 50}, .fingerCount = fingers};
+        Hub::DispatchDragging(drag);
+        Hub::DispatchDragStart(drag);
+        Hub::DispatchChargeStart(ChargeInfo{.fingerCount = fingers});
+        Hub::DispatchDragEnd(drag);
+        EXPECT_EQ(heard, expected) << fingers;
+    }
+}
+
+TEST(GestureHubTest, ATwistAngleGrowsAntiClockwiseFromTheRight) {
+    const std::pair<Vector2, float> cases[] = {
+        {{1, 1}, 45}, {{-1, 1}, 135}, {{-1, -1}, 225}, {{1, -1}, 315}, {{3, 4}, 53.1301f},
+        {{0, 5}, 90}, {{0, -5}, 270}, {{5, 0}, 0},     {{-5, 0}, 180}, {{0, 0}, 0},
+    };
+    for (const auto& [direction, degrees] : cases) {
+        EXPECT_NEAR(Hub::GetTwistAngle(direction), degrees, 1e-3f) << direction.x << ", " << direction.y;
+    }
+}
+
 TEST_F(GestureTest, AFullChargeFollowsItsMode) {
     Hear(Hub::onChargeStart, "start");
     Hub::onChargeEnd.Connect(*this, [this](const ChargeInfo& end) { Note(fmt::format("{:.1f}", end.charge)); });

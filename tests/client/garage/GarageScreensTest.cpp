@@ -2,17 +2,24 @@
 
 #include "base/Service.h"
 #include "client/screens/management/garage/PartOfferRow.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
+#include "client/widgets/cars/CarPartSlotView.h"
+#include "client/widgets/cars/PartRankBadge.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
 #include "model/car/PartTypeTable.h"
 #include "model/car/development/PartDesignOffice.h"
 #include "model/car/offers/PartOffers.h"
+#include "model/car/rankings/PartRanking.h"
+#include "model/car/rankings/SubsystemRunner.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/car/upgrades/UpgradeTable.h"
 #include "model/game/Game.h"
 #include "model/game/GameCounters.h"
+#include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/sponsors/Sponsor.h"
 #include "model/people/sponsors/SponsorDeal.h"
@@ -23,6 +30,7 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/GarageActions.h"
+#include "text/ColourUtility.h"
 
 #include <algorithm>
 
@@ -96,6 +104,27 @@ TEST_F(GarageScreensTest, AStandardPartShowsNoLevelBesideTheOthers) {
     EXPECT_FALSE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetLevelSum())));
 }
 
+TEST_F(GarageScreensTest, EachSlotIsMarkedWithTheRankOfItsPartOrGreyForAStandardOne) {
+    OpenCarsTab(game, Screens::kTeamDrivers);
+    game.Click("car1/partsButton");
+    ASSERT_EQ(game.GetScreenName(), Screens::kCarSlots);
+    const Championship& championship = Game::PlayerChampionship();
+    const Driver& driver = Game::PlayerTeam().GetSeatedDriver(1);
+    const PartRanking& ranking = *championship.runner->parts;
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const std::vector<PartRankBadge*> badges = screen.GetComponentsInChildren<PartRankBadge>();
+    ASSERT_EQ(badges.size(), kCarPartTypes.size());
+    for (const PartRankBadge* badge : badges) {
+        const auto count = static_cast<float>(ranking.GetEntryCount(badge->partType));
+        const auto position = static_cast<float>(ranking.GetRankForDriver(driver, badge->partType).position);
+        const Color expected = championship.IsSpecPart(badge->partType)
+                                   ? UiPalette::Disabled
+                                   : GameUtility::GetScaleColour(count - position, count);
+        EXPECT_EQ(Required(badge->GetGameObject().GetComponent<Graphic>()).GetColour(), expected)
+            << static_cast<int>(badge->partType);
+    }
+}
+
 TEST_F(GarageScreensTest, EachPressOfAHeadingReversesTheOffersOnceHoweverOftenTheyWereShown) {
     const auto listedPrices = [this] {
         std::vector<Money> prices;
@@ -114,6 +143,28 @@ TEST_F(GarageScreensTest, EachPressOfAHeadingReversesTheOffersOnceHoweverOftenTh
     EXPECT_TRUE(std::ranges::is_sorted(listedPrices()));
     game.Click("priceHeading");
     EXPECT_TRUE(std::ranges::is_sorted(listedPrices(), std::greater{}));
+}
+
+TEST_F(GarageScreensTest, AnOffersDifferencesCountUpAndADrawnLevelShowsADash) {
+    OpenCarsTab(game, Screens::kPartOffers);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    CarPartSlotView& slot = Required(Required(screen.GetComponentInChildren<PartOfferRow>())
+                                         .GetGameObject()
+                                         .GetComponentInChildren<CarPartSlotView>());
+    const CarPart worse(kBrakes, 5, 60);
+    slot.ShowComparison(CarPart(kBrakes, 5, 80), worse);
+    game.StepSeconds(1);
+    const auto difference = [&](std::string_view name) -> const Label& {
+        return *Required(slot.GetGameObject().FindChild(name)).GetComponent<Label>();
+    };
+    EXPECT_EQ(difference("levelDifferenceText").GetText(), UiPalette::MinusText);
+    EXPECT_EQ(difference("levelDifferenceText").GetColour(), UiPalette::Positive);
+    EXPECT_EQ(difference("conditionDifferenceText").GetText(), "+20%");
+
+    slot.ShowComparison(CarPart(kBrakes, 3, 40), worse);
+    game.StepSeconds(1);
+    EXPECT_EQ(difference("levelDifferenceText").GetText(), "-2");
+    EXPECT_EQ(difference("conditionDifferenceText").GetColour(), UiPalette::Negative);
 }
 
 TEST_F(GarageScreensTest, DesignsAPartRevealsItOnceAndFitsIt) {

@@ -114,24 +114,29 @@ TEST_F(WeekTest, TheCalendarShowsTheSameMonthOfAnotherYearAfresh) {
 }
 
 TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
-    // Seven steps of six frames, then 36 frames on the last day; a step that turns the page keeps the plain beat.
+    // Steps of six frames, then 36 frames on the last day; a step that turns the page keeps the plain beat. The card
+    // comes with the day two before the last.
     struct Case {
         DateTime start;
+        bool weeklySteps;
         int frames;
         bool showsCard;
     };
     const Case cases[] = {
-        {DateTime(2017, 3, 5), 7 * 6 + 36, true},
-        {DateTime(2017, 3, 25), 7 * 6 + 6, true},    // The last step is 1 April.
-        {DateTime(2017, 4, 26), 7 * 6 + 36, false},  // The card's step is 1 May.
+        {DateTime(2017, 3, 5), false, 7 * 6 + 36, true},
+        {DateTime(2017, 3, 25), false, 7 * 6 + 6, true},    // The last step is 1 April.
+        {DateTime(2017, 4, 26), false, 7 * 6 + 36, false},  // The card's step is 1 May.
+        {DateTime(2017, 3, 5), true, 6 + 36, false},        // One step of the whole week.
     };
     auto& calendar = PopupLayer::GetPopup<DayByDayPanel>();
     const GameObject& card = *calendar.GetGameObject().FindChild("dateCard");
+    const Label& cardDate = *card.FindChild("dateText")->GetComponent<Label>();
     for (const Case& test : cases) {
         Game::Current().clock->AdvanceDays((test.start - today().Date()).Days(), true);
         bool done = false;
         bool cardShown = false;
-        calendar.Show(7, [&] { done = true; });
+        calendar.Show(
+            7, [&] { done = true; }, test.weeklySteps);
         int frames = 0;
         while (!done && frames < 200) {
             game.Step();
@@ -140,6 +145,9 @@ TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
         }
         EXPECT_EQ(frames, test.frames) << test.start.Day();
         EXPECT_EQ(cardShown, test.showsCard) << test.start.Day();
+        if (test.showsCard) {
+            EXPECT_EQ(cardDate.GetText(), DateCard::FormatDate(test.start.AddDays(5)));
+        }
         EXPECT_EQ(today().Date(), test.start.AddDays(7)) << test.start.Day();
         game.Settle();
     }

@@ -60,6 +60,21 @@ TEST_F(WinterTest, TheTimelineRunsFromNovemberToMarchOfTheNextYear) {
     EXPECT_TRUE(finished);
 }
 
+TEST_F(WinterTest, TheTimelineHoldsBrieflyOnlyOnceTheBarIsFull) {
+    game.StartCareer();
+    auto& popup = PopupLayer::GetPopup<ProgressPopup>();
+    const auto framesToFinish = [&](WinterStep from, WinterStep to) {
+        bool finished = false;
+        popup.Show(from, to, [&] { finished = true; });
+        int frames = 0;
+        for (; !finished && frames < 300; ++frames) game.Step();
+        EXPECT_TRUE(finished) << static_cast<int>(to);
+        return frames;
+    };
+    const int toTheEnd = framesToFinish(WinterStep::Testing, WinterStep::NewSeason);
+    EXPECT_GT(framesToFinish(WinterStep::SeasonOver, WinterStep::Review), toTheEnd + 15);
+}
+
 TEST_F(WinterTest, TheTestsTimingRowsRewriteTheirFiguresAboutOnceASecond) {
     WinASeason();
     game.ContinueTo(Screens::kSessionResults);

@@ -82,7 +82,30 @@ TEST_F(SimulationTest, TheInventedPastFollowsTheSeedDrawForDraw) {
     for (const auto& row : top.history.FindSeason(2016)->standings.GetTeamEntries()) {
         points.push_back(row->GetLatestPoints());
     }
-    EXPECT_THAT(points, testing::ElementsAre(523, 388, 311, 270, 64, 39, 11, 10, 0, 0));
+    EXPECT_THAT(points, testing::ElementsAre(363, 289, 241, 223, 220, 149, 69, 50, 12, 0));
+}
+
+TEST_F(SimulationTest, TheChampionshipsSettingsShapeItsPast) {
+    Championship& top = *game().championships->GetChampionshipByTier(kTopTier);
+    const auto latestPoints = [&top] {
+        std::vector<int> points;
+        const ChampionshipSeasonRecord& latest = top.history.GetSeason(top.history.GetSeasonCount() - 1);
+        for (const auto& row : latest.standings.GetTeamEntries()) points.push_back(row->GetLatestPoints());
+        return points;
+    };
+    const std::vector<int> seededWithZero = latestPoints();
+
+    top.simulationSettings.seed = 1;
+    top.simulationSettings.seasons = 3;
+    top.SimulateHistory();
+
+    EXPECT_NE(latestPoints(), seededWithZero);
+    for (const auto& driver : top.standings.GetDrivers()) {
+        if (driver->GetAge() < 26) continue;  // Older drivers have raced in all three seasons.
+        const auto& records = driver->careerHistory->records;
+        ASSERT_EQ(records.size(), 3u);
+        EXPECT_EQ(records.front().year, 2014);
+    }
 }
 
 }  // namespace

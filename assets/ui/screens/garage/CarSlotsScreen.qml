@@ -7,6 +7,8 @@ ScreenFrame {
         id: card
 
         property alias view: view
+        property alias rankBadge: rankBadge
+        property int partType
 
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -14,6 +16,12 @@ ScreenFrame {
 
         Script { type: "SpecPartNotice" }
         PulseAnimator { id: pulse; strength: 0.08 }
+        PartRankBadge {
+            id: rankBadge
+
+            partType: card.partType
+            anchors { left: parent.left; top: parent.top; bottom: parent.bottom; leftMargin: 4; topMargin: 12; bottomMargin: 12 }
+        }
 
         VStack {
             anchors { fill: parent; margins: Theme.gap; topMargin: 12; bottomMargin: 12 }
@@ -50,7 +58,8 @@ ScreenFrame {
         fields: ({
             screenId: "Cars.SlotsTitle", defaultHudStatus: TabSet.Cars,
             slotViews: [part0.view, part1.view, part2.view, part3.view, part4.view, part5.view],
-            slotButtons: [part0, part1, part2, part3, part4, part5]
+            slotButtons: [part0, part1, part2, part3, part4, part5],
+            rankBadges: [part0.rankBadge, part1.rankBadge, part2.rankBadge, part3.rankBadge, part4.rankBadge, part5.rankBadge]
         })
     }
 
@@ -96,12 +105,12 @@ ScreenFrame {
             rowSpacing: Theme.gap
             columnSpacing: Theme.gap
 
-            SlotCard { id: part1 }
-            SlotCard { id: part3 }
-            SlotCard { id: part0 }
-            SlotCard { id: part2 }
-            SlotCard { id: part5 }
-            SlotCard { id: part4 }
+            SlotCard { id: part1; partType: PartType.Engine }
+            SlotCard { id: part3; partType: PartType.Gearbox }
+            SlotCard { id: part0; partType: PartType.Brakes }
+            SlotCard { id: part2; partType: PartType.Suspension }
+            SlotCard { id: part5; partType: PartType.FrontWing }
+            SlotCard { id: part4; partType: PartType.RearWing }
         }
     }
 }

@@ -104,7 +104,7 @@ void CarPartSlotView::ShowDifferences() {
 
     const auto finish = [](Label* text, int difference) {
         if (text && difference == 0) text->SetText(UiPalette::MinusText);
-        GameUtility::SetColour(text, difference == 0 ? UiPalette::Disabled : GameUtility::GetSignColour(difference));
+        GameUtility::SetColour(text, difference >= 0 ? UiPalette::Positive : UiPalette::Negative);
     };
     finish(levelDifferenceText, level);
     finish(conditionDifferenceText, condition);

@@ -35,13 +35,15 @@ void ValueStepper::BindStat(BoundedStat& newStat) {
 }
 
 void ValueStepper::SetAlternateState(bool on) {
+    if (on == alternateState) return;
     alternateState = on;
-    RedrawButtons();
+    Redraw(false);
 }
 
 void ValueStepper::SetMode(Mode newMode) {
+    if (newMode == mode) return;
     mode = newMode;
-    RedrawButtons();
+    Redraw(false);
 }
 
 void ValueStepper::ShowGain(int gain) {
@@ -85,6 +87,7 @@ void ValueStepper::RedrawButtons() {
 
 void ValueStepper::Redraw(bool fromZero) {
     RedrawButtons();
+    if (!stat) return;
     const float value = showPendingBonus ? stat->GetEffectiveValue() : stat->GetValue();
     const auto maximum = static_cast<float>(stat->GetMax());
     GameUtility::SetNumberText(valueText, Math::RoundToInt(value));
@@ -92,8 +95,8 @@ void ValueStepper::Redraw(bool fromZero) {
     if (valueGauge) valueGauge->SetValue(false, false, true, fromZero, value, maximum);
     if (ceilingGauge)
         ceilingGauge->SetValue(false, false, true, fromZero, static_cast<float>(stat->GetCeiling()), maximum);
-    GameUtility::SetActiveIfChanged(positiveBonusMarker, showPendingBonus && stat->GetBonus() > 0);
-    GameUtility::SetActiveIfChanged(negativeBonusMarker, showPendingBonus && stat->GetBonus() < 0);
+    GameUtility::SetActiveIfChanged(positiveBonusMarker, stat->GetBonus() > 0);
+    GameUtility::SetActiveIfChanged(negativeBonusMarker, stat->GetBonus() < 0);
 
     const Color scaleColour = GameUtility::GetScaleColour(stat->GetNormalised(), 1);
     if (colourValueText) valueText->SetColour(scaleColour);

@@ -288,7 +288,7 @@ void Championship::Serialise(Archive& archive) {
     archive("rules", rules)("teamIds", teamIds)("events", events);
     archive.Require(!Contains(events, nullptr), "an event is missing from the calendar");
     archive.InRange("currentEventIndex", currentEventIndex, 0, GetEventCount() - 1);
-    archive("standings", standings)("history", history);
+    archive("standings", standings)("history", history)("simulationSettings", simulationSettings);
     // The staff ranking draws the rivals' staff at random, so it is kept rather than drawn again on loading. A game
     // saved without it draws it afresh.
     if (archive.IsLoading()) {

@@ -9,6 +9,7 @@
 #include "model/ModelObject.h"
 #include "model/season/championship/ChampionshipDefinition.h"
 #include "model/season/championship/ChampionshipRules.h"
+#include "model/season/simulation/ChampionshipSimulationSettings.h"
 #include "model/season/standings/ChampionshipHistory.h"
 #include "model/season/standings/ChampionshipStandings.h"
 
@@ -161,6 +162,7 @@ public:
     ChampionshipStandings standings;
     ChampionshipHistory history;
     ChampionshipRules rules;
+    ChampionshipSimulationSettings simulationSettings;
     std::vector<int> teamIds;
     int currentEventIndex = 0;  // Stays on the last event once the season is over.
     std::vector<std::unique_ptr<RaceWeekend>> events;

@@ -15,18 +15,11 @@
 namespace undercut {
 namespace {
 
-constexpr int kPastSeed = 0;
-constexpr int kPastSeasons = 10;
-
-// In years; the upper bounds are excluded.
-constexpr int kEarliestCareerStart = 18;
-constexpr int kLatestCareerStart = 22;
+// In years; the upper bound is excluded.
 constexpr int kShortestSpell = 2;
 constexpr int kLongestSpell = 5;
 
-constexpr float kScoreSpread = 0.35f;
 constexpr float kTeamRatingPerScorePoint = 200;
-constexpr float kRetirementChance = 0.03f;
 
 // The scores of cars that retire, below that of any finisher. Only the last goes on the driver's own record.
 constexpr float kEarlyRetirementScore = -3;
@@ -56,7 +49,8 @@ void CountPlace(Tally& tally, int position, int points) {
 
 }  // namespace
 
-ChampionshipSimulator::ChampionshipSimulator(Championship& simulated) : championship(simulated), random(kPastSeed) {
+ChampionshipSimulator::ChampionshipSimulator(Championship& simulated)
+    : championship(simulated), settings(simulated.simulationSettings), random(settings.seed) {
     for (Team* team : championship.GetTeams()) {
         if (!team->IsNoTeam() && team->id != PlayerDefaultsTable::GetPlayerTeamId()) teams.push_back({.team = team});
     }
@@ -65,19 +59,20 @@ ChampionshipSimulator::ChampionshipSimulator(Championship& simulated) : champion
 
 void ChampionshipSimulator::Run() {
     BuildDriverEntries();
+    for (SimulatedDriver& entry : drivers) InitDriverCareer(entry);
     for (SimulatedDriver& entry : drivers) BuildCareerTimeline(entry);
 
-    const int firstYear = Game::Current().clock->GetYear() - kPastSeasons;
-    for (int season = 0; season < kPastSeasons; ++season) {
+    const int firstYear = Game::Current().clock->GetYear() - settings.seasons;
+    for (int season = 0; season < settings.seasons; ++season) {
         std::vector<SimulatedDriver*> field = PrepareSeason(season);
         ResetTeamTotals();
         for (int race = 0; race < championship.GetEventCount(); ++race) SimulateRace(field);
 
         std::ranges::stable_sort(field, std::greater(), &SimulatedDriver::points);
-        WriteCareerRecords(field, firstYear + season);
-
         std::vector<SimulatedTeamResult> table = teams;
         std::ranges::stable_sort(table, std::greater(), &SimulatedTeamResult::points);
+        AwardTitle(field);
+        WriteCareerRecords(field, firstYear + season);
         championship.history.AddSeason(firstYear + season, table);
     }
 }
@@ -88,11 +83,15 @@ void ChampionshipSimulator::BuildDriverEntries() {
             SimulatedDriver& entry = drivers.emplace_back();
             entry.driver = &team.team->GetSeatedDriver(seat);
             entry.team = &team;
-            entry.careerYears =
-                std::max(0, entry.driver->GetAge() - random.Next(kEarliestCareerStart, kLatestCareerStart));
-            entry.driver->careerHistory->records.clear();
         }
     }
+}
+
+void ChampionshipSimulator::InitDriverCareer(SimulatedDriver& entry) {
+    entry.driver->careerHistory->records.clear();
+    const int age = entry.driver->GetAge();
+    entry.careerStartAge = std::min(age, random.Next(settings.earliestCareerStartAge, settings.latestCareerStartAge));
+    entry.careerYears = age - entry.careerStartAge;
 }
 
 void ChampionshipSimulator::BuildCareerTimeline(SimulatedDriver& entry) {
@@ -101,10 +100,10 @@ void ChampionshipSimulator::BuildCareerTimeline(SimulatedDriver& entry) {
         const int length = random.Next(kShortestSpell, kLongestSpell);
         if (length > yearsAgo) break;
         const int rating = GetRatingAtAge(*entry.driver, entry.driver->GetAge() - yearsAgo);
-        entry.spells.push_back({&PickTeamUpTo(rating), kPastSeasons - yearsAgo});
+        entry.spells.push_back({&PickTeamUpTo(rating), settings.seasons - yearsAgo});
         yearsAgo -= length;
     }
-    entry.spells.push_back({entry.team, kPastSeasons - yearsAgo});
+    entry.spells.push_back({entry.team, settings.seasons - yearsAgo});
 }
 
 SimulatedTeamResult& ChampionshipSimulator::PickTeamUpTo(int rating) {
@@ -118,8 +117,8 @@ SimulatedTeamResult& ChampionshipSimulator::PickTeamUpTo(int rating) {
 std::vector<ChampionshipSimulator::SimulatedDriver*> ChampionshipSimulator::PrepareSeason(int season) {
     std::vector<SimulatedDriver*> field;
     for (SimulatedDriver& entry : drivers) {
-        entry.wins = entry.points = entry.podiums = entry.retirements = 0;
-        entry.racing = season >= kPastSeasons - entry.careerYears;
+        entry.wins = entry.points = entry.podiums = entry.retirements = entry.titles = 0;
+        entry.racing = season >= settings.seasons - entry.careerYears;
         for (const Spell& spell : entry.spells) {
             if (spell.firstSeason <= season) entry.team = spell.team;
         }
@@ -149,14 +148,21 @@ void ChampionshipSimulator::SimulateRace(std::vector<SimulatedDriver*>& field) {
 }
 
 float ChampionshipSimulator::DrawRaceScore(const SimulatedDriver& entry) {
+    const float chance = settings.retirementProbability;
     const auto luck = static_cast<float>(random.NextDouble());
-    if (luck <= kRetirementChance * 0.1f) return kEarlyRetirementScore;
-    if (luck <= kRetirementChance * 0.5f) return kMidRaceRetirementScore;
-    if (luck <= kRetirementChance) return kLateRetirementScore;
+    if (luck <= chance * 0.1f) return kEarlyRetirementScore;
+    if (luck <= chance * 0.5f) return kMidRaceRetirementScore;
+    if (luck <= chance) return kLateRetirementScore;
 
-    const float form = (static_cast<float>(random.NextDouble()) - 0.5f) * kScoreSpread;
-    return form + entry.driver->stats.GetAbility() +
-           static_cast<float>(entry.team->team->simRating) / kTeamRatingPerScorePoint;
+    // Kept in this order of float steps, so that ties fall the same way on every machine.
+    const float spread = settings.scoreSpread;
+    const float form = static_cast<float>(random.NextDouble()) * spread + spread * -0.5f;
+    return form + (entry.driver->stats.GetRating() +
+                   static_cast<float>(entry.team->team->simRating) / kTeamRatingPerScorePoint);
+}
+
+void ChampionshipSimulator::AwardTitle(std::vector<SimulatedDriver*>& finalOrder) {
+    if (!finalOrder.empty()) ++finalOrder.front()->titles;
 }
 
 void ChampionshipSimulator::WriteCareerRecords(const std::vector<SimulatedDriver*>& finalOrder, int year) const {
@@ -170,7 +176,7 @@ void ChampionshipSimulator::WriteCareerRecords(const std::vector<SimulatedDriver
                                                  .races = championship.GetEventCount(),
                                                  .retirements = entry->retirements,
                                                  .points = entry->points,
-                                                 .titles = entry == finalOrder.front() ? 1 : 0,
+                                                 .titles = entry->titles,
                                                  .closed = true});
     }
 }

@@ -8,6 +8,7 @@
 #include "client/widgets/art/TintedTextureImage.h"
 #include "client/widgets/cars/CarPartSlotView.h"
 #include "client/widgets/cars/DriverCarSummaryPanel.h"
+#include "client/widgets/cars/PartRankBadge.h"
 #include "model/car/TeamCars.h"
 #include "model/game/Game.h"
 #include "model/people/drivers/Driver.h"
@@ -41,6 +42,7 @@ void SpecPartNotice::OnClick() {
 void CarSlotsScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
     WIRE(fields, ratingPanel, carImage, slotViews, slotButtons, animator);
+    WIRE_OPTIONAL(fields, rankBadges);
 }
 
 Driver& CarSlotsScreen::GetDriver() const {
@@ -62,6 +64,7 @@ void CarSlotsScreen::Show() {
         At(slotViews, type)->Setup(car, type);
         At(slotButtons, type)->SetPartType(type);
     }
+    for (const auto& badge : rankBadges) badge->Setup(&driver);
 }
 
 void CarSlotsScreen::SelectSlot(CarPartType type, bool animateScreen) {

@@ -5,12 +5,14 @@
 #include "model/car/CarPartType.h"
 
 #include <array>
+#include <vector>
 
 namespace undercut {
 
 class CarPartSlotView;
 class Driver;
 class DriverRatingPanel;
+class PartRankBadge;
 class TintedTextureImage;
 
 /// Makes a part's card open the swap of that part, unless the series makes it a standard one.
@@ -42,6 +44,7 @@ private:
     Ref<TintedTextureImage> carImage;
     std::array<Ref<CarPartSlotView>, kCarPartTypeCount> slotViews;  // Both by type.
     std::array<Ref<SpecPartNotice>, kCarPartTypeCount> slotButtons;
+    std::vector<Ref<PartRankBadge>> rankBadges;  // Each stands for its own part type.
     Ref<Animator> animator;
 };
 

@@ -78,29 +78,37 @@ void DayByDayPanel::Wire(Fields& fields) {
     WIRE(fields, monthText, dateCard, weekdayTexts, cells);
 }
 
-void DayByDayPanel::Show(int days, std::function<void()> callback) {
+void DayByDayPanel::Show(int days, std::function<void()> callback, bool weeklySteps) {
     StopAllCoroutines();
     onComplete = std::move(callback);
     dateCard->Hide();
     ShowPanel();
-    StartCoroutine(Walk(days));
+    StartCoroutine(Walk(days, weeklySteps));
 }
 
 void DayByDayPanel::OnDisable() {
     onComplete = nullptr;
 }
 
-Coroutine DayByDayPanel::Walk(int days) {
-    const DateTime start = Game::Current().clock->GetDate().Date();
-    for (int step = 0; step <= days; ++step) {
-        const DateTime date = start.AddDays(step);
+Coroutine DayByDayPanel::Walk(int days, bool weeklySteps) {
+    DateTime date = Game::Current().clock->GetDate().Date();
+    BuildMonth(date);
+    Highlight(date);
+    co_await WaitSeconds(kTickSeconds);
+    for (int remaining = days;;) {
+        const int step = weeklySteps && remaining >= kCalendarColumns ? kCalendarColumns : 1;
+        remaining -= step;
+        if (remaining < 0) break;
+
+        const DateTime next = date.AddDays(step);
         // A step onto the next month's page only turns the page: it keeps the plain beat and brings no card.
-        const bool turnsPage = step > 0 && date.Day() == 1;
-        if (step == 0 || turnsPage) BuildMonth(date);
+        const bool turnsPage = next.Month() != date.Month();
+        date = next;
+        if (turnsPage) BuildMonth(date);
         Highlight(date);
-        if (!turnsPage && days - step == kDaysLeftAtDateCard) ShowDateCard(start.AddDays(days));
-        const bool holdsLastDay = step == days && days > 0 && !turnsPage;
-        co_await WaitSeconds(holdsLastDay ? kFinalHoldSeconds : kTickSeconds);
+        // On a walk to a Sunday this is the Friday that a race weekend starts on.
+        if (!turnsPage && remaining == kDaysLeftAtDateCard) ShowDateCard(date);
+        co_await WaitSeconds(!turnsPage && remaining < 1 ? kFinalHoldSeconds : kTickSeconds);
     }
     Arrive(days);
 }
@@ -139,11 +147,11 @@ void DayByDayPanel::Highlight(DateTime date) {
     AudioManager::get_Instance().popupCue->PlayRandom();
 }
 
-void DayByDayPanel::ShowDateCard(DateTime destination) {
+void DayByDayPanel::ShowDateCard(DateTime date) {
     if (Game::Current().player->isRaceWeek) {
-        dateCard->ShowRaceWeekend(Game::PlayerChampionship().GetCurrentEvent(), destination);
+        dateCard->ShowRaceWeekend(Game::PlayerChampionship().GetCurrentEvent(), date);
     } else {
-        dateCard->ShowWeek(destination);
+        dateCard->ShowWeek(date);
     }
 }
 

@@ -47,17 +47,18 @@ class DayByDayPanel : public AnimatedPanel {
 public:
     void Wire(Fields& fields) override;
 
-    void Show(int days, std::function<void()> onComplete);
+    /// Weekly steps walk seven days a beat while a week or more is left, then day by day.
+    void Show(int days, std::function<void()> onComplete, bool weeklySteps = false);
 
 protected:
     void OnDisable() override;
 
 private:
-    Coroutine Walk(int days);
+    Coroutine Walk(int days, bool weeklySteps);
     void Arrive(int days);
     void BuildMonth(DateTime date);
     void Highlight(DateTime date);
-    void ShowDateCard(DateTime destination);
+    void ShowDateCard(DateTime date);
 
     Ref<Label> monthText;
     Ref<DateCard> dateCard;

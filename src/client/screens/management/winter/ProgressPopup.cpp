@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Lists.h"
+#include "base/Math.h"
 #include "client/app/states/WinterStates.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/labels/SmallLabels.h"
@@ -30,26 +31,30 @@ void ProgressPopup::Show(WinterStep from, WinterStep to, std::function<void()> o
     SetMonthLabel(startLabel.Get(), kNovember, year);
     SetMonthLabel(endLabel.Get(), kMarch, year + 1);
 
-    std::vector<AnimatedEnumLabel*> shown;
-    for (const auto& marker : markers) {
-        const auto step = static_cast<WinterStep>(marker->level);
-        marker->SetActive(step == from || step == to || IsStepShown(step));
-        if (marker->IsActiveSelf()) shown.push_back(marker);
+    std::vector<int> shown;  // Indexes of the markers.
+    for (int i = 0; i < Count(markers); ++i) {
+        AnimatedEnumLabel& marker = *markers[i];
+        const auto step = static_cast<WinterStep>(marker.level);
+        marker.SetActive(step == from || step == to || IsStepShown(step));
+        if (marker.IsActiveSelf()) shown.push_back(i);
     }
     float start = 0;
-    Ref<AnimatedEnumLabel> target;
+    float end = 1;
     for (int i = 0; i < Count(shown); ++i) {
-        AnimatedEnumLabel& marker = *At(shown, i);
+        AnimatedEnumLabel& marker = *markers[At(shown, i)];
         marker.startFill = marker.endFill = static_cast<float>(i) / static_cast<float>(Count(shown) - 1);
         SetStepDate(marker, year);
         if (marker.level <= ToInt(from)) marker.PlayAchieved();
         if (marker.level == ToInt(from)) start = marker.startFill;
-        if (marker.level == ToInt(to)) target = marker;
+        if (marker.level == ToInt(to)) {
+            end = marker.endFill;
+            targetMarkerIndex = At(shown, i);
+        }
     }
     SetProperty("stepCount", Count(shown));
-    bar.Reset(false, EaseType::QuadInOut, start, target->endFill, 0.02f, animationSeconds);
+    bar.Reset(false, EaseType::QuadInOut, start, end, 0.02f, animationSeconds);
     StopAllCoroutines();
-    StartCoroutine(Run(target, std::move(onFinished)));
+    StartCoroutine(Run(std::move(onFinished)));
 }
 
 void ProgressPopup::SetMonthLabel(Label* text, int month, int year) {
@@ -74,15 +79,15 @@ void ProgressPopup::SetStepDate(AnimatedEnumLabel& marker, int year) {
     marker.SetText(step > WinterStep::Awards ? kDecember : kNovember, year);
 }
 
-Coroutine ProgressPopup::Run(Ref<AnimatedEnumLabel> target, std::function<void()> onFinished) {
+Coroutine ProgressPopup::Run(std::function<void()> onFinished) {
     constexpr float kLastHoldSeconds = 0.5f;
     while (bar.IsAnimating()) {
         bar.Update();
         progressBar->SetFill(bar.GetValue());
         co_await NextFrame();
     }
-    target->PlayReached();
-    co_await WaitSeconds(target == markers.back() ? kLastHoldSeconds : holdSeconds);
+    At(markers, targetMarkerIndex)->PlayReached();
+    co_await WaitSeconds(Math::Approximately(bar.GetValue(), 1) ? kLastHoldSeconds : holdSeconds);
     Hide();
     onFinished();
 }

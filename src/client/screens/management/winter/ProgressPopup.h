@@ -22,7 +22,7 @@ private:
     static void SetMonthLabel(Label* text, int month, int year);
     static bool IsStepShown(WinterStep step);
     static void SetStepDate(AnimatedEnumLabel& marker, int year);
-    Coroutine Run(Ref<AnimatedEnumLabel> target, std::function<void()> onFinished);
+    Coroutine Run(std::function<void()> onFinished);
 
     Ref<Image> progressBar;
     Ref<Label> titleText;
@@ -33,6 +33,7 @@ private:
     float animationSeconds = 1.5f;
     float holdSeconds = 2;
     AnimatedValue bar;
+    int targetMarkerIndex = 0;  // Kept from the last show when no marker carries the step.
 };
 
 }  // namespace undercut
