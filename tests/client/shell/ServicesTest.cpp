@@ -10,6 +10,8 @@
 #include "engine/Ui.h"
 #include "engine/media/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/people/player/PlayerProgression.h"
 #include "model/save/SaveSystem.h"
 #include "support/game/GameTest.h"
@@ -147,10 +149,48 @@ TEST_F(ShellTest, CheckingTheCloudWithNothingToRestoreSaysSo) {
 TEST_F(ShellTest, ACuePlaysEveryClipBeforeAnyAgain) {
     SoundPlayer& cue = *AudioManager::get_Instance().radioCue;
     cue.clips = {"a", "b", "c"};
+    cue.RefillShuffleBag();
     for (int round = 0; round < 5; ++round) {
         const std::array drawn{cue.TakeRandomClipIndex(), cue.TakeRandomClipIndex(), cue.TakeRandomClipIndex()};
         EXPECT_THAT(drawn, testing::UnorderedElementsAre(0, 1, 2));
     }
+}
+
+TEST_F(ShellTest, CuesStopFadeAndMuteOnlyAsAsked) {
+    AudioManager& audio = AudioManager::get_Instance();
+    SoundPlayer& music = *audio.musicPlayer;
+    SoundPlayer& engines = *audio.buttonCue;  // A looping effect.
+    const AudioSource& musicSource = *music.GetComponent<AudioSource>();
+    ASSERT_TRUE(music.IsPlaying());
+    const int plays = music.playCount;
+    const float volume = musicSource.GetVolume();
+    music.Play(1, 1.5f);
+    EXPECT_EQ(music.playCount, plays) << "a loop that plays is not started again";
+    EXPECT_EQ(musicSource.GetVolume(), volume);
+
+    engines.Play(0);
+    engines.FadeOut(0);
+    EXPECT_TRUE(engines.IsPlaying());
+    audio.StopAll();
+    EXPECT_FALSE(engines.IsPlaying());
+    EXPECT_TRUE(music.IsPlaying()) << "only the effects stop";
+
+    engines.Play(0);
+    audio.MuteCategory(SoundCategory::Music);
+    EXPECT_TRUE(IsMuted(music));
+    EXPECT_TRUE(music.IsPlaying()) << "muted music plays on unheard";
+    EXPECT_FALSE(IsMuted(engines));
+    audio.UnmuteCategory(SoundCategory::Music);
+    EXPECT_FALSE(IsMuted(music));
+
+    // Fades run on the window's clock, so a paused game does not hold them up.
+    game.StartCareer();
+    Game::Current().clock->Pause(PauseReason::Player);
+    music.FadeOut(1.5f);
+    game.StepSeconds(1.4f);
+    EXPECT_TRUE(music.IsPlaying());
+    game.StepSeconds(0.2f);
+    EXPECT_FALSE(music.IsPlaying());
 }
 
 }  // namespace undercut
