@@ -70,6 +70,34 @@ TEST(Services, OptionsExperienceAndAchievementsOutlastTheRun) {
     EXPECT_TRUE(IsAchievementUnlocked(Achievement::PartBought));
 }
 
+TEST(Services, AScoreIsReportedOnlyAboveTheOneHeldAndAnAchievementOnlyUntilItIsComplete) {
+    const GameDriver game;
+    GameServiceBase& service = App::get_Instance().gameServices->GetCurrent();
+    ASSERT_TRUE(service.IsSignedIn());
+    const std::array<Leaderboard, 2> boards{Leaderboard::Experience, Leaderboard::Tier1Titles};
+    const auto held = [&](int board) { return App::get_Instance().gameServices->GetScore(boards.at(board)); };
+    EXPECT_TRUE(service.AddScore(boards[1], 1));
+    EXPECT_EQ(held(1), 1) << "with none held";
+    EXPECT_TRUE(service.SubmitScore(boards[1], 3));
+    EXPECT_TRUE(service.AddScore(boards[1], 1));
+    EXPECT_EQ(held(1), 4);
+    EXPECT_TRUE(service.SubmitScore(boards[0], 2000));
+    EXPECT_TRUE(service.SubmitScore(boards[0], 1500)) << "a lower score is taken but not reported";
+    EXPECT_EQ(held(0), 2000);
+
+    std::vector<Achievement> completed;
+    const auto connection = service.achievementCompleted.Connect([&](Achievement each) { completed.push_back(each); });
+    const Achievement achievement = Achievement::PartDesigned;
+    service.SetAchievementProgress(achievement, 80);
+    EXPECT_FALSE(service.IsAchievementUnlocked(achievement));
+    service.AddAchievementProgress(achievement, 30);
+    EXPECT_TRUE(service.IsAchievementUnlocked(achievement));
+    service.SetAchievementProgress(achievement, 10);
+    service.UnlockAchievement(achievement);
+    EXPECT_TRUE(service.IsAchievementUnlocked(achievement)) << "a complete achievement stays complete";
+    EXPECT_THAT(completed, testing::ElementsAre(achievement)) << "and is announced once";
+}
+
 TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
     const TemporaryDirectory data;
     Files::WriteAtomically(data.path / "account.json", "{");
