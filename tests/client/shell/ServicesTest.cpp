@@ -219,6 +219,15 @@ TEST_F(ShellTest, CuesStopFadeAndMuteOnlyAsAsked) {
     EXPECT_TRUE(music.IsPlaying());
     game.StepSeconds(0.2f);
     EXPECT_FALSE(music.IsPlaying());
+
+    // A loop that is asked to play while it fades out plays on, rather than stop once the fade ends.
+    music.Play(0);
+    music.FadeOut(1.5f);
+    game.StepSeconds(0.5f);
+    music.Play(0);
+    game.StepSeconds(2);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(musicSource.GetVolume(), volume);
 }
 
 }  // namespace undercut
