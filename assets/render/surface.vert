@@ -42,7 +42,10 @@ void MAIN()
         float height = max(hazeCamera.y + way.y - floorHeight, 0.0);
         float thickness = density * exp(-thinningRate * height);
         float haze = greatestHaze * (1.0 - exp(-thickness * max(range - clearAir - clearAirPerHeight * hazeCamera.y, 0.0)));
-        float glare = glareStrength * pow(max(dot(way / range, -lightDirection), 0.0), glareFocus);
+        // Haze is brighter on the side of the sun; by the sun's bearing, since the camera mostly looks down.
+        vec2 towardsSun = -lightDirection.xz;
+        float bearing = dot(way.xz, towardsSun) / max(length(way.xz) * length(towardsSun), 1e-4);
+        float glare = glareStrength * pow(max(bearing, 0.0), glareFocus);
         colour = mix(colour, mix(hazeColour, glareColour, glare), haze);
     }
     shade = vec4(colour, COLOR.a * strength);

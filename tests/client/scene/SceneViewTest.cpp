@@ -173,7 +173,7 @@ TEST_F(SceneViewTest, AStormDarkensThePictureOverTwoSecondsAndBringsRain) {
     EXPECT_NEAR(sun.r, lighting.stormPreset.sunColour.r, 1e-4f);
 }
 
-TEST_F(SceneViewTest, TheCameraHazesEveryFrameAndTheSettingSwitchesTheBlurAndTheSmoothing) {
+TEST_F(SceneViewTest, TheCameraHazesEveryFrameAndTheSettingSwitchesTheEffectsAndTheSmoothing) {
     weekend->StartRace();
     Watch();
     const Camera& camera = view.GetCamera();
@@ -186,15 +186,18 @@ TEST_F(SceneViewTest, TheCameraHazesEveryFrameAndTheSettingSwitchesTheBlurAndThe
     EXPECT_EQ(haze.hazeColour, camera.environment.background);
     EXPECT_GT(haze.density, 0);
     EXPECT_TRUE(blur.IsEnabled());
+    EXPECT_EQ(camera.depthTextureMode, Camera::DepthTextureMode::Depth);
 
     Settings::Set(Setting::ImageEffects, false);
     ui.StepSeconds(0.2f);
     EXPECT_FALSE(blur.IsEnabled());
     EXPECT_FALSE(camera.environment.smoothEdges);
-    EXPECT_TRUE(haze.IsEnabled()) << "the haze hides the edge of the world";
+    EXPECT_FALSE(haze.IsEnabled());
+    EXPECT_EQ(camera.depthTextureMode, Camera::DepthTextureMode::None);
     Settings::Set(Setting::ImageEffects, true);
     ui.StepSeconds(0.2f);
     EXPECT_TRUE(blur.IsEnabled());
+    EXPECT_TRUE(haze.IsEnabled());
 }
 
 TEST_F(SceneViewTest, ATrackWithoutCamerasGetsAWarningAndAWorkingFlyby) {

@@ -48,7 +48,9 @@ void SceneLighting::ApplyWeatherLevel(float level) {
     camera->environment = {
         look.hazeColour, {sunDirection, look.sunColour, look.ambientColour, look.shadowStrength}, effects};
     if (haze) {
-        haze->hazeColour = haze->glareColour = look.hazeColour;
+        haze->SetEnabled(effects);
+        haze->hazeColour = look.hazeColour;
+        haze->glareColour = Color::Lerp(look.hazeColour, Color::White, 0.5f);
         haze->density = look.hazeDensity;
         haze->lightDirection = Vector4(sunDirection.Normalized(), 0);
     }

@@ -23,7 +23,7 @@ struct LightingPreset {
 };
 
 /// Lights the race camera's picture and sets its haze, and blends from the venue's dry look to its stormy one as the
-/// sky darkens. The image effects setting switches the blur and the smoothed edges.
+/// sky darkens. The image effects setting switches the haze, the blur and the smoothed edges.
 class SceneLighting : public Behaviour {
 public:
     /// `level` runs from 0 for a clear sky to 1 for a storm.
