@@ -24,7 +24,7 @@ constexpr Command kCommands[] = {
      RunCareerCommand},
     {"gallery", "[--out DIR] [--language NAME] [--size WxH] [--only AREA]", RunGalleryCommand},
     {"monkey", "[--taps N] [--data-dir DIR]", RunMonkeyCommand},
-    {"bench", "[--size WxH]", RunBenchCommand},
+    {"bench", "[--size WxH] [--track NAME]", RunBenchCommand},
 };
 
 int PrintUsage() {

@@ -150,6 +150,16 @@ private:
         bool operator==(const Placement&) const = default;
     };
 
+    /// What the camera was last given.
+    struct Eye {
+        Vector3 position;
+        Quaternion rotation;
+        float fieldOfView = 0;
+        float nearClip = 0;
+        float farClip = 0;
+        bool operator==(const Eye&) const = default;
+    };
+
     struct Model {
         QObject* node = nullptr;  // Owned by the view, and owner of the geometry.
         QQuick3DGeometry* geometry = nullptr;
@@ -170,14 +180,19 @@ private:
         view->setScale(1 / pixels);
     }
 
+    // Only a changed pose is written: the renderer takes even the same rotation given again for a change, and would
+    // draw the whole picture again in every frame.
     void ApplyCamera(const Camera& camera) {
+        const Eye pose{camera.GetTransform().GetPosition(), camera.GetTransform().GetRotation(), camera.fieldOfView,
+                       camera.nearClip, camera.farClip};
+        if (shownEye == pose) return;
+        shownEye = pose;
         QObject* eye = view->property("camera").value<QObject*>();
-        const Quaternion rotation = camera.GetTransform().GetRotation();
-        eye->setProperty("position", Mirrored(camera.GetTransform().GetPosition()));
-        eye->setProperty("rotation", QQuaternion(rotation.w, -rotation.x, -rotation.y, rotation.z));
-        eye->setProperty("fieldOfView", camera.fieldOfView);
-        eye->setProperty("clipNear", camera.nearClip);
-        eye->setProperty("clipFar", camera.farClip);
+        eye->setProperty("position", Mirrored(pose.position));
+        eye->setProperty("rotation", QQuaternion(pose.rotation.w, -pose.rotation.x, -pose.rotation.y, pose.rotation.z));
+        eye->setProperty("fieldOfView", pose.fieldOfView);
+        eye->setProperty("clipNear", pose.nearClip);
+        eye->setProperty("clipFar", pose.farClip);
     }
 
     void ApplyEnvironment(const Environment& environment) {
@@ -263,6 +278,7 @@ private:
     }
 
     QPointer<QQuickItem> view;  // Dies with the screen's item.
+    std::optional<Eye> shownEye;
     std::map<const MeshRenderer*, Model> models;
     std::map<std::string, Effect, std::less<>> effects;  // By shader.
 };
