@@ -22,6 +22,9 @@ public:
     Vector3 ScreenPointToDirection(Vector2 screenPoint) const;
     /// The part of the screen's rectangle that `viewportRect` picks, or of the canvas as designed when there is none.
     Rect GetScreenRect() const;
+    /// Lets go of the picture and of all that the back end holds to draw it: the meshes' copies and the picture's
+    /// buffers. The next frame that draws sets them up again.
+    void ReleasePicture();
 
     Ref<GameObject> stage;
     Ref<GameObject> screen;
