@@ -110,6 +110,9 @@ void VenueScene::OnTrackUnloading() {
     if (landscape) landscape->Destroy();
     landscape = nullptr;
     builtLayout = -1;
+    // Otherwise the picture keeps the last landscape's meshes and its buffers until it is next drawn, which the hub
+    // never does and the next track would do only after it has built its own.
+    director->GetCamera().ReleasePicture();
 }
 
 void VenueScene::SetTrackVisible(bool visible) {

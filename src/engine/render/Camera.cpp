@@ -38,6 +38,10 @@ Vector3 Camera::ScreenPointToDirection(Vector2 screenPoint) const {
            Vector3(screenPoint - GetScreenRect().Center(), GetFocalLength()).Normalized();
 }
 
+void Camera::ReleasePicture() {
+    viewport.reset();
+}
+
 void Camera::Render() {
     if (!stage || !screen || !screen->GetVisual()) return;
     RunImageEffects();

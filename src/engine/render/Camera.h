@@ -28,6 +28,9 @@ public:
     Rect GetScreenRect() const;
     /// Width over height of the picture.
     float GetAspect() const;
+    /// Lets go of the picture and of all that the back end holds to draw it: the meshes' copies and the picture's
+    /// buffers. The next frame that draws sets them up again.
+    void ReleasePicture();
 
     Ref<GameObject> stage;
     Ref<GameObject> screen;
