@@ -49,7 +49,7 @@ PopupFrame {
     cardWidth: 1160
     padding: 40
 
-    Script { type: "ProgressPopup"; fields: ({ coversScreen: false, animationSeconds: 0.7, holdSeconds: 1.2 }) }
+    Script { type: "ProgressPopup"; fields: ({ coversScreen: false, animationSeconds: 1.5, holdSeconds: 2 }) }
 
     BigNumber { id: titleText; font.pixelSize: 40; horizontalAlignment: Text.AlignHCenter }
     Label { id: noteText; color: Theme.quietText; font.pixelSize: 18; horizontalAlignment: Text.AlignHCenter }

@@ -63,16 +63,19 @@ TEST_F(WinterTest, TheTimelineRunsFromNovemberToMarchOfTheNextYear) {
 TEST_F(WinterTest, TheTimelineHoldsBrieflyOnlyOnceTheBarIsFull) {
     game.StartCareer();
     auto& popup = PopupLayer::GetPopup<ProgressPopup>();
-    const auto framesToFinish = [&](WinterStep from, WinterStep to) {
+    const struct {
+        WinterStep from, to;
+        float holdSeconds;
+    } cases[] = {{WinterStep::SeasonOver, WinterStep::Review, 2.0f},
+                 {WinterStep::Testing, WinterStep::NewSeason, 0.5f}};
+    for (const auto& test : cases) {
         bool finished = false;
-        popup.Show(from, to, [&] { finished = true; });
+        popup.Show(test.from, test.to, [&] { finished = true; });
         int frames = 0;
         for (; !finished && frames < 300; ++frames) game.Step();
-        EXPECT_TRUE(finished) << static_cast<int>(to);
-        return frames;
-    };
-    const int toTheEnd = framesToFinish(WinterStep::Testing, WinterStep::NewSeason);
-    EXPECT_GT(framesToFinish(WinterStep::SeasonOver, WinterStep::Review), toTheEnd + 15);
+        // The bar takes 1.5 s after a short delay.
+        EXPECT_NEAR(frames, (1.5f + test.holdSeconds) * 30, 2) << static_cast<int>(test.to);
+    }
 }
 
 TEST_F(WinterTest, TheTestsTimingRowsRewriteTheirFiguresAboutOnceASecond) {
