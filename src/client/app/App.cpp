@@ -39,7 +39,10 @@ Ref<App> app;
 void AddDeveloperButtons(DebugButtonPanel& panel) {
     // The track or the menu behind the screens, seen with the bars alone.
     panel.AddButton("Plain HUD", GameStateId::None, [](const ConsoleArguments&) {
-        UiManager::get_Instance().ShowScreen(Screens::kPlainHud);
+        UiManager& ui = UiManager::get_Instance();
+        // The screens refuse a change in the middle of a fade.
+        if (!ui.IsIdle()) return ConsoleCommandResult::Error("the screens are changing");
+        ui.ShowScreen(Screens::kPlainHud);
         return ConsoleCommandResult::Ok();
     });
 }

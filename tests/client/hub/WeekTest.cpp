@@ -177,6 +177,13 @@ TEST_F(WeekTest, TheDeveloperPanelShowsTheBarsAloneUntilBack) {
 
     game.Back();
     EXPECT_EQ(game.GetScreenName(), before);
+
+    // In the middle of a fade the button is turned down, where the screens would log a refusal.
+    UiManager::get_Instance().ShowScreen(Screens::kRecentFeed, Transition::Fade, 1);
+    ASSERT_FALSE(UiManager::get_Instance().IsIdle());
+    EXPECT_TRUE(game.Press("Plain HUD"));
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRecentFeed);
 }
 
 TEST_F(WeekTest, ThePrincipalsPlayTimeKeepsCountWhileShown) {
