@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 
-// The one material of the 3D view, lit by its viewport's sun and haze.
+// The one material of the 3D view, lit by its viewport's sun and hazed by its depth effect.
 CustomMaterial {
     property bool translucent: false
     property real gloss: 0
@@ -10,9 +10,20 @@ CustomMaterial {
     property vector3d sunDirection: view.sunDirection
     property vector3d sunColour: view.sunColour
     property vector3d ambientColour: view.ambientColour
-    property vector3d hazeColour: view.hazeColour
-    property real hazeStart: view.hazeStart
-    property real hazeDensity: view.hazeDensity
+    // The depth haze, in the game's world axes.
+    property vector3d hazeColour: view.haze.hazeColour.toVector3d()
+    property vector3d glareColour: view.haze.glareColour.toVector3d()
+    property real clearAir: view.haze.clearAir
+    property real density: view.haze.active ? view.haze.density : 0
+    property real clearAirPerHeight: view.haze.clearAirPerHeight
+    property vector3d lightDirection: view.haze.lightDirection.toVector3d()
+    property real floorHeight: view.haze.hazeFloor.y
+    property vector3d hazeCamera: view.haze.cameraPosition.toVector3d()
+    property real glareFocus: view.haze.glareFocus
+    property real glareStrength: view.haze.glareStrength
+    property matrix4x4 frustumCorners: view.haze.frustumCorners
+    property real thinningRate: view.haze.thinningRate
+    property real greatestHaze: view.haze.greatestHaze
 
     shadingMode: CustomMaterial.Unshaded
     vertexShader: "surface.vert"

@@ -11,21 +11,22 @@ Item {
     property vector3d sunColour
     property vector3d ambientColour
     property real shadowStrength
-    property vector3d hazeColour
-    property real hazeStart
-    property real hazeDensity
     property bool smoothEdges
-    property real topBlur
-    property real bottomBlur
-    property real blurSize: 1 // Pixels.
+    // The image effects, by the name of their shader.
+    readonly property DepthHaze haze: DepthHaze {}
+    readonly property ModelBlur blur: ModelBlur {}
 
-    // In the order of the Material enumeration.
+    // In the order of the Surface enumeration.
     readonly property list<Material> surfaces: [
         Surface {},
         Surface { gloss: 1 },
         Surface { translucent: true },
         Surface { translucent: true; strength: view.shadowStrength }
     ]
+
+    function effect(shader) {
+        return ({ DepthHaze: haze, ModelBlur: blur })[shader] ?? null
+    }
 
     function addModel(geometry) {
         return modelComponent.createObject(stage, { parent: stage, geometry: geometry })
@@ -38,7 +39,7 @@ Item {
         visible: height > 0
         sourceItem: visible ? picture : null
         sourceRect: Qt.rect(0, y, width, height)
-        textureSize: Qt.size(width / view.blurSize, height / view.blurSize)
+        textureSize: Qt.size(width * view.scale / view.blur.blurSize, height * view.scale / view.blur.blurSize)
         opacity: 0.5
     }
 
@@ -62,8 +63,8 @@ Item {
         Node { id: stage; scale: Qt.vector3d(1, 1, -1) }
     }
 
-    BlurredStrip { height: Math.round(view.height * view.topBlur) }
-    BlurredStrip { y: view.height - height; height: Math.round(view.height * view.bottomBlur) }
+    BlurredStrip { height: view.blur.active ? Math.round(view.height * view.blur.topBlur) : 0 }
+    BlurredStrip { y: view.height - height; height: view.blur.active ? Math.round(view.height * view.blur.bottomBlur) : 0 }
 
     Component {
         id: modelComponent

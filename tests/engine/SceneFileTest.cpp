@@ -199,6 +199,28 @@ TEST_F(SceneFileTest, RowsAreLaidOutInSiblingOrderAndScroll) {
     EXPECT_FALSE(rows.back());
 }
 
+TEST_F(SceneFileTest, AListPulledPastItsTopSpringsBackUnlessItHasNoElasticity) {
+    SamplerPanel& panel = LoadSampler();
+    std::vector<Ref<GameObject>> rows;
+    for (int i = 0; i < 30; ++i) rows.push_back(panel.AddRow("Row " + std::to_string(i)));
+    ui.Step();
+    const float resting = rows[0]->GetRect().GetScreenPosition().y;
+
+    for (const float elasticity : {ScrollView::kDefaultElasticity, 0.0f}) {
+        SCOPED_TRACE(elasticity);
+        panel.list->SetElasticity(elasticity);
+        const Vector2 start = PointOn(*panel.list, 0.5f, 0.8f);
+        ui.PressPointer(start);
+        for (int step = 1; step <= 8; ++step) ui.MoveHeldPointer(start - Vector2{0, 20.0f * static_cast<float>(step)});
+        const float pulled = resting - rows[0]->GetRect().GetScreenPosition().y;
+        ui.ReleasePointer(start - Vector2{0, 160});
+        EXPECT_EQ(pulled > 20, elasticity > 0) << pulled;
+        ui.StepSeconds(0.5f);
+        EXPECT_NEAR(rows[0]->GetRect().GetScreenPosition().y, resting, 0.5f);
+        EXPECT_EQ(panel.list->GetPosition(), 1);
+    }
+}
+
 TEST_F(SceneFileTest, ALinkIsFoundAndClicked) {
     SamplerPanel& panel = LoadSampler();
     panel.story->SetText("<link=\"person=7\"><color=#FF6B35>Inés Calloway</color></link> wins");

@@ -9,9 +9,13 @@
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/scene/World.h"
 #include "harness/Commands.h"
+#include "model/database/GameDatabase.h"
+#include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
 #include "model/save/SaveSystem.h"
+#include "model/season/championship/Championship.h"
+#include "model/season/circuits/CircuitList.h"
 #include "support/base/ProcessUsage.h"
 #include "support/game/GameDriver.h"
 #include "support/model/Career.h"
@@ -56,12 +60,22 @@ double MeasureIdleCpuPercent(GameDriver& game) {
     return 100 * (ProcessUsage::CpuSeconds() - cpuBefore) / seconds;
 }
 
+/// The first layout of the venue whose track file is `name`; without a name, none.
+std::optional<int> FindTrackLayout(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    for (const CircuitDefinition& row : GameDatabase::Get().circuitTable.rows) {
+        if (row.sceneName == name) return row.id;
+    }
+    throw std::invalid_argument("There is no track " + name);
+}
+
 /// At the fastest speed. While `dragging`, the player swings the camera to and fro by dragging across the picture.
 double MeasureRaceFrameP99(GameDriver& game, bool dragging) {
     constexpr size_t kFrames = 600;
     constexpr int kSwingFrames = 60;
     const Vector2 middle{640, 400}, swing{160, 0};  // Canvas units: over the picture, clear of the panels.
     std::vector<double> frames;
+    const double cpuBefore = ProcessUsage::CpuSeconds();
     if (dragging) game.PressPointer(middle);
     while (frames.size() < kFrames) {
         PopupLayer::Current().HideAll();
@@ -74,14 +88,16 @@ double MeasureRaceFrameP99(GameDriver& game, bool dragging) {
         }));
     }
     if (dragging) game.ReleasePointer(middle);
+    // The processor time of a frame, on all threads, changes less than its length while other work shares the cores.
+    const double cpuPerFrame = (ProcessUsage::CpuSeconds() - cpuBefore) / kFrames;
     std::ranges::sort(frames);
-    fmt::print(stderr, "median {} frame: {:.1f} ms\n", dragging ? "dragged" : "race",
-               frames[kFrames / 2] * kMillisecondsPerSecond);
+    fmt::print(stderr, "median {} frame: {:.1f} ms, {:.1f} ms of processor time\n", dragging ? "dragged" : "race",
+               frames[kFrames / 2] * kMillisecondsPerSecond, cpuPerFrame * kMillisecondsPerSecond);
     return frames[kFrames * 99 / 100];
 }
 
-double MeasureRaceSpeed(std::uint32_t seed) {
-    HeadlessWeekend weekend({.seed = seed});
+double MeasureRaceSpeed(std::uint32_t seed, std::optional<int> layout) {
+    HeadlessWeekend weekend({.seed = seed, .circuitId = layout.value_or(0)});
     WeekendReport report;
     const double seconds = Measure([&] { report = weekend.RunWeekend(); });
     return report.simulatedSeconds / seconds;
@@ -93,6 +109,7 @@ void RunBenchCommand(const HarnessOptions& options) {
     const GameDriverOptions driverOptions = options.GetDriverOptions();
     if (driverOptions.window.offscreen)
         throw std::invalid_argument("The benchmark draws: run it on a display, or under xvfb-run");
+    const std::optional<int> layout = FindTrackLayout(options.GetText("--track"));
     nlohmann::ordered_json report;
     std::optional<GameDriver> game;
     report["menuSeconds"] = Measure([&] { game.emplace(driverOptions).Draw(); });
@@ -100,6 +117,7 @@ void RunBenchCommand(const HarnessOptions& options) {
     SaveSystem& saves = *App::get_Instance().saveSystem;
     saves.ResetSlot(SaveSlot::First);
     const double creation = Measure([&] { Career::Start(options.GetSeed()); });
+    if (layout) Game::PlayerChampionship().ReduceCalendarTo(Required(Game::Current().circuits->FindById(*layout)));
     report["newCareerSeconds"] = creation + MeasureSwitch(*game, GameStateId::Management);
     const double idleCpuPercent = MeasureIdleCpuPercent(*game);
     report["trackLoadSeconds"] = MeasureSwitch(*game, GameStateId::RaceWeekend);
@@ -122,7 +140,7 @@ void RunBenchCommand(const HarnessOptions& options) {
     });
     game.reset();
 
-    report["raceTimesRealTime"] = MeasureRaceSpeed(options.GetSeed());
+    report["raceTimesRealTime"] = MeasureRaceSpeed(options.GetSeed(), layout);
     report["saveMs"] = saveSeconds * kMillisecondsPerSecond;
     report["loadMs"] = loadSeconds * kMillisecondsPerSecond;
     report["idleCpuPercent"] = idleCpuPercent;

@@ -5,8 +5,11 @@
 #include <optional>
 
 #include "client/app/App.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "engine/scene/World.h"
 #include "harness/Commands.h"
 #include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
 #include "model/save/SaveSystem.h"
 #include "model/season/championship/Championship.h"
@@ -38,6 +41,16 @@ std::optional<GameStateId> FindStopState(const std::string& name) {
     return found->second;
 }
 
+/// With the 3D view drawn, at the fastest speed.
+void DrawRaceFrames(GameDriver& game, int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        PopupLayer::Current().HideAll();
+        Game::Current().clock->SetSpeed(GameClock::kFastestSpeedIndex);
+        World::Step();
+        game.Draw();
+    }
+}
+
 }  // namespace
 
 void RunCareerCommand(const HarnessOptions& options) {
@@ -49,8 +62,29 @@ void RunCareerCommand(const HarnessOptions& options) {
 
     const std::optional<GameStateId> stopState = FindStopState(options.GetText("--stop-in"));
 
-    GameDriver game(options.GetDriverOptions());
+    const int raceFrames = options.GetInt("--race-frames", 0);
+    const GameDriverOptions driverOptions = options.GetDriverOptions();
+    if (raceFrames > 0 && driverOptions.window.offscreen)
+        throw std::invalid_argument("--race-frames draws: run it on a display, or under xvfb-run");
+
+    GameDriver game(driverOptions);
     CareerPlayer player(game, manager);
+    if (raceFrames > 0) {
+        // A line a weekend, for watching memory over many track loads.
+        auto weekend = std::make_shared<nlohmann::ordered_json>();
+        player.duringRace = [&game, raceFrames, weekend] {
+            DrawRaceFrames(game, raceFrames);
+            *weekend = {{"weekend", Game::PlayerChampionship().currentEventIndex + 1},
+                        {"year", Game::Current().clock->GetYear()},
+                        {"raceResidentMb", ProcessUsage::ResidentMb()}};
+        };
+        player.backAtHub = [weekend] {
+            (*weekend)["hubResidentMb"] = ProcessUsage::ResidentMb();
+            (*weekend)["peakResidentMb"] = ProcessUsage::PeakResidentMb();
+            fmt::print("{}\n", weekend->dump());
+            std::fflush(stdout);
+        };
+    }
     const Stopwatch stopwatch;
     options.GetText("--resume") == "yes" ? player.ResumeCareer() : player.StartCareer();
     // After a weekend has been played, and where the game menu can be reached.
@@ -79,6 +113,7 @@ void RunCareerCommand(const HarnessOptions& options) {
                                           {"standingsAddUp", report.standingsAddUp},
                                           {"saveBytes", GetSaveBytes()},
                                           {"residentMb", ProcessUsage::ResidentMb()},
+                                          {"peakResidentMb", ProcessUsage::PeakResidentMb()},
                                           {"wallSeconds", stopwatch.Seconds()}};
         fmt::print(stderr, "money {}\n", nlohmann::json(report.money).dump());
         for (const std::string& team : report.field) fmt::print(stderr, "field {}\n", team);

@@ -40,7 +40,7 @@ void AddDeveloperButtons(DebugButtonPanel& panel) {
     // The track or the menu behind the screens, seen with the bars alone.
     panel.AddButton("Plain HUD", GameStateId::None, [](const ConsoleArguments&) {
         UiManager& ui = UiManager::get_Instance();
-        // The screens refuse another while one fades out; the panel's line says so instead.
+        // The screens refuse a change in the middle of a fade.
         if (!ui.IsIdle()) return ConsoleCommandResult::Error("the screens are changing");
         ui.ShowScreen(Screens::kPlainHud);
         return ConsoleCommandResult::Ok();

@@ -16,6 +16,7 @@
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
+#include "model/race/track/pace/LapTimeEstimator.h"
 #include "model/save/SaveSystem.h"
 #include "model/text/TokenResolver.h"
 #include "tools/console/ConsoleCommandsDatabase.h"
@@ -44,6 +45,12 @@ ConsoleCommandResult ProbeCameraCommand(const ConsoleArguments&) {
     return ConsoleCommandResult::Ok("The race camera's direction goes to the log on the next frame.");
 }
 
+ConsoleCommandResult LapTimesCommand(const ConsoleArguments&) {
+    std::optional<std::string> report = LapTimeEstimator::BuildLapTimeReport();
+    if (!report) return ConsoleCommandResult::Error("No field is on the track.");
+    return ConsoleCommandResult::Ok(std::move(*report));
+}
+
 }  // namespace
 
 ModelViews::ModelViews() {
@@ -51,6 +58,8 @@ ModelViews::ModelViews() {
         {"grid", "Shows the classification of the race being run.", "grid", ShowGridCommand});
     ConsoleCommandsDatabase::RegisterCommand(
         {"probe", "Writes the direction in which the race camera looks to the log.", "probe", ProbeCameraCommand});
+    ConsoleCommandsDatabase::RegisterCommand(
+        {"laptimes", "Estimates the field's fastest, mean and slowest lap here.", "laptimes", LapTimesCommand});
     ConsoleCommandsDatabase::RegisterCommand(
         {"tokens", "Checks that the text tokens read the running career.", "tokens", [](const ConsoleArguments&) {
              TokenResolver::SelfTest();

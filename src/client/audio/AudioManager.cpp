@@ -32,7 +32,8 @@ void AudioManager::StopAll() {
 
 void AudioManager::SetMuted(SoundCategory category, bool muted) {
     for (const auto& player : players) {
-        if (player->category == category) player->SetMuted(muted);
+        if (player->category != category) continue;
+        muted ? player->Mute() : player->Unmute();
     }
 }
 

@@ -16,6 +16,7 @@ void SoundPlayer::Wire(Fields& fields) {
     WIRE(fields, category, clips, volume, loop);
     source = GetGameObject().GetOrAddComponent<AudioSource>();
     source->SetMuted(true);
+    RefillShuffleBag();
 }
 
 void SoundPlayer::Play(int clipIndex, float fadeSeconds) {
@@ -41,19 +42,27 @@ bool SoundPlayer::IsPlaying() const {
     return source->IsPlaying();
 }
 
-void SoundPlayer::SetMuted(bool muted) {
-    source->SetMuted(muted);
+void SoundPlayer::Mute() {
+    source->SetMuted(true);
+}
+
+void SoundPlayer::Unmute() {
+    source->SetMuted(false);
 }
 
 int SoundPlayer::TakeRandomClipIndex() {
     // A source of its own: how long a clip plays is real time, and must not change the draws of the career.
     static RandomSource draws(static_cast<std::uint32_t>(XorShiftRandom().NextUInt()));
-    if (shuffleBag.empty()) {
-        for (int i = 0; i < Count(clips); ++i) shuffleBag.push_back(i);
-    }
-    const int clipIndex = At(shuffleBag, RandomUtil::Range(draws, 0, Count(shuffleBag)));
-    std::erase(shuffleBag, clipIndex);
+    const int position = RandomUtil::Range(draws, 0, Count(shuffleBag));
+    const int clipIndex = At(shuffleBag, position);
+    shuffleBag.erase(shuffleBag.begin() + position);
+    if (shuffleBag.empty()) RefillShuffleBag();
     return clipIndex;
+}
+
+void SoundPlayer::RefillShuffleBag() {
+    shuffleBag.clear();
+    for (int i = 0; i < Count(clips); ++i) shuffleBag.push_back(i);
 }
 
 void SoundPlayer::StartFade(float from, float to, float seconds) {

@@ -25,9 +25,13 @@ public:
     void FadeOut(float seconds);
     void Stop();
     bool IsPlaying() const;
-    void SetMuted(bool muted);
-    /// Every clip comes once before any comes again.
+    /// A muted cue plays on unheard.
+    void Mute();
+    void Unmute();
+    /// Every clip comes once before any comes again; the first of a round may be the last of the one before.
     int TakeRandomClipIndex();
+    /// Puts every clip back for the next round.
+    void RefillShuffleBag();
 
     SoundCategory category = SoundCategory::Effects;
     std::vector<std::string> clips;
@@ -41,7 +45,7 @@ private:
     bool loop = false;
     Ref<AudioSource> source;
     Ref<RunningCoroutine> fade;
-    std::vector<int> shuffleBag;
+    std::vector<int> shuffleBag;  // The clips not yet played in this round.
 };
 
 }  // namespace undercut

@@ -3,6 +3,8 @@
 #include "client/scene/RaceWorldCanvases.h"
 #include "client/scene/VenueScene.h"
 #include "client/scene/camera/RaceCameraDirector.h"
+#include "client/scene/effects/DepthImageEffect.h"
+#include "client/scene/effects/ScreenShaderEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Prefab.h"
@@ -11,6 +13,21 @@
 #include "model/race/session/RaceSession.h"
 
 namespace undercut {
+namespace {
+
+/// The look of the race view that stays the same at every venue; the venue's lighting sets the rest.
+void AddImageEffects(GameObject& camera) {
+    DepthImageEffect& haze = camera.AddComponent<DepthImageEffect>();
+    haze.clearAir = 200;
+    haze.clearAirPerHeight = 1.1f;  // A high camera sees further, so that the ground below it stays clear.
+    haze.glareStrength = 0.6f;
+    haze.glareFocus = 3;
+    ScreenShaderEffect& blur = camera.AddComponent<ScreenShaderEffect>();
+    blur.topBlur = 0.16f;
+    blur.bottomBlur = 0.1f;
+}
+
+}  // namespace
 
 SceneView::SceneView() = default;
 SceneView::~SceneView() = default;
@@ -26,6 +43,7 @@ void SceneView::Initialise() {
     director->Init();
     GetCamera().stage = root;
     GetCamera().screen = root;
+    AddImageEffects(cameraObject);
     markers->Watch(*director);
     venue = std::make_unique<VenueScene>(*root, *director);
     SetVisible(false);

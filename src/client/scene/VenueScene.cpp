@@ -1,7 +1,9 @@
 #include "client/scene/VenueScene.h"
 
 #include "client/scene/camera/RaceCameraDirector.h"
+#include "client/scene/effects/DepthImageEffect.h"
 #include "client/scene/effects/RainEffect.h"
+#include "client/scene/effects/ScreenShaderEffect.h"
 #include "client/scene/effects/Spinner.h"
 #include "client/scene/venue/Facilities.h"
 #include "client/scene/venue/VenueBuilder.h"
@@ -58,7 +60,7 @@ void VenueScene::Build(const TrackLayouts& layouts, Venue venue) {
     for (auto& [place, tile] : model.tiles) {
         MeshRenderer::Create(*landscape, "Tile", std::move(tile.solid));
         if (!tile.shadows.vertices.empty())
-            MeshRenderer::Create(*landscape, "Shadows", std::move(tile.shadows), Material::Shadow);
+            MeshRenderer::Create(*landscape, "Shadows", std::move(tile.shadows), Surface::Shadow);
     }
     for (VenueModel::Rotor& rotor : model.rotors) AddRotor(*landscape, std::move(rotor));
     AddAirship(*landscape, bounds, Color::FromRgb(style.accent));
@@ -68,6 +70,8 @@ void VenueScene::Build(const TrackLayouts& layouts, Venue venue) {
 
     SceneLighting& lighting = landscape->AddComponent<SceneLighting>();
     lighting.camera = &director->GetCamera();
+    lighting.haze = director->GetCamera().GetComponent<DepthImageEffect>();
+    lighting.blur = director->GetCamera().GetComponent<ScreenShaderEffect>();
     lighting.sunDirection = model.sunDirection;
     lighting.dryPreset = style.light.ToPreset();
     lighting.stormPreset = lighting.dryPreset.InStorm();
@@ -106,6 +110,9 @@ void VenueScene::OnTrackUnloading() {
     if (landscape) landscape->Destroy();
     landscape = nullptr;
     builtLayout = -1;
+    // Otherwise the picture keeps the last landscape's meshes and its buffers until it is next drawn, which the hub
+    // never does and the next track would do only after it has built its own.
+    director->GetCamera().ReleasePicture();
 }
 
 void VenueScene::SetTrackVisible(bool visible) {

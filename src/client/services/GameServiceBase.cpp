@@ -28,13 +28,17 @@ bool GameServiceBase::SubmitScore(Leaderboard leaderboard, std::int64_t score) {
     return IsSignedIn();
 }
 
-void GameServiceBase::AddAchievementProgress(Achievement achievement, float percent) {
-    SetAchievementProgress(achievement, platform.GetProgress(achievement) + percent);
+void GameServiceBase::UnlockAchievement(Achievement achievement) {
+    if (IsSignedIn() && !IsAchievementUnlocked(achievement))
+        ReportAchievement(achievement, true, false, LocalPlatform::kComplete);
 }
 
-void GameServiceBase::SetAchievementProgress(Achievement achievement, float percent) {
-    if (!IsSignedIn() || IsAchievementUnlocked(achievement)) return;
-    platform.SubmitAchievement(achievement, Math::Clamp(percent, 0, LocalPlatform::kComplete));
+void GameServiceBase::ReportAchievement(Achievement achievement, bool complete, bool absolute, float percent) {
+    if (!IsSignedIn()) return;
+    const float progress = platform.GetProgress(achievement);
+    if (progress >= LocalPlatform::kComplete) return;
+    const float reached = complete ? LocalPlatform::kComplete : absolute ? percent : progress + percent;
+    platform.SubmitAchievement(achievement, Math::Clamp(reached, 0, LocalPlatform::kComplete));
     if (IsAchievementUnlocked(achievement)) achievementCompleted.Emit(achievement);
 }
 

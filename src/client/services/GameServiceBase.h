@@ -21,9 +21,16 @@ public:
     /// A lower score than the one held is accepted and not reported.
     bool SubmitScore(Leaderboard leaderboard, std::int64_t score);
 
-    void AddAchievementProgress(Achievement achievement, float percent);
-    void SetAchievementProgress(Achievement achievement, float percent);
-    void UnlockAchievement(Achievement achievement) { SetAchievementProgress(achievement, LocalPlatform::kComplete); }
+    void AddAchievementProgress(Achievement achievement, float percent) {
+        ReportAchievement(achievement, false, false, percent);
+    }
+    void SetAchievementProgress(Achievement achievement, float percent) {
+        ReportAchievement(achievement, false, true, percent);
+    }
+    void UnlockAchievement(Achievement achievement);
+    /// Completes an achievement, or sets its progress to `percent` (absolute) or adds `percent` to it, in 0 to 100.
+    /// Once complete it stays as it is; completing it raises `achievementCompleted`.
+    void ReportAchievement(Achievement achievement, bool complete, bool absolute, float percent);
     bool IsAchievementUnlocked(Achievement achievement) const;
     void ResetAchievements() { platform.ResetAchievements(); }
 

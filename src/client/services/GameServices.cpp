@@ -49,7 +49,7 @@ void GameServices::ShowScores(const std::vector<Leaderboard>& leaderboards) {
     std::vector<PlatformListEntry> entries;
     for (const Leaderboard leaderboard : leaderboards) {
         const std::int64_t score =
-            platform.GetScore(leaderboard) / (leaderboard == Leaderboard::PlayTime ? kSecondsPerMinute : 1);
+            GetScore(leaderboard) / (leaderboard == Leaderboard::PlayTime ? kSecondsPerMinute : 1);
         entries.push_back({std::to_string(score),
                            Localisation::GetText(fmt::format("Leaderboard.{}", ToInt(leaderboard))), score > 0});
     }

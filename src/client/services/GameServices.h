@@ -26,12 +26,25 @@ public:
     bool IsAchievementUnlocked(Achievement achievement) const override {
         return current && current->IsAchievementUnlocked(achievement);
     }
-    bool AddScore(Leaderboard leaderboard, std::int64_t amount) override {
+    bool ReportScore(Leaderboard leaderboard, std::int64_t amount) override {
         return current && current->AddScore(leaderboard, amount);
     }
-    bool SubmitScore(Leaderboard leaderboard, std::int64_t score) override {
+    bool ReportPlayerLevel(Leaderboard leaderboard, std::int64_t score) override {
         return current && current->SubmitScore(leaderboard, score);
     }
+    void AddAchievementProgress(Achievement achievement, float percent) {
+        if (current) current->AddAchievementProgress(achievement, percent);
+    }
+    void SetAchievementProgress(Achievement achievement, float percent) {
+        if (current) current->SetAchievementProgress(achievement, percent);
+    }
+    void ResetAchievements() {
+        if (current) current->ResetAchievements();
+    }
+    GameServiceKind GetServiceKind() const { return current ? current->GetServiceKind() : gameCenter.GetServiceKind(); }
+
+    /// The player's score as the platform holds it; 0 for none.
+    std::int64_t GetScore(Leaderboard leaderboard) const { return platform.GetScore(leaderboard); }
 
     // The platform's views; each tells a player who is not signed in so instead.
     void ShowAchievements();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/Log.h"
+#include "client/app/App.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
 
@@ -108,6 +109,22 @@ bool HasAnimatorParameter(const Animator& animator, std::string_view name, Anima
 bool HasAnimatorState(const Animator& animator, std::string_view state) {
     return std::ranges::any_of(animator.GetStates(),
                                [state](const Animator::State& entry) { return entry.name == state; });
+}
+
+void ScrollToChild(const GameObject& child, ScrollView* scrollView, ScrollView::Alignment alignment) {
+    if (!scrollView) return;
+    // On the application, which outlives the list's deactivation that would end a coroutine of the list's own.
+    App::get_Instance().StartCoroutine(RestoreElasticityAfterFrames(*scrollView, 1));
+    scrollView->SetElasticity(0);
+    scrollView->ScrollToChild(child, alignment);
+}
+
+Coroutine RestoreElasticityAfterFrames(Ref<ScrollView> scrollView, int frames) {
+    if (!scrollView) co_return;
+    const float recorded = scrollView->GetElasticity();
+    for (; frames > 0; --frames) co_await NextFrame();
+    // A second jump in the same frame recorded the 0 of the first; it must not win over the value the first kept.
+    if (scrollView && scrollView->GetElasticity() == 0) scrollView->SetElasticity(recorded);
 }
 
 bool RectContainsPoint(const RectTransform& transform, Vector2 point) {

@@ -6,8 +6,10 @@
 
 #include "base/Color.h"
 #include "engine/UiFwd.h"
+#include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
+#include "engine/ui/ScrollView.h"
 
 namespace undercut {
 class Camera;
@@ -58,6 +60,13 @@ Added* AddComponentToChildren(GameObject& root) {
 /// A state that any trigger enters makes every name a trigger.
 bool HasAnimatorParameter(const Animator& animator, std::string_view name, Animator::ParameterType type);
 bool HasAnimatorState(const Animator& animator, std::string_view state);
+
+/// Brings `child` into view at once. The list's elasticity is off until the next frame, so that content pulled past
+/// an end does not spring back across the jump.
+void ScrollToChild(const GameObject& child, ScrollView* scrollView,
+                   ScrollView::Alignment alignment = ScrollView::Alignment::Centre);
+/// Records the list's elasticity at once and writes it back `frames` frames later, unless it was set meanwhile.
+Coroutine RestoreElasticityAfterFrames(Ref<ScrollView> scrollView, int frames);
 
 /// Whether the point lies on the item on screen, lower edges included and upper ones excluded.
 bool RectContainsPoint(const RectTransform& transform, Vector2 point);

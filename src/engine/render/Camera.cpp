@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 
+#include "base/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
@@ -17,6 +18,11 @@ Rect Camera::GetScreenRect() const {
             viewportRect.width * whole.width, viewportRect.height * whole.height};
 }
 
+float Camera::GetAspect() const {
+    const Rect rect = GetScreenRect();
+    return rect.height > 0 ? rect.width / rect.height : 1;
+}
+
 float Camera::GetFocalLength() const {
     return GetScreenRect().height / 2 / std::tan(fieldOfView / 2 * Math::Deg2Rad);
 }
@@ -32,10 +38,31 @@ Vector3 Camera::ScreenPointToDirection(Vector2 screenPoint) const {
            Vector3(screenPoint - GetScreenRect().Center(), GetFocalLength()).Normalized();
 }
 
+void Camera::ReleasePicture() {
+    viewport.reset();
+}
+
 void Camera::Render() {
     if (!stage || !screen || !screen->GetVisual()) return;
+    RunImageEffects();
     if (!viewport) viewport = Viewport::Create(*screen->GetVisual());
-    if (viewport) viewport->Present(*this, stage->GetComponentsInChildren<MeshRenderer>());
+    if (viewport) viewport->Present(*this, stage->GetComponentsInChildren<MeshRenderer>(), picture.GetPasses());
+}
+
+void Camera::RunImageEffects() {
+    picture.passes.clear();
+    for (ImageEffect* effect : GetGameObject().GetComponents<ImageEffect>()) {
+        if (!effect->IsActiveAndEnabled()) continue;
+        effectOutput.passes = picture.passes;
+        try {
+            effect->OnRenderImage(picture, effectOutput);
+        } catch (const std::exception& exception) {
+            // The picture goes on without that effect.
+            Log::Exception(exception);
+            continue;
+        }
+        std::swap(picture.passes, effectOutput.passes);
+    }
 }
 
 }  // namespace undercut

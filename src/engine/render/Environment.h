@@ -13,27 +13,10 @@ struct Lighting {
     float shadowStrength = 1;
 };
 
-/// Haze that thickens with the distance from the camera.
-struct DepthImageEffect {
-    Color colour = Color::White;
-    float start = 0;    // Metres of clear air. A high camera sees further, so that the ground below it stays clear.
-    float density = 0;  // Per metre beyond that; 0 for no haze.
-};
-
-/// A blur towards the top and bottom of the picture, which makes a landscape look like a model.
-struct ScreenShaderEffect {
-    // The shares of the picture's height that are blurred; 0 for none.
-    float top = 0;
-    float bottom = 0;
-    float size = 2;  // In canvas units.
-};
-
-/// Everything about a camera's picture besides its meshes.
+/// Everything about a camera's picture besides its meshes and its image effects.
 struct Environment {
     Color background = Color::Clear;
     Lighting lighting;
-    DepthImageEffect haze;
-    ScreenShaderEffect tiltShift;
     bool smoothEdges = true;  // Multisampling, which is half the cost of a frame in software rendering.
 };
 

@@ -22,7 +22,7 @@ struct Mesh {
 };
 
 /// How a mesh takes the light.
-enum class Material {
+enum class Surface {
     Matte,
     Polished,
     Translucent,  // By its vertices' alpha, and seen from both sides.

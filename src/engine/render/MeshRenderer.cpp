@@ -4,10 +4,10 @@
 
 namespace undercut {
 
-MeshRenderer& MeshRenderer::Create(GameObject& parent, std::string name, Mesh mesh, Material material) {
+MeshRenderer& MeshRenderer::Create(GameObject& parent, std::string name, Mesh mesh, Surface surface) {
     MeshRenderer& renderer = GameObject::Create(std::move(name), &parent).AddComponent<MeshRenderer>();
     renderer.SetMesh(std::move(mesh));
-    renderer.material = material;
+    renderer.surface = surface;
     return renderer;
 }
 

@@ -12,13 +12,13 @@ namespace undercut {
 class MeshRenderer : public Behaviour {
 public:
     /// A new object under `parent` that draws `mesh`.
-    static MeshRenderer& Create(GameObject& parent, std::string name, Mesh mesh, Material material = Material::Matte);
+    static MeshRenderer& Create(GameObject& parent, std::string name, Mesh mesh, Surface surface = Surface::Matte);
 
     void SetMesh(Mesh newMesh);
     /// Null before the first `SetMesh`. A change gives a new pointer, by which a viewport notices it.
     const std::shared_ptr<const Mesh>& GetMesh() const { return mesh; }
 
-    Material material = Material::Matte;
+    Surface surface = Surface::Matte;
 
 private:
     std::shared_ptr<const Mesh> mesh;

@@ -8,7 +8,7 @@
 namespace undercut {
 
 void ParticleSystem::Awake() {
-    material = Material::Translucent;
+    surface = Surface::Translucent;
 }
 
 void ParticleSystem::Simulate(float seconds) {

@@ -6,6 +6,7 @@
 namespace undercut {
 
 class Camera;
+class Material;
 class MeshRenderer;
 class Visual;
 
@@ -16,8 +17,10 @@ public:
     static std::unique_ptr<Viewport> Create(Visual& screen);
     virtual ~Viewport() = default;
 
-    /// Inactive renderers are listed too, so that their meshes stay loaded.
-    virtual void Present(const Camera& camera, std::span<MeshRenderer* const> renderers) = 0;
+    /// Inactive renderers are listed too, so that their meshes stay loaded. `passes` are the materials that the
+    /// camera's image effects have blitted the picture through, in order.
+    virtual void Present(const Camera& camera, std::span<MeshRenderer* const> renderers,
+                         std::span<const Material* const> passes) = 0;
 };
 
 }  // namespace undercut

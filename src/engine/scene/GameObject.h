@@ -64,6 +64,14 @@ public:
         return nullptr;
     }
     template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> matches;
+        for (const auto& behaviour : behaviours) {
+            if (auto* match = dynamic_cast<T*>(behaviour.get())) matches.push_back(match);
+        }
+        return matches;
+    }
+    template <class T>
     T& GetOrAddComponent() {
         T* existing = GetComponent<T>();
         return existing ? *existing : AddComponent<T>();

@@ -1,5 +1,8 @@
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "base/Math.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Visual.h"
@@ -9,8 +12,10 @@ namespace undercut {
 REGISTER_BEHAVIOUR(ScrollView);
 
 void ScrollView::Wire(Fields& fields) {
-    WIRE(fields, content);
+    WIRE(fields, content, elasticity);
     fields.On("move", [this](const Value& newPosition) { OnMoved(newPosition.ToFloat()); });
+    elasticity = std::max(elasticity, 0.0f);
+    SetProperty("elasticity", elasticity);
 }
 
 GameObject& ScrollView::GetContent() const {
@@ -31,6 +36,11 @@ void ScrollView::ScrollToChild(const GameObject& child, Alignment alignment) {
     visual->Layout();
     const float shareOfView = static_cast<float>(alignment) / static_cast<float>(Alignment::End);
     visual->Call("scrollToItem", {Value::Of(child.GetVisual()), shareOfView});
+}
+
+void ScrollView::SetElasticity(float seconds) {
+    seconds = std::max(seconds, 0.0f);
+    if (std::exchange(elasticity, seconds) != seconds) SetProperty("elasticity", elasticity);
 }
 
 void ScrollView::OnMoved(float newPosition) {

@@ -5,11 +5,13 @@
 
 namespace undercut {
 
-/// A window onto content that is larger than it. It never scrolls past the content's ends.
+/// A window onto content that is larger than it. Content that the player pulls past an end springs back.
 class ScrollView : public Behaviour {
 public:
     /// Where in the view a child is brought.
     enum class Alignment { Start = 0, Centre = 1, End = 2 };
+
+    static constexpr float kDefaultElasticity = 0.1f;
 
     void Wire(Fields& fields) override;
 
@@ -21,7 +23,13 @@ public:
     /// Lays the content out first, so it can follow a change of rows at once.
     void SetPosition(float newPosition);
     void ScrollToTop() { SetPosition(1); }
+    /// At once, within the content's ends. Callers that may jump while the content is pulled go through
+    /// `GameUtility::ScrollToChild`.
     void ScrollToChild(const GameObject& child, Alignment alignment = Alignment::Centre);
+
+    /// The seconds that content pulled past an end takes to spring back; at 0 it cannot be pulled past.
+    float GetElasticity() const { return elasticity; }
+    void SetElasticity(float seconds);
 
     Signal<> scrolled;
 
@@ -30,6 +38,7 @@ private:
 
     Ref<GameObject> content;
     float position = 1;
+    float elasticity = kDefaultElasticity;
 };
 
 }  // namespace undercut

@@ -68,7 +68,7 @@ public:
         } else {
             return;
         }
-        MeshRenderer::Create(*this->GetGameObject().GetParent(), name, std::move(mesh), Material::Translucent);
+        MeshRenderer::Create(*this->GetGameObject().GetParent(), name, std::move(mesh), undercut::Surface::Translucent);
     }
 
     static constexpr float HullPointRadius = 0.085f;

@@ -93,7 +93,7 @@ void GeometryViewer::Start() {
     camera->environment.background = Color::FromRgb(0x1c2029);
     GameObject& drawing = GameObject::Create("Gizmos", stage.Get());
     lines = &drawing.AddComponent<LineDrawer>();
-    solids = &MeshRenderer::Create(drawing, "Solids", {}, Material::Translucent);
+    solids = &MeshRenderer::Create(drawing, "Solids", {}, Surface::Translucent);
     listener = std::make_unique<LogListener>([this](const LogEntry& entry) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert) {
             errors.push_back(entry.text);

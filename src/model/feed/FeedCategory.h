@@ -144,6 +144,20 @@ enum class FeedCategory : uint32_t {
     MediaDarlingLost = 0xAEB890D6,
     BadPressLost = 0xAEB890D7,
     RookieLost = 0xAEB890D8,
+
+    // Worded and ready in the table, though no event posts them yet.
+    PartWornOut = 0x4EC11425,     // From an engineer; has no subject.
+    RumourDenied = 0xF6C7C2B6,    // The rival driver named by TextArgs::subject.
+    UpgradeDelayed = 0x8EF96942,  // Has no subject.
+    ProspectSteady = 0x8A7AC462,  // The young driver named by TextArgs::subject, as are the next two.
+    ProspectInDemand = 0xFC0B8756,
+    ProspectExams = 0xF5219CAF,
+    InvestmentCut = 0xA6462C98,  // Has no subject, nor have the rest.
+    TestingBegun = 0x53156883,
+    LiveryRevealed = 0x7B8979E4,
+    TeammateRivalry = 0x86D00828,
+    RivalCarRevealed = 0x2E55B352,
+    BetweenRaces = 0xCA741B69,
 };
 
 }  // namespace undercut

@@ -63,6 +63,8 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::PartsSwapped, "Feed.PartsSwapped.9", From::PlayerDriver, {PartWorse}},
         {About::PartsSwapped, "Feed.PartsSwapped.10", From::PlayerDriver, {PartWorse}},
 
+        {About::PartWornOut, "Feed.PartWornOut.1", From::Staff},
+
         {About::BoughtPartFitted, "Feed.BoughtPartFitted.1", From::PlayerDriver},
         {About::BoughtPartFitted, "Feed.BoughtPartFitted.2", From::PlayerDriver},
         {About::BoughtPartFitted, "Feed.BoughtPartFitted.3", From::Staff},
@@ -136,6 +138,12 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::OffSeasonOpened, "Feed.OffSeasonOpened.1", From::FeedAuthor},
         {About::OffSeasonOpened, "Feed.OffSeasonOpened.2", From::FeedAuthor},
 
+        {About::RumourJoining, "Feed.RumourJoining.1", From::FeedAuthor},
+        {About::RumourJoining, "Feed.RumourJoining.2", From::FeedAuthor},
+        {About::RumourJoining, "Feed.RumourJoining.3", From::FeedAuthor},
+        {About::RumourJoining, "Feed.RumourJoining.4", From::FeedAuthor},
+        {About::RumourJoining, "Feed.RumourJoining.5", From::FeedAuthor},
+
         {About::TransferWindowOpened, "Feed.TransferWindowOpened.1", From::FeedAuthor},
         {About::TransferWindowOpened, "Feed.TransferWindowOpened.2", From::FeedAuthor},
         {About::TransferWindowOpened, "Feed.TransferWindowOpened.3", From::FeedAuthor},
@@ -144,13 +152,14 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::TransferWindowOpened, "Feed.TransferWindowOpened.6", From::FeedAuthor},
         {About::TransferWindowOpened, "Feed.TransferWindowOpened.7", From::FeedAuthor},
 
-        {About::RumourJoining, "Feed.RumourJoining.1", From::FeedAuthor},
-        {About::RumourJoining, "Feed.RumourJoining.2", From::FeedAuthor},
-        {About::RumourJoining, "Feed.RumourJoining.3", From::FeedAuthor},
-        {About::RumourJoining, "Feed.RumourJoining.4", From::FeedAuthor},
-        {About::RumourJoining, "Feed.RumourJoining.5", From::FeedAuthor},
-
         {About::RumourLeaving, "Feed.RumourLeaving.1", From::FeedAuthor},
+
+        {About::RumourDenied, "Feed.RumourDenied.1", From::RivalDriver},
+        {About::RumourDenied, "Feed.RumourDenied.2", From::RivalDriver},
+        {About::RumourDenied, "Feed.RumourDenied.3", From::RivalDriver},
+        {About::RumourDenied, "Feed.RumourDenied.4", From::RivalDriverB},
+        {About::RumourDenied, "Feed.RumourDenied.5", From::RivalDriverB},
+        {About::RumourDenied, "Feed.RumourDenied.6", From::FeedAuthor},
 
         {About::DriverMoved, "Feed.DriverMoved.1", From::FeedAuthor},
         {About::DriverMoved, "Feed.DriverMoved.2", From::FeedAuthor},
@@ -204,6 +213,8 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::UpgradeCompleted, "Feed.UpgradeCompleted.4", From::FeedAuthor},
         {About::UpgradeCompleted, "Feed.UpgradeCompleted.5", From::FeedAuthor},
 
+        {About::UpgradeDelayed, "Feed.UpgradeDelayed.1", From::FeedAuthor},
+
         {About::ProspectsScouted, "Feed.ProspectsScouted.1", From::FeedAuthor},
         {About::ProspectsScouted, "Feed.ProspectsScouted.2", From::FeedAuthor},
         {About::ProspectsScouted, "Feed.ProspectsScouted.3", From::FeedAuthor},
@@ -251,6 +262,12 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::ProspectImproved, "Feed.ProspectImproved.19", From::Fan, {ProspectOutstanding}},
         {About::ProspectImproved, "Feed.ProspectImproved.20", From::PlayerDriver, {ProspectOutstanding}},
 
+        {About::ProspectSteady, "Feed.ProspectSteady.1", From::Prospect},
+        {About::ProspectSteady, "Feed.ProspectSteady.2", From::PlayerDriver},
+        {About::ProspectSteady, "Feed.ProspectSteady.3", From::FeedAuthor},
+        {About::ProspectSteady, "Feed.ProspectSteady.4", From::Fan},
+        {About::ProspectSteady, "Feed.ProspectSteady.5", From::Fan},
+
         {About::ProspectSlumped, "Feed.ProspectSlumped.1", From::FeedAuthor, {ProspectHopeless}},
         {About::ProspectSlumped, "Feed.ProspectSlumped.2", From::FeedAuthor, {ProspectBelowAverage}},
         {About::ProspectSlumped, "Feed.ProspectSlumped.3", From::FeedAuthor, {ProspectWeak}},
@@ -269,6 +286,15 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::ProspectDedicated, "Feed.ProspectDedicated.3", From::FeedAuthor},
         {About::ProspectDedicated, "Feed.ProspectDedicated.4", From::FeedAuthor},
         {About::ProspectDedicated, "Feed.ProspectDedicated.5", From::FeedAuthor},
+
+        {About::ProspectInDemand, "Feed.ProspectInDemand.1", From::Prospect},
+        {About::ProspectInDemand, "Feed.ProspectInDemand.2", From::PlayerDriver},
+        {About::ProspectInDemand, "Feed.ProspectInDemand.3", From::FeedAuthor},
+        {About::ProspectInDemand, "Feed.ProspectInDemand.4", From::Fan},
+        {About::ProspectInDemand, "Feed.ProspectInDemand.5", From::Fan},
+
+        {About::ProspectExams, "Feed.ProspectExams.1", From::Prospect},
+        {About::ProspectExams, "Feed.ProspectExams.2", From::Fan},
 
         {About::SponsorSigned, "Feed.SponsorSigned.1", From::Sponsor},
         {About::SponsorSigned, "Feed.SponsorSigned.2", From::Sponsor},
@@ -314,306 +340,36 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::InvestmentRaised, "Feed.InvestmentRaised.4", From::FeedAuthor},
         {About::InvestmentRaised, "Feed.InvestmentRaised.5", From::FeedAuthor},
 
+        {About::InvestmentCut, "Feed.InvestmentCut.1", From::Staff},
+        {About::InvestmentCut, "Feed.InvestmentCut.2", From::Staff},
+        {About::InvestmentCut, "Feed.InvestmentCut.3", From::Staff},
+        {About::InvestmentCut, "Feed.InvestmentCut.4", From::FeedAuthor},
+
         {About::Preseason, "Feed.Preseason.1", From::FeedAuthor},
 
         {About::NewCarRevealed, "Feed.NewCarRevealed.1", From::FeedAuthor},
 
+        {About::TestingBegun, "Feed.TestingBegun.1", From::PlayerDriver},
+        {About::TestingBegun, "Feed.TestingBegun.2", From::PlayerDriver},
+        {About::TestingBegun, "Feed.TestingBegun.3", From::PlayerDriverB},
+        {About::TestingBegun, "Feed.TestingBegun.4", From::Fan},
+        {About::TestingBegun, "Feed.TestingBegun.5", From::Fan},
+
+        {About::LiveryRevealed, "Feed.LiveryRevealed.1", From::Fan},
+
+        {About::TeammateRivalry, "Feed.TeammateRivalry.1", From::PlayerDriver},
+        {About::TeammateRivalry, "Feed.TeammateRivalry.2", From::PlayerDriver},
+        {About::TeammateRivalry, "Feed.TeammateRivalry.3", From::PlayerDriverB},
+        {About::TeammateRivalry, "Feed.TeammateRivalry.4", From::PlayerDriverB},
+        {About::TeammateRivalry, "Feed.TeammateRivalry.5", From::Fan},
+
+        {About::RivalCarRevealed, "Feed.RivalCarRevealed.1", From::RivalDriver},
+        {About::RivalCarRevealed, "Feed.RivalCarRevealed.2", From::RivalDriver},
+        {About::RivalCarRevealed, "Feed.RivalCarRevealed.3", From::RivalDriver},
+        {About::RivalCarRevealed, "Feed.RivalCarRevealed.4", From::FeedAuthor},
+        {About::RivalCarRevealed, "Feed.RivalCarRevealed.5", From::Fan},
+
         {About::PartLevelsRebased, "Feed.PartLevelsRebased.1", From::GoverningBody},
-
-        {About::DebtFirstWarning, "Feed.DebtFirstWarning.1", From::FeedAuthor},
-        {About::DebtFirstWarning, "Feed.DebtFirstWarning.2", From::FeedAuthor},
-        {About::DebtFirstWarning, "Feed.DebtFirstWarning.3", From::FeedAuthor},
-        {About::DebtFirstWarning, "Feed.DebtFirstWarning.4", From::FeedAuthor},
-        {About::DebtFirstWarning, "Feed.DebtFirstWarning.5", From::FeedAuthor},
-
-        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.1", From::FeedAuthor},
-        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.2", From::FeedAuthor},
-        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.3", From::FeedAuthor},
-        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.4", From::FeedAuthor},
-        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.5", From::FeedAuthor},
-
-        {About::DebtCountdownOver, "Feed.DebtCountdownOver.1", From::FeedAuthor},
-        {About::DebtCountdownOver, "Feed.DebtCountdownOver.2", From::FeedAuthor},
-        {About::DebtCountdownOver, "Feed.DebtCountdownOver.3", From::FeedAuthor},
-        {About::DebtCountdownOver, "Feed.DebtCountdownOver.4", From::FeedAuthor},
-        {About::DebtCountdownOver, "Feed.DebtCountdownOver.5", From::FeedAuthor},
-
-        {About::DebtCleared, "Feed.DebtCleared.1", From::FeedAuthor},
-        {About::DebtCleared, "Feed.DebtCleared.2", From::FeedAuthor},
-        {About::DebtCleared, "Feed.DebtCleared.3", From::FeedAuthor},
-        {About::DebtCleared, "Feed.DebtCleared.4", From::FeedAuthor},
-        {About::DebtCleared, "Feed.DebtCleared.5", From::FeedAuthor},
-
-        {About::StaffPlanApproved, "Feed.StaffPlanApproved.1", From::Staff},
-        {About::StaffPlanApproved, "Feed.StaffPlanApproved.2", From::Staff},
-        {About::StaffPlanApproved, "Feed.StaffPlanApproved.3", From::Staff},
-        {About::StaffPlanApproved, "Feed.StaffPlanApproved.4", From::Staff},
-        {About::StaffPlanApproved, "Feed.StaffPlanApproved.5", From::Staff},
-        {About::StaffPlanApproved, "Feed.StaffPlanApproved.6", From::Staff},
-
-        {About::StaffPlanRefused, "Feed.StaffPlanRefused.1", From::Staff},
-        {About::StaffPlanRefused, "Feed.StaffPlanRefused.2", From::Staff},
-        {About::StaffPlanRefused, "Feed.StaffPlanRefused.3", From::Staff},
-        {About::StaffPlanRefused, "Feed.StaffPlanRefused.4", From::Staff},
-        {About::StaffPlanRefused, "Feed.StaffPlanRefused.5", From::Staff},
-
-        {About::GoodFuelKept, "Feed.GoodFuelKept.1", From::Staff},
-
-        {About::DiscountFuelTaken, "Feed.DiscountFuelTaken.1", From::Staff},
-
-        {About::DriverPleased, "Feed.DriverPleased.1", From::Driver},
-        {About::DriverPleased, "Feed.DriverPleased.2", From::Driver},
-        {About::DriverPleased, "Feed.DriverPleased.3", From::Driver},
-        {About::DriverPleased, "Feed.DriverPleased.4", From::Driver},
-        {About::DriverPleased, "Feed.DriverPleased.5", From::Driver},
-
-        {About::DriverDisappointed, "Feed.DriverDisappointed.1", From::Driver},
-        {About::DriverDisappointed, "Feed.DriverDisappointed.2", From::Driver},
-        {About::DriverDisappointed, "Feed.DriverDisappointed.3", From::Driver},
-        {About::DriverDisappointed, "Feed.DriverDisappointed.4", From::Driver},
-        {About::DriverDisappointed, "Feed.DriverDisappointed.5", From::Driver},
-
-        {About::SimulatorCamp, "Feed.SimulatorCamp.1", From::Driver},
-
-        {About::PledgeHonoured, "Feed.PledgeHonoured.1", From::Driver},
-
-        {About::PledgeWithdrawn, "Feed.PledgeWithdrawn.1", From::Driver},
-
-        {About::NewCoach, "Feed.NewCoach.1", From::Driver},
-
-        {About::DriverMentored, "Feed.DriverMentored.1", From::Broadcaster},
-
-        {About::PublicityDropped, "Feed.PublicityDropped.1", From::Driver},
-
-        {About::DocumentaryFunded, "Feed.DocumentaryFunded.1", From::Broadcaster},
-
-        {About::DocumentaryRefused, "Feed.DocumentaryRefused.1", From::Broadcaster},
-
-        {About::InsultIgnored, "Feed.InsultIgnored.1", From::Broadcaster},
-
-        {About::InsultFinePaid, "Feed.InsultFinePaid.1", From::Broadcaster},
-
-        {About::InsultRepeated, "Feed.InsultRepeated.1", From::Broadcaster},
-
-        {About::MoonlighterSacked, "Feed.MoonlighterSacked.1", From::Broadcaster},
-
-        {About::MoonlighterFined, "Feed.MoonlighterFined.1", From::Broadcaster},
-
-        {About::MoonlighterApologised, "Feed.MoonlighterApologised.1", From::Broadcaster},
-
-        {About::DriverLookedAfter, "Feed.DriverLookedAfter.1", From::Broadcaster},
-
-        {About::DriverFeatured, "Feed.DriverFeatured.1", From::Broadcaster},
-
-        {About::DriverCoachedForADay, "Feed.DriverCoachedForADay.1", From::Broadcaster},
-
-        {About::NightclubOpened, "Feed.NightclubOpened.1", From::FeedAuthor},
-
-        {About::NightclubDeclined, "Feed.NightclubDeclined.1", From::FeedAuthor},
-
-        {About::ChatShowAttended, "Feed.ChatShowAttended.1", From::GoverningBody},
-
-        {About::ChatShowSkipped, "Feed.ChatShowSkipped.1", From::GoverningBody},
-
-        {About::FilmRoleTaken, "Feed.FilmRoleTaken.1", From::GoverningBody},
-
-        {About::FilmRoleRefused, "Feed.FilmRoleRefused.1", From::GoverningBody},
-
-        {About::AuctionWon, "Feed.AuctionWon.1", From::Broadcaster},
-
-        {About::AuctionSkipped, "Feed.AuctionSkipped.1", From::Broadcaster},
-
-        {About::WristUpdate, "Feed.WristUpdate.1", From::Broadcaster},
-
-        {About::StaffPleased, "Feed.StaffPleased.1", From::Staff},
-        {About::StaffPleased, "Feed.StaffPleased.2", From::Staff},
-        {About::StaffPleased, "Feed.StaffPleased.3", From::Staff},
-
-        {About::StaffDisappointed, "Feed.StaffDisappointed.1", From::Staff},
-        {About::StaffDisappointed, "Feed.StaffDisappointed.2", From::Staff},
-        {About::StaffDisappointed, "Feed.StaffDisappointed.3", From::Staff},
-
-        {About::StaffAcknowledged, "Feed.StaffAcknowledged.1", From::Staff},
-        {About::StaffAcknowledged, "Feed.StaffAcknowledged.2", From::Staff},
-        {About::StaffAcknowledged, "Feed.StaffAcknowledged.3", From::Staff},
-
-        {About::StaffPoached, "Feed.StaffPoached.1", From::Staff},
-
-        {About::StaffStayed, "Feed.StaffStayed.1", From::Staff},
-
-        {About::ConfidentGained, "Feed.ConfidentGained.1", From::TraitDriver},
-        {About::ConfidentGained, "Feed.ConfidentGained.2", From::TraitDriver},
-        {About::ConfidentGained, "Feed.ConfidentGained.3", From::FeedAuthor},
-        {About::ConfidentGained, "Feed.ConfidentGained.4", From::FeedAuthor},
-        {About::ConfidentGained, "Feed.ConfidentGained.5", From::Fan},
-
-        {About::RattledGained, "Feed.RattledGained.1", From::TraitDriver},
-        {About::RattledGained, "Feed.RattledGained.2", From::TraitDriver},
-        {About::RattledGained, "Feed.RattledGained.3", From::FeedAuthor},
-        {About::RattledGained, "Feed.RattledGained.4", From::FeedAuthor},
-        {About::RattledGained, "Feed.RattledGained.5", From::Fan},
-
-        {About::HatesCarGained, "Feed.HatesCarGained.1", From::TraitDriver},
-        {About::HatesCarGained, "Feed.HatesCarGained.2", From::TraitDriver},
-        {About::HatesCarGained, "Feed.HatesCarGained.3", From::FeedAuthor},
-        {About::HatesCarGained, "Feed.HatesCarGained.4", From::FeedAuthor},
-        {About::HatesCarGained, "Feed.HatesCarGained.5", From::Fan},
-
-        {About::WantsRaiseGained, "Feed.WantsRaiseGained.1", From::TraitDriver},
-        {About::WantsRaiseGained, "Feed.WantsRaiseGained.2", From::TraitDriver},
-        {About::WantsRaiseGained, "Feed.WantsRaiseGained.3", From::FeedAuthor},
-        {About::WantsRaiseGained, "Feed.WantsRaiseGained.4", From::FeedAuthor},
-        {About::WantsRaiseGained, "Feed.WantsRaiseGained.5", From::Fan},
-
-        {About::OutclassedGained, "Feed.OutclassedGained.1", From::TraitDriver},
-        {About::OutclassedGained, "Feed.OutclassedGained.2", From::TraitDriver},
-        {About::OutclassedGained, "Feed.OutclassedGained.3", From::FeedAuthor},
-        {About::OutclassedGained, "Feed.OutclassedGained.4", From::FeedAuthor},
-        {About::OutclassedGained, "Feed.OutclassedGained.5", From::Fan},
-
-        {About::BackmarkerGained, "Feed.BackmarkerGained.1", From::TraitDriver},
-        {About::BackmarkerGained, "Feed.BackmarkerGained.2", From::TraitDriver},
-        {About::BackmarkerGained, "Feed.BackmarkerGained.3", From::FeedAuthor},
-        {About::BackmarkerGained, "Feed.BackmarkerGained.4", From::FeedAuthor},
-        {About::BackmarkerGained, "Feed.BackmarkerGained.5", From::Fan},
-
-        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.1", From::TraitDriver},
-        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.2", From::TraitDriver},
-        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.3", From::FeedAuthor},
-        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.4", From::FeedAuthor},
-        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.5", From::Fan},
-
-        {About::WantsTeammateGained, "Feed.WantsTeammateGained.1", From::TraitDriver},
-        {About::WantsTeammateGained, "Feed.WantsTeammateGained.2", From::TraitDriver},
-        {About::WantsTeammateGained, "Feed.WantsTeammateGained.3", From::FeedAuthor},
-        {About::WantsTeammateGained, "Feed.WantsTeammateGained.4", From::FeedAuthor},
-        {About::WantsTeammateGained, "Feed.WantsTeammateGained.5", From::Fan},
-
-        {About::RetiringGained, "Feed.RetiringGained.1", From::TraitDriver},
-        {About::RetiringGained, "Feed.RetiringGained.2", From::TraitDriver},
-        {About::RetiringGained, "Feed.RetiringGained.3", From::FeedAuthor},
-        {About::RetiringGained, "Feed.RetiringGained.4", From::FeedAuthor},
-        {About::RetiringGained, "Feed.RetiringGained.5", From::Fan},
-
-        {About::ChampionGained, "Feed.ChampionGained.1", From::TraitDriver},
-        {About::ChampionGained, "Feed.ChampionGained.2", From::TraitDriver},
-        {About::ChampionGained, "Feed.ChampionGained.3", From::FeedAuthor},
-        {About::ChampionGained, "Feed.ChampionGained.4", From::TraitDriver},
-        {About::ChampionGained, "Feed.ChampionGained.5", From::Fan},
-
-        {About::OnARollGained, "Feed.OnARollGained.1", From::TraitDriver},
-        {About::OnARollGained, "Feed.OnARollGained.2", From::TraitDriver},
-        {About::OnARollGained, "Feed.OnARollGained.3", From::FeedAuthor},
-        {About::OnARollGained, "Feed.OnARollGained.4", From::FeedAuthor},
-        {About::OnARollGained, "Feed.OnARollGained.5", From::Fan},
-
-        {About::WinningStreakGained, "Feed.WinningStreakGained.1", From::TraitDriver},
-        {About::WinningStreakGained, "Feed.WinningStreakGained.2", From::TraitDriver},
-        {About::WinningStreakGained, "Feed.WinningStreakGained.3", From::FeedAuthor},
-        {About::WinningStreakGained, "Feed.WinningStreakGained.4", From::TraitDriver},
-        {About::WinningStreakGained, "Feed.WinningStreakGained.5", From::Fan},
-
-        {About::MediaDarlingGained, "Feed.MediaDarlingGained.1", From::TraitDriver},
-        {About::MediaDarlingGained, "Feed.MediaDarlingGained.2", From::TraitDriver},
-        {About::MediaDarlingGained, "Feed.MediaDarlingGained.3", From::FeedAuthor},
-        {About::MediaDarlingGained, "Feed.MediaDarlingGained.4", From::FeedAuthor},
-        {About::MediaDarlingGained, "Feed.MediaDarlingGained.5", From::Fan},
-
-        {About::BadPressGained, "Feed.BadPressGained.1", From::TraitDriver},
-        {About::BadPressGained, "Feed.BadPressGained.2", From::TraitDriver},
-        {About::BadPressGained, "Feed.BadPressGained.3", From::FeedAuthor},
-        {About::BadPressGained, "Feed.BadPressGained.4", From::FeedAuthor},
-        {About::BadPressGained, "Feed.BadPressGained.5", From::Fan},
-
-        {About::OnARollHeld, "Feed.OnARollHeld.1", From::TraitDriver},
-        {About::OnARollHeld, "Feed.OnARollHeld.2", From::TraitDriver},
-        {About::OnARollHeld, "Feed.OnARollHeld.3", From::FeedAuthor},
-        {About::OnARollHeld, "Feed.OnARollHeld.4", From::FeedAuthor},
-        {About::OnARollHeld, "Feed.OnARollHeld.5", From::Fan},
-
-        {About::ConfidentLost, "Feed.ConfidentLost.1", From::TraitDriver},
-        {About::ConfidentLost, "Feed.ConfidentLost.2", From::TraitDriver},
-        {About::ConfidentLost, "Feed.ConfidentLost.3", From::FeedAuthor},
-        {About::ConfidentLost, "Feed.ConfidentLost.4", From::FeedAuthor},
-        {About::ConfidentLost, "Feed.ConfidentLost.5", From::Fan},
-
-        {About::RattledLost, "Feed.RattledLost.1", From::TraitDriver},
-        {About::RattledLost, "Feed.RattledLost.2", From::TraitDriver},
-        {About::RattledLost, "Feed.RattledLost.3", From::FeedAuthor},
-        {About::RattledLost, "Feed.RattledLost.4", From::FeedAuthor},
-        {About::RattledLost, "Feed.RattledLost.5", From::Fan},
-
-        {About::HatesCarLost, "Feed.HatesCarLost.1", From::TraitDriver},
-        {About::HatesCarLost, "Feed.HatesCarLost.2", From::TraitDriver},
-        {About::HatesCarLost, "Feed.HatesCarLost.3", From::FeedAuthor},
-        {About::HatesCarLost, "Feed.HatesCarLost.4", From::FeedAuthor},
-        {About::HatesCarLost, "Feed.HatesCarLost.5", From::Fan},
-
-        {About::WantsRaiseLost, "Feed.WantsRaiseLost.1", From::TraitDriver},
-        {About::WantsRaiseLost, "Feed.WantsRaiseLost.2", From::TraitDriver},
-        {About::WantsRaiseLost, "Feed.WantsRaiseLost.3", From::FeedAuthor},
-        {About::WantsRaiseLost, "Feed.WantsRaiseLost.4", From::FeedAuthor},
-        {About::WantsRaiseLost, "Feed.WantsRaiseLost.5", From::Fan},
-
-        {About::OutclassedLost, "Feed.OutclassedLost.1", From::TraitDriver},
-        {About::OutclassedLost, "Feed.OutclassedLost.2", From::TraitDriver},
-        {About::OutclassedLost, "Feed.OutclassedLost.3", From::FeedAuthor},
-        {About::OutclassedLost, "Feed.OutclassedLost.4", From::FeedAuthor},
-        {About::OutclassedLost, "Feed.OutclassedLost.5", From::Fan},
-
-        {About::BackmarkerLost, "Feed.BackmarkerLost.1", From::TraitDriver},
-        {About::BackmarkerLost, "Feed.BackmarkerLost.2", From::TraitDriver},
-        {About::BackmarkerLost, "Feed.BackmarkerLost.3", From::FeedAuthor},
-        {About::BackmarkerLost, "Feed.BackmarkerLost.4", From::FeedAuthor},
-        {About::BackmarkerLost, "Feed.BackmarkerLost.5", From::Fan},
-
-        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.1", From::TraitDriver},
-        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.2", From::TraitDriver},
-        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.3", From::FeedAuthor},
-        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.4", From::FeedAuthor},
-        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.5", From::Fan},
-
-        {About::WantsTeammateLost, "Feed.WantsTeammateLost.1", From::TraitDriver},
-        {About::WantsTeammateLost, "Feed.WantsTeammateLost.2", From::TraitDriver},
-        {About::WantsTeammateLost, "Feed.WantsTeammateLost.3", From::FeedAuthor},
-        {About::WantsTeammateLost, "Feed.WantsTeammateLost.4", From::FeedAuthor},
-        {About::WantsTeammateLost, "Feed.WantsTeammateLost.5", From::Fan},
-
-        {About::ChampionLost, "Feed.ChampionLost.1", From::TraitDriver},
-        {About::ChampionLost, "Feed.ChampionLost.2", From::TraitDriver},
-        {About::ChampionLost, "Feed.ChampionLost.3", From::FeedAuthor},
-        {About::ChampionLost, "Feed.ChampionLost.4", From::FeedAuthor},
-        {About::ChampionLost, "Feed.ChampionLost.5", From::Fan},
-
-        {About::OnARollLost, "Feed.OnARollLost.1", From::TraitDriver},
-        {About::OnARollLost, "Feed.OnARollLost.2", From::TraitDriver},
-        {About::OnARollLost, "Feed.OnARollLost.3", From::FeedAuthor},
-        {About::OnARollLost, "Feed.OnARollLost.4", From::FeedAuthor},
-        {About::OnARollLost, "Feed.OnARollLost.5", From::Fan},
-
-        {About::WinningStreakLost, "Feed.WinningStreakLost.1", From::TraitDriver},
-        {About::WinningStreakLost, "Feed.WinningStreakLost.2", From::TraitDriver},
-        {About::WinningStreakLost, "Feed.WinningStreakLost.3", From::FeedAuthor},
-        {About::WinningStreakLost, "Feed.WinningStreakLost.4", From::FeedAuthor},
-        {About::WinningStreakLost, "Feed.WinningStreakLost.5", From::Fan},
-
-        {About::MediaDarlingLost, "Feed.MediaDarlingLost.1", From::TraitDriver},
-        {About::MediaDarlingLost, "Feed.MediaDarlingLost.2", From::TraitDriver},
-        {About::MediaDarlingLost, "Feed.MediaDarlingLost.3", From::FeedAuthor},
-        {About::MediaDarlingLost, "Feed.MediaDarlingLost.4", From::FeedAuthor},
-        {About::MediaDarlingLost, "Feed.MediaDarlingLost.5", From::Fan},
-
-        {About::BadPressLost, "Feed.BadPressLost.1", From::TraitDriver},
-        {About::BadPressLost, "Feed.BadPressLost.2", From::TraitDriver},
-        {About::BadPressLost, "Feed.BadPressLost.3", From::FeedAuthor},
-        {About::BadPressLost, "Feed.BadPressLost.4", From::FeedAuthor},
-        {About::BadPressLost, "Feed.BadPressLost.5", From::Fan},
-
-        {About::RookieLost, "Feed.RookieLost.1", From::TraitDriver},
-        {About::RookieLost, "Feed.RookieLost.2", From::TraitDriver},
-        {About::RookieLost, "Feed.RookieLost.3", From::FeedAuthor},
-        {About::RookieLost, "Feed.RookieLost.4", From::FeedAuthor},
-        {About::RookieLost, "Feed.RookieLost.5", From::Fan},
 
         {About::WeekendPreview, "Feed.WeekendPreview.1", From::FeedAuthor},
         {About::WeekendPreview, "Feed.WeekendPreview.2", From::Fan},
@@ -769,7 +525,7 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::WeekendPreview, "Feed.WeekendPreview.152", From::FeedAuthor, {Race, NotFrontRunner, First}},
         {About::WeekendPreview, "Feed.WeekendPreview.153", From::FeedAuthor, {Race, TopCar, Favourite}},
         {About::WeekendPreview, "Feed.WeekendPreview.154", From::FeedAuthor, {Race, Backmarker}},
-        {About::WeekendPreview, "Feed.WeekendPreview.155", From::FeedAuthor, {Race, NotFrontRunner, NotBackmarker, BelowSixth}},
+        {About::WeekendPreview, "Feed.WeekendPreview.155", From::FeedAuthor, {Race, NotFrontRunner, NotBackmarker}},
         {About::WeekendPreview, "Feed.WeekendPreview.156", From::FeedAuthor, {Race}},
         {About::WeekendPreview, "Feed.WeekendPreview.157", From::FeedAuthor, {Race}},
         {About::WeekendPreview, "Feed.WeekendPreview.158", From::FeedAuthor, {Race}},
@@ -814,14 +570,14 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::SessionReview, "Feed.SessionReview.29", From::FeedAuthor, {Qualifying, Second}},
         {About::SessionReview, "Feed.SessionReview.30", From::Fan, {Qualifying, Second}},
         {About::SessionReview, "Feed.SessionReview.31", From::FeedAuthor, {Qualifying, Third}},
-        {About::SessionReview, "Feed.SessionReview.32", From::Driver, {Qualifying, TopThree, NotFirst}},
+        {About::SessionReview, "Feed.SessionReview.32", From::Fan, {Qualifying, TopThree, NotFirst}},
         {About::SessionReview, "Feed.SessionReview.33", From::FeedAuthor, {Qualifying, BelowThird, TopSix}},
         {About::SessionReview, "Feed.SessionReview.34", From::Fan, {Qualifying, BelowThird, TopSix}},
-        {About::SessionReview, "Feed.SessionReview.35", From::Driver, {Qualifying, BelowSixth, TopTen}},
+        {About::SessionReview, "Feed.SessionReview.35", From::Fan, {Qualifying, BelowSixth, TopTen}},
         {About::SessionReview, "Feed.SessionReview.36", From::FeedAuthor, {Qualifying, BelowSixth, TopTen}},
         {About::SessionReview, "Feed.SessionReview.37", From::FeedAuthor, {Qualifying, BelowTenth, TopFourteen}},
-        {About::SessionReview, "Feed.SessionReview.38", From::Driver, {Qualifying, BelowTenth, TopFourteen}},
-        {About::SessionReview, "Feed.SessionReview.39", From::Driver, {Qualifying, AtTheBack}},
+        {About::SessionReview, "Feed.SessionReview.38", From::Fan, {Qualifying, BelowTenth, TopFourteen}},
+        {About::SessionReview, "Feed.SessionReview.39", From::Fan, {Qualifying, AtTheBack}},
         {About::SessionReview, "Feed.SessionReview.40", From::Fan, {Qualifying, AtTheBack}},
         {About::SessionReview, "Feed.SessionReview.41", From::FeedAuthor, {Qualifying, AtTheVeryBack}},
         {About::SessionReview, "Feed.SessionReview.42", From::FeedAuthor, {Qualifying, AbovePar}},
@@ -830,7 +586,7 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::SessionReview, "Feed.SessionReview.45", From::FeedAuthor, {Qualifying, FarAbovePar, AbovePar}},
         {About::SessionReview, "Feed.SessionReview.46", From::FeedAuthor, {Qualifying, OnPar}},
         {About::SessionReview, "Feed.SessionReview.47", From::PlayerDriverC, {Qualifying, OnPar}},
-        {About::SessionReview, "Feed.SessionReview.48", From::Driver, {Qualifying, JustAbovePar}},
+        {About::SessionReview, "Feed.SessionReview.48", From::Fan, {Qualifying, JustAbovePar}},
         {About::SessionReview, "Feed.SessionReview.49", From::Driver, {Qualifying, JustBelowPar}},
         {About::SessionReview, "Feed.SessionReview.50", From::FeedAuthor, {Qualifying, BelowPar}},
         {About::SessionReview, "Feed.SessionReview.51", From::Driver, {Qualifying, BelowPar}},
@@ -865,7 +621,7 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::SessionReview, "Feed.SessionReview.80", From::PlayerDriverC, {Race, BelowSixth, TopTen}},
         {About::SessionReview, "Feed.SessionReview.81", From::Fan, {Race, BelowSixth, TopTen, Backmarker}},
         {About::SessionReview, "Feed.SessionReview.82", From::FeedAuthor, {Race, BelowTenth, TopFourteen}},
-        {About::SessionReview, "Feed.SessionReview.83", From::Driver, {Race, BelowTenth, TopFourteen}},
+        {About::SessionReview, "Feed.SessionReview.83", From::Fan, {Race, BelowTenth, TopFourteen}},
         {About::SessionReview, "Feed.SessionReview.84", From::Driver, {Race, AtTheBack}},
         {About::SessionReview, "Feed.SessionReview.85", From::Fan, {Race, AtTheBack}},
         {About::SessionReview, "Feed.SessionReview.86", From::FeedAuthor, {Race, AtTheVeryBack}},
@@ -876,7 +632,7 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::SessionReview, "Feed.SessionReview.91", From::FeedAuthor, {Race, FarAbovePar, AbovePar}},
         {About::SessionReview, "Feed.SessionReview.92", From::FeedAuthor, {Race, OnPar}},
         {About::SessionReview, "Feed.SessionReview.93", From::PlayerDriverC, {Race, OnPar}},
-        {About::SessionReview, "Feed.SessionReview.94", From::Driver, {Race, JustAbovePar}},
+        {About::SessionReview, "Feed.SessionReview.94", From::Fan, {Race, JustAbovePar}},
         {About::SessionReview, "Feed.SessionReview.95", From::Fan, {Race, JustAbovePar}},
         {About::SessionReview, "Feed.SessionReview.96", From::Driver, {Race, JustBelowPar}},
         {About::SessionReview, "Feed.SessionReview.97", From::FeedAuthor, {Race, JustBelowPar}},
@@ -984,6 +740,317 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::FanChatter, "Feed.FanChatter.58", From::Fan},
         {About::FanChatter, "Feed.FanChatter.59", From::Fan},
         {About::FanChatter, "Feed.FanChatter.60", From::Fan},
+
+        {About::StaffPlanApproved, "Feed.StaffPlanApproved.1", From::Staff},
+        {About::StaffPlanApproved, "Feed.StaffPlanApproved.2", From::Staff},
+        {About::StaffPlanApproved, "Feed.StaffPlanApproved.3", From::Staff},
+        {About::StaffPlanApproved, "Feed.StaffPlanApproved.4", From::Staff},
+        {About::StaffPlanApproved, "Feed.StaffPlanApproved.5", From::Staff},
+        {About::StaffPlanApproved, "Feed.StaffPlanApproved.6", From::Staff},
+
+        {About::StaffPlanRefused, "Feed.StaffPlanRefused.1", From::Staff},
+        {About::StaffPlanRefused, "Feed.StaffPlanRefused.2", From::Staff},
+        {About::StaffPlanRefused, "Feed.StaffPlanRefused.3", From::Staff},
+        {About::StaffPlanRefused, "Feed.StaffPlanRefused.4", From::Staff},
+        {About::StaffPlanRefused, "Feed.StaffPlanRefused.5", From::Staff},
+
+        {About::GoodFuelKept, "Feed.GoodFuelKept.1", From::Staff},
+
+        {About::DiscountFuelTaken, "Feed.DiscountFuelTaken.1", From::Staff},
+
+        {About::DriverPleased, "Feed.DriverPleased.1", From::Driver},
+        {About::DriverPleased, "Feed.DriverPleased.2", From::Driver},
+        {About::DriverPleased, "Feed.DriverPleased.3", From::Driver},
+        {About::DriverPleased, "Feed.DriverPleased.4", From::Driver},
+        {About::DriverPleased, "Feed.DriverPleased.5", From::Driver},
+
+        {About::DriverDisappointed, "Feed.DriverDisappointed.1", From::Driver},
+        {About::DriverDisappointed, "Feed.DriverDisappointed.2", From::Driver},
+        {About::DriverDisappointed, "Feed.DriverDisappointed.3", From::Driver},
+        {About::DriverDisappointed, "Feed.DriverDisappointed.4", From::Driver},
+        {About::DriverDisappointed, "Feed.DriverDisappointed.5", From::Driver},
+
+        {About::SimulatorCamp, "Feed.SimulatorCamp.1", From::Driver},
+
+        {About::PledgeHonoured, "Feed.PledgeHonoured.1", From::Driver},
+
+        {About::PledgeWithdrawn, "Feed.PledgeWithdrawn.1", From::Driver},
+
+        {About::NewCoach, "Feed.NewCoach.1", From::Driver},
+
+        {About::DriverMentored, "Feed.DriverMentored.1", From::Broadcaster},
+
+        {About::PublicityDropped, "Feed.PublicityDropped.1", From::Driver},
+
+        {About::DocumentaryFunded, "Feed.DocumentaryFunded.1", From::Broadcaster},
+
+        {About::DocumentaryRefused, "Feed.DocumentaryRefused.1", From::Broadcaster},
+
+        {About::InsultIgnored, "Feed.InsultIgnored.1", From::Broadcaster},
+
+        {About::InsultFinePaid, "Feed.InsultFinePaid.1", From::FeedAuthor},
+
+        {About::InsultRepeated, "Feed.InsultRepeated.1", From::Broadcaster},
+
+        {About::MoonlighterSacked, "Feed.MoonlighterSacked.1", From::FeedAuthor},
+
+        {About::MoonlighterFined, "Feed.MoonlighterFined.1", From::FeedAuthor},
+
+        {About::MoonlighterApologised, "Feed.MoonlighterApologised.1", From::Broadcaster},
+
+        {About::DriverLookedAfter, "Feed.DriverLookedAfter.1", From::Broadcaster},
+
+        {About::DriverFeatured, "Feed.DriverFeatured.1", From::Broadcaster},
+
+        {About::DriverCoachedForADay, "Feed.DriverCoachedForADay.1", From::Broadcaster},
+
+        {About::NightclubOpened, "Feed.NightclubOpened.1", From::FeedAuthor},
+
+        {About::NightclubDeclined, "Feed.NightclubDeclined.1", From::FeedAuthor},
+
+        {About::ChatShowAttended, "Feed.ChatShowAttended.1", From::GoverningBody},
+
+        {About::ChatShowSkipped, "Feed.ChatShowSkipped.1", From::GoverningBody},
+
+        {About::FilmRoleTaken, "Feed.FilmRoleTaken.1", From::GoverningBody},
+
+        {About::FilmRoleRefused, "Feed.FilmRoleRefused.1", From::GoverningBody},
+
+        {About::AuctionWon, "Feed.AuctionWon.1", From::Broadcaster},
+
+        {About::AuctionSkipped, "Feed.AuctionSkipped.1", From::FeedAuthor},
+
+        {About::WristUpdate, "Feed.WristUpdate.1", From::Broadcaster},
+
+        {About::StaffPleased, "Feed.StaffPleased.1", From::Staff},
+        {About::StaffPleased, "Feed.StaffPleased.2", From::Staff},
+        {About::StaffPleased, "Feed.StaffPleased.3", From::Staff},
+
+        {About::StaffDisappointed, "Feed.StaffDisappointed.1", From::Staff},
+        {About::StaffDisappointed, "Feed.StaffDisappointed.2", From::Staff},
+        {About::StaffDisappointed, "Feed.StaffDisappointed.3", From::Staff},
+
+        {About::StaffAcknowledged, "Feed.StaffAcknowledged.1", From::Staff},
+        {About::StaffAcknowledged, "Feed.StaffAcknowledged.2", From::Staff},
+        {About::StaffAcknowledged, "Feed.StaffAcknowledged.3", From::Staff},
+
+        {About::StaffPoached, "Feed.StaffPoached.1", From::Staff},
+
+        {About::StaffStayed, "Feed.StaffStayed.1", From::Staff},
+
+        {About::BetweenRaces, "Feed.BetweenRaces.1", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.2", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.3", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.4", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.5", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.6", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.7", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.8", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.9", From::Fan},
+        {About::BetweenRaces, "Feed.BetweenRaces.10", From::FeedAuthor},
+        {About::BetweenRaces, "Feed.BetweenRaces.11", From::PlayerDriver},
+        {About::BetweenRaces, "Feed.BetweenRaces.12", From::PlayerDriver},
+        {About::BetweenRaces, "Feed.BetweenRaces.13", From::PlayerDriver},
+        {About::BetweenRaces, "Feed.BetweenRaces.14", From::PlayerDriver},
+        {About::BetweenRaces, "Feed.BetweenRaces.15", From::PlayerDriverB},
+
+        {About::ConfidentGained, "Feed.ConfidentGained.1", From::TraitDriver},
+        {About::ConfidentGained, "Feed.ConfidentGained.2", From::TraitDriver},
+        {About::ConfidentGained, "Feed.ConfidentGained.3", From::FeedAuthor},
+        {About::ConfidentGained, "Feed.ConfidentGained.4", From::PlayerDriver},
+        {About::ConfidentGained, "Feed.ConfidentGained.5", From::Fan},
+
+        {About::RattledGained, "Feed.RattledGained.1", From::TraitDriver},
+        {About::RattledGained, "Feed.RattledGained.2", From::TraitDriver},
+        {About::RattledGained, "Feed.RattledGained.3", From::FeedAuthor},
+        {About::RattledGained, "Feed.RattledGained.4", From::FeedAuthor},
+        {About::RattledGained, "Feed.RattledGained.5", From::Fan},
+
+        {About::HatesCarGained, "Feed.HatesCarGained.1", From::TraitDriver},
+        {About::HatesCarGained, "Feed.HatesCarGained.2", From::TraitDriver},
+        {About::HatesCarGained, "Feed.HatesCarGained.3", From::FeedAuthor},
+        {About::HatesCarGained, "Feed.HatesCarGained.4", From::FeedAuthor},
+        {About::HatesCarGained, "Feed.HatesCarGained.5", From::Fan},
+
+        {About::WantsRaiseGained, "Feed.WantsRaiseGained.1", From::TraitDriver},
+        {About::WantsRaiseGained, "Feed.WantsRaiseGained.2", From::TraitDriver},
+        {About::WantsRaiseGained, "Feed.WantsRaiseGained.3", From::FeedAuthor},
+        {About::WantsRaiseGained, "Feed.WantsRaiseGained.4", From::FeedAuthor},
+        {About::WantsRaiseGained, "Feed.WantsRaiseGained.5", From::Fan},
+
+        {About::OutclassedGained, "Feed.OutclassedGained.1", From::TraitDriver},
+        {About::OutclassedGained, "Feed.OutclassedGained.2", From::TraitDriver},
+        {About::OutclassedGained, "Feed.OutclassedGained.3", From::FeedAuthor},
+        {About::OutclassedGained, "Feed.OutclassedGained.4", From::FeedAuthor},
+        {About::OutclassedGained, "Feed.OutclassedGained.5", From::Fan},
+
+        {About::BackmarkerGained, "Feed.BackmarkerGained.1", From::TraitDriver},
+        {About::BackmarkerGained, "Feed.BackmarkerGained.2", From::TraitDriver},
+        {About::BackmarkerGained, "Feed.BackmarkerGained.3", From::FeedAuthor},
+        {About::BackmarkerGained, "Feed.BackmarkerGained.4", From::FeedAuthor},
+        {About::BackmarkerGained, "Feed.BackmarkerGained.5", From::Fan},
+
+        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.1", From::TraitDriver},
+        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.2", From::TraitDriver},
+        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.3", From::FeedAuthor},
+        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.4", From::FeedAuthor},
+        {About::WantsUpgradeGained, "Feed.WantsUpgradeGained.5", From::Fan},
+
+        {About::WantsTeammateGained, "Feed.WantsTeammateGained.1", From::TraitDriver},
+        {About::WantsTeammateGained, "Feed.WantsTeammateGained.2", From::TraitDriver},
+        {About::WantsTeammateGained, "Feed.WantsTeammateGained.3", From::FeedAuthor},
+        {About::WantsTeammateGained, "Feed.WantsTeammateGained.4", From::FeedAuthor},
+        {About::WantsTeammateGained, "Feed.WantsTeammateGained.5", From::Fan},
+
+        {About::RetiringGained, "Feed.RetiringGained.1", From::TraitDriver},
+        {About::RetiringGained, "Feed.RetiringGained.2", From::TraitDriver},
+        {About::RetiringGained, "Feed.RetiringGained.3", From::FeedAuthor},
+        {About::RetiringGained, "Feed.RetiringGained.4", From::FeedAuthor},
+        {About::RetiringGained, "Feed.RetiringGained.5", From::Fan},
+
+        {About::ChampionGained, "Feed.ChampionGained.1", From::TraitDriver},
+        {About::ChampionGained, "Feed.ChampionGained.2", From::TraitDriver},
+        {About::ChampionGained, "Feed.ChampionGained.3", From::FeedAuthor},
+        {About::ChampionGained, "Feed.ChampionGained.4", From::TraitDriver},
+        {About::ChampionGained, "Feed.ChampionGained.5", From::Fan},
+
+        {About::OnARollGained, "Feed.OnARollGained.1", From::TraitDriver},
+        {About::OnARollGained, "Feed.OnARollGained.2", From::TraitDriver},
+        {About::OnARollGained, "Feed.OnARollGained.3", From::FeedAuthor},
+        {About::OnARollGained, "Feed.OnARollGained.4", From::FeedAuthor},
+        {About::OnARollGained, "Feed.OnARollGained.5", From::Fan},
+
+        {About::WinningStreakGained, "Feed.WinningStreakGained.1", From::TraitDriver},
+        {About::WinningStreakGained, "Feed.WinningStreakGained.2", From::TraitDriver},
+        {About::WinningStreakGained, "Feed.WinningStreakGained.3", From::FeedAuthor},
+        {About::WinningStreakGained, "Feed.WinningStreakGained.4", From::TraitDriver},
+        {About::WinningStreakGained, "Feed.WinningStreakGained.5", From::Fan},
+
+        {About::MediaDarlingGained, "Feed.MediaDarlingGained.1", From::TraitDriver},
+        {About::MediaDarlingGained, "Feed.MediaDarlingGained.2", From::TraitDriver},
+        {About::MediaDarlingGained, "Feed.MediaDarlingGained.3", From::FeedAuthor},
+        {About::MediaDarlingGained, "Feed.MediaDarlingGained.4", From::PlayerDriver},
+        {About::MediaDarlingGained, "Feed.MediaDarlingGained.5", From::Fan},
+
+        {About::BadPressGained, "Feed.BadPressGained.1", From::TraitDriver},
+        {About::BadPressGained, "Feed.BadPressGained.2", From::TraitDriver},
+        {About::BadPressGained, "Feed.BadPressGained.3", From::FeedAuthor},
+        {About::BadPressGained, "Feed.BadPressGained.4", From::FeedAuthor},
+        {About::BadPressGained, "Feed.BadPressGained.5", From::Fan},
+
+        {About::ConfidentLost, "Feed.ConfidentLost.1", From::TraitDriver},
+        {About::ConfidentLost, "Feed.ConfidentLost.2", From::TraitDriver},
+        {About::ConfidentLost, "Feed.ConfidentLost.3", From::FeedAuthor},
+        {About::ConfidentLost, "Feed.ConfidentLost.4", From::FeedAuthor},
+        {About::ConfidentLost, "Feed.ConfidentLost.5", From::Fan},
+
+        {About::RattledLost, "Feed.RattledLost.1", From::TraitDriver},
+        {About::RattledLost, "Feed.RattledLost.2", From::TraitDriver},
+        {About::RattledLost, "Feed.RattledLost.3", From::FeedAuthor},
+        {About::RattledLost, "Feed.RattledLost.4", From::FeedAuthor},
+        {About::RattledLost, "Feed.RattledLost.5", From::Fan},
+
+        {About::HatesCarLost, "Feed.HatesCarLost.1", From::TraitDriver},
+        {About::HatesCarLost, "Feed.HatesCarLost.2", From::TraitDriver},
+        {About::HatesCarLost, "Feed.HatesCarLost.3", From::FeedAuthor},
+        {About::HatesCarLost, "Feed.HatesCarLost.4", From::FeedAuthor},
+        {About::HatesCarLost, "Feed.HatesCarLost.5", From::Fan},
+
+        {About::WantsRaiseLost, "Feed.WantsRaiseLost.1", From::TraitDriver},
+        {About::WantsRaiseLost, "Feed.WantsRaiseLost.2", From::TraitDriver},
+        {About::WantsRaiseLost, "Feed.WantsRaiseLost.3", From::FeedAuthor},
+        {About::WantsRaiseLost, "Feed.WantsRaiseLost.4", From::FeedAuthor},
+        {About::WantsRaiseLost, "Feed.WantsRaiseLost.5", From::Fan},
+
+        {About::OutclassedLost, "Feed.OutclassedLost.1", From::TraitDriver},
+        {About::OutclassedLost, "Feed.OutclassedLost.2", From::TraitDriver},
+        {About::OutclassedLost, "Feed.OutclassedLost.3", From::FeedAuthor},
+        {About::OutclassedLost, "Feed.OutclassedLost.4", From::FeedAuthor},
+        {About::OutclassedLost, "Feed.OutclassedLost.5", From::Fan},
+
+        {About::BackmarkerLost, "Feed.BackmarkerLost.1", From::TraitDriver},
+        {About::BackmarkerLost, "Feed.BackmarkerLost.2", From::TraitDriver},
+        {About::BackmarkerLost, "Feed.BackmarkerLost.3", From::FeedAuthor},
+        {About::BackmarkerLost, "Feed.BackmarkerLost.4", From::FeedAuthor},
+        {About::BackmarkerLost, "Feed.BackmarkerLost.5", From::Fan},
+
+        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.1", From::TraitDriver},
+        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.2", From::TraitDriver},
+        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.3", From::FeedAuthor},
+        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.4", From::FeedAuthor},
+        {About::WantsUpgradeLost, "Feed.WantsUpgradeLost.5", From::Fan},
+
+        {About::WantsTeammateLost, "Feed.WantsTeammateLost.1", From::TraitDriver},
+        {About::WantsTeammateLost, "Feed.WantsTeammateLost.2", From::TraitDriver},
+        {About::WantsTeammateLost, "Feed.WantsTeammateLost.3", From::FeedAuthor},
+        {About::WantsTeammateLost, "Feed.WantsTeammateLost.4", From::FeedAuthor},
+        {About::WantsTeammateLost, "Feed.WantsTeammateLost.5", From::Fan},
+
+        {About::ChampionLost, "Feed.ChampionLost.1", From::TraitDriver},
+        {About::ChampionLost, "Feed.ChampionLost.2", From::TraitDriver},
+        {About::ChampionLost, "Feed.ChampionLost.3", From::FeedAuthor},
+        {About::ChampionLost, "Feed.ChampionLost.4", From::FeedAuthor},
+        {About::ChampionLost, "Feed.ChampionLost.5", From::Fan},
+
+        {About::OnARollLost, "Feed.OnARollLost.1", From::TraitDriver},
+        {About::OnARollLost, "Feed.OnARollLost.2", From::TraitDriver},
+        {About::OnARollLost, "Feed.OnARollLost.3", From::FeedAuthor},
+        {About::OnARollLost, "Feed.OnARollLost.4", From::FeedAuthor},
+        {About::OnARollLost, "Feed.OnARollLost.5", From::Fan},
+
+        {About::WinningStreakLost, "Feed.WinningStreakLost.1", From::TraitDriver},
+        {About::WinningStreakLost, "Feed.WinningStreakLost.2", From::TraitDriver},
+        {About::WinningStreakLost, "Feed.WinningStreakLost.3", From::FeedAuthor},
+        {About::WinningStreakLost, "Feed.WinningStreakLost.4", From::FeedAuthor},
+        {About::WinningStreakLost, "Feed.WinningStreakLost.5", From::Fan},
+
+        {About::MediaDarlingLost, "Feed.MediaDarlingLost.1", From::TraitDriver},
+        {About::MediaDarlingLost, "Feed.MediaDarlingLost.2", From::TraitDriver},
+        {About::MediaDarlingLost, "Feed.MediaDarlingLost.3", From::FeedAuthor},
+        {About::MediaDarlingLost, "Feed.MediaDarlingLost.4", From::FeedAuthor},
+        {About::MediaDarlingLost, "Feed.MediaDarlingLost.5", From::Fan},
+
+        {About::BadPressLost, "Feed.BadPressLost.1", From::TraitDriver},
+        {About::BadPressLost, "Feed.BadPressLost.2", From::TraitDriver},
+        {About::BadPressLost, "Feed.BadPressLost.3", From::FeedAuthor},
+        {About::BadPressLost, "Feed.BadPressLost.4", From::FeedAuthor},
+        {About::BadPressLost, "Feed.BadPressLost.5", From::Fan},
+
+        {About::RookieLost, "Feed.RookieLost.1", From::TraitDriver},
+        {About::RookieLost, "Feed.RookieLost.2", From::TraitDriver},
+        {About::RookieLost, "Feed.RookieLost.3", From::FeedAuthor},
+        {About::RookieLost, "Feed.RookieLost.4", From::FeedAuthor},
+        {About::RookieLost, "Feed.RookieLost.5", From::Fan},
+
+        {About::OnARollHeld, "Feed.OnARollHeld.1", From::TraitDriver},
+        {About::OnARollHeld, "Feed.OnARollHeld.2", From::TraitDriver},
+        {About::OnARollHeld, "Feed.OnARollHeld.3", From::FeedAuthor},
+        {About::OnARollHeld, "Feed.OnARollHeld.4", From::FeedAuthor},
+        {About::OnARollHeld, "Feed.OnARollHeld.5", From::Fan},
+
+        {About::DebtFirstWarning, "Feed.DebtFirstWarning.1", From::FeedAuthor},
+        {About::DebtFirstWarning, "Feed.DebtFirstWarning.2", From::FeedAuthor},
+        {About::DebtFirstWarning, "Feed.DebtFirstWarning.3", From::FeedAuthor},
+        {About::DebtFirstWarning, "Feed.DebtFirstWarning.4", From::FeedAuthor},
+        {About::DebtFirstWarning, "Feed.DebtFirstWarning.5", From::FeedAuthor},
+
+        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.1", From::FeedAuthor},
+        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.2", From::FeedAuthor},
+        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.3", From::FeedAuthor},
+        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.4", From::FeedAuthor},
+        {About::DebtFurtherWarning, "Feed.DebtFurtherWarning.5", From::FeedAuthor},
+
+        {About::DebtCleared, "Feed.DebtCleared.1", From::FeedAuthor},
+        {About::DebtCleared, "Feed.DebtCleared.2", From::FeedAuthor},
+        {About::DebtCleared, "Feed.DebtCleared.3", From::FeedAuthor},
+        {About::DebtCleared, "Feed.DebtCleared.4", From::FeedAuthor},
+        {About::DebtCleared, "Feed.DebtCleared.5", From::FeedAuthor},
+
+        {About::DebtCountdownOver, "Feed.DebtCountdownOver.1", From::FeedAuthor},
+        {About::DebtCountdownOver, "Feed.DebtCountdownOver.2", From::FeedAuthor},
+        {About::DebtCountdownOver, "Feed.DebtCountdownOver.3", From::FeedAuthor},
+        {About::DebtCountdownOver, "Feed.DebtCountdownOver.4", From::FeedAuthor},
+        {About::DebtCountdownOver, "Feed.DebtCountdownOver.5", From::FeedAuthor},
     };
     // clang-format on
     return kRows;

@@ -15,12 +15,12 @@ bool IsAchievementUnlocked(Achievement achievement) {
 
 bool ReportScore(Leaderboard leaderboard, std::int64_t amount) {
     auto* sink = Service<AchievementSink>::Find();
-    return sink && sink->AddScore(leaderboard, amount);
+    return sink && sink->ReportScore(leaderboard, amount);
 }
 
-bool SubmitScore(Leaderboard leaderboard, std::int64_t score) {
+bool ReportPlayerLevel(Leaderboard leaderboard, std::int64_t score) {
     auto* sink = Service<AchievementSink>::Find();
-    return sink && sink->SubmitScore(leaderboard, score);
+    return sink && sink->ReportPlayerLevel(leaderboard, score);
 }
 
 }  // namespace undercut

@@ -47,15 +47,15 @@ public:
     virtual void UnlockAchievement(Achievement achievement) = 0;
     virtual bool IsAchievementUnlocked(Achievement achievement) const = 0;
     /// Adds to the player's score; false when the report was refused.
-    virtual bool AddScore(Leaderboard leaderboard, std::int64_t amount) = 0;
+    virtual bool ReportScore(Leaderboard leaderboard, std::int64_t amount) = 0;
     /// Offers a score that replaces a lower one; false when the report was refused.
-    virtual bool SubmitScore(Leaderboard leaderboard, std::int64_t score) = 0;
+    virtual bool ReportPlayerLevel(Leaderboard leaderboard, std::int64_t score) = 0;
 };
 
 // These forward to the service, and do nothing (or answer false) when there is none.
 void UnlockAchievement(Achievement achievement);
 bool IsAchievementUnlocked(Achievement achievement);
 bool ReportScore(Leaderboard leaderboard, std::int64_t amount);
-bool SubmitScore(Leaderboard leaderboard, std::int64_t score);
+bool ReportPlayerLevel(Leaderboard leaderboard, std::int64_t score);
 
 }  // namespace undercut

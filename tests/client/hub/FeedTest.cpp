@@ -2,6 +2,8 @@
 
 #include "client/hub/HubTest.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"
+#include "client/ui/UiUtility.h"
+#include "engine/Ui.h"
 #include "model/game/GameCounters.h"
 #include "model/text/TextArgs.h"
 #include "text/Localisation.h"
@@ -29,6 +31,26 @@ TEST_F(FeedScreensTest, ContinueReadsTheUnreadPostsOldestFirst) {
     EXPECT_EQ(countUnread(), 0);
     game.Continue();
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+}
+
+TEST_F(FeedScreensTest, AJumpToAPostHoldsTheListStillUntilTheNextFrame) {
+    for (int post = 0; post < 12; ++post) feed().AddFeedEntry(FeedValueEntry::Kind::Sponsor, 1, "A post", false);
+    game.Open(Screens::kRecentFeed);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    ScrollView& list = Required(Required(screen.FindChild("list")).GetComponent<ScrollView>());
+    const GameObject& content = list.GetContent();
+    ASSERT_GT(content.GetChildCount(), 1);
+    ASSERT_GT(list.GetElasticity(), 0);
+    const float elasticity = list.GetElasticity();
+
+    // The second jump in the frame finds the elasticity already off, and must not keep it so.
+    GameUtility::ScrollToChild(content.GetChild(content.GetChildCount() - 1), &list);
+    GameUtility::ScrollToChild(content.GetChild(0), &list);
+    EXPECT_EQ(list.GetElasticity(), 0);
+    game.Step();
+    EXPECT_EQ(list.GetElasticity(), elasticity);
+    game.Step();
+    EXPECT_EQ(list.GetElasticity(), elasticity);
 }
 
 TEST_F(FeedScreensTest, AnUnknownSenderDoesNotInheritTheLastOnesName) {

@@ -86,7 +86,7 @@ TEST_F(AcademyScreensTest, TheReportChartOpensBeforeThisWeekAndPinsANoteToEachTr
     const TraitRule& second = TraitRuleTable::GetAll()[1];
     // A trait in a week that is worse than the one before it is bad news.
     for (const auto& prospect : Pool().GetSlots()) {
-        if (prospect) prospect->reportEntries = {{30, first.id}, {40, TraitRule::kNone}, {35, second.id}};
+        if (prospect) prospect->reportEntries = {{5, first.id}, {4, second.id}, {40, TraitRule::kNone}};
     }
     game.Open(Screens::kYoungDriverList);
 
@@ -103,6 +103,13 @@ TEST_F(AcademyScreensTest, TheReportChartOpensBeforeThisWeekAndPinsANoteToEachTr
               1);
     EXPECT_EQ(opacity("noteMarker1"), 1);
     EXPECT_TRUE(game.Shows(Localisation::GetText(second.GetNameKey())));
+    // In neighbouring weeks at much the same rating, the notes would cover each other where they were wanted.
+    const auto noteRect = [&](std::string_view name) {
+        return Required(screen.FindChild(name)).GetRect().GetScreenRect();
+    };
+    const Rect firstNote = noteRect("noteMarker0"), secondNote = noteRect("noteMarker1");
+    EXPECT_GT(firstNote.height, 0);
+    EXPECT_TRUE(firstNote.y >= secondNote.y + secondNote.height || secondNote.y >= firstNote.y + firstNote.height);
 
     const int week = Game::Current().clock->GetCurrentWeek() - Game::PlayerChampionship().GetSeasonStartWeek();
     ASSERT_GT(week, ProspectReportChart::kWeeksBeforeNow);
@@ -122,6 +129,77 @@ TEST_F(AcademyScreensTest, TheReportChartOpensBeforeThisWeekAndPinsANoteToEachTr
     game.Open(Screens::kYoungDriverList);
     EXPECT_EQ(opacity("pointLabel1"), 1);
     EXPECT_EQ(opacity("noteMarker1"), 0);
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+Rect Badge(float x, float y) {
+    return {x - 11, y - 11, 22, 22};
+}
+
+TEST(ReportChartNotesTest, NotesInNeighbouringWeeksCoverNoOtherNoteNorABadgeAndStayOnTheChart) {
+    constexpr Vector2 kChart{800, 480};  // Room for every note clear of the badges.
+    struct Case {
+        const char* name;
+        std::vector<Rect> badges;
+        std::vector<Vector2> sizes;
+    };
+    const std::vector<Case> cases = {
+        {"a trait a week",
+         {Badge(100, 50), Badge(130, 80), Badge(160, 60), Badge(190, 90), Badge(220, 70)},
+         std::vector<Vector2>(5, {176, 60})},
+        {"at the edges",
+         {Badge(0, 395), Badge(25, 380), Badge(775, 5), Badge(800, 0)},
+         {{176, 60}, {176, 90}, {176, 45}, {176, 60}}},
+        {"around the middle", {Badge(400, 190), Badge(420, 210), Badge(440, 200)}, {{176, 75}, {176, 60}, {176, 90}}},
+    };
+    for (const Case& fixture : cases) {
+        SCOPED_TRACE(fixture.name);
+        const auto placed = ProspectReportChart::PlaceNotes(fixture.badges, fixture.sizes, kChart);
+        ASSERT_EQ(placed.size(), fixture.sizes.size());
+        for (size_t i = 0; i < placed.size(); ++i) {
+            ASSERT_TRUE(placed[i]) << i;
+            const Rect& note = *placed[i];
+            EXPECT_EQ(note.Size(), fixture.sizes[i]);
+            EXPECT_TRUE(note.x >= 0 && note.y >= 0 && note.x + note.width <= kChart.x &&
+                        note.y + note.height <= kChart.y)
+                << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(note, *placed[j])) << i << " and " << j;
+            for (const Rect& badge : fixture.badges) EXPECT_FALSE(Overlap(note, badge)) << i;
+        }
+    }
+}
+
+TEST(ReportChartNotesTest, ALoneNoteSitsAFifthOfTheChartFromItsBadgeTowardsTheMiddle) {
+    constexpr Vector2 kChart{800, 400}, kNote{176, 60};
+    const struct {
+        Vector2 pin, centre;
+    } cases[] = {
+        {{300, 100}, {300, 180}},
+        {{300, 300}, {300, 220}},
+        {{790, 200}, {712, 280}},  // Kept inside the chart.
+        {{10, 390}, {88, 310}},
+    };
+    for (const auto& [pin, centre] : cases) {
+        const Rect badge = Badge(pin.x, pin.y);
+        const auto placed = ProspectReportChart::PlaceNotes({&badge, 1}, {&kNote, 1}, kChart);
+        ASSERT_TRUE(placed[0]);
+        EXPECT_EQ(placed[0]->Center(), centre) << pin.x << ", " << pin.y;
+    }
+}
+
+TEST(ReportChartNotesTest, OnAFullChartTheOldestNotesGiveWayToTheLatest) {
+    const std::vector<Rect> badges = {Badge(20, 20), Badge(40, 30), Badge(60, 25), Badge(80, 35), Badge(100, 30)};
+    std::vector<Vector2> sizes(badges.size(), {176, 60});
+    sizes[4] = {176, 240};  // Taller than the chart.
+    const auto placed = ProspectReportChart::PlaceNotes(badges, sizes, {300, 200});
+    EXPECT_FALSE(placed[0]);
+    EXPECT_FALSE(placed[1]);
+    ASSERT_TRUE(placed[2] && placed[3]);
+    EXPECT_FALSE(Overlap(*placed[2], *placed[3]));
+    EXPECT_FALSE(placed[4]);
 }
 
 TEST_F(AcademyScreensTest, TheChosenGraduateTakesASeatForNoFee) {

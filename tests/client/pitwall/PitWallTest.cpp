@@ -19,6 +19,7 @@
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionRunner.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/season/championship/Championship.h"
@@ -76,6 +77,10 @@ protected:
         ASSERT_TRUE(car.pitState->IsTyreChangePlanned());
     }
 
+    static PitLapToggleGroup& GetRunLength() {
+        return Required(
+            UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitLapToggleGroup>());
+    }
     static PitFuelOption& GetFuelOption() {
         return Required(
             UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitFuelOption>());
@@ -87,8 +92,12 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     const DriverCar& car = GetCar(0);
     Open(game, 0);
     ChooseTyres(game, TyreOption::Second);
+    const float waitForOneLap = car.pitState->ComputeStopDuration(false);
     game.Click("laps2");
     EXPECT_EQ(car.pitState->fuelLaps, 5) << "the run's fuel is part of the plan as soon as it is chosen";
+    const float perLap = DesignData::GetForGameLength().CarPerformance.Setup.PitstopTimeCostPerLapOfFuel;
+    EXPECT_FLOAT_EQ(GetRunLength().GetTimeCost(), 5 * perLap);
+    EXPECT_FLOAT_EQ(car.pitState->ComputeStopDuration(false), waitForOneLap) << "the fuel goes in as the car is set up";
     game.Continue();
     EXPECT_FALSE(car.pitState->IsStopUnderWay()) << "the set-up tab comes first";
     EXPECT_TRUE(game.Shows(kNoRunsYet));
@@ -108,9 +117,7 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     RunUntil([&] { return car.sessionStateMachine->IsState(CarSessionStateId::OnTrack); });
     RaceControlPanel::Open(GetCar(0));
     game.Step();
-    const auto& runLength = Required(
-        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitLapToggleGroup>());
-    EXPECT_EQ(runLength.GetTimedLaps(), 2) << "the next run is planned from the last one";
+    EXPECT_EQ(GetRunLength().GetTimedLaps(), 2) << "the next run is planned from the last one";
     game.Click("Tab:setupSection");
     EXPECT_FALSE(game.Shows(kNoRunsYet));
 }

@@ -10,6 +10,7 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/team/Team.h"
 #include "model/race/cars/CarRunState.h"
@@ -23,6 +24,7 @@
 #include "model/race/timing/CarLapTiming.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
+#include "support/model/PlayerPitWall.h"
 #include "text/TimeFormatting.h"
 
 namespace undercut {
@@ -66,6 +68,38 @@ TEST_F(RaceScreenTest, ALinkedNameTurnsTheCameraAndATeamLinkKeepsTheRace) {
     game.Step();
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
     EXPECT_EQ(App::get_Instance().sceneView->GetFocusCar(), &rival);
+}
+
+TEST_F(RaceScreenTest, ShowsTheStartLightsOnlyBeforeTheStartAndThePauseFromTheNextFrame) {
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const GameObject& lights = *screen.FindChild("startWidget");
+    const GameObject& paused = *screen.FindChild("pausedIndicator");
+    EXPECT_FALSE(lights.IsActiveSelf());
+    Clock().Pause(PauseReason::Player);
+    game.Step();
+    EXPECT_TRUE(paused.IsActiveSelf());
+    Clock().Resume(PauseReason::Player);
+    game.Step();
+    EXPECT_FALSE(paused.IsActiveSelf());
+
+    // The way to the grid, as far as the lights.
+    Session().timeLeft = 1;
+    game.FinishSession();
+    GameStateManager::Current().ContinueCurrentState();
+    game.AnswerPopups();
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionPrepare; }, "the grid");
+    for (const auto& car : Session().cars) {
+        if (car->IsPlayerCar()) PlayerPitWall::PrepareForStart(*car);
+    }
+    game.Open(Screens::kRace);
+    game.AnswerPopups();
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionStart; }, "the lights");
+    const GameObject& shownLights =
+        *UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("startWidget");
+    EXPECT_TRUE(shownLights.IsActiveSelf());
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start");
+    game.Step();
+    EXPECT_FALSE(shownLights.IsActiveSelf());
 }
 
 TEST_F(RaceScreenTest, SendsACarOutCallsItOffAndCallsItIn) {

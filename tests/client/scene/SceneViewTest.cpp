@@ -6,8 +6,11 @@
 #include "client/scene/CarMarker.h"
 #include "client/scene/RaceWorldCanvases.h"
 #include "client/scene/camera/RaceCameraDirector.h"
+#include "client/scene/effects/DepthImageEffect.h"
 #include "client/scene/effects/SceneLighting.h"
+#include "client/scene/effects/ScreenShaderEffect.h"
 #include "client/scene/trophy/TrophyModelView.h"
+#include "client/services/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
@@ -168,6 +171,33 @@ TEST_F(SceneViewTest, AStormDarkensThePictureOverTwoSecondsAndBringsRain) {
     EXPECT_GT(sun.r, lighting.stormPreset.sunColour.r + 0.05f);
     ui.StepSeconds(1.1f);
     EXPECT_NEAR(sun.r, lighting.stormPreset.sunColour.r, 1e-4f);
+}
+
+TEST_F(SceneViewTest, TheCameraHazesEveryFrameAndTheSettingSwitchesTheEffectsAndTheSmoothing) {
+    weekend->StartRace();
+    Watch();
+    const Camera& camera = view.GetCamera();
+    const DepthImageEffect& haze = *camera.GetComponent<DepthImageEffect>();
+    ScreenShaderEffect& blur = *camera.GetComponent<ScreenShaderEffect>();
+    for (int frame = 0; frame < 3; ++frame) {
+        ui.StepSeconds(0.5f);
+        EXPECT_EQ(haze.GetCameraPosition(), Vector4(CameraPosition(), 0)) << "drawn from where the camera is";
+    }
+    EXPECT_EQ(haze.hazeColour, camera.environment.background);
+    EXPECT_GT(haze.density, 0);
+    EXPECT_TRUE(blur.IsEnabled());
+    EXPECT_EQ(camera.depthTextureMode, Camera::DepthTextureMode::Depth);
+
+    Settings::Set(Setting::ImageEffects, false);
+    ui.StepSeconds(0.2f);
+    EXPECT_FALSE(blur.IsEnabled());
+    EXPECT_FALSE(camera.environment.smoothEdges);
+    EXPECT_FALSE(haze.IsEnabled());
+    EXPECT_EQ(camera.depthTextureMode, Camera::DepthTextureMode::None);
+    Settings::Set(Setting::ImageEffects, true);
+    ui.StepSeconds(0.2f);
+    EXPECT_TRUE(blur.IsEnabled());
+    EXPECT_TRUE(haze.IsEnabled());
 }
 
 TEST_F(SceneViewTest, ATrackWithoutCamerasGetsAWarningAndAWorkingFlyby) {

@@ -10,6 +10,8 @@
 #include "engine/Ui.h"
 #include "engine/media/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/people/player/PlayerProgression.h"
 #include "model/save/SaveSystem.h"
 #include "support/game/GameTest.h"
@@ -66,6 +68,34 @@ TEST(Services, OptionsExperienceAndAchievementsOutlastTheRun) {
     EXPECT_GT(experience, 0);
     EXPECT_EQ(App::get_Instance().playerProgression->GetExperience(), experience);
     EXPECT_TRUE(IsAchievementUnlocked(Achievement::PartBought));
+}
+
+TEST(Services, AScoreIsReportedOnlyAboveTheOneHeldAndAnAchievementOnlyUntilItIsComplete) {
+    const GameDriver game;
+    GameServiceBase& service = App::get_Instance().gameServices->GetCurrent();
+    ASSERT_TRUE(service.IsSignedIn());
+    const std::array<Leaderboard, 2> boards{Leaderboard::Experience, Leaderboard::Tier1Titles};
+    const auto held = [&](int board) { return App::get_Instance().gameServices->GetScore(boards.at(board)); };
+    EXPECT_TRUE(service.AddScore(boards[1], 1));
+    EXPECT_EQ(held(1), 1) << "with none held";
+    EXPECT_TRUE(service.SubmitScore(boards[1], 3));
+    EXPECT_TRUE(service.AddScore(boards[1], 1));
+    EXPECT_EQ(held(1), 4);
+    EXPECT_TRUE(service.SubmitScore(boards[0], 2000));
+    EXPECT_TRUE(service.SubmitScore(boards[0], 1500)) << "a lower score is taken but not reported";
+    EXPECT_EQ(held(0), 2000);
+
+    std::vector<Achievement> completed;
+    const auto connection = service.achievementCompleted.Connect([&](Achievement each) { completed.push_back(each); });
+    const Achievement achievement = Achievement::PartDesigned;
+    service.SetAchievementProgress(achievement, 80);
+    EXPECT_FALSE(service.IsAchievementUnlocked(achievement));
+    service.AddAchievementProgress(achievement, 30);
+    EXPECT_TRUE(service.IsAchievementUnlocked(achievement));
+    service.SetAchievementProgress(achievement, 10);
+    service.UnlockAchievement(achievement);
+    EXPECT_TRUE(service.IsAchievementUnlocked(achievement)) << "a complete achievement stays complete";
+    EXPECT_THAT(completed, testing::ElementsAre(achievement)) << "and is announced once";
 }
 
 TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
@@ -147,10 +177,57 @@ TEST_F(ShellTest, CheckingTheCloudWithNothingToRestoreSaysSo) {
 TEST_F(ShellTest, ACuePlaysEveryClipBeforeAnyAgain) {
     SoundPlayer& cue = *AudioManager::get_Instance().radioCue;
     cue.clips = {"a", "b", "c"};
+    cue.RefillShuffleBag();
     for (int round = 0; round < 5; ++round) {
         const std::array drawn{cue.TakeRandomClipIndex(), cue.TakeRandomClipIndex(), cue.TakeRandomClipIndex()};
         EXPECT_THAT(drawn, testing::UnorderedElementsAre(0, 1, 2));
     }
+}
+
+TEST_F(ShellTest, CuesStopFadeAndMuteOnlyAsAsked) {
+    AudioManager& audio = AudioManager::get_Instance();
+    SoundPlayer& music = *audio.musicPlayer;
+    SoundPlayer& engines = *audio.buttonCue;  // A looping effect.
+    const AudioSource& musicSource = *music.GetComponent<AudioSource>();
+    ASSERT_TRUE(music.IsPlaying());
+    const int plays = music.playCount;
+    const float volume = musicSource.GetVolume();
+    music.Play(1, 1.5f);
+    EXPECT_EQ(music.playCount, plays) << "a loop that plays is not started again";
+    EXPECT_EQ(musicSource.GetVolume(), volume);
+
+    engines.Play(0);
+    engines.FadeOut(0);
+    EXPECT_TRUE(engines.IsPlaying());
+    audio.StopAll();
+    EXPECT_FALSE(engines.IsPlaying());
+    EXPECT_TRUE(music.IsPlaying()) << "only the effects stop";
+
+    engines.Play(0);
+    audio.MuteCategory(SoundCategory::Music);
+    EXPECT_TRUE(IsMuted(music));
+    EXPECT_TRUE(music.IsPlaying()) << "muted music plays on unheard";
+    EXPECT_FALSE(IsMuted(engines));
+    audio.UnmuteCategory(SoundCategory::Music);
+    EXPECT_FALSE(IsMuted(music));
+
+    // Fades run on the window's clock, so a paused game does not hold them up.
+    game.StartCareer();
+    Game::Current().clock->Pause(PauseReason::Player);
+    music.FadeOut(1.5f);
+    game.StepSeconds(1.4f);
+    EXPECT_TRUE(music.IsPlaying());
+    game.StepSeconds(0.2f);
+    EXPECT_FALSE(music.IsPlaying());
+
+    // A loop that is asked to play while it fades out plays on, rather than stop once the fade ends.
+    music.Play(0);
+    music.FadeOut(1.5f);
+    game.StepSeconds(0.5f);
+    music.Play(0);
+    game.StepSeconds(2);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(musicSource.GetVolume(), volume);
 }
 
 }  // namespace undercut

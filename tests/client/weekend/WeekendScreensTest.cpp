@@ -121,6 +121,14 @@ TEST_F(WeekendScreensTest, ADirectionProbeLogsWhichWayItsObjectFacesOnceStarted)
     EXPECT_THAT(game.log.messages, testing::Contains(testing::HasSubstr(camera.name + " faces (")));
 }
 
+TEST_F(WeekendScreensTest, TheConsoleEstimatesTheFieldsLapTimesOnlyWithAFieldOnTheTrack) {
+    EXPECT_FALSE(ConsoleCommandsDatabase::ExecuteCommand("laptimes", {}).succeeded);
+    game.StartSingleEvent();
+    const ConsoleCommandResult result = ConsoleCommandsDatabase::ExecuteCommand("laptimes", {});
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_THAT(result.message, testing::MatchesRegex("Fastest 0:1:[0-9]+, mean 0:1:[0-9]+, slowest 0:[12]:[0-9]+"));
+}
+
 TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {
     game.StartCareer();
     const SponsorManager& sponsors = *Game::PlayerTeam().sponsors;

@@ -7,6 +7,7 @@
 #include "base/Lists.h"
 #include "base/Resources.h"
 #include "base/Service.h"
+#include "client/ui/UiPalette.h"
 #include "client/widgets/art/ChampionshipWidgets.h"
 #include "client/widgets/art/PortraitView.h"
 #include "client/widgets/art/SmallImages.h"
@@ -126,7 +127,7 @@ TEST_F(ArtTest, EveryTeamHasItsKitLiveryAndLogos) {
         for (const std::string& sprite : SpritesShownBy(car)) ExpectSpriteFile(sprite);
     }
     auto& badge = Make<TeamLogoVariant>("TeamLogoVariant");
-    for (int design = 0; design < TeamLogoVariant::kDesignCount; ++design) badge.Show(design, "A", "B", nullptr);
+    for (int design = 0; design < TeamLogoVariant::kDesignCount; ++design) badge.SetDesign(design);
 }
 
 TEST_F(ArtTest, EveryTableRowHasItsSprite) {
@@ -196,6 +197,33 @@ TEST_F(ArtTest, ALogoShowsOnlyItsLatestTeam) {
     EXPECT_THAT(SpritesShownBy(logo), testing::ElementsAre("Logos/Team1"));
     logo.SetTeamIndex(999);
     EXPECT_THAT(SpritesShownBy(logo), testing::ElementsAre("Logos/NoTeam"));
+}
+
+TEST_F(ArtTest, ABadgeKeepsWhatItsSetUpLeavesOut) {
+    auto& badge = Make<TeamLogoVariant>("TeamLogoVariant");
+    badge.SetDesign(2);
+    const auto colours = [&badge] {
+        const auto colourOf = [&badge](const char* layer) {
+            return Required(Required(badge.GetGameObject().FindChild(layer)).GetComponent<Image>()).GetColour();
+        };
+        return std::pair{colourOf("field"), colourOf("charge")};
+    };
+    const std::pair teamColours{team().colours[TeamColourSlot::Logo1], team().colours[TeamColourSlot::Logo2]};
+    const std::pair fixedColours{UiPalette::LogoLight, UiPalette::LogoDark};
+    ASSERT_NE(teamColours, fixedColours);
+
+    badge.Setup("Halcyon", "HAL", TeamLogoMode::FixedColours, &team().colours);
+    EXPECT_EQ(colours(), fixedColours);
+    badge.Setup("", "", TeamLogoMode::TeamColours, &team().colours);
+    EXPECT_EQ(colours(), teamColours);
+    EXPECT_TRUE(ui.Shows("Halcyon") && ui.Shows("HAL")) << "empty names keep the ones on show";
+    badge.Setup("", "", TeamLogoMode::TeamColours, nullptr);
+    EXPECT_EQ(colours(), teamColours) << "team colours that are not given change nothing";
+    badge.Setup("", "", static_cast<TeamLogoMode>(2), &team().colours);
+    EXPECT_EQ(colours(), teamColours);
+    badge.Setup("", "", TeamLogoMode::FixedColours, nullptr);
+    EXPECT_EQ(colours(), fixedColours);
+    badge.GetGameObject().Destroy();
 }
 
 TEST_F(ArtTest, ThePlayersCarCarriesOneDecalForEachDeal) {

@@ -20,7 +20,7 @@ TEST_F(TeamLogoPoolTest, LendsBadgesByDesignAndKeepsAfterALoadOnlyThePlayersAndT
 
     GameObject& parent = GameObject::Create("Logos on show");
     parent.persistent = true;
-    const int count = TeamLogoVariantSet::GetCount();
+    const int count = TeamLogoVariantSet::get_Count();
     EXPECT_EQ(pool.Get(count, parent), nullptr);
     EXPECT_FALSE(pool.HasPool(count));
 

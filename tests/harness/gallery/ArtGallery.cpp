@@ -95,7 +95,9 @@ void TakeTeams(Gallery& gallery) {
     ContactSheet sheet(12, 6);
     for (int i = 0; i < kTeamCount; ++i) sheet.Add<TeamLogo>("TeamLogo").SetTeam(&TeamAt(i));
     for (int design = 0; design < TeamLogoVariant::kDesignCount; ++design) {
-        sheet.Add<TeamLogoVariant>("TeamLogoVariant").Show(design, "Halcyon Racing", "HAL", &TeamAt(design).colours);
+        auto& badge = sheet.Add<TeamLogoVariant>("TeamLogoVariant");
+        badge.SetDesign(design);
+        badge.Setup("Halcyon Racing", "HAL", TeamLogoMode::TeamColours, &TeamAt(design).colours);
     }
     sheet.AddSprites("Logos", "Team", "Emblem");
     gallery.Take("Badges");

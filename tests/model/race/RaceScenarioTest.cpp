@@ -7,6 +7,8 @@
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "model/game/Game.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/team/Team.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
@@ -18,6 +20,7 @@
 #include "model/race/messages/RaceMessage.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
+#include "model/race/pit/PitOrders.h"
 #include "model/race/pit/SetupRunHistory.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/steering/CarRaceState.h"
@@ -28,6 +31,8 @@
 #include "model/race/tyres/TyreTimeCost.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/race/weather/WeatherPattern.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/calendar/ResultsHistory.h"
 #include "support/base/LogCapture.h"
 #include "support/model/HeadlessWeekend.h"
 #include "support/model/PlayerPitWall.h"
@@ -94,6 +99,18 @@ TEST_F(RaceScenario, ThePlayersCarRunsOnlyWhenSentOutAndComesBackByItself) {
     EXPECT_TRUE(Player(0).sessionStateMachine->IsState(CarSessionStateId::Idle));
 }
 
+TEST_F(RaceScenario, ARunThatHasJustBeenPreparedCannotBeStartedOverBeforeTheCarLeaves) {
+    Open();
+    weekend->StartTimedSession();
+    DriverCar& car = Player(0);
+    PlayerPitWall::SendOut(car);
+    RunUntil([&] { return !car.pitState->IsStopUnderWay(); });
+    EXPECT_TRUE(car.sessionStateMachine->IsState(CarSessionStateId::Idle)) << "the car leaves on its next step";
+    EXPECT_FALSE(PitOrders::CanSendOut(car));
+    weekend->RunFor(1);
+    EXPECT_FALSE(car.sessionStateMachine->IsState(CarSessionStateId::Idle));
+}
+
 TEST_F(RaceScenario, TeammatesShareTheBoxAndEveryPointOfTheirLapIsTimedOnce) {
     StartRace(3);
     weekend->RunFor(20);
@@ -116,6 +133,61 @@ TEST_F(RaceScenario, TeammatesShareTheBoxAndEveryPointOfTheirLapIsTimedOnce) {
         for (const auto& run : Game::Current().setupRuns->GetRuns(Player(seat))) runLaps += run.laps;
         EXPECT_EQ(runLaps, timing.GetLapCount());
     }
+}
+
+TEST_F(RaceScenario, ACarThatCarriesAPremadeResultIsRecordedWithItWherePlaced) {
+    StartRace(2);
+    DriverCar& car = Player(1);
+    const auto rival = std::ranges::find_if(Session().cars, [](const auto& other) { return !other->IsPlayerCar(); });
+    car.premadeResult = RaceResultEntry{.driver = car.driver,
+                                        .team = &(*rival)->GetTeam(),
+                                        .totalTime = 4321.5f,
+                                        .bestLapTime = 77.25f,
+                                        .lapCount = 9,
+                                        .position = 20,
+                                        .flag = true,
+                                        .retirement = Retirement::Crashed};
+    weekend->SaveAndReload();
+    const PlayerProfile& player = *Game::Current().player;
+    const int crashesBefore = player.retirementsA;
+    weekend->FinishRace();
+    const auto crashed = std::ranges::count_if(Session().cars, [](const auto& other) {
+        return !other->premadeResult && other->drivingStateMachine->IsCrashedOrStopped();
+    });
+    EXPECT_EQ(player.retirementsA - crashesBefore, crashed) << "the premade crash is no crash seen in the race";
+
+    const RaceResultList& results = *Session().weekend->results.GetFirstList(SessionType::Race);
+    const auto isCar = [](const auto& other) { return other.Get() == &Player(1); };
+    const auto place = std::ranges::find_if(Session().cars, isCar) - Session().cars.begin();
+    const RaceResultEntry& entry = results.entries.at(place);
+    EXPECT_EQ(entry.driver, Player(1).driver);
+    EXPECT_EQ(entry.team, &Player(1).GetTeam()) << "credited to the team the driver races for";
+    EXPECT_EQ(std::tuple(entry.totalTime, entry.bestLapTime, entry.lapCount, entry.position, entry.flag),
+              std::tuple(4321.5f, 77.25f, 9, 20, true));
+    const RaceResultEntry& raced = results.entries.at(place == 0 ? 1 : 0);
+    EXPECT_FALSE(raced.flag);
+    EXPECT_GT(raced.lapCount, 0);
+}
+
+TEST_F(RaceScenario, ASessionWithoutASafetyCarRunsToTheFlagWithoutOne) {
+    Open();
+    for (const auto& session : Session().weekend->sessions) session->noSafetyCar = true;
+    weekend->StartRace();
+    Session().totalLaps = 2;
+    EXPECT_EQ(Game::Current().raceCars->GetSafetyCar(), nullptr);
+    const WeekendReport report = weekend->FinishRace();
+    EXPECT_EQ(report.cars.front().laps, 2);
+}
+
+TEST_F(RaceScenario, AQualifierWithoutACarStartsInTheCarOfTheTeamMateOfItsTeamsFirstListedDriver) {
+    StartRace(1);
+    DriverCar &first = Player(0), &second = Player(1);
+    EXPECT_EQ(ResultsHistory::FindGridCar(*first.driver, {{.driver = second.driver}, {.driver = first.driver}}),
+              &first);
+    EXPECT_EQ(ResultsHistory::FindGridCar(*first.driver, {{.driver = first.driver}}), &second);
+    EXPECT_TRUE(log.warnings.empty());
+    EXPECT_EQ(ResultsHistory::FindGridCar(*second.driver, {}), &first) << "with neither listed, the first seat's";
+    EXPECT_EQ(log.warnings.size(), 1u);
 }
 
 TEST_F(RaceScenario, APenaltyIsServedOnceByDrivingThroughThePits) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Lists.h"
+#include "model/car/Car.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
@@ -246,6 +247,29 @@ TEST_F(SessionRules, AStopCarriesOutItsPlanAndRefuelsOnlyWhereTheRulesAllow) {
         EXPECT_EQ(costs.fuel.GetLapsOfFuel(), tier == kRefuellingTier ? 10 : 2);
         EXPECT_GT(costs.carCondition.condition, 0.3f);
     }
+}
+
+TEST_F(SessionRules, AStopWithNothingToDoTakesTheCrewsTimeAndTheirLuck) {
+    DesignData tuning = DesignData::Current();
+    for (GameLengthSettings* length : {&tuning.ShortGameLength, &tuning.MediumGameLength, &tuning.LongGameLength}) {
+        length->CarPerformance.Setup.PitstopVariationMin = length->CarPerformance.Setup.PitstopVariationMax = 0;
+    }
+    DesignData::SetCurrent(tuning);
+    const SetupSettings& times = DesignData::GetForGameLength().CarPerformance.Setup;
+    CarPitState& pit = *Player().pitState;
+    pit.ResetPlan();
+    pit.plannedAeroSetting = pit.aeroSetting;
+    EXPECT_FLOAT_EQ(pit.ComputeStopDuration(true), times.BasePitstopTimeCost) << "the fitted set-up is no change";
+
+    Player().teamCar->UnlockAll();
+    pit.SetPlannedTyreSet(Player().runState->strategy.CreateTyreSet(TyreOption::Wets));
+    pit.plannedAeroSetting = (pit.aeroSetting + 1) % 5;
+    pit.BeginStop();
+    EXPECT_FLOAT_EQ(pit.stopDuration, times.PitstopTyreChangeTimeCost + times.AeroChangesTimeCost);
+    pit.ResetPlan();
+    pit.BeginStop();
+    EXPECT_FALSE(pit.IsStopUnderWay()) << "fast crews with nothing to do are done at once";
+    EXPECT_EQ(Player().runState->GetStatus(), RunStatus::InService);
 }
 
 TEST_F(SessionRules, StrategistsStopForWornTyresAndFollowTheWeather) {

@@ -149,10 +149,11 @@ std::optional<CareerPlayer::SeasonReport> CareerPlayer::PlaySeason(const std::fu
                                report.money[std::string(TextKeyOf(SponsorBonuses))] +
                                report.money[std::string(TextKeyOf(BonusIncome))];
         }
+        const bool atHub = CurrentState() == GameStateId::Management && game.GetScreenName() == Screens::kHome &&
+                           !GameDriver::FindTopPopup();
+        if (atHub && std::exchange(weekendPlayed, false) && backAtHub) backAtHub();
         const bool inNewSeason = Game::Current().clock->GetYear() > year;
-        if (seasonOver && inNewSeason && CurrentState() == GameStateId::Management &&
-            game.GetScreenName() == Screens::kHome && !GameDriver::FindTopPopup())
-            return report;
+        if (seasonOver && inNewSeason && atHub) return report;
 
         const std::string place = fmt::format("{} {}", static_cast<int>(CurrentState()), game.GetScreenName());
         if (place != lastPlace) idlePresses = 0;
@@ -221,6 +222,9 @@ void CareerPlayer::PlaySession() {
     if (CurrentState() == GameStateId::RaceGame) {
         // Qualifying: each car goes out on the tyres that the garage offers.
         for (int seat = 0; seat < 2; ++seat) PitWallActions::SendOut(game, seat);
+    } else {
+        weekendPlayed = true;
+        if (duringRace) duringRace();
     }
     game.FinishSession();
 }

@@ -48,6 +48,11 @@ public:
     /// Saves through the game menu, as a player leaving for the day would.
     void SaveFromMenu();
 
+    /// Called in every race once its lights are out, before it runs to its end.
+    std::function<void()> duringRace;
+    /// Called once the hub is back after each weekend.
+    std::function<void()> backAtHub;
+
     /// The decisions taken so far, by name, for a keen manager.
     const std::map<std::string, int>& GetDecisions() const { return decisions; }
 
@@ -75,6 +80,7 @@ private:
     GameDriver& game;
     Manager manager;
     int managedWeek = -1;
+    bool weekendPlayed = false;  // Since the hub was last reached.
     Money lastSeasonIncome = 0;  // From sponsors and the series; nothing in the first season.
     std::map<std::string, int> decisions;
 };

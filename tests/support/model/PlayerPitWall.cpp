@@ -21,9 +21,7 @@ constexpr int kDecisionPoints = 4;  // More than a car passes in a second.
 
 void GiveTimedSessionOrders(DriverCar& car) {
     const RaceSession& session = RaceSession::Current();
-    if (!car.sessionStateMachine->IsState(CarSessionStateId::Idle) || car.pitState->IsStopUnderWay() ||
-        session.IsFinishing())
-        return;
+    if (!PitOrders::CanSendOut(car)) return;
     const int runs = car.lapTiming->GetLapCount();
     const float dueAt = 40 + 25 * static_cast<float>(car.seat) + 480 * static_cast<float>(runs);
     if (session.GetTotalTime() - session.timeLeft >= dueAt) PlayerPitWall::SendOut(car);

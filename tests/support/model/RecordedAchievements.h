@@ -15,10 +15,10 @@ public:
     void UnlockAchievement(Achievement achievement) override { unlocked.push_back(achievement); }
     bool IsAchievementUnlocked(Achievement achievement) const override { return Contains(unlocked, achievement); }
 
-    bool AddScore(Leaderboard leaderboard, std::int64_t amount) override {
-        return SubmitScore(leaderboard, scores[leaderboard] + amount);
+    bool ReportScore(Leaderboard leaderboard, std::int64_t amount) override {
+        return ReportPlayerLevel(leaderboard, scores[leaderboard] + amount);
     }
-    bool SubmitScore(Leaderboard leaderboard, std::int64_t score) override {
+    bool ReportPlayerLevel(Leaderboard leaderboard, std::int64_t score) override {
         if (signedIn) scores[leaderboard] = score;
         return signedIn;
     }

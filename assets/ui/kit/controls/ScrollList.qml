@@ -14,6 +14,7 @@ Item {
     property bool wheelScrolls: true  // Off where a script turns the wheel into its own steps.
     property int columns: 1
     property int spacing: 4
+    property real elasticity: 0.1  // Seconds to spring back from past an end; the first value, kept by the script.
 
     readonly property real viewLength: horizontal ? width : height
     readonly property real contentLength: horizontal ? content.implicitWidth : content.implicitHeight
@@ -38,14 +39,17 @@ Item {
     Layout.fillHeight: Layout.preferredHeight < 0
     onPositionChanged: script.send("move", position)
 
-    Script { id: script; type: "ScrollView" }
+    Script { id: script; type: "ScrollView"; fields: ({ elasticity: root.elasticity }) }
     Flickable {
         id: view
         anchors.fill: parent
         contentWidth: root.horizontal ? root.contentLength : width
         contentHeight: root.horizontal ? height : root.contentLength
         flickableDirection: root.horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
-        boundsBehavior: Flickable.StopAtBounds
+        boundsBehavior: root.elasticity > 0 ? Flickable.DragOverBounds : Flickable.StopAtBounds
+        rebound: Transition {
+            NumberAnimation { properties: "x,y"; duration: root.elasticity * 1000; easing.type: Easing.OutCubic }
+        }
         interactive: root.range > 0
         clip: root.range > 0
         pixelAligned: true

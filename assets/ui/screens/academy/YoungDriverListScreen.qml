@@ -179,9 +179,8 @@ ScreenFrame {
                                     Rectangle {
                                         property var at: Qt.point(0, 0)
                                         objectName: "noteMarker" + index
-                                        x: Math.max(0, Math.min(plot.width - width, plot.width * at.x - width / 2))
+                                        x: plot.width * at.x - width / 2
                                         y: plot.height * (1 - at.y) - height / 2
-                                        z: index  // The later notes on top.
                                         width: 176
                                         height: noteText.implicitHeight + 10
                                         radius: 6

@@ -35,7 +35,7 @@ ScreenFrame {
                     }
                     VStack {
                         Layout.fillWidth: false
-                        Layout.preferredWidth: 64
+                        Layout.preferredWidth: 76
                         spacing: Theme.smallGap
                         Note { id: ageText; horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.captionSize }
                         Rectangle { id: unreadMarker; Layout.alignment: Qt.AlignRight; implicitWidth: 12; implicitHeight: 12; radius: 6; color: Theme.negative }

@@ -4,6 +4,7 @@
 #include "base/Lists.h"
 #include "client/app/modes/GameModeManager.h"
 #include "client/app/modes/SceneLoadGameMode.h"
+#include "client/screens/management/hub/TeamOverviewScreen.h"
 #include "client/screens/management/winter/ProgressPopup.h"
 #include "client/screens/shell/IntroVideoScreen.h"
 #include "client/ui/navigation/UiManager.h"
@@ -233,10 +234,16 @@ void OffSeasonState::RunStepEvents() const {
     } else if (step == WinterStep::FirstMoves) {
         market.ApplyPlannedMoves(0.5f);
         market.AnnounceMoves();
+        ListDriverMovesOnHub();
     } else {
         market.ApplyPlannedMoves(1);
+        ListDriverMovesOnHub();
     }
     if (!feed.IsShowing()) feed.RaiseFeedClosed();  // A step without news goes on at once.
+}
+
+void OffSeasonState::ListDriverMovesOnHub() {
+    if (auto* hub = UiManager::get_Instance().GetScreen<TeamOverviewScreen>(Screens::kHome)) hub->RefreshMarketMoves();
 }
 
 void OffSeasonState::ReturnToHub() {

@@ -92,6 +92,8 @@ public:
 private:
     void GoToMarketStep(WinterStep from, WinterStep to);
     void RunStepEvents() const;
+    /// Under the step's news, which the player reads on the hub.
+    static void ListDriverMovesOnHub();
     void AskAboutContracts();
     void ResolveContracts();
     void AfterDriverMarket();

@@ -1,5 +1,7 @@
 #include "client/scene/effects/SceneLighting.h"
 
+#include "client/scene/effects/DepthImageEffect.h"
+#include "client/scene/effects/ScreenShaderEffect.h"
 #include "client/scene/effects/Spinner.h"
 #include "client/services/Settings.h"
 #include "engine/render/Camera.h"
@@ -13,8 +15,6 @@ namespace {
 
 constexpr float kClearSkyLimit = 0.2f;
 constexpr float kWeatherBlendSeconds = 2;
-constexpr float kClearAirMetres = 200;
-constexpr ScreenShaderEffect kModelBlur{.top = 0.16f, .bottom = 0.1f};
 
 float SessionSkyLevel() {
     return Game::HasGame() && RaceSession::Current().weather ? RaceSession::Current().weather->sky : 0;
@@ -45,11 +45,16 @@ void SceneLighting::ApplyWeatherLevel(float level) {
     const LightingPreset look =
         LightingPreset::Lerp(dryPreset, stormPreset, Math::InverseLerp(kClearSkyLimit, 1, level));
     const bool effects = Settings::IsOn(Setting::ImageEffects);
-    camera->environment = {look.hazeColour,
-                           {sunDirection, look.sunColour, look.ambientColour, look.shadowStrength},
-                           {look.hazeColour, kClearAirMetres, look.hazeDensity},
-                           effects ? kModelBlur : ScreenShaderEffect{},
-                           effects};
+    camera->environment = {
+        look.hazeColour, {sunDirection, look.sunColour, look.ambientColour, look.shadowStrength}, effects};
+    if (haze) {
+        haze->SetEnabled(effects);
+        haze->hazeColour = look.hazeColour;
+        haze->glareColour = Color::Lerp(look.hazeColour, Color::White, 0.5f);
+        haze->density = look.hazeDensity;
+        haze->lightDirection = Vector4(sunDirection.Normalized(), 0);
+    }
+    if (blur) blur->SetEnabled(effects);
 }
 
 void SceneLighting::SnapToWeather() {

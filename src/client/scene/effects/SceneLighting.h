@@ -6,6 +6,8 @@
 namespace undercut {
 
 class Camera;
+class DepthImageEffect;
+class ScreenShaderEffect;
 
 /// One look of a venue.
 struct LightingPreset {
@@ -20,7 +22,8 @@ struct LightingPreset {
     float shadowStrength = 1;
 };
 
-/// Lights the race camera's picture, and blends from the venue's dry look to its stormy one as the sky darkens.
+/// Lights the race camera's picture and sets its haze, and blends from the venue's dry look to its stormy one as the
+/// sky darkens. The image effects setting switches the haze, the blur and the smoothed edges.
 class SceneLighting : public Behaviour {
 public:
     /// `level` runs from 0 for a clear sky to 1 for a storm.
@@ -29,6 +32,8 @@ public:
     void SnapToWeather();
 
     Ref<Camera> camera;
+    Ref<DepthImageEffect> haze;  // On the camera, as the blur.
+    Ref<ScreenShaderEffect> blur;
     Vector3 sunDirection;
     LightingPreset dryPreset;
     LightingPreset stormPreset;

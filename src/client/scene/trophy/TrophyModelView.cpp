@@ -52,7 +52,7 @@ void TrophyModelView::Wire(Fields&) {
     confetti = {&AddConfetti(view, -0.2f), &AddConfetti(view, 0.2f)};
     for (int i = 0; i < kTrophyCount; ++i) {
         TrophyModel model = TrophyModel::Build(i);
-        trophies[i] = &MeshRenderer::Create(view, "Trophy", std::move(model.metal), Material::Polished).GetGameObject();
+        trophies[i] = &MeshRenderer::Create(view, "Trophy", std::move(model.metal), Surface::Polished).GetGameObject();
         MeshRenderer::Create(*trophies[i], "Plinth", std::move(model.plinth));
     }
     ShowTrophyByIndex(0);

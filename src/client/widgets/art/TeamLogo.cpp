@@ -65,7 +65,8 @@ void TeamLogo::ShowCustom(const Team& team) {
         if (!logo) return;  // A design that no longer exists shows no badge.
         logo->SetProperty("fillsParent", true);
     }
-    logo->Show(design, team.logo->name, team.logo->shortName, plain ? nullptr : &team.colours);
+    logo->Setup(team.logo->name, team.logo->shortName, plain ? TeamLogoMode::FixedColours : TeamLogoMode::TeamColours,
+                &team.colours);
 }
 
 void TeamLogo::ShowSprite(const std::string& name) {

@@ -7,8 +7,12 @@
 
 namespace undercut {
 
-int TeamLogoVariantSet::GetCount() {
+int TeamLogoVariantSet::get_Count() {
     return TeamLogoVariant::kDesignCount;
+}
+
+Prefab TeamLogoVariantSet::Find(int id) {
+    return id >= 0 && id < get_Count() ? Prefab::Named("TeamLogoVariant") : Prefab();
 }
 
 TeamLogoPool::TeamLogoPool() {
@@ -27,9 +31,10 @@ void TeamLogoPool::Subscribe() {
 }
 
 TeamLogoVariant* TeamLogoPool::Get(int id, GameObject& parent) {
-    if (!TeamLogoVariantSet::Contains(id)) return nullptr;
+    Prefab design = TeamLogoVariantSet::Find(id);
+    if (!design) return nullptr;
     auto pool = pools.find(id);
-    if (pool == pools.end()) pool = pools.try_emplace(id, Prefab::Named("TeamLogoVariant"), 1, holder.Get()).first;
+    if (pool == pools.end()) pool = pools.try_emplace(id, std::move(design), 1, holder.Get()).first;
     GameObject& badge = pool->second.Get();
     if (badge.GetParent() != &parent) badge.SetParent(&parent);
     auto& variant = Required(badge.GetComponent<TeamLogoVariant>());

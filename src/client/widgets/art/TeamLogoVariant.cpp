@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+#include <utility>
+
 #include "client/ui/SpriteLibrary.h"
 #include "client/ui/UiPalette.h"
 #include "engine/Ui.h"
@@ -13,6 +16,14 @@ namespace {
 Color LegibleOn(Color background) {
     constexpr float kBright = 0.6f;
     return background.Luminance() > kBright ? UiPalette::LogoDark : UiPalette::LogoLight;
+}
+
+/// The field's and the charge's colours, or none when the badge keeps those on show.
+std::optional<std::pair<Color, Color>> GetColouring(TeamLogoMode mode, const TeamColours* colours) {
+    if (mode == TeamLogoMode::FixedColours) return std::pair{UiPalette::LogoLight, UiPalette::LogoDark};
+    if (mode == TeamLogoMode::TeamColours && colours)
+        return std::pair{(*colours)[TeamColourSlot::Logo1], (*colours)[TeamColourSlot::Logo2]};
+    return std::nullopt;
 }
 
 }  // namespace
@@ -37,15 +48,14 @@ void TeamLogoVariant::SetDesign(int newDesign) {
     charge->SetSprite(sprite("Charge"));
 }
 
-void TeamLogoVariant::Show(int newDesign, std::string_view name, std::string_view second, const TeamColours* colours) {
-    SetDesign(newDesign);
-    if (!drawing->IsActiveSelf()) return;
-
+void TeamLogoVariant::Setup(std::string_view name, std::string_view second, TeamLogoMode mode,
+                            const TeamColours* colours) {
     if (!name.empty()) nameText->SetLiteralText(name);
     if (!second.empty()) secondText->SetLiteralText(second);
 
-    const Color primary = colours ? (*colours)[TeamColourSlot::Logo1] : UiPalette::LogoLight;
-    const Color secondary = colours ? (*colours)[TeamColourSlot::Logo2] : UiPalette::LogoDark;
+    const auto colouring = GetColouring(mode, colours);
+    if (!colouring) return;
+    const auto [primary, secondary] = *colouring;
     field->SetColour(primary);
     charge->SetColour(secondary);
     secondText->SetColour(LegibleOn(primary));

@@ -118,7 +118,7 @@ void StandingsTeamList::Refresh() {
         row.SetEntry(*At(entries, i), team, clickable);
         if (!playerRow && team && team->IsPlayerTeam()) playerRow = &row.GetGameObject();
     });
-    playerRow ? scrollView->ScrollToChild(*playerRow) : scrollView->ScrollToTop();
+    playerRow ? GameUtility::ScrollToChild(*playerRow, scrollView) : scrollView->ScrollToTop();
 }
 
 const ChampionshipStandings* StandingsTeamList::FindPastStandings() const {

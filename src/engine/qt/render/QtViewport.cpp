@@ -1,5 +1,6 @@
 // The only use of Qt Quick 3D: it draws what a Camera sees with the scene of assets/render/Viewport.qml.
 
+#include <QMatrix4x4>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuaternion>
@@ -11,11 +12,13 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "base/Log.h"
 #include "base/Resources.h"
 #include "engine/qt/QtBackend.h"
 #include "engine/qt/QtValues.h"
 #include "engine/qt/QtVisual.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
@@ -37,6 +40,22 @@ QVector3D ToQVector(Color c) {
 }
 QVector3D Mirrored(Vector3 v) {
     return {v.x, v.y, -v.z};
+}
+
+QVariant ToQVariant(const Material::Value& value) {
+    struct {
+        QVariant operator()(float number) const { return number; }
+        QVariant operator()(Vector4 v) const { return QVector4D(v.x, v.y, v.z, v.w); }
+        QVariant operator()(Color c) const { return QVector4D(c.r, c.g, c.b, c.a); }
+        QVariant operator()(const Matrix4x4& m) const {
+            QMatrix4x4 matrix;
+            for (int row = 0; row < 4; ++row) {
+                for (int column = 0; column < 4; ++column) matrix(row, column) = m(row, column);
+            }
+            return matrix;
+        }
+    } convert;
+    return std::visit(convert, value);
 }
 
 /// A mesh's corners once each, and its triangles as indexes into them. Software rendering shades a corner that a
@@ -103,11 +122,13 @@ public:
     explicit QtViewport(QQuickItem& view) : view(&view) {}
     ~QtViewport() override { delete view; }
 
-    void Present(const Camera& camera, std::span<MeshRenderer* const> renderers) override {
+    void Present(const Camera& camera, std::span<MeshRenderer* const> renderers,
+                 std::span<const Material* const> passes) override {
         if (!view) return;
         FitToScreen(camera.viewportRect);
         ApplyCamera(camera);
         ApplyEnvironment(camera.environment);
+        ApplyPasses(camera, passes);
 
         std::map<const MeshRenderer*, Model> kept;
         for (const MeshRenderer* renderer : renderers) {
@@ -122,11 +143,21 @@ public:
 private:
     /// What a model was last given, so that the landscape, which stands still, costs no property writes.
     struct Placement {
-        Material surface = Material::Matte;
+        Surface surface = Surface::Matte;
         Vector3 position;
         Quaternion rotation;
         Vector3 scale;
         bool operator==(const Placement&) const = default;
+    };
+
+    /// What the camera was last given.
+    struct Eye {
+        Vector3 position;
+        Quaternion rotation;
+        float fieldOfView = 0;
+        float nearClip = 0;
+        float farClip = 0;
+        bool operator==(const Eye&) const = default;
     };
 
     struct Model {
@@ -149,14 +180,19 @@ private:
         view->setScale(1 / pixels);
     }
 
+    // Only a changed pose is written: the renderer takes even the same rotation given again for a change, and would
+    // draw the whole picture again in every frame.
     void ApplyCamera(const Camera& camera) {
+        const Eye pose{camera.GetTransform().GetPosition(), camera.GetTransform().GetRotation(), camera.fieldOfView,
+                       camera.nearClip, camera.farClip};
+        if (shownEye == pose) return;
+        shownEye = pose;
         QObject* eye = view->property("camera").value<QObject*>();
-        const Quaternion rotation = camera.GetTransform().GetRotation();
-        eye->setProperty("position", Mirrored(camera.GetTransform().GetPosition()));
-        eye->setProperty("rotation", QQuaternion(rotation.w, -rotation.x, -rotation.y, rotation.z));
-        eye->setProperty("fieldOfView", camera.fieldOfView);
-        eye->setProperty("clipNear", camera.nearClip);
-        eye->setProperty("clipFar", camera.farClip);
+        eye->setProperty("position", Mirrored(pose.position));
+        eye->setProperty("rotation", QQuaternion(pose.rotation.w, -pose.rotation.x, -pose.rotation.y, pose.rotation.z));
+        eye->setProperty("fieldOfView", pose.fieldOfView);
+        eye->setProperty("clipNear", pose.nearClip);
+        eye->setProperty("clipFar", pose.farClip);
     }
 
     void ApplyEnvironment(const Environment& environment) {
@@ -165,13 +201,48 @@ private:
         view->setProperty("sunColour", ToQVector(environment.lighting.sunColour));
         view->setProperty("ambientColour", ToQVector(environment.lighting.ambientColour));
         view->setProperty("shadowStrength", environment.lighting.shadowStrength);
-        view->setProperty("hazeColour", ToQVector(environment.haze.colour));
-        view->setProperty("hazeStart", environment.haze.start);
-        view->setProperty("hazeDensity", environment.haze.density);
         view->setProperty("smoothEdges", environment.smoothEdges);
-        view->setProperty("topBlur", environment.tiltShift.top);
-        view->setProperty("bottomBlur", environment.tiltShift.bottom);
-        view->setProperty("blurSize", environment.tiltShift.size / view->scale());
+    }
+
+    /// The effects of Viewport.qml stand for the shaders of the passes: each takes the properties of its pass's
+    /// material, and the ones without a pass in this frame are switched off.
+    void ApplyPasses(const Camera& camera, std::span<const Material* const> passes) {
+        for (auto& [shader, effect] : effects) effect.used = false;
+        for (const Material* pass : passes) {
+            Effect& effect = FindEffect(pass->GetShaderName());
+            if (!effect.object) continue;
+            if (effect.needsDepth && camera.depthTextureMode == Camera::DepthTextureMode::None) continue;
+            effect.used = true;
+            for (const auto& [id, value] : pass->GetProperties()) {
+                effect.object->setProperty(Material::NameOf(id).c_str(), ToQVariant(value));
+            }
+        }
+        for (auto& [shader, effect] : effects) {
+            if (effect.object && std::exchange(effect.active, effect.used) != effect.used)
+                effect.object->setProperty("active", effect.used);
+        }
+    }
+
+    struct Effect {
+        QObject* object = nullptr;  // Null for a shader that the view does not know.
+        bool needsDepth = false;
+        bool active = false;
+        bool used = false;  // In this frame.
+    };
+
+    Effect& FindEffect(const std::string& shader) {
+        const auto known = effects.find(shader);
+        if (known != effects.end()) return known->second;
+        QVariant found;
+        QMetaObject::invokeMethod(view, "effect", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, ToQString(shader)));
+        Effect& effect = effects[shader];
+        effect.object = found.value<QObject*>();
+        if (!effect.object) {
+            Log::Warning("The 3D view has no shader named ", shader);
+            return effect;
+        }
+        effect.needsDepth = effect.object->property("needsDepth").toBool();
+        return effect;
     }
 
     void Show(const MeshRenderer& renderer, Model& model) {
@@ -184,7 +255,7 @@ private:
         if (model.mesh != mesh) Upload(*mesh, *model.geometry);
         model.mesh = mesh;
         const Transform& transform = renderer.GetTransform();
-        const Placement placement{renderer.material, transform.GetPosition(), transform.GetRotation(),
+        const Placement placement{renderer.surface, transform.GetPosition(), transform.GetRotation(),
                                   transform.GetScale()};
         if (model.placement == placement) return;
         model.placement = placement;
@@ -207,7 +278,9 @@ private:
     }
 
     QPointer<QQuickItem> view;  // Dies with the screen's item.
+    std::optional<Eye> shownEye;
     std::map<const MeshRenderer*, Model> models;
+    std::map<std::string, Effect, std::less<>> effects;  // By shader.
 };
 
 }  // namespace

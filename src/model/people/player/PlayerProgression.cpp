@@ -47,7 +47,7 @@ void PlayerProgression::Award(ExperienceEvent event) {
 void PlayerProgression::AddExperience(ExperienceEvent event, std::int64_t amount, bool notify) {
     const std::int64_t previous = experience;
     experience = std::min(experience + GetExperiencePoints(event, amount), kExperienceCap);
-    SubmitScore(Leaderboard::Experience, experience);
+    ReportPlayerLevel(Leaderboard::Experience, experience);
     if (notify && previous < kExperienceCap) experienceGained.Emit(GetLevelForExperience(previous), previous);
 }
 

@@ -185,7 +185,7 @@ void DriverCar::Serialise(Archive& archive) {
     archive("incidentLimits", *incidentLimits)("pitState", *pitState)("raceControlRecords", *raceControlRecords);
     archive("runningPosition", runningPosition)("referencePosition", referencePosition);
     archive("announcedPosition", announcedPosition)("referenceCooldown", referenceCooldown);
-    archive("announceTimer", announceTimer)("announcePending", announcePending);
+    archive("announceTimer", announceTimer)("announcePending", announcePending)("premadeResult", premadeResult);
 }
 
 }  // namespace undercut

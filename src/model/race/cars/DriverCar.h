@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/Ref.h"
 #include "model/race/cars/RaceCar.h"
+#include "model/season/calendar/RaceResultList.h"
 
 namespace undercut {
 
@@ -58,6 +60,8 @@ public:
     int gridSlot = 0;
     int lapsDown = 0;          // Whole laps behind the leader of a race.
     float speedTrapSpeed = 0;  // m/s at the last pass.
+    /// A result made before the session, recorded in place of what the car did.
+    std::optional<RaceResultEntry> premadeResult;
 
     // Neighbours in the running order.
     Ref<DriverCar> leaderCar;

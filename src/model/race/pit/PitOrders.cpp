@@ -14,8 +14,11 @@
 namespace undercut {
 
 bool PitOrders::CanSendOut(const DriverCar& car) {
+    // A car whose run has just been prepared is still in its bay until its next step takes it out; sending it again
+    // would start the preparation over.
     return car.sessionStateMachine->IsState(CarSessionStateId::Idle) && !car.pitState->IsStopUnderWay() &&
-           !car.drivingStateMachine->IsInRetirementStates() && RaceSession::Current().IsRacing();
+           car.runState->GetStatus() != RunStatus::InService && !car.drivingStateMachine->IsInRetirementStates() &&
+           RaceSession::Current().IsRacing();
 }
 
 void PitOrders::PlanRun(DriverCar& car, int timedLaps) {

@@ -84,9 +84,9 @@ void RaceSession::SetState(SessionState newState) {
 void RaceSession::RefreshStandings() {
     const RaceCarRegistry& registry = *Game::Current().raceCars;
     if (!IsRace())
-        SessionOrder::RebuildTimedOrder(registry, cars);
+        SessionOrder::SortByBestLap(registry, cars);
     else if (!finished)
-        SessionOrder::RebuildRaceOrder(registry, cars);
+        SessionOrder::SortByRaceOrder(registry, cars);
 }
 
 void RaceSession::TickStandings(float seconds) {

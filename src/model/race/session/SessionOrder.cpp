@@ -63,7 +63,7 @@ void InsertInOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>&
 
 }  // namespace
 
-void SessionOrder::RebuildTimedOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order) {
+void SessionOrder::SortByBestLap(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order) {
     InsertInOrder(registry, order, IsAheadOnBestLap);
     for (std::size_t i = 0; i < order.size(); ++i) {
         CarLapTiming& timing = *order[i]->lapTiming;
@@ -83,7 +83,7 @@ int SessionOrder::GetLapsBehind(const DriverCar& car, const DriverCar& reference
     return std::max(static_cast<int>(std::floor(distance)), 0);
 }
 
-void SessionOrder::RebuildRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order) {
+void SessionOrder::SortByRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order) {
     InsertInOrder(registry, order, IsAheadInRace);
 }
 

@@ -13,9 +13,9 @@ class RaceCarRegistry;
 class SessionOrder {
 public:
     /// By best lap, then by team and driver name; also sets each car's gaps.
-    static void RebuildTimedOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order);
+    static void SortByBestLap(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order);
     /// By distance covered, and by race time once the flag is taken.
-    static void RebuildRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order);
+    static void SortByRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order);
 
     /// Whole laps that `car` has still to run to be where `reference` is; 0 before both have crossed the line.
     static int GetLapsBehind(const DriverCar& car, const DriverCar& reference);

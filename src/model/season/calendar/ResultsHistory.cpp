@@ -51,9 +51,11 @@ void CountPlayerRace(const RaceResultEntry& entry, const DriverCar& car) {
     record.AddRaceControlRecords(car.raceControlRecords->GetCount());
 }
 
-void CountFieldRetirements(const std::vector<RaceResultEntry>& entries) {
+/// A result made before the race is no retirement that the player saw.
+void CountFieldRetirements(const std::vector<Ref<DriverCar>>& cars) {
     const auto count = [&](Retirement kind) {
-        return static_cast<int>(std::ranges::count(entries, kind, &RaceResultEntry::retirement));
+        return static_cast<int>(std::ranges::count_if(
+            cars, [&](const Ref<DriverCar>& car) { return !car->premadeResult && GetRetirement(*car) == kind; }));
     };
     Game::Current().player->AddRetirements(count(Retirement::Crashed), count(Retirement::CarFailure));
 }
@@ -105,12 +107,16 @@ void ResultsHistory::RecordSession() {
     const RaceSession& session = RaceSession::Current();
     std::vector<RaceResultEntry> entries;
     for (const auto& car : session.cars) {
+        if (car->premadeResult) {
+            entries.push_back(RaceResultEntry::CopyPremade(*car->premadeResult));
+            continue;
+        }
         entries.push_back(DescribeResult(*car, Count(entries) + 1, session));
         if (session.IsRace() && car->driver->IsInPlayerTeam()) CountPlayerRace(entries.back(), *car);
     }
     if (session.championship->IsPlayerChampionship()) {
         if (session.IsRace()) {
-            CountFieldRetirements(entries);
+            CountFieldRetirements(session.cars);
         } else {
             CountPlayerPole(entries);
         }

@@ -1,6 +1,7 @@
 #include "client/screens/management/academy/ProspectWidgets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
@@ -139,6 +140,17 @@ void ReportChartPin::PlaceAt(Vector2 point) {
     SetProperty("at", point);
 }
 
+Vector2 ReportChartPin::MeasureSize() {
+    RectTransform& rect = GetGameObject().GetRect();
+    rect.ForceLayout();
+    return rect.GetSize();
+}
+
+Vector2 ReportChartPin::GetChartSize() const {
+    GameObject* chart = GetGameObject().GetParent();
+    return chart ? chart->GetRect().GetSize() : Vector2{};
+}
+
 bool ReportChartPin::Reveal(const TraitRule* rule) {
     GameUtility::SetCanvasGroupAlpha(group, rule ? 1 : 0);
     return rule != nullptr;
@@ -211,29 +223,96 @@ void ProspectReportChart::PlotEntries(const YoungDriver& prospect, int span) {
 }
 
 void ProspectReportChart::ShowTraits(YoungDriver& prospect) {
-    constexpr float kNoteOffset = 0.2f;  // Of the chart's height, away from the middle.
     TextArgs::subject = prospect;
-    int label = 0;
+    std::vector<Vector2> pins;  // Of the badges shown, in order.
     const std::vector<ProspectReportEntry>& entries = prospect.reportEntries;
-    for (int k = 0; k < Count(entries) && label < Count(pointLabels); ++k) {
+    for (int k = 0; k < Count(entries) && Count(pins) < Count(pointLabels); ++k) {
         const TraitRule* rule = TraitRuleTable::FindById(At(entries, k).ruleId);
         if (!rule) continue;
         const bool down = k > 0 && At(entries, k).rating < At(entries, k - 1).rating;
+        const int label = Count(pins);
         // At the start of the week's stretch of line.
-        const Vector2 point = At(points, k);
+        pins.push_back(At(points, k));
         At(pointLabels, label)->Show(rule, down);
-        At(pointLabels, label)->PlaceAt(point);
-        if (!noteMarkers.empty()) {
-            ReportNoteMarker& note = *At(noteMarkers, label);
-            note.Show(prospect.viewed ? nullptr : rule, down);
-            note.PlaceAt({point.x, point.y + (point.y <= 0.5f ? kNoteOffset : -kNoteOffset)});
-        }
-        ++label;
+        At(pointLabels, label)->PlaceAt(pins.back());
+        if (!noteMarkers.empty()) At(noteMarkers, label)->Show(prospect.viewed ? nullptr : rule, down);
     }
-    for (; label < Count(pointLabels); ++label) {
+    for (int label = Count(pins); label < Count(pointLabels); ++label) {
         At(pointLabels, label)->Show(nullptr, false);
         if (!noteMarkers.empty()) At(noteMarkers, label)->Show(nullptr, false);
     }
+    if (!noteMarkers.empty() && !prospect.viewed) PlaceShownNotes(pins);
+}
+
+void ProspectReportChart::PlaceShownNotes(std::span<const Vector2> pins) {
+    if (pins.empty()) return;
+    const Vector2 chartSize = At(noteMarkers, 0)->GetChartSize();
+    std::vector<Rect> badges;
+    std::vector<Vector2> noteSizes;
+    for (int label = 0; label < Count(pins); ++label) {
+        const Vector2 badgeSize = At(pointLabels, label)->MeasureSize();
+        const Vector2 centre = Vector2{pins[label].x * chartSize.x, pins[label].y * chartSize.y};
+        badges.push_back({centre.x - badgeSize.x / 2, centre.y - badgeSize.y / 2, badgeSize.x, badgeSize.y});
+        noteSizes.push_back(At(noteMarkers, label)->MeasureSize());
+    }
+    const std::vector<std::optional<Rect>> placed = PlaceNotes(badges, noteSizes, chartSize);
+    for (int label = 0; label < Count(pins); ++label) {
+        ReportNoteMarker& note = *At(noteMarkers, label);
+        if (!placed[label]) {
+            note.Show(nullptr, false);
+            continue;
+        }
+        const Vector2 centre = placed[label]->Center();
+        note.PlaceAt({centre.x / chartSize.x, centre.y / chartSize.y});
+    }
+}
+
+std::vector<std::optional<Rect>> ProspectReportChart::PlaceNotes(std::span<const Rect> badges,
+                                                                 std::span<const Vector2> noteSizes,
+                                                                 Vector2 chartSize) {
+    constexpr float kNoteOffset = 0.2f;  // Of the chart's height, from the badge towards the middle.
+    constexpr float kGap = 4;            // Between a note and its neighbours, in the chart's units.
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        // Half the gap on each side, so that a note placed exactly one gap away is clear of rounding.
+        constexpr float kMargin = kGap / 2;
+        return a.x < b.x + b.width + kMargin && b.x < a.x + a.width + kMargin && a.y < b.y + b.height + kMargin &&
+               b.y < a.y + a.height + kMargin;
+    };
+
+    std::vector<std::optional<Rect>> placed(noteSizes.size());
+    std::vector<Rect> notes;
+    for (int i = Count(noteSizes) - 1; i >= 0; --i) {
+        const Vector2 size = noteSizes[i];
+        if (size.x > chartSize.x || size.y > chartSize.y) continue;
+        const Vector2 pin = At(badges, i).Center();
+        const float left = Math::Clamp(pin.x - size.x / 2, 0, chartSize.x - size.x);
+        const float towardsMiddle = pin.y <= chartSize.y / 2 ? kNoteOffset : -kNoteOffset;
+        const float wanted = Math::Clamp(pin.y + towardsMiddle * chartSize.y - size.y / 2, 0, chartSize.y - size.y);
+
+        // The nearest free height is the wanted one or one just clear of something in the note's column.
+        const auto findRoom = [&](bool clearOfBadges) -> std::optional<Rect> {
+            std::vector<Rect> obstacles = notes;
+            if (clearOfBadges) obstacles.insert(obstacles.end(), badges.begin(), badges.end());
+            std::vector<float> heights{wanted};
+            for (const Rect& obstacle : obstacles) {
+                heights.push_back(obstacle.y + obstacle.height + kGap);
+                heights.push_back(obstacle.y - kGap - size.y);
+            }
+            std::optional<Rect> best;
+            for (float bottom : heights) {
+                const Rect candidate{left, bottom, size.x, size.y};
+                if (bottom < 0 || bottom > chartSize.y - size.y) continue;
+                if (std::ranges::any_of(obstacles, [&](const Rect& o) { return overlaps(candidate, o); })) continue;
+                if (!best || std::abs(bottom - wanted) < std::abs(best->y - wanted)) best = candidate;
+            }
+            return best;
+        };
+        // Over someone else's badge rather than not at all; the badges are drawn on top.
+        placed[i] = findRoom(true);
+        if (!placed[i]) placed[i] = findRoom(false);
+        if (placed[i]) notes.push_back(*placed[i]);
+    }
+    return placed;
 }
 
 }  // namespace undercut

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 
 #include "base/Vector.h"
 #include "engine/UiFwd.h"
@@ -73,8 +75,11 @@ private:
 class ReportChartPin : public Behaviour {
 public:
     void Wire(Fields& fields) override;
-    /// In shares of the chart's width and height.
+    /// Its centre, in shares of the chart's width and height.
     void PlaceAt(Vector2 point);
+    /// Its own size and the chart's, laid out first, in the chart's units.
+    Vector2 MeasureSize();
+    Vector2 GetChartSize() const;
 
 protected:
     /// Shows the pin for a trait, or hides it for none; true when shown.
@@ -117,10 +122,18 @@ public:
     /// Null draws nothing.
     void Bind(YoungDriver* prospect);
 
+    /// Where the notes go, one for each badge, so that none covers another and none leaves the chart: each as near
+    /// as it can be to a fifth of the chart's height from its badge, towards the middle, and clear of the badges
+    /// where there is room. The latest note is placed first; an older one with no room left stays hidden (null), as
+    /// its badge still shows. In the chart's units, with y up from its bottom edge.
+    static std::vector<std::optional<Rect>> PlaceNotes(std::span<const Rect> badges, std::span<const Vector2> noteSizes,
+                                                       Vector2 chartSize);
+
 private:
     void UpdateWeekAxis(int span);
     void PlotEntries(const YoungDriver& prospect, int span);
     void ShowTraits(YoungDriver& prospect);
+    void PlaceShownNotes(std::span<const Vector2> pins);
 
     Ref<LineGraphic> line;
     Ref<ScrollView> scroll;

@@ -68,7 +68,7 @@ void SeasonCalendarScreen::Show() {
     rows->Fill<LastRaceSummaryPanel>(championship.GetEventCount(), [&](LastRaceSummaryPanel& row, int i) {
         row.Show(*At(championship.events, i), i, current);
     });
-    scrollView->ScrollToChild(Required(rows->GetItem(championship.currentEventIndex)));
+    GameUtility::ScrollToChild(Required(rows->GetItem(championship.currentEventIndex)), scrollView);
 }
 
 }  // namespace undercut

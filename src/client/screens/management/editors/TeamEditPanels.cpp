@@ -47,7 +47,9 @@ void TeamNamePanel::Refresh() {
     ownIdentityNotice->SetActive(data->keepsOwnIdentity);
     const CustomTeamIdentity identity = data->GetIdentity();
     for (int design = 0; design < Count(badges); ++design) {
-        At(badges, design)->Show(design, identity.name, identity.shortName, &data->colours);
+        TeamLogoVariant& badge = *At(badges, design);
+        badge.SetDesign(design);
+        badge.Setup(identity.name, identity.shortName, TeamLogoMode::TeamColours, &data->colours);
         At(badgeToggles, design)->SetIsOnWithoutNotify(design == data->emblem);
     }
     badgeStepper->Setup(ShareField(data->emblem), Count(badges));

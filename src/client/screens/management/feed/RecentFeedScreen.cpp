@@ -80,7 +80,7 @@ bool RecentFeedScreen::SelectNextUnread() {
 
 void RecentFeedScreen::Select(RecentFeedItemView& row) {
     row.Open();
-    scrollView->ScrollToChild(row.GetGameObject());
+    GameUtility::ScrollToChild(row.GetGameObject(), scrollView);
 }
 
 void RecentFeedScreen::ShowDetail(const FeedEntry& entry) {

@@ -91,7 +91,8 @@ void TeamIdentityScreen::RefreshPreview() {
         ownBadge->ShowReadyMade(data.team->id);
         teamNameText->SetLiteralText(data.GetOwnName());
     } else {
-        customBadge->Show(identity.badgeIndex, identity.name, identity.shortName, &data.colours);
+        customBadge->SetDesign(identity.badgeIndex);
+        customBadge->Setup(identity.name, identity.shortName, TeamLogoMode::TeamColours, &data.colours);
         teamNameText->SetLiteralText(identity.name);
     }
 }

@@ -30,6 +30,10 @@ void PitLapToggleGroup::Refresh(PlanView view) {
     if (IsActiveSelf()) PitOrders::PlanRun(GetCar(), GetTimedLaps());
 }
 
+float PitLapToggleGroup::GetTimeCost() const {
+    return GetPlan().GetRefuelTime();
+}
+
 int PitLapToggleGroup::GetTimedLaps() const {
     for (int i = 0; i < Count(lapToggles); ++i) {
         if (lapToggles[i]->IsOn()) return i + 1;

@@ -12,6 +12,9 @@ public:
     void Wire(Fields& fields) override;
     /// The planned view keeps the run length that was last chosen.
     void Refresh(PlanView view) override;
+    /// The fuelling of the run. It is no share of the wait before a timed run, as the fuel goes in while the car is
+    /// set up, so the stop card leaves it out.
+    float GetTimeCost() const override;
 
     int GetTimedLaps() const;
 
