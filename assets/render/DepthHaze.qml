@@ -19,4 +19,18 @@ QtObject {
     property matrix4x4 frustumCorners
     property real thinningRate
     property real greatestHaze: 1
+
+    // The corner rays as the way straight ahead and the half-width and half-height of the view, each over the far
+    // distance, worked out once for every vertex: before the perspective divide a point (x, y, _, w) lies at
+    // rayAhead * w + rayRight * x + rayUp * y from the camera.
+    readonly property vector4d farCentre: frustumCorners.row(0).plus(frustumCorners.row(1)).plus(frustumCorners.row(2))
+                                                                .plus(frustumCorners.row(3)).times(0.25)
+    readonly property real farDistance: Math.max(farCentre.length(), 1e-6)
+    readonly property vector3d rayAhead: farCentre.toVector3d().times(1 / farDistance)
+    readonly property vector3d rayRight: frustumCorners.row(1).plus(frustumCorners.row(2)).minus(frustumCorners.row(0))
+                                                           .minus(frustumCorners.row(3)).times(0.25 / farDistance).toVector3d()
+    readonly property vector3d rayUp: frustumCorners.row(0).plus(frustumCorners.row(1)).minus(frustumCorners.row(2))
+                                                        .minus(frustumCorners.row(3)).times(0.25 / farDistance).toVector3d()
+    // Towards the sun, across the ground.
+    readonly property vector2d sunBearing: Qt.vector2d(-lightDirection.x, -lightDirection.z).normalized()
 }

@@ -16,12 +16,14 @@ CustomMaterial {
     property real clearAir: view.haze.clearAir
     property real density: view.haze.active ? view.haze.density : 0
     property real clearAirPerHeight: view.haze.clearAirPerHeight
-    property vector3d lightDirection: view.haze.lightDirection.toVector3d()
+    property vector2d sunBearing: view.haze.sunBearing
     property real floorHeight: view.haze.hazeFloor.y
     property vector3d hazeCamera: view.haze.cameraPosition.toVector3d()
     property real glareFocus: view.haze.glareFocus
     property real glareStrength: view.haze.glareStrength
-    property matrix4x4 frustumCorners: view.haze.frustumCorners
+    property vector3d rayAhead: view.haze.rayAhead
+    property vector3d rayRight: view.haze.rayRight
+    property vector3d rayUp: view.haze.rayUp
     property real thinningRate: view.haze.thinningRate
     property real greatestHaze: view.haze.greatestHaze
 

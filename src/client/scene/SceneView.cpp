@@ -20,8 +20,6 @@ void AddImageEffects(GameObject& camera) {
     DepthImageEffect& haze = camera.AddComponent<DepthImageEffect>();
     haze.clearAir = 200;
     haze.clearAirPerHeight = 1.1f;  // A high camera sees further, so that the ground below it stays clear.
-    haze.glareStrength = 0.6f;
-    haze.glareFocus = 3;
     ScreenShaderEffect& blur = camera.AddComponent<ScreenShaderEffect>();
     blur.topBlur = 0.16f;
     blur.bottomBlur = 0.1f;

@@ -6,11 +6,13 @@
 #include <QQuaternion>
 #include <QQuick3DGeometry>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/Log.h"
 #include "base/Resources.h"
@@ -214,7 +216,15 @@ private:
             if (effect.needsDepth && camera.depthTextureMode == Camera::DepthTextureMode::None) continue;
             effect.used = true;
             for (const auto& [id, value] : pass->GetProperties()) {
+                // A write is what tells the view to draw again, so only a change is written.
+                const auto shown = std::ranges::find(effect.shown, id, &std::pair<int, Material::Value>::first);
+                if (shown != effect.shown.end() && shown->second == value) continue;
                 effect.object->setProperty(Material::NameOf(id).c_str(), ToQVariant(value));
+                if (shown != effect.shown.end()) {
+                    shown->second = value;
+                } else {
+                    effect.shown.emplace_back(id, value);
+                }
             }
         }
         for (auto& [shader, effect] : effects) {
@@ -227,7 +237,8 @@ private:
         QObject* object = nullptr;  // Null for a shader that the view does not know.
         bool needsDepth = false;
         bool active = false;
-        bool used = false;  // In this frame.
+        bool used = false;                                   // In this frame.
+        std::vector<std::pair<int, Material::Value>> shown;  // The properties as last written.
     };
 
     Effect& FindEffect(const std::string& shader) {
