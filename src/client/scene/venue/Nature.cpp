@@ -37,13 +37,18 @@ void BuildTree(const MeshBuilder& builder, TreeKind kind, Color colour) {
     }
 }
 
-/// For trees so far from the road that no camera comes near them.
+/// For trees so far from the road that no camera comes near them: conifers as one cone, broadleaves and cypresses
+/// with a side fewer.
 void BuildDistantTree(const MeshBuilder& builder, TreeKind kind, Color colour) {
-    if (kind == TreeKind::Conifer || kind == TreeKind::SnowyConifer) {
-        builder.Lathe({}, {{6.4f, 0}, {0, 20}}, 4,
-                      Color::Lerp(colour, Color::White, kind == TreeKind::Conifer ? 0.02f : 0.25f));
-    } else {
-        BuildTree(builder, kind, colour);
+    switch (kind) {
+        case TreeKind::Conifer:
+        case TreeKind::SnowyConifer:
+            builder.Lathe({}, {{6.4f, 0}, {0, 20}}, 4,
+                          Color::Lerp(colour, Color::White, kind == TreeKind::Conifer ? 0.02f : 0.25f));
+            break;
+        case TreeKind::Broadleaf: builder.Lathe({}, {{7.6f, 3.5f}, {6.2f, 11}, {0, 14.5f}}, 4, colour); break;
+        case TreeKind::Cypress: builder.Lathe({}, {{2.2f, 0}, {3.6f, 7}, {0, 24}}, 3, colour); break;
+        default: BuildTree(builder, kind, colour); break;
     }
 }
 
