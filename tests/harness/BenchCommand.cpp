@@ -121,6 +121,7 @@ void RunBenchCommand(const HarnessOptions& options) {
     report["newCareerSeconds"] = creation + MeasureSwitch(*game, GameStateId::Management);
     const double idleCpuPercent = MeasureIdleCpuPercent(*game);
     report["trackLoadSeconds"] = MeasureSwitch(*game, GameStateId::RaceWeekend);
+    fmt::print(stderr, "track load: {:.3f} s\n", report["trackLoadSeconds"].get<double>());
 
     game->WaitFor([] { return GameStateManager::CurrentId() == GameStateId::RaceSetup; }, "qualifying");
     game->Settle();

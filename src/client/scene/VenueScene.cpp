@@ -50,7 +50,7 @@ VenueScene::VenueScene(GameObject& stage, RaceCameraDirector& director) : stage(
 }
 
 void VenueScene::Build(const TrackLayouts& layouts, Venue venue) {
-    OnTrackUnloading();
+    DestroyLandscape();
     builtLayout = layouts.GetLayoutIndex();
     landscape = &GameObject::Create(layouts.plan.name, stage.Get());
 
@@ -107,12 +107,16 @@ void VenueScene::OnTrackSetUp() {
 }
 
 void VenueScene::OnTrackUnloading() {
-    if (landscape) landscape->Destroy();
-    landscape = nullptr;
-    builtLayout = -1;
+    DestroyLandscape();
     // Otherwise the picture keeps the last landscape's meshes and its buffers until it is next drawn, which the hub
     // never does and the next track would do only after it has built its own.
     director->GetCamera().ReleasePicture();
+}
+
+void VenueScene::DestroyLandscape() {
+    if (landscape) landscape->Destroy();
+    landscape = nullptr;
+    builtLayout = -1;
 }
 
 void VenueScene::SetTrackVisible(bool visible) {

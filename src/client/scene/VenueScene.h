@@ -27,6 +27,8 @@ public:
 
 private:
     void PaintGarages(const TrackLayouts& layouts);
+    /// Keeps the picture, which the next landscape is drawn into.
+    void DestroyLandscape();
 
     Ref<GameObject> stage;
     Ref<RaceCameraDirector> director;

@@ -1,5 +1,6 @@
 #include "engine/qt/QtBackend.h"
 
+#include <malloc.h>
 #include <QAnimationDriver>
 #include <QDesktopServices>
 #include <QElapsedTimer>
@@ -32,6 +33,8 @@ constexpr int MillisecondsPerSecond = 1000;
 constexpr float LongestFrameSeconds = 1.0f / 3;  // A longer stall is not caught up with.
 constexpr QSize SmallestWindow{640, 360};
 constexpr QRgb FirstBackground = 0x0b0e16;
+/// Blocks from this size up get pages of their own, which go back to the system as soon as they are freed.
+constexpr int SmallestMappedBlock = 1 << 20;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) return Log::Error(message.toStdString());
@@ -47,6 +50,10 @@ QGuiApplication& StartQt(const WindowOptions& options) {
     static char* arguments[] = {programName, nullptr};
     static int argumentCount = 1;
 
+    // A track load, a render target or a mesh is many megabytes that live as long as a screen. Left to itself
+    // malloc raises this threshold to the largest block freed so far, and from then on places such blocks among the
+    // small ones, where the holes they leave pin the heap: every weekend would leave the hub larger.
+    mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
     qInstallMessageHandler(LogQtMessage);
     qputenv("QSG_RENDER_LOOP", "basic");  // One thread, whose animations follow our clock.
     if (options.offscreen) {

@@ -132,14 +132,14 @@ public:
         ApplyEnvironment(camera.environment);
         ApplyPasses(camera, passes);
 
+        // The models of renderers that have gone go first, so that a new landscape is never loaded beside the old.
         std::map<const MeshRenderer*, Model> kept;
         for (const MeshRenderer* renderer : renderers) {
-            auto known = models.extract(renderer);
-            Model& model = known ? kept.insert(std::move(known)).position->second : kept[renderer];
-            Show(*renderer, model);
+            if (auto known = models.extract(renderer)) kept.insert(std::move(known));
         }
         for (const auto& [renderer, model] : models) delete model.node;
         models = std::move(kept);
+        for (const MeshRenderer* renderer : renderers) Show(*renderer, models[renderer]);
     }
 
 private:
