@@ -46,6 +46,7 @@ const TrackPath& PathFollower::FindPath() const {
 void PathFollower::SetExitPath(int index) {
     exitPathIndex = RaceSession::Current().GetTrackLayouts().PickExitPath(index);
     path = nullptr;
+    ForgetCentreOffset();
 }
 
 void PathFollower::Relocate(const Vector3& position) {
@@ -65,6 +66,7 @@ void PathFollower::RelocateWithin(const Vector3& position, int first, int last) 
     nextPointIndex = NextIndex(lastPointIndex);
     // A car beyond the end of an open path has still to be told that it got there.
     if (lastPointIndex == nextPointIndex) --lastPointIndex;
+    ForgetCentreOffset();
 }
 
 bool PathFollower::HasPassed(const TrackPathPoint& point, const Vector3& position) {
@@ -78,6 +80,7 @@ int PathFollower::NextIndex(int index) const {
 void PathFollower::StepToNextPoint() {
     const int following = NextIndex(nextPointIndex);
     if (following != nextPointIndex) lastPointIndex = std::exchange(nextPointIndex, following);
+    ForgetCentreOffset();
 }
 
 void PathFollower::UpdateProjection(const Vector3& position) {
@@ -88,6 +91,7 @@ void PathFollower::UpdateProjection(const Vector3& position) {
     const Vector3 fromSample = position - followed.lineA.samples[projection.index].position;
     projection.distance += Vector3::Dot(fromSample, projection.tangent);
     lateralOffset = GetLateralOffset(position);
+    ForgetCentreOffset();
 }
 
 float PathFollower::GetLateralOffset(const Vector3& position) const {
@@ -106,7 +110,8 @@ PathProjection PathFollower::GetSecondProjection() const {
 }
 
 float PathFollower::GetCentreOffset() const {
-    return GetLateralOffset(GetSecondProjection().position);
+    if (!centreOffset) centreOffset = GetLateralOffset(GetSecondProjection().position);
+    return *centreOffset;
 }
 
 void PathFollower::Serialise(Archive& archive) {
@@ -116,6 +121,7 @@ void PathFollower::Serialise(Archive& archive) {
     archive("tangent", projection.tangent);
     archive("right", projection.right);
     archive("distance", projection.distance);
+    ForgetCentreOffset();
 }
 
 }  // namespace undercut

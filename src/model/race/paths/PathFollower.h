@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/Ref.h"
 #include "base/Vector.h"
 #include "model/race/cars/CarStates.h"
@@ -45,6 +47,7 @@ public:
 
     void Serialise(Archive& archive);
 
+    // Set only through the operations above, which keep the centre offset in step with them.
     int lastPointIndex = kUnset;
     int nextPointIndex = kUnset;
     PathProjection projection;  // Onto the racing line.
@@ -52,11 +55,14 @@ public:
 
 private:
     const TrackPath& FindPath() const;
+    void ForgetCentreOffset() { centreOffset.reset(); }
 
     Ref<RaceCar> car;
     PathId pathId = PathId::RacingLine;
     int exitPathIndex = kUnset;
     mutable const TrackPath* path = nullptr;  // The track outlives the session's cars.
+    // Every car nearby asks for it, so it is measured once for each place of the car; never saved.
+    mutable std::optional<float> centreOffset;
 };
 
 }  // namespace undercut
