@@ -1,5 +1,7 @@
 #include "client/app/modes/PlayGameMode.h"
 
+#include <malloc.h>
+
 #include "client/app/App.h"
 #include "client/app/modes/GameModeManager.h"
 #include "client/audio/AudioManager.h"
@@ -14,6 +16,10 @@ void PlayGameMode::RequestAutosave() {
     GameModeManager::Current().GetMode<PlayGameMode>().autosaveRequested = true;
 }
 
+void PlayGameMode::Enter(GameModeId) {
+    heapTrimPending = true;
+}
+
 void PlayGameMode::Exit(GameModeId) {
     autosaveRequested = false;
     AudioManager::get_Instance().StopAll();
@@ -24,6 +30,12 @@ void PlayGameMode::Update() {
     GameStateManager& states = GameStateManager::Current();
     const bool isSettled =
         !states.get_ChangePending() && UiManager::get_Instance().IsIdle() && !PopupLayer::Current().IsAnyOpen();
+    if (heapTrimPending && isSettled) {
+        // A switch frees the last scene's pictures only after its first frames, and the new screens are built when
+        // first shown; what both leave freed in the heap goes back to the system once, when all has come to rest.
+        heapTrimPending = false;
+        malloc_trim(0);
+    }
     if (autosaveRequested && isSettled) {
         autosaveRequested = false;
         App::get_Instance().saveSystem->SaveGame();

@@ -13,11 +13,13 @@ public:
     static void RequestAutosave();
 
     GameModeId GetId() const override { return kId; }
+    void Enter(GameModeId previous) override;
     void Exit(GameModeId next) override;
     void Update() override;
 
 private:
     bool autosaveRequested = false;
+    bool heapTrimPending = false;  // Until the first settled frame after a scene switch.
 };
 
 }  // namespace undercut
