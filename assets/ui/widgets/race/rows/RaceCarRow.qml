@@ -108,8 +108,8 @@ GlassPanel {
 
             Script { type: "PitTimerWidget"; fields: ({ pitLaneText: laneTime.value, stationaryText: boxTime.value }) }
 
-            Figure { id: laneTime; x: 6; y: 20; captionKey: "Race.Row.PitLane" }
-            Figure { id: boxTime; x: 106; y: 20; captionKey: "Race.Row.Stationary"; value.color: Theme.accent }
+            Figure { id: laneTime; x: 6; y: 20; width: 104; captionKey: "Race.Row.PitLane" }
+            Figure { id: boxTime; x: 114; y: 20; width: 88; captionKey: "Race.Row.Stationary"; value.color: Theme.accent }
         }
         Item {
             id: pitRequestWidget
