@@ -44,7 +44,7 @@ ScreenFrame {
                 SortHeading { sortKey: PartOffersScreen.Type; textKey: "Offers.Part" }
                 SortHeading { Layout.preferredWidth: 84; sortKey: PartOffersScreen.Grade; textKey: "Offers.Grade" }
                 SortHeading { Layout.preferredWidth: 84; sortKey: PartOffersScreen.Design; textKey: "Cars.Chassis" }
-                SortHeading { Layout.preferredWidth: 68; sortKey: PartOffersScreen.Level; textKey: "Part.Level" }
+                SortHeading { Layout.preferredWidth: 76; sortKey: PartOffersScreen.Level; textKey: "Part.Level" }
                 SortHeading { Layout.preferredWidth: 104; sortKey: PartOffersScreen.Condition; textKey: "Part.Condition" }
                 SortHeading { id: priceHeading; Layout.preferredWidth: 148; sortKey: PartOffersScreen.Price; textKey: "Offers.Price" }
             }
@@ -55,7 +55,7 @@ ScreenFrame {
                 emptyIcon: "shopping_cart"
                 row: PartOfferRow { implicitHeight: Math.floor((rows.height - 4 * rows.spacing) / 5) }
             }
-            Note { Layout.topMargin: 4; textKey: "Offers.Hint"; horizontalAlignment: Text.AlignHCenter }
+            Note { Layout.topMargin: 4; textKey: "Offers.Hint"; horizontalAlignment: Text.AlignHCenter; wraps: true }
         }
         VStack {
             Layout.fillWidth: false
@@ -121,7 +121,7 @@ ScreenFrame {
                         spacing: Theme.smallGap
 
                         Caption { textKey: "Offers.OnTheCars" }
-                        Caption { Layout.preferredWidth: 48; textKey: "Part.Level"; horizontalAlignment: Text.AlignRight }
+                        Caption { Layout.preferredWidth: 56; textKey: "Part.Level"; horizontalAlignment: Text.AlignRight }
                         Caption { Layout.preferredWidth: 88; textKey: "Part.Condition"; horizontalAlignment: Text.AlignRight }
                     }
                     CarLine { id: first }

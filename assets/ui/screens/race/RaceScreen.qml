@@ -12,7 +12,8 @@ ScreenFrame {
     CarOverlayLayer {}
     CarStatusList { id: runningOrder; height: Math.min(parent.height - firstRow.height - Theme.smallGap, 680) }
     SessionHeader { id: header; x: runningOrder.width + Theme.gap }
-    LapTimesPanel { anchors { left: header.right; right: views.left; margins: Theme.smallGap } }
+    // Above the view buttons there is only the game menu's button to keep clear of.
+    LapTimesPanel { anchors { left: header.right; right: parent.right; leftMargin: Theme.smallGap; rightMargin: Theme.controlHeight + Theme.smallGap } }
     FastestLapPopup { anchors { right: views.left; rightMargin: Theme.smallGap } y: 84 }
     RaceViewButtons { id: views; anchors.right: parent.right; y: 84 }
     Column {

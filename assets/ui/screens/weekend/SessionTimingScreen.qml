@@ -26,8 +26,8 @@ ScreenFrame {
                 TableHeader {
                     spacing: Theme.smallGap
                     Heading { textKey: "Grid.Standing" }
-                    Heading { Layout.preferredWidth: 128; textKey: "Result.BestLap" }
-                    Heading { Layout.preferredWidth: 48; textKey: "Tab.Tyres" }
+                    Heading { Layout.preferredWidth: 120; textKey: "Result.BestLap" }
+                    Heading { Layout.preferredWidth: 56; textKey: "Tab.Tyres" }
                 }
             }
         }

@@ -15,7 +15,7 @@ CardColumn {
 
         Spacer {}
         Caption { Layout.preferredWidth: 64; textKey: "Test.Laps"; horizontalAlignment: Text.AlignRight }
-        Caption { Layout.preferredWidth: 96; textKey: "Test.BestLap"; horizontalAlignment: Text.AlignRight }
+        Caption { Layout.preferredWidth: 128; textKey: "Test.BestLap"; horizontalAlignment: Text.AlignRight }
     }
     ItemList {
         id: rows

@@ -8,7 +8,7 @@ GlassPanel {
 
         property string screenName
 
-        width: 68
+        width: 88
         height: 58
         color: "transparent"
         label.font.pixelSize: Theme.captionSize

@@ -100,16 +100,16 @@ GlassPanel {
 
             Figure { id: lapTime; width: 112; captionKey: "Race.Row.LapTime"; value.font.pixelSize: 24 }
             SectorLights { id: lapSectors; y: 52; lightSize: Qt.size(34, 6) }
-            Note { y: 67; width: 54; textKey: "Race.Row.ToPole"; font.pixelSize: Theme.captionSize }
-            Strong { id: poleGap; x: 56; y: 66; width: 52; horizontalAlignment: Text.AlignRight; font.pixelSize: 13 }
+            Note { y: 67; width: 60; textKey: "Race.Row.ToPole"; font.pixelSize: Theme.captionSize }
+            Strong { id: poleGap; x: 60; y: 66; width: 52; horizontalAlignment: Text.AlignRight; font.pixelSize: 13 }
         }
         Item {
             id: pitWidget
 
             Script { type: "PitTimerWidget"; fields: ({ pitLaneText: laneTime.value, stationaryText: boxTime.value }) }
 
-            Figure { id: laneTime; x: 6; y: 20; captionKey: "Race.Row.PitLane" }
-            Figure { id: boxTime; x: 106; y: 20; captionKey: "Race.Row.Stationary"; value.color: Theme.accent }
+            Figure { id: laneTime; x: 6; y: 20; width: 104; captionKey: "Race.Row.PitLane" }
+            Figure { id: boxTime; x: 114; y: 20; width: 88; captionKey: "Race.Row.Stationary"; value.color: Theme.accent }
         }
         Item {
             id: pitRequestWidget
@@ -129,7 +129,7 @@ GlassPanel {
 
         StripNote { x: -10; width: 52; horizontalAlignment: Text.AlignRight; textKey: "Race.Row.Ahead" }
         Strong { id: gapAhead; x: 46; width: 44; height: 30; font.pixelSize: 13 }
-        StripNote { x: 90; width: 44; horizontalAlignment: Text.AlignRight; textKey: "Race.Row.Behind" }
+        StripNote { x: 86; width: 48; horizontalAlignment: Text.AlignRight; textKey: "Race.Row.Behind" }
         Strong { id: gapBehind; x: 138; width: 44; height: 30; font.pixelSize: 13 }
         SectorLights { id: raceSectors; x: 184; y: 12; lightSize: Qt.size(12, 6) }
     }

@@ -18,14 +18,14 @@ Item {
 
         x: parent.width - width
         y: -height - Theme.smallGap
-        width: 152
+        width: 168
         radius: height / 2
         color: Theme.lightRow
         visible: false
 
         AppearAnimator {}
         Icon { id: kindIcon; x: 14; y: 11; size: 22; color: Theme.darkText }
-        Strong { x: 44; width: 96; height: parent.height; textKey: "Race.Radio.Title"; color: Theme.darkText; font.pixelSize: Theme.smallSize }
+        Strong { x: 44; width: 112; height: parent.height; textKey: "Race.Radio.Title"; color: Theme.darkText; font.pixelSize: Theme.smallSize }
         Rectangle { x: parent.width - 14; width: 14; height: 14; radius: 7; color: Theme.negative }
     }
     RowPopupPanel {
