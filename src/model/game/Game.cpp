@@ -41,11 +41,7 @@
 
 namespace undercut {
 
-namespace {
-
-std::unique_ptr<Game> currentGame;
-
-}  // namespace
+std::unique_ptr<Game> Game::current;
 
 Signal<> Game::GameCreated;
 Signal<> Game::GameLoaded;
@@ -54,13 +50,8 @@ Game::Game() : resources(std::make_unique<ResourceLoader>()) {}
 
 Game::~Game() = default;
 
-bool Game::HasGame() {
-    return currentGame != nullptr;
-}
-
-Game& Game::Current() {
-    if (!currentGame) throw std::logic_error("There is no running game");
-    return *currentGame;
+void Game::ThrowNoGame() {
+    throw std::logic_error("There is no running game");
 }
 
 Team& Game::PlayerTeam() {
@@ -68,7 +59,7 @@ Team& Game::PlayerTeam() {
 }
 
 Team* Game::FindPlayerTeam() {
-    return currentGame ? currentGame->player->GetTeam() : nullptr;
+    return current ? current->player->GetTeam() : nullptr;
 }
 
 Championship& Game::PlayerChampionship() {
@@ -88,14 +79,14 @@ Game& Game::CreateNewGame(GameKind kind) {
 Game& Game::Adopt(std::unique_ptr<Game> game) {
     Destroy();
     TokenResolver::Install();
-    currentGame = std::move(game);
+    current = std::move(game);
     return Current();
 }
 
 void Game::Destroy() {
-    if (!currentGame) return;
-    currentGame->ReleaseParts();
-    currentGame.reset();
+    if (!current) return;
+    current->ReleaseParts();
+    current.reset();
 }
 
 void Game::CreateParts() {

@@ -47,9 +47,12 @@ public:
     ~Game() override;
 
     // The current game. At most one exists at a time.
-    static bool HasGame();
+    static bool HasGame() { return current != nullptr; }
     /// Throws when there is no game.
-    static Game& Current();
+    static Game& Current() {
+        if (!current) ThrowNoGame();
+        return *current;
+    }
     /// Throws until the player has a team.
     static Team& PlayerTeam();
     /// Null without a game, or until the player has a team.
@@ -108,9 +111,12 @@ public:
     std::unique_ptr<TutorialManager> tutorial;
 
 private:
+    [[noreturn]] static void ThrowNoGame();
     void CreateParts();
     void Initialise();
     void ReleaseParts();
+
+    static std::unique_ptr<Game> current;  // Asked for all through a race step, hence the inline lookups.
 };
 
 }  // namespace undercut

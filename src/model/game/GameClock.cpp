@@ -79,16 +79,8 @@ void GameClock::ApplyPauseChange(bool wasPaused) {
     (wasPaused ? resumed : paused).Emit();
 }
 
-bool GameClock::IsPaused() const {
-    return pauseReasons[0] || pauseReasons[1] || pauseReasons[2];
-}
-
 bool GameClock::IsPausedBy(PauseReason reason) const {
     return At(pauseReasons, reason);
-}
-
-float GameClock::GetDeltaTime() {
-    return Game::HasGame() && Game::Current().clock->IsPaused() ? 0.0f : stepDelta;
 }
 
 float GameClock::GetClampedUnscaledDelta() {

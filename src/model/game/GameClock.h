@@ -9,6 +9,7 @@
 #include "base/DateTime.h"
 #include "base/Signal.h"
 #include "model/ModelObject.h"
+#include "model/game/Game.h"
 
 namespace undercut {
 
@@ -39,7 +40,7 @@ public:
     void Pause(PauseReason reason);
     /// The player's resume clears every reason; any other clears only its own.
     void Resume(PauseReason reason);
-    bool IsPaused() const;
+    bool IsPaused() const { return pauseReasons[0] || pauseReasons[1] || pauseReasons[2]; }
     bool IsPausedBy(PauseReason reason) const;
 
     // Simulation time, in seconds.
@@ -110,5 +111,10 @@ private:
     float frameGameTime = 0.0f;
     std::optional<std::chrono::steady_clock::time_point> playTimeStamp;  // Empty while suspended; never saved.
 };
+
+// Every car asks for it several times a step.
+inline float GameClock::GetDeltaTime() {
+    return Game::HasGame() && Game::Current().clock->IsPaused() ? 0.0f : stepDelta;
+}
 
 }  // namespace undercut

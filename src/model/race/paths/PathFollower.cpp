@@ -1,5 +1,8 @@
 #include "model/race/paths/PathFollower.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +17,12 @@
 namespace undercut {
 
 namespace {
+
+/// Equal to the bit, so that whatever was worked out from one place holds for the other.
+bool IsSamePlace(const Vector3& a, const Vector3& b) {
+    using Bits = std::array<std::uint32_t, 3>;
+    return std::bit_cast<Bits>(a) == std::bit_cast<Bits>(b);
+}
 
 const TeamGarage& FindGarage(const TrackLayouts& layouts, const DriverCar* driverCar) {
     const TeamGarage* garage = driverCar ? layouts.GetTeamGarage(driverCar->GetTeam().id) : &layouts.GetLastGarage();
@@ -46,7 +55,7 @@ const TrackPath& PathFollower::FindPath() const {
 void PathFollower::SetExitPath(int index) {
     exitPathIndex = RaceSession::Current().GetTrackLayouts().PickExitPath(index);
     path = nullptr;
-    ForgetCentreOffset();
+    ForgetPlace();
 }
 
 void PathFollower::Relocate(const Vector3& position) {
@@ -66,7 +75,7 @@ void PathFollower::RelocateWithin(const Vector3& position, int first, int last) 
     nextPointIndex = NextIndex(lastPointIndex);
     // A car beyond the end of an open path has still to be told that it got there.
     if (lastPointIndex == nextPointIndex) --lastPointIndex;
-    ForgetCentreOffset();
+    ForgetPlace();
 }
 
 bool PathFollower::HasPassed(const TrackPathPoint& point, const Vector3& position) {
@@ -80,10 +89,12 @@ int PathFollower::NextIndex(int index) const {
 void PathFollower::StepToNextPoint() {
     const int following = NextIndex(nextPointIndex);
     if (following != nextPointIndex) lastPointIndex = std::exchange(nextPointIndex, following);
-    ForgetCentreOffset();
+    ForgetPlace();
 }
 
 void PathFollower::UpdateProjection(const Vector3& position) {
+    // A parked car, or one in its box, is projected at every step from the same place.
+    if (projectedFrom && IsSamePlace(*projectedFrom, position)) return;
     const TrackPath& followed = GetPath();
     const TrackPathPoint& point = followed.GetPoint(lastPointIndex);
     projection = followed.lineA.Project(point.lineAStart, point.lineAEnd, PathProjection::Unset, position);
@@ -91,7 +102,13 @@ void PathFollower::UpdateProjection(const Vector3& position) {
     const Vector3 fromSample = position - followed.lineA.samples[projection.index].position;
     projection.distance += Vector3::Dot(fromSample, projection.tangent);
     lateralOffset = GetLateralOffset(position);
-    ForgetCentreOffset();
+    ForgetPlace();
+    projectedFrom = position;
+}
+
+void PathFollower::ForgetPlace() {
+    projectedFrom.reset();
+    centreOffset.reset();
 }
 
 float PathFollower::GetLateralOffset(const Vector3& position) const {
@@ -121,7 +138,7 @@ void PathFollower::Serialise(Archive& archive) {
     archive("tangent", projection.tangent);
     archive("right", projection.right);
     archive("distance", projection.distance);
-    ForgetCentreOffset();
+    ForgetPlace();
 }
 
 }  // namespace undercut

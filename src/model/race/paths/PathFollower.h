@@ -55,14 +55,16 @@ public:
 
 private:
     const TrackPath& FindPath() const;
-    void ForgetCentreOffset() { centreOffset.reset(); }
+    /// Forgets what was worked out from the car's place, once the place or the path changes.
+    void ForgetPlace();
 
     Ref<RaceCar> car;
     PathId pathId = PathId::RacingLine;
     int exitPathIndex = kUnset;
     mutable const TrackPath* path = nullptr;  // The track outlives the session's cars.
-    // Every car nearby asks for it, so it is measured once for each place of the car; never saved.
-    mutable std::optional<float> centreOffset;
+    // Worked out again only when the car has moved or passed a point; never saved.
+    std::optional<Vector3> projectedFrom;       // Where the car was at the last UpdateProjection.
+    mutable std::optional<float> centreOffset;  // Every car nearby asks for it.
 };
 
 }  // namespace undercut

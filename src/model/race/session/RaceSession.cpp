@@ -41,10 +41,6 @@ void Relink(Ref<DriverCar>& link, DriverCar* car) {
 RaceSession::RaceSession() = default;
 RaceSession::~RaceSession() = default;
 
-RaceSession& RaceSession::Current() {
-    return Required(Game::Current().raceSession);
-}
-
 void RaceSession::Step() {
     if (HasState()) {
         raceControl.Step();
@@ -158,10 +154,6 @@ void RaceSession::RecordPitStopTime(const DriverCar& car, float seconds) {
 
 float RaceSession::GetSectorBest(int sector) const {
     return At(sectorBests, sector);
-}
-
-SessionType RaceSession::GetCurrentSessionType() const {
-    return weekend->GetCurrentSession().type;
 }
 
 bool RaceSession::IsFirstRaceOfCareer() const {

@@ -3,11 +3,13 @@
 #include "base/Ref.h"
 #include "base/Signal.h"
 #include "model/ModelObject.h"
+#include "model/game/Game.h"
 #include "model/race/control/RaceControl.h"
 #include "model/race/messages/RaceMessageBoard.h"
 #include "model/race/messages/RaceMessageList.h"
 #include "model/race/session/SessionTypes.h"
 #include "model/race/timing/LapTimeRecord.h"
+#include "model/season/calendar/RaceWeekend.h"
 
 #include <array>
 #include <memory>
@@ -92,7 +94,7 @@ public:
     bool IsFullyNeutralised() const { return state == SessionState::SafetyCar || state == SessionState::Stoppage; }
 
     // Where the session stands.
-    SessionType GetCurrentSessionType() const;
+    SessionType GetCurrentSessionType() const { return weekend->GetCurrentSession().type; }
     bool IsRace() const { return GetCurrentSessionType() == SessionType::Race; }
     bool IsFirstRaceOfCareer() const;
     Circuit& GetCircuit() const;
@@ -160,5 +162,10 @@ private:
     float progress = 0;
     float orderTimer = 0;
 };
+
+// Asked for many times by every car in every step.
+inline RaceSession& RaceSession::Current() {
+    return Required(Game::Current().raceSession);
+}
 
 }  // namespace undercut

@@ -69,11 +69,20 @@ void CarRaceState::Update() {
     for (const auto& part : parts) {
         if (part->IsEnabled()) part->Contribute(desire, obstruction);
     }
-    SteerTowards(KeepOnRoad(ChooseTarget(desire, obstruction, car->pathTracker->GetLateralOffset())));
+
+    const int own = LateralProfile::IndexOf(car->pathTracker->GetLateralOffset());
+    if (!lastChoice || lastChoice->own != own || !lastChoice->desire.IsIdentical(desire) ||
+        !lastChoice->obstruction.IsIdentical(obstruction)) {
+        lastChoice = {desire, obstruction, own, ChooseTargetFrom(desire, obstruction, own)};
+    }
+    SteerTowards(KeepOnRoad(lastChoice->target));
 }
 
 float CarRaceState::ChooseTarget(const LateralProfile& desire, const LateralProfile& obstruction, float offset) {
-    const int own = LateralProfile::IndexOf(offset);
+    return ChooseTargetFrom(desire, obstruction, LateralProfile::IndexOf(offset));
+}
+
+float CarRaceState::ChooseTargetFrom(const LateralProfile& desire, const LateralProfile& obstruction, int own) {
     const BlockedSamples blocked = FindBlockedSamples(obstruction, own);
 
     LateralProfile net;

@@ -3,16 +3,17 @@
 #include <array>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
 #include "base/Ref.h"
 #include "model/race/cars/CarStates.h"
 #include "model/race/steering/LateralPidController.h"
+#include "model/race/steering/LateralProfile.h"
 
 namespace undercut {
 
 class Archive;
 class CarRaceStatePart;
-class LateralProfile;
 class RaceCar;
 
 /// A car's steering: it weighs its parts' wishes into one place across the road and turns the car towards it.
@@ -40,12 +41,22 @@ public:
 private:
     static constexpr int kPartCount = 8;
 
+    /// A question that ChooseTarget answered, and its answer.
+    struct TargetChoice {
+        LateralProfile desire, obstruction;
+        int own = 0;  // The sample that the car is in.
+        float target = 0;
+    };
+
+    static float ChooseTargetFrom(const LateralProfile& desire, const LateralProfile& obstruction, int own);
     float KeepOnRoad(float target) const;
     void SteerTowards(float target);
 
     Ref<RaceCar> car;
     std::array<std::unique_ptr<CarRaceStatePart>, kPartCount> parts;  // By id.
     LateralPidController steering;
+    // A car in clear air weighs the same wishes at every step, so the last answer is kept; never saved.
+    std::optional<TargetChoice> lastChoice;
 };
 
 }  // namespace undercut

@@ -1,7 +1,9 @@
 #include "model/race/steering/LateralProfile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "base/Lists.h"
 #include "base/Math.h"
@@ -22,6 +24,11 @@ constexpr float ToUnit(float position) {
 
 int LateralProfile::IndexOf(float position) {
     return Math::Clamp(Math::RoundToInt(ToUnit(position) * (kSampleCount - 1)), 0, kSampleCount - 1);
+}
+
+bool LateralProfile::IsIdentical(const LateralProfile& other) const {
+    using Bits = std::array<std::uint32_t, kSampleCount>;
+    return std::bit_cast<Bits>(values) == std::bit_cast<Bits>(other.values);
 }
 
 void LateralProfile::SetPeak(float position, float height) {

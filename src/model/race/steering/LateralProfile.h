@@ -19,6 +19,8 @@ public:
     float Get(int index) const { return index >= 0 && index < kSampleCount ? values[index] : 0; }
     void Set(int index, float value) { values.at(index) = value; }
     void Clear() { values = {}; }
+    /// The same values to the bit, so that whatever was worked out from one profile holds for the other.
+    bool IsIdentical(const LateralProfile& other) const;
 
     /// Replaces the profile by a triangle that falls to 0 at both edges.
     void SetPeak(float position, float height);

@@ -34,7 +34,13 @@ void CentreNudgePart::Contribute(LateralProfile& desire, LateralProfile&) {
     if (std::exchange(pending, false)) {
         desire.SetPeak(requestedPosition, kNudgeHeight);
     } else {
-        desire.SetPeak(0, kNudgeCentreHeight);
+        // Every car without a request wants this at every step.
+        static const LateralProfile centre = [] {
+            LateralProfile peak;
+            peak.SetPeak(0, kNudgeCentreHeight);
+            return peak;
+        }();
+        desire = centre;
     }
 }
 

@@ -59,10 +59,6 @@ void RaceWeekend::Reset() {
     results.Clear();
 }
 
-WeekendSession& RaceWeekend::GetCurrentSession() const {
-    return *At(sessions, currentSessionIndex);
-}
-
 WeekendSession* RaceWeekend::GetPreviousSession() const {
     return currentSessionIndex > 0 ? At(sessions, currentSessionIndex - 1).get() : nullptr;
 }

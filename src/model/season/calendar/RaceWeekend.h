@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/DateTime.h"
+#include "base/Lists.h"
 #include "base/Ref.h"
 #include "model/ModelObject.h"
 #include "model/season/calendar/ResultsHistory.h"
@@ -22,7 +23,7 @@ public:
     /// Drops the sessions, results and progress; the circuit and the date stay.
     void Reset();
 
-    WeekendSession& GetCurrentSession() const;
+    WeekendSession& GetCurrentSession() const { return *At(sessions, currentSessionIndex); }
     /// Null at the first session.
     WeekendSession* GetPreviousSession() const;
     /// Null once every session is completed.
