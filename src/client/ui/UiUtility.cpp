@@ -111,12 +111,18 @@ bool HasAnimatorState(const Animator& animator, std::string_view state) {
                                [state](const Animator::State& entry) { return entry.name == state; });
 }
 
-void ScrollToChild(const GameObject& child, ScrollView* scrollView, ScrollView::Alignment alignment) {
+void ScrollToChild(const GameObject& child, ScrollView* scrollView, ScrollAxisMode axisMode,
+                   ScrollView::Alignment alignment, const RectTransform* reference) {
     if (!scrollView) return;
     // On the application, which outlives the list's deactivation that would end a coroutine of the list's own.
     App::get_Instance().StartCoroutine(RestoreElasticityAfterFrames(*scrollView, 1));
     scrollView->SetElasticity(0);
-    scrollView->ScrollToChild(child, alignment);
+    const bool horizontal = scrollView->IsHorizontal();
+    if (axisMode == (horizontal ? ScrollAxisMode::Vertical : ScrollAxisMode::Horizontal)) return;
+    // Aligned the same way on either axis: left alone, a horizontal jump would put the child's centre on the
+    // view's edge, half out of view.
+    const float alignedLength = reference ? (horizontal ? reference->GetSize().x : reference->GetSize().y) : 0;
+    scrollView->ScrollToChild(child, alignment, alignedLength);
 }
 
 Coroutine RestoreElasticityAfterFrames(Ref<ScrollView> scrollView, int frames) {

@@ -61,10 +61,17 @@ Added* AddComponentToChildren(GameObject& root) {
 bool HasAnimatorParameter(const Animator& animator, std::string_view name, Animator::ParameterType type);
 bool HasAnimatorState(const Animator& animator, std::string_view state);
 
-/// Brings `child` into view at once. The list's elasticity is off until the next frame, so that content pulled past
-/// an end does not spring back across the jump.
-void ScrollToChild(const GameObject& child, ScrollView* scrollView,
-                   ScrollView::Alignment alignment = ScrollView::Alignment::Centre);
+/// The axes on which `ScrollToChild` may move a list.
+enum class ScrollAxisMode { Horizontal = 0, Vertical = 1, Both = 2 };
+
+/// Brings `child` into view at once, if the axis mode holds the axis the list scrolls on; a list ignores a move on the
+/// other axis. With a reference item, the child is aligned within the first stretch of the view as long as the
+/// reference is (say, the part not covered by a panel) instead of within the whole view. Without one, centring
+/// centres the child in the view. The list's elasticity is off until the next frame, so that content pulled past an
+/// end does not spring back across the jump.
+void ScrollToChild(const GameObject& child, ScrollView* scrollView, ScrollAxisMode axisMode = ScrollAxisMode::Both,
+                   ScrollView::Alignment alignment = ScrollView::Alignment::Centre,
+                   const RectTransform* reference = nullptr);
 /// Records the list's elasticity at once and writes it back `frames` frames later, unless it was set meanwhile.
 Coroutine RestoreElasticityAfterFrames(Ref<ScrollView> scrollView, int frames);
 

@@ -30,12 +30,17 @@ void ScrollView::SetPosition(float newPosition) {
     visual->Call("scrollToPosition", {newPosition});
 }
 
-void ScrollView::ScrollToChild(const GameObject& child, Alignment alignment) {
+bool ScrollView::IsHorizontal() const {
+    const Visual* visual = GetGameObject().GetVisual();
+    return visual && visual->Get("horizontal").ToBool();
+}
+
+void ScrollView::ScrollToChild(const GameObject& child, Alignment alignment, float alignedLength) {
     Visual* visual = GetGameObject().GetVisual();
     if (!visual || !child.GetVisual()) return;
     visual->Layout();
     const float shareOfView = static_cast<float>(alignment) / static_cast<float>(Alignment::End);
-    visual->Call("scrollToItem", {Value::Of(child.GetVisual()), shareOfView});
+    visual->Call("scrollToItem", {Value::Of(child.GetVisual()), shareOfView, std::max(alignedLength, 0.0f)});
 }
 
 void ScrollView::SetElasticity(float seconds) {

@@ -23,9 +23,12 @@ public:
     /// Lays the content out first, so it can follow a change of rows at once.
     void SetPosition(float newPosition);
     void ScrollToTop() { SetPosition(1); }
-    /// At once, within the content's ends. Callers that may jump while the content is pulled go through
+    /// Whether the content runs from left to right rather than from top to bottom.
+    bool IsHorizontal() const;
+    /// At once, within the content's ends. The child is aligned within the first `alignedLength` units of the view,
+    /// or within the whole view when that is 0 or less. Callers that may jump while the content is pulled go through
     /// `GameUtility::ScrollToChild`.
-    void ScrollToChild(const GameObject& child, Alignment alignment = Alignment::Centre);
+    void ScrollToChild(const GameObject& child, Alignment alignment = Alignment::Centre, float alignedLength = 0);
 
     /// The seconds that content pulled past an end takes to spring back; at 0 it cannot be pulled past.
     float GetElasticity() const { return elasticity; }

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/base/LogCapture.h"
+#include "support/game/GameDriver.h"
 #include "support/ui/UiDriver.h"
 
 namespace undercut {
@@ -105,6 +106,52 @@ TEST_F(UiUtilityTest, EveryObjectWithTheFirstKindGetsOneOfTheSecondEvenWhenInact
     EXPECT_FALSE(plain.GetComponent<Extra>());
     EXPECT_EQ(done.GetComponentsInChildren<Extra>().size(), 1u);
     EXPECT_EQ((GameUtility::AddComponentToChildren<Marker, Extra>(root)), nullptr);
+}
+
+// A jump needs the application, which keeps the coroutine that gives the list its elasticity back.
+class ScrollToChildTest : public testing::Test {
+protected:
+    GameDriver game{{.window = {.offscreen = true,
+                                .sound = false,
+                                .extraSceneFolders = {Resources::PathOf("../tests/client/ui/scenes")}}}};
+    GameObject& sampler = Scenes::Load("UiUtilitySampler");
+};
+
+TEST_F(ScrollToChildTest, AListMovesOnItsOwnAxisOnlyAndAlignsWithinTheReferenceWhenGiven) {
+    using Axes = GameUtility::ScrollAxisMode;
+    using Align = ScrollView::Alignment;
+    struct Case {
+        std::string_view list, child;
+        Axes axes;
+        Align alignment;
+        bool withReference;
+        float offset;  // The sixth row starts 250 units down the content; 300 is the furthest the view goes.
+    };
+    const RectTransform& reference = Required(sampler.FindChild("reference")).GetRect();
+    for (const Case& c : {Case{"column", "row5", Axes::Vertical, Align::Start, false, 250},
+                          {"column", "row5", Axes::Vertical, Align::Centre, false, 175},
+                          {"column", "row5", Axes::Vertical, Align::End, false, 100},
+                          {"column", "row5", Axes::Vertical, Align::Start, true, 250},
+                          {"column", "row5", Axes::Both, Align::Centre, true, 225},
+                          {"column", "row5", Axes::Vertical, Align::End, true, 200},
+                          {"column", "row9", Axes::Both, Align::Start, false, 300},
+                          {"column", "row5", Axes::Horizontal, Align::Start, false, 0},
+                          {"strip", "cell5", Axes::Horizontal, Align::Centre, false, 175},
+                          {"strip", "cell5", Axes::Both, Align::End, true, 200},
+                          {"strip", "cell5", Axes::Vertical, Align::Start, false, 0}}) {
+        ScrollView& list = Required(Required(sampler.FindChild(c.list)).GetComponent<ScrollView>());
+        list.ScrollToTop();
+        GameUtility::ScrollToChild(Required(sampler.FindChild(c.child)), &list, c.axes, c.alignment,
+                                   c.withReference ? &reference : nullptr);
+        EXPECT_FLOAT_EQ(list.GetGameObject().GetVisual()->Get("offset").ToFloat(), c.offset)
+            << c.list << " " << c.child << " axes " << static_cast<int>(c.axes) << " alignment "
+            << static_cast<int>(c.alignment) << (c.withReference ? " with reference" : "");
+        EXPECT_EQ(list.GetElasticity(), 0);
+    }
+    game.Step();
+    for (const char* list : {"column", "strip"})
+        EXPECT_EQ(Required(sampler.FindChild(list)).GetComponent<ScrollView>()->GetElasticity(),
+                  ScrollView::kDefaultElasticity);
 }
 
 }  // namespace

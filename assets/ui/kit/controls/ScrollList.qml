@@ -30,9 +30,11 @@ Item {
     function scrollToPosition(wanted) {
         scrollToOffset((1 - wanted) * range)
     }
-    function scrollToItem(item, shareOfView) {
+    // Places the item at that share of the first alignedLength of the view (all of it for 0).
+    function scrollToItem(item, shareOfView, alignedLength) {
         const box = item.mapToItem(content, 0, 0, item.width, item.height)
-        scrollToOffset((horizontal ? box.x : box.y) - shareOfView * (viewLength - (horizontal ? box.width : box.height)))
+        const room = alignedLength > 0 ? alignedLength : viewLength
+        scrollToOffset((horizontal ? box.x : box.y) - shareOfView * (room - (horizontal ? box.width : box.height)))
     }
 
     Layout.fillWidth: Layout.preferredWidth < 0

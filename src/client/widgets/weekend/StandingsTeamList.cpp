@@ -118,7 +118,8 @@ void StandingsTeamList::Refresh() {
         row.SetEntry(*At(entries, i), team, clickable);
         if (!playerRow && team && team->IsPlayerTeam()) playerRow = &row.GetGameObject();
     });
-    playerRow ? GameUtility::ScrollToChild(*playerRow, scrollView) : scrollView->ScrollToTop();
+    playerRow ? GameUtility::ScrollToChild(*playerRow, scrollView, GameUtility::ScrollAxisMode::Vertical)
+              : scrollView->ScrollToTop();
 }
 
 const ChampionshipStandings* StandingsTeamList::FindPastStandings() const {

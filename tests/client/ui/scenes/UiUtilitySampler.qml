@@ -1,6 +1,9 @@
 import QtQuick
+import QtQuick.Layouts
+import Undercut
 
-// Two boxes at known places, for `UiUtilityTest`: the screen of a camera, and an area inside it.
+// Two boxes at known places, for `UiUtilityTest`: the screen of a camera, and an area inside it. Beside them two
+// lists of ten 50-unit rows in a 200-unit view, one down and one across, and a 100-unit box to align rows within.
 Item {
     anchors.fill: parent
 
@@ -17,4 +20,19 @@ Item {
             height: 150
         }
     }
+
+    ScrollList {
+        id: column
+        x: 1000; width: 100; height: 200
+        spacing: 0
+        Repeater { model: 10; Item { objectName: "row" + index; Layout.preferredHeight: 50; Layout.fillWidth: true } }
+    }
+    ScrollList {
+        id: strip
+        x: 1200; width: 200; height: 100
+        horizontal: true
+        spacing: 0
+        Repeater { model: 10; Item { objectName: "cell" + index; Layout.preferredWidth: 50; Layout.fillHeight: true } }
+    }
+    Item { id: reference; x: 1500; width: 100; height: 100 }
 }

@@ -68,7 +68,8 @@ void SeasonCalendarScreen::Show() {
     rows->Fill<LastRaceSummaryPanel>(championship.GetEventCount(), [&](LastRaceSummaryPanel& row, int i) {
         row.Show(*At(championship.events, i), i, current);
     });
-    GameUtility::ScrollToChild(Required(rows->GetItem(championship.currentEventIndex)), scrollView);
+    GameUtility::ScrollToChild(Required(rows->GetItem(championship.currentEventIndex)), scrollView,
+                               GameUtility::ScrollAxisMode::Horizontal);
 }
 
 }  // namespace undercut

@@ -80,7 +80,7 @@ bool RecentFeedScreen::SelectNextUnread() {
 
 void RecentFeedScreen::Select(RecentFeedItemView& row) {
     row.Open();
-    GameUtility::ScrollToChild(row.GetGameObject(), scrollView);
+    GameUtility::ScrollToChild(row.GetGameObject(), scrollView, GameUtility::ScrollAxisMode::Vertical);
 }
 
 void RecentFeedScreen::ShowDetail(const FeedEntry& entry) {
