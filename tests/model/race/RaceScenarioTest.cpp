@@ -361,6 +361,26 @@ TEST_F(RaceScenario, ARaceThatIsSavedAndLoadedRunsOnExactlyAsBefore) {
     EXPECT_EQ(race(true), unbroken);
 }
 
+TEST_F(RaceScenario, ACarKeepsTheRatesOfItsLastSpeedUpdateWithThatStepsRequestsAndSavesThem) {
+    StartRace(2);
+    weekend->RunFor(20);
+    DriverCar& car = Player();
+    car.RequestBraking(80);
+    car.LowerAccelLimit(0.5f);
+    weekend->Step();
+    EXPECT_GE(car.GetLastBrakingRate(), 80);
+    EXPECT_LE(car.GetLastAccelerationRate(), 0.5f);
+
+    weekend->Step();
+    const float braking = car.GetLastBrakingRate();
+    const float acceleration = car.GetLastAccelerationRate();
+    EXPECT_LT(braking, 80);
+    EXPECT_GT(acceleration, 0.5f);
+    weekend->SaveAndReload();
+    EXPECT_EQ(Player().GetLastBrakingRate(), braking);
+    EXPECT_EQ(Player().GetLastAccelerationRate(), acceleration);
+}
+
 /// Anything that the pit wall or race control can do, at any moment.
 void Meddle(DriverCar& car, RaceSession& session) {
     CarRunState& run = *car.runState;

@@ -48,12 +48,21 @@ TEST_F(SimulationTest, OtherSeriesAdvanceOneWeekendAndThePlayersWaits) {
     const Championship& top = *game().championships->GetChampionshipByTier(kTopTier);
     EXPECT_EQ(top.currentEventIndex, 1);
     EXPECT_EQ(top.GetPreviousEvent()->results.GetFirstList(SessionType::Race)->entries.size(), 20u);
-    EXPECT_FALSE(championship().GetCurrentEvent().results.GetLatest());
+    const RaceWeekend& simulated = *top.GetPreviousEvent();
+    EXPECT_EQ(simulated.GetSessionCounter(), 1);
+    EXPECT_TRUE(simulated.IsRaceDone());
+    EXPECT_TRUE(simulated.finished);
+    const RaceWeekend& weekend = championship().GetCurrentEvent();
+    EXPECT_FALSE(weekend.results.GetLatest());
+    EXPECT_EQ(weekend.GetSessionCounter(), 0);
+    EXPECT_EQ(weekend.GetNextSessionCounter(), 1);
 
     ChampionshipSimulation::SimulateUntilRace(championship());
-    const RaceWeekend& weekend = championship().GetCurrentEvent();
     EXPECT_TRUE(weekend.GetCurrentSession().IsRace());
+    EXPECT_EQ(weekend.GetSessionCounter(), 1);
+    EXPECT_EQ(weekend.GetNextSessionCounter(), 2);
     EXPECT_TRUE(weekend.results.GetFirstList(SessionType::Timed));
+    EXPECT_FALSE(weekend.IsRaceDone());
     EXPECT_FALSE(weekend.finished);
 }
 

@@ -93,6 +93,8 @@ void RaceCar::UpdateSpeedAndPosition() {
     velocity = transformState.GetForward() * speed;
     transformState.SetPosition(transformState.GetPosition() + velocity * stepTime);
 
+    lastAccelerationRate = GetAccelerationRate();
+    lastBrakingRate = GetBrakingRate();
     requestedBraking = 0;
     accelLimit = kNoLimit;
     speedLimit = kNoLimit;
@@ -197,6 +199,7 @@ void RaceCar::Serialise(Archive& archive) {
     archive("timeCosts", *timeCosts)("transformState", transformState)("requestedBraking", requestedBraking);
     archive("accelerating", accelerating)("accelModeTime", accelModeTime)("accelLimit", accelLimit);
     archive("speedLimit", speedLimit)("contactCooldown", contactCooldown);
+    archive("lastAccelerationRate", lastAccelerationRate)("lastBrakingRate", lastBrakingRate);
 }
 
 }  // namespace undercut

@@ -59,6 +59,9 @@ public:
     float GetTopSpeed() const;
     float GetAccelerationRate() const;
     virtual float GetBrakingRate() const;
+    /// The rates as they stood at the end of the last speed update, with that step's requests applied.
+    float GetLastAccelerationRate() const { return lastAccelerationRate; }
+    float GetLastBrakingRate() const { return lastBrakingRate; }
 
     // Requests for the current sub-step. The strictest of each kind wins.
     void RequestBraking(float rate);
@@ -125,6 +128,8 @@ private:
     float accelLimit = kNoLimit;
     float speedLimit = kNoLimit;
     float contactCooldown = 0;  // Seconds until the car may report another contact.
+    float lastAccelerationRate = 0;
+    float lastBrakingRate = 0;
 };
 
 }  // namespace undercut

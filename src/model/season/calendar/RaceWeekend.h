@@ -37,6 +37,11 @@ public:
     void FinishSession();
     void RecordResults(std::vector<RaceResultEntry> entries, Championship& championship);
     void Advance();
+    /// How many sessions the weekend has advanced through: the index of the current session.
+    int GetSessionCounter() const { return currentSessionIndex; }
+    int GetNextSessionCounter() const { return currentSessionIndex + 1; }
+    /// The race has been prepared: the weekend finishes when it next advances.
+    bool IsRaceDone() const { return onLastSession; }
 
     // Weather patterns. A session without one stays dry.
     void ClearWeather();
@@ -51,12 +56,14 @@ public:
     std::vector<std::unique_ptr<WeekendSession>> sessions;
     ResultsHistory results;
     Ref<Circuit> circuit;
-    bool onLastSession = false;  // The race has been prepared.
     bool finished = false;
-    int currentSessionIndex = 0;
     std::array<int, 2> playerDriverNumbers{};  // By seat: the unique numbers of who drove for the player here.
 
 private:
+    // Kept by the weekend's own steps alone.
+    bool onLastSession = false;
+    int currentSessionIndex = 0;
+
     /// Null for another championship than the player's.
     const RaceResultEntry* FindBestPlayerResult(const Championship& championship) const;
 };
