@@ -64,10 +64,6 @@ void NearbyCars::UpdateDistances() {
     }
 }
 
-const NearbyCars::Neighbour& NearbyCars::Of(const RaceCar& other) const {
-    return neighbours.at(other.id);
-}
-
 RaceCar* NearbyCars::GetCarAt(int index) const {
     return index == kNoCar ? nullptr : cars.at(index).Get();
 }

@@ -6,12 +6,12 @@
 
 #include "base/Ref.h"
 #include "model/race/cars/CarStates.h"
+#include "model/race/cars/RaceCar.h"
 
 namespace undercut {
 
 class Archive;
 class PathFollower;
-class RaceCar;
 
 /// The cars within five path points of a car, with how far off each is and whether it is in the way.
 class NearbyCars {
@@ -54,7 +54,8 @@ private:
         bool blocking = false;
     };
 
-    const Neighbour& Of(const RaceCar& other) const;
+    // Asked for by every car about each of its neighbours several times a step.
+    const Neighbour& Of(const RaceCar& other) const { return neighbours.at(other.id); }
     RaceCar* GetCarAt(int index) const;
     const PathFollower* FindComparableFollower(const RaceCar& other) const;
     bool IsNear(const RaceCar& other) const;

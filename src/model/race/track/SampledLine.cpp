@@ -34,13 +34,19 @@ int SampledLine::StopIndex(int to) const {
 }
 
 int SampledLine::WalkToNearest(int start, int stop, Vector3 position) const {
+    const int count = static_cast<int>(samples.size());
     int best = start;
     float bestDistance = (position - samples.at(start).position).SqrMagnitude();
-    for (int i = Step(start + 1); i != stop; i = Step(i + 1)) {
-        const float distance = (position - samples[i].position).SqrMagnitude();
-        if (!(distance < bestDistance)) break;
-        best = i;
-        bestDistance = distance;
+    // Every car walks its stretch of the line at every step, so the samples are taken a row at a time: up to the stop,
+    // or up to the end of the line, where the next sample is the one that the line goes on with.
+    for (int i = Step(start + 1); i != stop; i = Step(i)) {
+        const int rowEnd = stop > i && stop < count ? stop : count;
+        for (; i < rowEnd; ++i) {
+            const float distance = (position - samples[i].position).SqrMagnitude();
+            if (!(distance < bestDistance)) return best;
+            best = i;
+            bestDistance = distance;
+        }
     }
     return best;
 }
