@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,5 +35,12 @@ std::string PercentDecode(std::string_view text);
 // The whole text must be the number.
 std::optional<int> ParseInt(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
+
+/// The same on every machine and in every run (32-bit FNV-1a of the bytes), so it can stand for a name in data.
+constexpr std::int32_t StableHash(std::string_view text) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return static_cast<std::int32_t>(hash);
+}
 
 }  // namespace undercut::Strings

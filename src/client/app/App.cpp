@@ -45,6 +45,11 @@ void AddDeveloperButtons(DebugButtonPanel& panel) {
         ui.ShowScreen(Screens::kPlainHud);
         return ConsoleCommandResult::Ok();
     });
+    // The alternative game service, which no player path chooses.
+    panel.AddButton("Bridge service", GameStateId::None, [](const ConsoleArguments&) {
+        App::get_Instance().gameServices->UseBridge();
+        return ConsoleCommandResult::Ok();
+    });
 }
 
 std::string DescribeProblem(const SaveFileProblem& problem) {

@@ -15,6 +15,7 @@ void GameServiceBase::Initialise() {
         const std::int64_t experience = platform.GetScore(Leaderboard::Experience);
         PlayerProgression* progression = Service<PlayerProgression>::Find();
         if (progression && experience > 0) progression->AddExperience(ExperienceEvent::Restored, experience, false);
+        OnSignedIn();
         signedIn.Emit();
     });
 }
@@ -50,7 +51,14 @@ void GameCenterGameService::OnSignInFailed() {
     Log::Message("Signing in failed");
 }
 
+void BridgeGameService::Connect() {
+    if (connectionState == ConnectionState::Connecting) return;
+    connectionState = ConnectionState::Connecting;
+    Initialise();
+}
+
 void BridgeGameService::OnSignInFailed() {
+    connectionState = ConnectionState::Failed;
     NativeDialogs::ShowMessage(Localisation::GetText("Services.SignedOut.Title"),
                                Localisation::GetText("Services.SignedOut.Message"));
 }

@@ -38,6 +38,7 @@ public:
     Signal<Achievement> achievementCompleted;
 
 protected:
+    virtual void OnSignedIn() {}
     virtual void OnSignInFailed() = 0;
 
 private:
@@ -57,11 +58,21 @@ protected:
 /// The alternative, which tells the player of a failed sign-in at once.
 class BridgeGameService : public GameServiceBase {
 public:
+    enum class ConnectionState { Disconnected = 0, Connecting = 1, Failed = 2, Connected = 3 };
+
     using GameServiceBase::GameServiceBase;
     GameServiceKind GetServiceKind() const override { return GameServiceKind::Bridge; }
 
+    /// Signs in, unless that is already under way.
+    void Connect();
+    ConnectionState GetConnectionState() const { return connectionState; }
+
 protected:
+    void OnSignedIn() override { connectionState = ConnectionState::Connected; }
     void OnSignInFailed() override;
+
+private:
+    ConnectionState connectionState = ConnectionState::Disconnected;
 };
 
 }  // namespace undercut

@@ -5,6 +5,7 @@
 #include "client/services/PlatformListPopup.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
+#include "model/text/TextArgs.h"
 #include "text/Localisation.h"
 
 namespace undercut {
@@ -20,6 +21,11 @@ void GameServices::Activate() {
     gameCenter.achievementCompleted.Connect(
         *this, [](Achievement achievement) { AchievementBanner::Show(Localisation::GetEnumText(achievement)); });
     gameCenter.Initialise();
+}
+
+void GameServices::UseBridge() {
+    current = bridge;
+    bridge.Connect();
 }
 
 void GameServices::ShowAchievements() {
@@ -57,6 +63,13 @@ void GameServices::ShowScores(const std::vector<Leaderboard>& leaderboards) {
 }
 
 bool GameServices::CheckSignedIn() const {
+    if (current && current->GetServiceKind() == GameServiceKind::Bridge) {
+        const BridgeGameService::ConnectionState state = bridge.GetConnectionState();
+        if (state == BridgeGameService::ConnectionState::Connected) return true;
+        TextArgs::text2 = Localisation::GetText(fmt::format("Services.Bridge.State.{}", ToInt(state)));
+        TwoButtonPopup::ShowNotice("Services.Bridge.NotConnected", "Services.SignedOut.Title");
+        return false;
+    }
     const bool signedIn = current && current->IsSignedIn();
     if (!signedIn) TwoButtonPopup::ShowNotice("Services.SignedOut.Message", "Services.SignedOut.Title");
     return signedIn;

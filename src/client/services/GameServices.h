@@ -17,6 +17,8 @@ public:
 
     /// Signs the player in.
     void Activate();
+    /// Sends every request to the alternative service from now on, and connects it. Only the developer panel does.
+    void UseBridge();
     /// Before activation, the service that activation chooses.
     GameServiceBase& GetCurrent() { return current ? *current : gameCenter; }
 
@@ -57,7 +59,7 @@ private:
 
     LocalPlatform platform;
     GameCenterGameService gameCenter{platform};
-    BridgeGameService bridge{platform};  // The alternative; the game never chooses it.
+    BridgeGameService bridge{platform};  // The alternative; the player never chooses it.
     Ref<GameServiceBase> current;
     Service<AchievementSink> service{*this};
 };

@@ -111,6 +111,12 @@ bool HasAnimatorState(const Animator& animator, std::string_view state) {
                                [state](const Animator::State& entry) { return entry.name == state; });
 }
 
+bool HasAnimatorState(const Animator& animator, std::int32_t stateHash) {
+    return std::ranges::any_of(animator.GetStates(), [stateHash](const Animator::State& entry) {
+        return Animator::StringToHash(entry.name) == stateHash;
+    });
+}
+
 void ScrollToChild(const GameObject& child, ScrollView* scrollView, ScrollAxisMode axisMode,
                    ScrollView::Alignment alignment, const RectTransform* reference) {
     if (!scrollView) return;

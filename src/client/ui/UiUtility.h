@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,8 @@ Added* AddComponentToChildren(GameObject& root) {
 /// A state that any trigger enters makes every name a trigger.
 bool HasAnimatorParameter(const Animator& animator, std::string_view name, Animator::ParameterType type);
 bool HasAnimatorState(const Animator& animator, std::string_view state);
+/// By the state's `Animator::StringToHash`.
+bool HasAnimatorState(const Animator& animator, std::int32_t stateHash);
 
 /// The axes on which `ScrollToChild` may move a list.
 enum class ScrollAxisMode { Horizontal = 0, Vertical = 1, Both = 2 };

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Strings.h"
 #include "engine/scene/Behaviour.h"
 
 namespace undercut {
@@ -35,6 +37,9 @@ public:
     enum class ParameterType { Bool = 0, Trigger = 1 };
     /// The trigger of a state that any trigger enters, when no state has that one by name.
     static constexpr std::string_view kAnyTrigger = "*";
+
+    /// The number that stands for a state's name, for callers that keep names as numbers.
+    static constexpr std::int32_t StringToHash(std::string_view name) { return Strings::StableHash(name); }
 
     Animator();
     ~Animator() override;

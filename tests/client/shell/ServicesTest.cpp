@@ -107,6 +107,39 @@ TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
     EXPECT_TRUE(game.Shows("Not signed in"));
 }
 
+TEST(Services, TheBridgeServiceSaysItIsNotConnectedUntilItIs) {
+    for (const bool fails : {false, true}) {
+        const TemporaryDirectory data;
+        GameDriver game({.dataDirectory = data.path});
+        if (fails) Files::WriteAtomically(data.path / "account.json", "{");
+        GameServices& services = *App::get_Instance().gameServices;
+        services.UseBridge();
+        ASSERT_EQ(services.GetServiceKind(), GameServiceKind::Bridge);
+        services.ShowAchievements();  // Before the connection has been answered.
+        game.Settle();
+        EXPECT_TRUE(game.Shows(Localisation::GetText("Services.Bridge.State.1"))) << fails;
+        if (fails) {
+            EXPECT_TRUE(game.DeclineSystemDialog()) << "a failed connection is told at once";
+        }
+        game.AnswerPopups();
+
+        game.Click("achievementsButton");
+        EXPECT_EQ(game.Shows(Localisation::GetText("Services.Bridge.State.2")), fails);
+        EXPECT_EQ(game.Shows("Not signed in"), fails);
+        EXPECT_EQ(game.Shows(Localisation::GetText("Achievement.5.Goal")), !fails) << "the list itself";
+        game.AnswerPopups();
+    }
+}
+
+TEST(Services, TheDeveloperPanelMakesTheBridgeServiceCurrent) {
+    GameDriver game;
+    game.StartCareer();
+    game.Click("menuButton");
+    game.Click("debugButton");
+    game.Click("Bridge service");
+    EXPECT_EQ(App::get_Instance().gameServices->GetServiceKind(), GameServiceKind::Bridge);
+}
+
 TEST(Services, QuittingDuringASaveLetsItFinish) {
     const TemporaryDirectory data;
     {

@@ -48,8 +48,14 @@ TEST_F(UiUtilityTest, AnAnimatorHasANameOnlyAsTheKindOfParameterThatItsStatesUse
         EXPECT_EQ(GameUtility::HasAnimatorParameter(exact, c.name, c.type), c.named) << c.name;
         EXPECT_EQ(GameUtility::HasAnimatorParameter(open, c.name, c.type), c.namedWithAnyTrigger) << c.name;
     }
-    EXPECT_TRUE(GameUtility::HasAnimatorState(exact, "Open"));
-    EXPECT_FALSE(GameUtility::HasAnimatorState(exact, "open"));
+    for (std::string_view state : {"Open", "Idle", "open", "Closed", ""}) {
+        const bool named = state == "Open" || state == "Idle";
+        EXPECT_EQ(GameUtility::HasAnimatorState(exact, state), named) << state;
+        EXPECT_EQ(GameUtility::HasAnimatorState(exact, Animator::StringToHash(state)), named) << state;
+    }
+    EXPECT_NE(Animator::StringToHash("Open"), Animator::StringToHash("open"));
+    // The same number in every run, so a name kept as a number finds its state again.
+    EXPECT_EQ(Animator::StringToHash("Open"), static_cast<std::int32_t>(0x538b10e9u));
 }
 
 TEST_F(UiUtilityTest, APointIsOnABoxFromItsLowerEdgesUpToButNotOnItsUpperOnes) {

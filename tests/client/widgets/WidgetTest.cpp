@@ -5,8 +5,10 @@
 #include "base/Resources.h"
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/lists/ScrollingItemList.h"
 #include "client/widgets/art/SmallImages.h"
+#include "client/widgets/art/TeamLogoVariant.h"
 #include "client/widgets/cars/CarPartSlotView.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/controls/TogglePair.h"
@@ -20,6 +22,7 @@
 #include "client/widgets/race/FuelGauge.h"
 #include "engine/scene/Scenes.h"
 #include "model/car/IntArray3.h"
+#include "model/people/team/TeamColours.h"
 #include "model/race/costs/CarInstructions.h"
 #include "model/race/costs/FuelTimeCost.h"
 #include "support/base/LogCapture.h"
@@ -274,6 +277,32 @@ TEST_F(WidgetTest, ALongListSlidesItsWindowOfRowsThroughTheData) {
     EXPECT_EQ(list.GetShownItems().size(), 2u);
     const Rect view = list.GetGameObject().GetRect().GetScreenRect();
     EXPECT_TRUE(view.Contains(list.GetShownItems().front()->GetRect().GetScreenPosition()));
+}
+
+TEST_F(WidgetTest, ABadgeSetDrawsOneDesignOnEveryBadgeInItsOwnMode) {
+    auto& set = Widget<TeamLogoVariantSet>("badgeSet");
+    const auto fieldOf = [this](std::string_view badge) -> const Image& {
+        return Required(Required(Required(sampler.FindChild(badge)).FindChild("field")).GetComponent<Image>());
+    };
+    TeamColours colours;
+    colours[TeamColourSlot::Logo1] = Color(0.8f, 0.1f, 0.1f);
+    ASSERT_NE(colours[TeamColourSlot::Logo1], UiPalette::LogoLight);
+
+    set.Show(3, "Halcyon", "HAL", &colours);
+    for (const char* badge : {"firstBadge", "secondBadge"}) {
+        EXPECT_EQ(Widget<TeamLogoVariant>(badge).GetDesign(), 3);
+        EXPECT_EQ(fieldOf(badge).GetColour(), UiPalette::LogoLight) << badge << " in the set's fixed colours";
+    }
+    EXPECT_EQ(CountShown("HAL"), 2);
+    set.mode = TeamLogoMode::TeamColours;
+    set.Show(4, "", "", &colours);
+    EXPECT_EQ(fieldOf("secondBadge").GetColour(), colours[TeamColourSlot::Logo1]);
+    EXPECT_EQ(CountShown("HAL"), 2) << "empty names keep the ones on show";
+
+    set.Show(TeamLogoVariantSet::get_Count(), "Other", "OTH", &colours);
+    for (const char* badge : {"firstBadge", "secondBadge"})
+        EXPECT_FALSE(Required(Required(sampler.FindChild(badge)).FindChild("drawing")).IsActiveInHierarchy()) << badge;
+    EXPECT_EQ(CountShown("OTH"), 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "client/app/App.h"
+#include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "harness/gallery/Gallery.h"
@@ -29,6 +31,14 @@ GALLERY_AREA(shell) {
         Localisation::GetText("Save.Failed.Title"),
         Localisation::GetText("Save.Failed.Message") + " " + Localisation::GetText("Save.Failed.Kept"));
     gallery.Take("Dialog");
+    game.DeclineSystemDialog();
+
+    // The alternative game service, asked for its list before it has connected.
+    GameServices& services = *App::get_Instance().gameServices;
+    services.UseBridge();
+    services.ShowAchievements();
+    gallery.Take("BridgeNotConnected");
+    game.AnswerPopups();
 }
 
 }  // namespace undercut

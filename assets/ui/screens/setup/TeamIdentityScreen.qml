@@ -37,7 +37,12 @@ ScreenFrame {
                 Layout.fillHeight: true
                 Layout.margins: Theme.gap
 
-                TeamLogoVariant { id: customBadge; anchors.fill: parent }
+                Item {
+                    id: customBadge
+                    anchors.fill: parent
+                    Script { type: "TeamLogoVariantSet"; fields: ({ variants: [customDrawing], mode: 0 }) }
+                    TeamLogoVariant { id: customDrawing; anchors.fill: parent }
+                }
                 TeamLogo { id: ownBadge; anchors.fill: parent }
             }
             TintedTextureImage { id: carImage; Layout.fillWidth: true; Layout.preferredHeight: 160 }

@@ -1,19 +1,10 @@
 #include "client/widgets/art/TeamLogoPool.h"
 
-#include "client/widgets/art/TeamLogoVariant.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/people/player/PlayerProfile.h"
 
 namespace undercut {
-
-int TeamLogoVariantSet::get_Count() {
-    return TeamLogoVariant::kDesignCount;
-}
-
-Prefab TeamLogoVariantSet::Find(int id) {
-    return id >= 0 && id < get_Count() ? Prefab::Named("TeamLogoVariant") : Prefab();
-}
 
 TeamLogoPool::TeamLogoPool() {
     holder = GameObject::Create("Team logos");

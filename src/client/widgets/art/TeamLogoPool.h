@@ -3,19 +3,9 @@
 #include <map>
 
 #include "client/ui/lists/UiObjectPool.h"
+#include "client/widgets/art/TeamLogoVariant.h"
 
 namespace undercut {
-
-class TeamLogoVariant;
-
-/// The badge designs that a team the player made up may wear, by id. One prefab draws every design, so the set holds
-/// no badges of its own: each is set up by the logo that shows it, in that logo's colours.
-class TeamLogoVariantSet {
-public:
-    static int get_Count();
-    /// The prefab of that design; empty for an id that no design has.
-    static Prefab Find(int id);
-};
 
 /// The badges of made-up teams, shared by every team logo of the screens: a logo borrows a badge of its design and
 /// gives it back when it shows another team. It lives as long as the program, and keeps a pool of badges for each

@@ -62,4 +62,25 @@ void TeamLogoVariant::Setup(std::string_view name, std::string_view second, Team
     nameText->SetColour(LegibleOn(secondary));
 }
 
+REGISTER_BEHAVIOUR(TeamLogoVariantSet);
+
+int TeamLogoVariantSet::get_Count() {
+    return TeamLogoVariant::kDesignCount;
+}
+
+Prefab TeamLogoVariantSet::Find(int id) {
+    return id >= 0 && id < get_Count() ? Prefab::Named("TeamLogoVariant") : Prefab();
+}
+
+void TeamLogoVariantSet::Wire(Fields& fields) {
+    WIRE(fields, variants, mode);
+}
+
+void TeamLogoVariantSet::Show(int id, std::string_view name, std::string_view second, const TeamColours* colours) {
+    for (TeamLogoVariant* variant : variants) {
+        variant->SetDesign(id);
+        if (Find(id)) variant->Setup(name, second, mode, colours);
+    }
+}
+
 }  // namespace undercut

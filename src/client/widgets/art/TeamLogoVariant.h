@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/UiFwd.h"
+#include "engine/scene/Prefab.h"
 
 namespace undercut {
 
@@ -29,6 +32,26 @@ private:
     Ref<Image> outline, field, charge;
     Ref<Label> nameText, secondText;
     int design = -1;
+};
+
+/// The badge designs that a team the player made up may wear, by id, and the badges of a screen that show one of
+/// them in the set's own mode. One prefab draws every design, so the pool lends badges of that prefab for every id.
+class TeamLogoVariantSet : public Behaviour {
+public:
+    static int get_Count();
+    /// The prefab of that design; empty for an id that no design has.
+    static Prefab Find(int id);
+
+    void Wire(Fields& fields) override;
+
+    /// Each badge draws that design, set up with the names and colours in the set's mode; for an id that no design
+    /// has, every badge is hidden.
+    void Show(int id, std::string_view name, std::string_view second, const TeamColours* colours);
+
+    TeamLogoMode mode = TeamLogoMode::TeamColours;
+
+private:
+    std::vector<Ref<TeamLogoVariant>> variants;
 };
 
 }  // namespace undercut

@@ -51,5 +51,12 @@ ScreenFrame {
             }
             LongItemList { id: longList; row: TableRow { Label {} } }
         }
+        Item {
+            id: badgeSet
+            Layout.preferredWidth: 128
+            Layout.preferredHeight: 256
+            Script { type: "TeamLogoVariantSet"; fields: ({ variants: [firstBadge, secondBadge], mode: 1 }) }
+            Column { TeamLogoVariant { id: firstBadge } TeamLogoVariant { id: secondBadge } }
+        }
     }
 }

@@ -91,8 +91,7 @@ void TeamIdentityScreen::RefreshPreview() {
         ownBadge->ShowReadyMade(data.team->id);
         teamNameText->SetLiteralText(data.GetOwnName());
     } else {
-        customBadge->SetDesign(identity.badgeIndex);
-        customBadge->Setup(identity.name, identity.shortName, TeamLogoMode::TeamColours, &data.colours);
+        customBadge->Show(identity.badgeIndex, identity.name, identity.shortName, &data.colours);
         teamNameText->SetLiteralText(identity.name);
     }
 }

@@ -10,7 +10,7 @@ class PlayerProfile;
 class TeamCreationData;
 class TeamEditPanel;
 class TeamLogo;
-class TeamLogoVariant;
+class TeamLogoVariantSet;
 class TintedTextureImage;
 
 /// Edits the name, badge and livery of the team that it is shown with, or else those of a new career's team.
@@ -34,7 +34,7 @@ private:
     Ref<GameObject> identityChoice;              // Only a rival has an identity of its own to go back to.
     Ref<Toggle> defaultIdentityToggle, customIdentityToggle;
     Ref<TintedTextureImage> carImage;
-    Ref<TeamLogoVariant> customBadge;
+    Ref<TeamLogoVariantSet> customBadge;
     Ref<TeamLogo> ownBadge;
     Ref<Label> teamNameText;
     Ref<Graphic> tint;
