@@ -56,9 +56,12 @@ TEST(TrackPathTest, AGentleLoopLowersTheThresholdUntilItHasCorners) {
 
 TEST(TrackPathTest, ProjectionFollowsACarRoundTheLapWithOrWithoutItsHint) {
     const TrackPath path(PathKind::Closed, PointsOnCircle(100, 30));
+    const int lastSample = static_cast<int>(path.lineA.samples.size()) - 1;  // The same place as the first.
     int hint = PathProjection::Unset;
     for (const TrackPathPoint& point : path.points) {
-        for (int i = point.lineAStart; i < point.lineAEnd; i += 3) {
+        // The last point's samples run up to the seam of the loop.
+        const int end = point.lineAEnd < point.lineAStart ? lastSample : point.lineAEnd;
+        for (int i = point.lineAStart; i < end; i += 3) {
             const PathProjection& sample = path.lineA.samples[i];
             const Vector3 car = sample.position + sample.right * 3;
             hint = path.lineA.Project(point.lineAStart, point.lineAEnd, hint, car).index;
