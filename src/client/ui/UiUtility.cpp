@@ -6,6 +6,7 @@
 
 #include "base/Log.h"
 #include "client/app/App.h"
+#include "client/scene/SceneLayer.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
 
@@ -156,6 +157,11 @@ void FitCameraToRect(Camera& camera, const RectTransform& transform) {
     if (whole.width <= 0 || whole.height <= 0) return;
     camera.viewportRect = {(part.x - whole.x) / whole.width, (part.y - whole.y) / whole.height,
                            part.width / whole.width, part.height / whole.height};
+}
+
+bool RaycastFromScreen(const Camera& camera, Physics::RaycastHit& hit, Vector2 screenPoint) {
+    return Physics::Raycast(camera.GetTransform().GetPosition(), camera.ScreenPointToDirection(screenPoint), hit,
+                            Physics::kUnlimited, Physics::LayerBit(static_cast<int>(SceneLayer::Tappable)));
 }
 
 }  // namespace undercut::GameUtility

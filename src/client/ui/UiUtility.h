@@ -7,6 +7,7 @@
 
 #include "base/Color.h"
 #include "engine/UiFwd.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Coroutine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Animator.h"
@@ -86,5 +87,7 @@ bool RectContainsPoint(const RectTransform& transform, Rect& rect, std::array<Ve
 
 /// Makes the camera draw into, and see through, the part of its screen that the item covers.
 void FitCameraToRect(Camera& camera, const RectTransform& transform);
+/// Casts the camera's ray through a screen point, from the camera on without end, against the tappable layer alone.
+bool RaycastFromScreen(const Camera& camera, Physics::RaycastHit& hit, Vector2 screenPoint);
 
 }  // namespace undercut::GameUtility

@@ -16,6 +16,13 @@ struct Mesh {
         Vector3 normal;  // Zero for a vertex that glows with its own colour, whatever the light.
         Color colour;
     };
+    /// The corners of the smallest box, along the mesh's own axes, that holds every vertex.
+    struct Bounds {
+        Vector3 least, greatest;
+    };
+
+    /// Of a mesh with at least one vertex.
+    Bounds GetBounds() const;
 
     Topology topology = Topology::Triangles;
     std::vector<Vertex> vertices;

@@ -107,6 +107,7 @@ public:
 
     std::string name;  // For a scene's item: its `objectName`, else its id; for a root, the file's name.
     std::string tag;
+    int layer = 0;  // Of its colliders, 0 to 31, for the masks of `Physics::Raycast`.
     Transform transform{*this};
     bool persistent = false;  // Outlives the unloading of the scene that it is the root of.
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Resources.h"
+#include "client/scene/SceneLayer.h"
 #include "client/ui/UiUtility.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
@@ -93,6 +94,37 @@ TEST_F(UiUtilityTest, ACameraFittedToABoxDrawsAndProjectsWithinIt) {
     }
     const Vector3 ahead = camera.GetTransform().GetPosition() + camera.GetTransform().GetRotation() * Vector3(0, 0, 10);
     EXPECT_EQ(camera.WorldToScreenPoint(ahead).XY(), Box("area").GetScreenRect().Center());
+}
+
+TEST_F(UiUtilityTest, ATapCastsFromTheCameraThroughThePointAndFindsTappableBoxesAlone) {
+    Camera& camera = GameObject::Create("camera", &sampler).AddComponent<Camera>();
+    camera.screen = sampler.FindChild("screen");
+    camera.GetTransform().localPosition = {0, 1, -20};
+    const auto place = [&](std::string name, Vector3 position, SceneLayer layer) {
+        GameObject& box = GameObject::Create(std::move(name), &sampler);
+        box.transform.localPosition = position;
+        box.layer = static_cast<int>(layer);
+        box.AddComponent<BoxCollider>();
+    };
+    place("car", {0, 1, 10}, SceneLayer::Tappable);
+    place("marshal", {0, 1, 0}, SceneLayer::Default);  // Nearer, in the way, and not tappable.
+    place("rival", {4, 1, 30}, SceneLayer::Tappable);
+
+    struct Case {
+        Vector2 point;
+        std::string_view hit;
+        float distance;
+    };
+    const Vector2 centre = camera.GetScreenRect().Center();
+    const Vector2 onRival = camera.WorldToScreenPoint({4, 1, 29.5f}).XY();
+    for (const Case& c : {Case{centre, "car", 29.5f},
+                          {onRival, "rival", Vector3::Distance({0, 1, -20}, {4, 1, 29.5f})},
+                          {centre + Vector2(0, 100), "", 0}}) {
+        Physics::RaycastHit hit;
+        EXPECT_EQ(GameUtility::RaycastFromScreen(camera, hit, c.point), !c.hit.empty()) << c.hit;
+        EXPECT_EQ(hit.collider ? hit.collider->GetGameObject().name : "", c.hit);
+        EXPECT_NEAR(hit.distance, c.distance, 1e-3f) << c.hit;
+    }
 }
 
 TEST_F(UiUtilityTest, EveryObjectWithTheFirstKindGetsOneOfTheSecondEvenWhenInactive) {

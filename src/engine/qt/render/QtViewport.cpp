@@ -92,12 +92,6 @@ IndexedCorners ShareCorners(const std::vector<Mesh::Vertex>& corners) {
 void Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
     using Attribute = QQuick3DGeometry::Attribute;
     using Primitive = QQuick3DGeometry::PrimitiveType;
-    Vector3 least = mesh.vertices.front().position, greatest = least;
-    for (const Mesh::Vertex& vertex : mesh.vertices) {
-        least = Vector3::Min(least, vertex.position);
-        greatest = Vector3::Max(greatest, vertex.position);
-    }
-
     geometry.clear();
     geometry.setStride(sizeof(Mesh::Vertex));
     geometry.addAttribute(Attribute::PositionSemantic, offsetof(Mesh::Vertex, position), Attribute::F32Type);
@@ -115,7 +109,8 @@ void Upload(const Mesh& mesh, QQuick3DGeometry& geometry) {
         geometry.setVertexData(QByteArray(reinterpret_cast<const char*>(mesh.vertices.data()),
                                           static_cast<qsizetype>(mesh.vertices.size() * sizeof(Mesh::Vertex))));
     }
-    geometry.setBounds(ToQVector(least), ToQVector(greatest));
+    const Mesh::Bounds bounds = mesh.GetBounds();
+    geometry.setBounds(ToQVector(bounds.least), ToQVector(bounds.greatest));
     geometry.update();
 }
 
