@@ -1,5 +1,7 @@
 #include "client/app/states/WinterStates.h"
 #include "client/screens/management/feed/TweetPopup.h"
+#include "client/screens/management/hub/HubCards.h"
+#include "client/screens/management/hub/TeamOverviewScreen.h"
 #include "client/screens/management/winter/ProgressPopup.h"
 #include "client/screens/management/winter/SessionResultsScreen.h"
 #include "client/ui/UiUtility.h"
@@ -11,6 +13,7 @@
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/market/DriverMarket.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
@@ -158,6 +161,58 @@ TEST_F(WinterTest, TheHubComesBackOnlyOnceTheNewsOfAMarketStepIsRead) {
     game.AnswerPopups();
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
     EXPECT_FALSE(Game::Current().tweetFeed->HasWaitingCallback());
+}
+
+TEST_F(WinterTest, TheTwoPassesOfTheMarketMoveHalfAndThenAllOfThePlanAndTheHubListsEach) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    // A winter without retirements, whose chains would otherwise fill the list before the planned moves.
+    for (const auto& driver : Game::Current().driverMarket->GetDrivers()) driver->eventsPastRetirementAge = 0;
+    const DriverMarketLists& lists = Game::Current().driverMarket->lists;
+    const auto countListed = [] {
+        const GameObject& hub =
+            UiManager::get_Instance().GetScreen<TeamOverviewScreen>(Screens::kHome)->GetGameObject();
+        return std::ssize(hub.FindChild("marketMovesList")->GetComponentsInChildren<PersonLinkButton>(false));
+    };
+
+    long planned = -1;
+    for (const WinterStep pass : {WinterStep::Retirements, WinterStep::FirstMoves, WinterStep::LastMoves}) {
+        SCOPED_TRACE(static_cast<int>(pass));
+        const auto isOnStep = [pass] {
+            const OffSeasonState* state = OffSeasonState::FindCurrent();
+            return state && state->step == pass;
+        };
+        for (int presses = 0; !isOnStep(); ++presses) {
+            ASSERT_LT(presses, 100) << game.Describe();
+            if (GameDriver::FindTopPopup()) {
+                game.AnswerTopPopup();
+            } else if (!game.Press("continueButton")) {
+                game.StepSeconds(1);
+            }
+            game.Settle();
+        }
+        if (planned < 0) planned = std::ssize(lists.plannedMoves);
+        game.WaitFor([] { return GameDriver::FindTopPopup() == nullptr || Game::Current().tweetFeed->IsShowing(); },
+                     "the step's news");
+        if (Game::Current().tweetFeed->IsShowing()) {
+            EXPECT_TRUE(Game::Current().tweetFeed->HasWaitingCallback()) << "the hub waits for the news to be read";
+        }
+        while (dynamic_cast<const TweetPopup*>(GameDriver::FindTopPopup())) game.AnswerTopPopup();
+        game.Settle();
+        EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+        EXPECT_FALSE(Game::Current().tweetFeed->HasWaitingCallback());
+
+        const long planDone = std::ranges::count_if(lists.plannedMoves, &MarketMove::done);
+        EXPECT_EQ(countListed(), std::ranges::count_if(lists.moves, &MarketMove::done));
+        if (pass == WinterStep::Retirements) {
+            EXPECT_EQ(planDone, 0);
+        } else if (pass == WinterStep::FirstMoves) {
+            EXPECT_LE(planDone, planned / 2);
+        } else {
+            EXPECT_EQ(planDone, std::ssize(lists.plannedMoves)) << "what is still possible is done";
+            EXPECT_GT(planDone, 0);
+        }
+    }
 }
 
 TEST_F(WinterTest, TitlesAreCelebratedOnlyInTheSeasonThatWonThem) {
