@@ -173,6 +173,57 @@ TEST_F(WidgetTest, AStepperCountsItsPlusStepsSinceItWasBoundAndTakesTheColourOfI
     EXPECT_EQ(stepCount.GetText(), "+1");
 }
 
+TEST_F(WidgetTest, AStepperRedrawsOnEveryChangeAndTradesItsPlusForTheMarkerAtTheLimit) {
+    auto& stepper = Widget<ValueStepper>("stepper");
+    const GameObject& root = stepper.GetGameObject();
+    const auto child = [&](std::string_view name) -> const GameObject& { return Required(root.FindChild(name)); };
+    const auto fillOf = [&](std::string_view gauge) { return Required(child(gauge).GetComponent<Image>()).GetFill(); };
+    BoundedStat stat;
+    stat.Set(10, 12);
+    stepper.BindStat(stat);
+    stepper.SetAlternateState(true);
+    ui.StepSeconds(1);
+    const float settled = fillOf("valueGauge");
+    ASSERT_GT(settled, 0.1f);
+
+    struct Case {
+        std::string_view what;
+        std::function<void()> change;
+        std::string value, ceiling;
+        bool plusShown, plusEnabled, atLimit;
+    };
+    const Case cases[] = {
+        {"a plus step", [&] { ui.Press(child("plusButton")); }, "11", "12", true, true, false},
+        {"up to the ceiling", [&] { ui.Press(child("plusButton")); }, "12", "12", false, false, true},
+        {"stepping the ceiling instead", [&] { stepper.SetMode(ValueStepper::Mode::Ceiling); }, "12", "12", true, true,
+         false},
+        {"a ceiling step", [&] { ui.Press(child("plusButton")); }, "12", "13", true, true, false},
+        {"back to the value", [&] { stepper.SetMode(ValueStepper::Mode::Value); }, "12", "13", true, true, false},
+        {"a minus step", [&] { ui.Press(child("minusButton")); }, "11", "13", true, true, false},
+        {"a change behind its back, seen on the next bind",
+         [&] {
+             stat.Set(13, 13);
+             stepper.BindStat(stat);
+             stepper.SetAlternateState(true);
+         },
+         "13", "13", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        EXPECT_EQ(TextIn(child("valueText")), c.value);
+        EXPECT_EQ(TextIn(child("ceilingText")), c.ceiling);
+        EXPECT_EQ(child("plusButton").IsActiveSelf(), c.plusShown);
+        EXPECT_EQ(child("plusButton").GetComponent<Button>()->IsInteractable(), c.plusEnabled);
+        EXPECT_EQ(child("atLimitMarker").IsActiveSelf(), c.atLimit);
+    }
+    // A step moves the bar on from where it stood; a bind fills it again from empty.
+    EXPECT_LT(fillOf("valueGauge"), 0.1f);
+    ui.StepSeconds(1);
+    ui.Press(child("minusButton"));
+    EXPECT_GT(fillOf("valueGauge"), settled);
+}
+
 TEST_F(WidgetTest, APartSlotRisesAndFallsOnlyWhenItsNumberMoves) {
     auto& slot = Widget<CarPartSlotView>("partSlot");
     const GameObject& root = slot.GetGameObject();
