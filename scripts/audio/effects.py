@@ -18,6 +18,11 @@ def click(note):
     return Mix(.09).add(struck(note, .08, [(1, 1, 70), (2.1, .3, 110)])).add(hit(.015, 1500, 5000), 0, .3)
 
 
+def tick(note):
+    """A day of the calendar going by: drier and shorter than the click, like the escapement of a desk clock."""
+    return Mix(.06).add(struck(note, .05, [(1, 1, 140), (3.1, .25, 260)])).add(hit(.006, 3000, 8000), 0, .5)
+
+
 def engine(hertz):
     """An exhaust note, roughened by its own half-speed firing."""
     seconds = len(hertz) / RATE
@@ -135,3 +140,7 @@ def make():
     bed(80, 500, .25).save("Breeze", .3)
     garage().save("Garage", .35)
     rain().save("Rain", .4)
+
+    # After the rest, so that their random draws stay as they were.
+    tick(91).save("Tick1", .25)
+    tick(93).save("Tick2", .25)

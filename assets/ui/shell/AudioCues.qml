@@ -38,4 +38,5 @@ Item {
     Cue { id: spareCue; clips: ["Notice"] }
     Cue { id: introCueA; clips: ["SeriesSting"] }
     Cue { id: introCueB; clips: ["VenueSting"] }
+    Cue { id: dayTickCue; clips: ["Tick1", "Tick2"]; volume: 0.5 }
 }

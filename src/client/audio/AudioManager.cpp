@@ -19,7 +19,7 @@ AudioManager& AudioManager::get_Instance() {
 void AudioManager::Wire(Fields& fields) {
     WIRE(fields, musicPlayer, raceWidgetCue, buttonCue, weekendLoopA, raceControlCue, weekendLoopB, trackCarCue,
          partSlotCue, sponsorCue, raceEventCue, sessionStartCue, radioCue, raceStateCue, popupCue, listCueA,
-         tutorialCue, listCueB, resultCue, spareCue, introCueA, introCueB);
+         tutorialCue, listCueB, resultCue, spareCue, introCueA, introCueB, dayTickCue);
     for (SoundPlayer* player : GetGameObject().GetComponentsInChildren<SoundPlayer>()) players.emplace_back(player);
     audioManager = this;
 }

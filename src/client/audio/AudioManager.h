@@ -36,6 +36,7 @@ public:
     Ref<SoundPlayer> spareCue;
     Ref<SoundPlayer> introCueA;
     Ref<SoundPlayer> introCueB;
+    Ref<SoundPlayer> dayTickCue;  // Each day that the calendar walks by.
     std::vector<Ref<SoundPlayer>> players;
 
 private:

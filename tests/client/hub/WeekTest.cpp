@@ -1,5 +1,6 @@
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
+#include "client/audio/AudioManager.h"
 #include "client/hub/HubTest.h"
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/screens/management/hub/HubCards.h"
@@ -121,13 +122,15 @@ TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
         bool weeklySteps;
         int frames;
         bool showsCard;
+        int ticks;  // The first day's and one a step.
     };
     const Case cases[] = {
-        {DateTime(2017, 3, 5), false, 7 * 6 + 36, true},
-        {DateTime(2017, 3, 25), false, 7 * 6 + 6, true},    // The last step is 1 April.
-        {DateTime(2017, 4, 26), false, 7 * 6 + 36, false},  // The card's step is 1 May.
-        {DateTime(2017, 3, 5), true, 6 + 36, false},        // One step of the whole week.
+        {DateTime(2017, 3, 5), false, 7 * 6 + 36, true, 8},
+        {DateTime(2017, 3, 25), false, 7 * 6 + 6, true, 8},    // The last step is 1 April.
+        {DateTime(2017, 4, 26), false, 7 * 6 + 36, false, 8},  // The card's step is 1 May.
+        {DateTime(2017, 3, 5), true, 6 + 36, false, 2},        // One step of the whole week.
     };
+    const SoundPlayer& tick = *AudioManager::get_Instance().dayTickCue;
     auto& calendar = PopupLayer::GetPopup<DayByDayPanel>();
     const GameObject& card = *calendar.GetGameObject().FindChild("dateCard");
     const Label& cardDate = *card.FindChild("dateText")->GetComponent<Label>();
@@ -135,6 +138,7 @@ TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
         Game::Current().clock->AdvanceDays((test.start - today().Date()).Days(), true);
         bool done = false;
         bool cardShown = false;
+        const int ticksBefore = tick.playCount;
         calendar.Show(
             7, [&] { done = true; }, test.weeklySteps);
         int frames = 0;
@@ -149,6 +153,7 @@ TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
             EXPECT_EQ(cardDate.GetText(), DateCard::FormatDate(test.start.AddDays(5)));
         }
         EXPECT_EQ(today().Date(), test.start.AddDays(7)) << test.start.Day();
+        EXPECT_EQ(tick.playCount - ticksBefore, test.ticks) << test.start.Day();
         game.Settle();
     }
 }

@@ -144,7 +144,7 @@ void DayByDayPanel::BuildMonth(DateTime date) {
 void DayByDayPanel::Highlight(DateTime date) {
     const int highlighted = (date - firstCellDate).Days();
     for (int index = 0; index < Count(cells); ++index) cells[index]->SetHighlighted(index == highlighted);
-    AudioManager::get_Instance().popupCue->PlayRandom();
+    AudioManager::get_Instance().dayTickCue->PlayRandom();
 }
 
 void DayByDayPanel::ShowDateCard(DateTime date) {
