@@ -191,7 +191,10 @@ TEST_F(WinterTest, TheTwoPassesOfTheMarketMoveHalfAndThenAllOfThePlanAndTheHubLi
             }
             game.Settle();
         }
-        if (planned < 0) planned = std::ssize(lists.plannedMoves);
+        if (planned < 0) {
+            planned = std::ssize(lists.plannedMoves);
+            ASSERT_GT(planned, 0) << "the standings call for no move, and the passes have nothing to do";
+        }
         game.WaitFor([] { return GameDriver::FindTopPopup() == nullptr || Game::Current().tweetFeed->IsShowing(); },
                      "the step's news");
         if (Game::Current().tweetFeed->IsShowing()) {
