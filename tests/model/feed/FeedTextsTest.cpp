@@ -6,6 +6,8 @@
 #include "model/people/sponsors/Sponsor.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/session/RaceSession.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
@@ -14,6 +16,7 @@
 #include "model/season/events/RandomEventTable.h"
 #include "model/text/TextArgs.h"
 #include "support/model/CareerTest.h"
+#include "support/model/HeadlessWeekend.h"
 #include "text/Localisation.h"
 
 namespace undercut {
@@ -111,6 +114,42 @@ TEST_F(FeedTextsTest, EveryRandomEventResolvesAndHasItsFollowUps) {
         for (const RandomEventOption& option : event->options) {
             ExpectClean(option.textKey, Localisation::GetText(option.textKey));
             EXPECT_FALSE(TweetDatabase::Get().GetTemplates(option.followUpCategory).empty()) << option.textKey;
+        }
+    }
+}
+
+// Most news reads right before or after either session, but a pole is never told after a race, nor a win after
+// qualifying, and the grid before the race is not known before qualifying.
+TEST(SessionNewsTest, APositionIsToldOnlyForTheSessionItWasWrittenFor) {
+    struct Case {
+        FeedCategory category;
+        std::string_view key;
+        int place;  // Of the player's better car.
+        SessionType session;
+    };
+    using enum SessionType;
+    constexpr Case kCases[] = {
+        {FeedCategory::SessionReview, "Feed.SessionReview.25", 1, Timed},    // Pole.
+        {FeedCategory::SessionReview, "Feed.SessionReview.29", 2, Timed},    // Front row.
+        {FeedCategory::SessionReview, "Feed.SessionReview.31", 3, Timed},    // Qualifies third.
+        {FeedCategory::SessionReview, "Feed.SessionReview.57", 1, Race},     // Wins.
+        {FeedCategory::SessionReview, "Feed.SessionReview.68", 2, Race},     // One step from the top of the podium.
+        {FeedCategory::SessionReview, "Feed.SessionReview.70", 3, Race},     // Last place on the podium.
+        {FeedCategory::WeekendPreview, "Feed.WeekendPreview.148", 1, Race},  // Starts from pole.
+    };
+    for (const SessionType session : {Timed, Race}) {
+        HeadlessWeekend weekend;
+        session == Race ? weekend.StartRace() : weekend.StartTimedSession();
+        ASSERT_EQ(RaceSession::Current().GetCurrentSessionType(), session);
+        for (const Case& test : kCases) {
+            Game::Current().raceCars->GetPlayerCar(0)->SetPosition(test.place);
+            Game::Current().raceCars->GetPlayerCar(1)->SetPosition(Count(RaceSession::Current().cars));
+            const auto wordings = TweetDatabase::Get().GetTemplates(test.category);
+            const auto wording = std::ranges::find(wordings, test.key, &TextTemplate::textKey);
+            ASSERT_NE(wording, wordings.end()) << test.key;
+            const auto sender = TweetDatabase::ResolveSender(test.category, *wording, nullptr);
+            EXPECT_EQ(TweetDatabase::CheckConditions(*wording, sender), test.session == session)
+                << test.key << " in session " << ToInt(session);
         }
     }
 }

@@ -1,7 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -178,6 +179,46 @@ TEST(TweetWordingsTest, EveryKindOfSenderHasItsShareOfTheWordings) {
     std::map<SubjectKind, int> actual;
     for (const TweetWording& row : GetTweetWordings()) ++actual[row.senderKind];
     for (const auto& [kind, count] : expected) EXPECT_EQ(actual[kind], count) << "kind " << ToInt(kind);
+}
+
+// The best pick prefers the wording with the most conditions, so how many each carries decides what the feed says.
+TEST(TweetWordingsTest, TheConditionsAreSharedOutAsTheSelectionExpects) {
+    std::map<int, int> wordingsByConditionCount;
+    std::set<int> rowsUsed;
+    for (const TweetWording& row : GetTweetWordings()) {
+        std::set<int> rows;
+        for (const TweetCondition condition : row.conditions) {
+            if (condition != TweetCondition::None) rows.insert(GetConditionRow(condition));
+        }
+        EXPECT_EQ(Count(rows), Count(row.conditions) - std::ranges::count(row.conditions, TweetCondition::None))
+            << row.textKey << " names a condition twice";
+        ++wordingsByConditionCount[Count(rows)];
+        rowsUsed.insert(rows.begin(), rows.end());
+    }
+    EXPECT_EQ(wordingsByConditionCount, (std::map<int, int>{{0, 551}, {1, 222}, {2, 93}, {3, 32}, {4, 12}, {5, 3}}));
+    EXPECT_EQ(Count(rowsUsed), Count(GetTweetConditions())) << "every condition is used by some wording";
+}
+
+TEST(TweetWordingsTest, EachCategoryAsksOnlyItsOwnKindOfCondition) {
+    using enum FeedCategory;
+    struct Rows {
+        int first, last;
+    };
+    const std::map<FeedCategory, Rows> expected = {
+        {PartsSwapped, {0, 1}},     {TalksAbandoned, {2, 5}},    {ContractEnding, {6, 6}},
+        {DriverRetired, {7, 7}},    {ProspectImproved, {8, 11}}, {ProspectSlumped, {8, 13}},
+        {WeekendPreview, {14, 62}}, {SessionReview, {30, 101}},  {FanChatter, {68, 102}},
+    };
+    for (const TweetWording& row : GetTweetWordings()) {
+        for (const TweetCondition condition : row.conditions) {
+            if (condition == TweetCondition::None) continue;
+            const auto rows = expected.find(row.category);
+            ASSERT_NE(rows, expected.end()) << row.textKey << " should have no conditions";
+            EXPECT_THAT(GetConditionRow(condition),
+                        testing::AllOf(testing::Ge(rows->second.first), testing::Le(rows->second.last)))
+                << row.textKey;
+        }
+    }
 }
 
 TEST(TweetWordingsTest, EveryWordingHasItsTextInEveryLanguage) {
