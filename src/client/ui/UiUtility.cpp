@@ -55,6 +55,10 @@ void SetInteractable(Selectable* control, bool interactable) {
     if (control) control->SetInteractable(interactable);
 }
 
+void SetColours(Selectable* control, const ColourBlock& colours) {
+    if (control) control->SetColours(colours);
+}
+
 void SetColour(Graphic* graphic, Color colour) {
     if (graphic) graphic->SetColour(colour);
 }

@@ -15,6 +15,7 @@
 
 namespace undercut {
 class Camera;
+struct ColourBlock;
 }  // namespace undercut
 
 namespace undercut::GameUtility {
@@ -31,6 +32,7 @@ bool SetParentIfChanged(GameObject& child, GameObject* parent, bool keepWorldPla
 bool SetSiblingIndexIfChanged(GameObject& object, int index);
 
 void SetInteractable(Selectable* control, bool interactable);
+void SetColours(Selectable* control, const ColourBlock& colours);
 void SetColour(Graphic* graphic, Color colour);
 /// Leaves an alpha that is within 0.01.
 void SetCanvasGroupAlpha(CanvasGroup* group, float alpha);

@@ -18,7 +18,9 @@ void Selectable::SetColours(const ColourBlock& block) {
     SetProperty("colours", Value::Record{{"normal", block.normal},
                                          {"highlighted", block.highlighted},
                                          {"pressed", block.pressed},
-                                         {"disabled", block.disabled}});
+                                         {"disabled", block.disabled},
+                                         {"multiplier", block.multiplier},
+                                         {"fadeTime", block.fadeTime}});
 }
 
 bool Selectable::AcceptsInput() const {

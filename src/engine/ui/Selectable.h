@@ -14,6 +14,8 @@ struct ColourBlock {
     Color highlighted;
     Color pressed;
     Color disabled;
+    float multiplier = 1;   // Brightens or darkens every state's colour, alpha included.
+    float fadeTime = 0.1f;  // Seconds from one state's colour to the next.
 
     bool operator==(const ColourBlock&) const = default;
 };

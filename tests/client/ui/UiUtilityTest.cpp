@@ -127,6 +127,32 @@ TEST_F(UiUtilityTest, ATapCastsFromTheCameraThroughThePointAndFindsTappableBoxes
     }
 }
 
+TEST_F(UiUtilityTest, AControlShowsItsColourBlockScaledByItsMultiplierAndFadesBetweenItsStates) {
+    Button& swatch = Required(Required(sampler.FindChild("swatch")).GetComponent<Button>());
+    const auto expectShown = [&](Color colour, std::string_view when, float tolerance = 0.01f) {
+        ui.Draw();
+        const Color shown = ui.ColourAt(Box("swatch").GetScreenRect().Center());
+        EXPECT_NEAR(shown.r, colour.r, tolerance) << when;
+        EXPECT_NEAR(shown.g, colour.g, tolerance) << when;
+        EXPECT_NEAR(shown.b, colour.b, tolerance) << when;
+    };
+    const Color dim = Color::FromRgb(0x643214), amber = Color::FromRgb(0xc86428), blue = Color::FromRgb(0x2060c0);
+    ColourBlock block{dim, dim, dim, dim, 2, 0};
+    GameUtility::SetColours(nullptr, block);  // Nothing to colour, and nothing goes wrong.
+    GameUtility::SetColours(&swatch, block);
+    EXPECT_EQ(swatch.GetColours(), block);
+    expectShown(amber, "at twice the strength");
+
+    block = {amber, amber, blue, Color::Grey, 1, 1};
+    GameUtility::SetColours(&swatch, block);
+    ui.PressPointer(Box("swatch").GetScreenRect().Center());
+    ui.StepSeconds(0.5f);
+    expectShown(Color((amber.r + blue.r) / 2, (amber.g + blue.g) / 2, (amber.b + blue.b) / 2), "halfway to pressed",
+                0.08f);
+    ui.StepSeconds(0.6f);
+    expectShown(blue, "pressed");
+}
+
 TEST_F(UiUtilityTest, EveryObjectWithTheFirstKindGetsOneOfTheSecondEvenWhenInactive) {
     GameObject& root = GameObject::Create("root", &sampler);
     root.AddComponent<Marker>();

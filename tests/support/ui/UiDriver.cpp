@@ -311,4 +311,11 @@ void UiDriver::SavePicture(const std::string& path) const {
     if (!QtBackend::Get().Grab().save(ToQString(path), "PNG")) throw std::runtime_error("Cannot write " + path);
 }
 
+Color UiDriver::ColourAt(Vector2 point) const {
+    const QImage picture = QtBackend::Get().Grab();
+    const QColor pixel =
+        picture.pixelColor((QtBackend::Get().ToWindowPoint(point) * picture.devicePixelRatio()).toPoint());
+    return {pixel.redF(), pixel.greenF(), pixel.blueF(), pixel.alphaF()};
+}
+
 }  // namespace undercut

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Ref.h"
 #include "base/Vector.h"
 #include "engine/platform/Input.h"
@@ -66,6 +67,8 @@ public:
     std::vector<std::string> SmallTexts() const;
     /// Writes a PNG of the window; throws if it cannot.
     void SavePicture(const std::string& path) const;
+    /// What the window shows at a point of the screen, as last drawn.
+    Color ColourAt(Vector2 point) const;
 
 private:
     Window window;

@@ -26,13 +26,20 @@ MouseArea {
         radius: root.radius
         border { width: root.borderWidth; color: root.borderColor }
         color: {
-            if (root.colours)
-                return root.colours[!root.interactable ? "disabled" : root.down ? "pressed" : root.hot ? "highlighted" : "normal"]
+            if (root.colours) {
+                const shade = root.colours[!root.interactable ? "disabled" : root.down ? "pressed" : root.hot ? "highlighted" : "normal"]
+                const m = root.colours.multiplier
+                return Qt.rgba(Math.min(shade.r * m, 1), Math.min(shade.g * m, 1), Math.min(shade.b * m, 1), Math.min(shade.a * m, 1))
+            }
             if (!root.hot)
                 return root.color
             if (root.color.a === 0)
                 return root.down ? "#0affffff" : "#16ffffff"
             return Qt.tint(root.color, root.down ? "#28000000" : "#1cffffff")
+        }
+        Behavior on color {
+            enabled: root.colours !== null
+            ColorAnimation { duration: root.colours ? root.colours.fadeTime * 1000 : 0 }
         }
     }
 }

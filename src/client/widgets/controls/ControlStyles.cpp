@@ -45,7 +45,7 @@ void UiLayoutCopier::Apply() {
     if (!control || ToInt(style) < 0 || ToInt(style) >= Count(kStyleColours)) return;
     ColourBlock block = At(kStyleColours, style);
     for (Color* colour : {&block.normal, &block.highlighted, &block.pressed, &block.disabled}) colour->a = alpha;
-    control->SetColours(block);
+    GameUtility::SetColours(control, block);
     GameUtility::SetColour(graphic, control->IsInteractable() ? block.normal : block.disabled);
 }
 

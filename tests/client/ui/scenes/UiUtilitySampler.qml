@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Undercut
 
 // Two boxes at known places, for `UiUtilityTest`: the screen of a camera, and an area inside it. Beside them two
-// lists of ten 50-unit rows in a 200-unit view, one down and one across, and a 100-unit box to align rows within.
+// lists of ten 50-unit rows in a 200-unit view, one down and one across, and a 100-unit box to align rows within;
+// and a bare button to colour, above the screen.
 Item {
     anchors.fill: parent
 
@@ -35,4 +36,5 @@ Item {
         Repeater { model: 10; Item { objectName: "cell" + index; Layout.preferredWidth: 50; Layout.fillHeight: true } }
     }
     Item { id: reference; x: 1500; width: 100; height: 100 }
+    ButtonBase { id: swatch; x: 100; y: 100; width: 100; height: 100 }
 }
