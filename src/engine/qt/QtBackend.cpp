@@ -217,6 +217,7 @@ void QtBackend::OpenUrl(const std::string& url) {
 void QtBackend::ReleaseUnusedAssets() {
     engine->collectGarbage();
     engine->trimComponentCache();
+    RasterItem::ForgetDrawnSprites();
 }
 
 Vector2 QtBackend::ToScreenPoint(QPointF windowPoint) const {
