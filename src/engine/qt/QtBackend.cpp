@@ -219,6 +219,9 @@ void QtBackend::ReleaseUnusedAssets() {
     engine->collectGarbage();
     engine->trimComponentCache();
     RasterItem::ForgetDrawnSprites();
+    // The interface's renderer keeps the buffers, pipelines and glyphs of every batch it has drawn, for the next one
+    // like it; they are made again when needed.
+    window->releaseResources();
 }
 
 Vector2 QtBackend::ToScreenPoint(QPointF windowPoint) const {
