@@ -34,7 +34,7 @@ constexpr float LongestFrameSeconds = 1.0f / 3;  // A longer stall is not caught
 constexpr QSize SmallestWindow{640, 360};
 constexpr QRgb FirstBackground = 0x0b0e16;
 /// Blocks from this size up get pages of their own, which go back to the system as soon as they are freed.
-constexpr int SmallestMappedBlock = 1 << 20;
+constexpr int SmallestMappedBlock = 128 << 10;
 
 void LogQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) return Log::Error(message.toStdString());
@@ -50,9 +50,10 @@ QGuiApplication& StartQt(const WindowOptions& options) {
     static char* arguments[] = {programName, nullptr};
     static int argumentCount = 1;
 
-    // A track load, a render target or a mesh is many megabytes that live as long as a screen. Left to itself
-    // malloc raises this threshold to the largest block freed so far, and from then on places such blocks among the
-    // small ones, where the holes they leave pin the heap: every weekend would leave the hub larger.
+    // A track load, a render target or a mesh is many megabytes that live as long as a screen, and a sprite's picture
+    // or a batch of the interface's vertices a hundred kilobytes or more. Left to itself malloc raises this threshold
+    // to the largest block freed so far, and from then on places such blocks among the small ones, where the holes
+    // they leave pin the heap: every weekend would leave the hub larger.
     mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
     qInstallMessageHandler(LogQtMessage);
     qputenv("QSG_RENDER_LOOP", "basic");  // One thread, whose animations follow our clock.
@@ -217,6 +218,10 @@ void QtBackend::OpenUrl(const std::string& url) {
 void QtBackend::ReleaseUnusedAssets() {
     engine->collectGarbage();
     engine->trimComponentCache();
+    RasterItem::ForgetDrawnSprites();
+    // The interface's renderer keeps the buffers, pipelines and glyphs of every batch it has drawn, for the next one
+    // like it; they are made again when needed.
+    window->releaseResources();
 }
 
 Vector2 QtBackend::ToScreenPoint(QPointF windowPoint) const {

@@ -27,6 +27,11 @@ constexpr qreal AngleOfTop = 90;  // Qt measures anticlockwise from three o'cloc
 
 qreal pixelsPerUnit = 1;
 
+QCache<std::string, QImage>& DrawnSprites() {
+    static QCache<std::string, QImage> cache(SpriteCacheBytes);
+    return cache;
+}
+
 /// The outline of a Material icon in a square of `IconEm`; empty for an unknown name.
 const QPainterPath& IconOutline(const QString& name) {
     static QHash<QString, QPainterPath> outlines;
@@ -82,6 +87,10 @@ void RasterItem::SetPixelsPerUnit(qreal pixels, QQuickItem& root) {
     pixelsPerUnit = pixels;
     if (auto* raster = qobject_cast<RasterItem*>(&root)) raster->Invalidate();
     for (QQuickItem* child : root.childItems()) SetPixelsPerUnit(pixels, *child);
+}
+
+void RasterItem::ForgetDrawnSprites() {
+    DrawnSprites().clear();
 }
 
 QImage RasterItem::BlankImage(QSize pixels) {
@@ -156,7 +165,7 @@ QImage SpriteItem::Rasterise(QSize pixels) const {
 }
 
 QImage SpriteItem::Untinted(QSize pixels) const {
-    static QCache<std::string, QImage> cache(SpriteCacheBytes);
+    QCache<std::string, QImage>& cache = DrawnSprites();
     const std::string key = fmt::format("{} {} {} {} {} {}", source.toStdString(), pixels.width(), pixels.height(),
                                         static_cast<int>(fit), alignment.x(), alignment.y());
     if (const QImage* cached = cache.object(key)) return *cached;

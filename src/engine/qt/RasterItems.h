@@ -19,6 +19,8 @@ public:
 
     /// Repaints the items under `root` for a new number of device pixels per canvas unit.
     static void SetPixelsPerUnit(qreal pixels, QQuickItem& root);
+    /// Lets go of the sprites kept for drawing again, which the scenes that are gone may have left.
+    static void ForgetDrawnSprites();
 
 Q_SIGNALS:
     void lookChanged();

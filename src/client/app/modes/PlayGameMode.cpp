@@ -7,6 +7,7 @@
 #include "client/audio/AudioManager.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "engine/platform/Application.h"
 #include "model/game/GameStateManager.h"
 #include "model/save/SaveSystem.h"
 
@@ -32,8 +33,10 @@ void PlayGameMode::Update() {
         !states.get_ChangePending() && UiManager::get_Instance().IsIdle() && !PopupLayer::Current().IsAnyOpen();
     if (heapTrimPending && isSettled) {
         // A switch frees the last scene's pictures only after its first frames, and the new screens are built when
-        // first shown; what both leave freed in the heap goes back to the system once, when all has come to rest.
+        // first shown; what both leave behind, in the renderer's caches and freed in the heap, goes back to the
+        // system once, when all has come to rest.
         heapTrimPending = false;
+        Application::ReleaseUnusedAssets();
         malloc_trim(0);
     }
     if (autosaveRequested && isSettled) {
