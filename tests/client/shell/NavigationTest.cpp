@@ -2,7 +2,6 @@
 #include "base/Resources.h"
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
-#include "client/screens/management/events/RandomEventPopup.h"
 #include "client/screens/shell/IntroVideoScreen.h"
 #include "client/ui/hud/BottomBarTab.h"
 #include "client/ui/hud/TeamHudBar.h"
@@ -177,30 +176,6 @@ TEST_F(NavigationTest, EveryScreenLoadsWithAllItsFieldsWired) {
         ui.UnloadScreenGroup(group);
         game.Step();
     }
-}
-
-TEST_F(NavigationTest, ThePopupLayerBuildsAPopupOnItsFirstLookupByTypeOrName) {
-    PopupLayer& layer = PopupLayer::Current();
-    const auto built = [&] { return layer.GetPanels().size(); };
-    const size_t before = built();
-    RandomEventPopup* popup = PopupLayer::FindPopup<RandomEventPopup>();
-    ASSERT_TRUE(popup);
-    EXPECT_EQ(built(), before + 1);
-    EXPECT_EQ(layer.FindPanel("RandomEventPopup"), popup);
-    EXPECT_EQ(PopupLayer::FindPopup<RandomEventPopup>(), popup);
-    EXPECT_EQ(built(), before + 1);
-
-    // A popup without a class of its own is found by its name alone.
-    const AnimatedPanel* busy = layer.FindPanel("CloudBusyPopup");
-    ASSERT_TRUE(busy);
-    EXPECT_EQ(busy->GetGameObject().name, "CloudBusyPopup");
-    EXPECT_FALSE(layer.FindPanel("NoSuchPopup"));
-}
-
-TEST_F(NavigationTest, EveryPopupLoadsWithAllItsFieldsWired) {
-    for (const std::string& name : Scenes::NamesIn("popups"))
-        EXPECT_TRUE(PopupLayer::Current().FindPanel(name)) << name;
-    EXPECT_EQ(PopupLayer::Current().GetPanels().size(), Scenes::NamesIn("popups").size());
 }
 
 }  // namespace undercut

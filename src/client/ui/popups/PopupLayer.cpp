@@ -1,8 +1,6 @@
 #include "client/ui/popups/PopupLayer.h"
 
-#include <cxxabi.h>
 #include <algorithm>
-#include <memory>
 
 #include "base/Log.h"
 #include "client/audio/AudioManager.h"
@@ -28,7 +26,9 @@ void PopupLayer::Load() {
     if (IsReady()) return;
     root = Scenes::Load(kPopupScene);
     root->persistent = true;  // Against the console; only `Unload` ends it.
-    unbuilt = Scenes::NamesIn("popups");
+    for (const std::string& name : Scenes::NamesIn("popups")) {
+        World::Guarded([&] { panels.emplace_back(Prefab::Named(name).Instantiate<AnimatedPanel>(root, false)); });
+    }
     GameBehaviour::SetUpAll(*root);
 }
 
@@ -36,42 +36,14 @@ void PopupLayer::Unload() {
     if (!IsReady()) return;
     GameBehaviour::ReleaseAll(*root);
     for (const auto& panel : std::exchange(panels, {})) panel->OnUnload();
-    unbuilt.clear();
     std::exchange(root, nullptr)->persistent = false;
     Scenes::Unload(kPopupScene);
     RefreshCover();
 }
 
-std::string PopupLayer::SceneNameOf(const std::type_info& type) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
-    const std::string_view full = name ? name.get() : type.name();
-    return std::string(full.substr(full.rfind(':') + 1));  // Without the namespace.
-}
-
-bool PopupLayer::Build(std::string_view name) {
-    const auto waiting = std::ranges::find(unbuilt, name);
-    if (waiting == unbuilt.end()) return false;
-    const std::string scene = *waiting;
-    unbuilt.erase(waiting);
-    World::Guarded([&] {
-        AnimatedPanel& panel = Prefab::Named(scene).Instantiate<AnimatedPanel>(root, false);
-        panels.emplace_back(panel);
-        GameBehaviour::SetUpAll(panel.GetGameObject());
-    });
-    return true;
-}
-
-bool PopupLayer::BuildAll() {
-    if (unbuilt.empty()) return false;
-    while (!unbuilt.empty()) Build(std::string(unbuilt.front()));  // A copy, as building erases the name.
-    return true;
-}
-
-AnimatedPanel* PopupLayer::FindPanel(std::string_view name) {
-    const auto named = [&](const auto& panel) { return panel->GetGameObject().name == name; };
-    if (std::ranges::none_of(panels, named)) Build(name);
-    const auto found = std::ranges::find_if(panels, named);
+AnimatedPanel* PopupLayer::FindPanel(std::string_view name) const {
+    const auto found =
+        std::ranges::find_if(panels, [&](const auto& panel) { return panel->GetGameObject().name == name; });
     return found == panels.end() ? nullptr : found->Get();
 }
 

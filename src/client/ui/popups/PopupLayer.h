@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "base/Signal.h"
@@ -10,13 +8,11 @@
 namespace undercut {
 
 /// All the popups, above the screens and the HUD. It never pauses the game: a caller that needs that does it itself.
-/// Every popup of assets/ui/popups belongs to a loaded layer, and is built when something first looks it up, so that
-/// the popups of the hub cost nothing at the track.
 class PopupLayer {
 public:
     static PopupLayer& Current();
 
-    /// Makes the layer ready for every popup of assets/ui/popups, unless that has been done.
+    /// Makes every popup of assets/ui/popups, unless that has been done.
     void Load();
     void Unload();
     bool IsReady() const { return root != nullptr; }
@@ -29,15 +25,12 @@ public:
     /// Null while the layer is not loaded.
     template <class Popup>
     static Popup* FindPopup() {
-        PopupLayer& layer = Current();
-        Popup* match = layer.FindBuilt<Popup>();
-        // A popup's scene is named after its class; one that is not is found once all have been built.
-        if (!match && layer.Build(SceneNameOf(typeid(Popup)))) match = layer.FindBuilt<Popup>();
-        if (!match && layer.BuildAll()) match = layer.FindBuilt<Popup>();
-        return match;
+        for (const auto& panel : Current().panels) {
+            if (auto* match = dynamic_cast<Popup*>(panel.Get())) return match;
+        }
+        return nullptr;
     }
-    AnimatedPanel* FindPanel(std::string_view name);
-    /// The popups built so far: the others are closed.
+    AnimatedPanel* FindPanel(std::string_view name) const;
     const std::vector<Ref<AnimatedPanel>>& GetPanels() const { return panels; }
     bool IsAnyOpen() const;
     /// The open popup drawn above the others, or null.
@@ -54,22 +47,10 @@ public:
     static inline Signal<bool> OpenChanged;
 
 private:
-    template <class Popup>
-    Popup* FindBuilt() const {
-        for (const auto& panel : panels) {
-            if (auto* match = dynamic_cast<Popup*>(panel.Get())) return match;
-        }
-        return nullptr;
-    }
-    static std::string SceneNameOf(const std::type_info& type);
-    /// Whether a popup of that name was waiting to be built.
-    bool Build(std::string_view name);
-    bool BuildAll();
     void RefreshCover();
 
     Ref<GameObject> root;
     std::vector<Ref<AnimatedPanel>> panels;
-    std::vector<std::string> unbuilt;  // The scenes of the popups that nothing has looked up yet.
 };
 
 }  // namespace undercut
