@@ -74,7 +74,7 @@ double MeasureRaceFrameP99(GameDriver& game, bool dragging) {
     constexpr size_t kFrames = 600;
     constexpr int kSwingFrames = 60;
     const Vector2 middle{640, 400}, swing{160, 0};  // Canvas units: over the picture, clear of the panels.
-    std::vector<double> frames;
+    std::vector<double> frames, processorTimes, mainThreadTimes;
     const double cpuBefore = ProcessUsage::CpuSeconds();
     if (dragging) game.PressPointer(middle);
     while (frames.size() < kFrames) {
@@ -82,10 +82,14 @@ double MeasureRaceFrameP99(GameDriver& game, bool dragging) {
         Game::Current().clock->SetSpeed(GameClock::kFastestSpeedIndex);
         const float phase = Math::TwoPi * static_cast<float>(frames.size() % kSwingFrames) / kSwingFrames;
         if (dragging) game.MoveHeldPointer(middle + swing * std::sin(phase));
+        const double processorBefore = ProcessUsage::CpuSeconds();
+        const double mainThreadBefore = ProcessUsage::ThreadCpuSeconds();
         frames.push_back(Measure([&] {
             World::Step();
             game.Draw();
         }));
+        processorTimes.push_back(ProcessUsage::CpuSeconds() - processorBefore);
+        mainThreadTimes.push_back(ProcessUsage::ThreadCpuSeconds() - mainThreadBefore);
     }
     if (dragging) game.ReleasePointer(middle);
     // The processor time of a frame, on all threads, changes less than its length while other work shares the cores.
@@ -93,6 +97,19 @@ double MeasureRaceFrameP99(GameDriver& game, bool dragging) {
     std::ranges::sort(frames);
     fmt::print(stderr, "median {} frame: {:.1f} ms, {:.1f} ms of processor time\n", dragging ? "dragged" : "race",
                frames[kFrames / 2] * kMillisecondsPerSecond, cpuPerFrame * kMillisecondsPerSecond);
+    // Over the overview only the frames in which the scenery steps draw a new 3D picture, a third of them: the 30th
+    // percentile is a frame that shows the last picture again, the 85th one that draws a new one. While the camera is
+    // dragged every frame draws one.
+    std::ranges::sort(processorTimes);
+    std::ranges::sort(mainThreadTimes);
+    const auto percentile = [](const std::vector<double>& times, size_t share) {
+        return times[times.size() * share / 100] * kMillisecondsPerSecond;
+    };
+    fmt::print(stderr,
+               "  processor time of a frame, 30th / 85th percentile: {:.1f} / {:.1f} ms, {:.1f} / {:.1f} ms of it on "
+               "the main thread\n",
+               percentile(processorTimes, 30), percentile(processorTimes, 85), percentile(mainThreadTimes, 30),
+               percentile(mainThreadTimes, 85));
     return frames[kFrames * 99 / 100];
 }
 

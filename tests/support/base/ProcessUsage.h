@@ -20,6 +20,8 @@ double ResidentMb();
 double PeakResidentMb();
 /// On all its threads.
 double CpuSeconds();
+/// On the calling thread alone.
+double ThreadCpuSeconds();
 
 }  // namespace ProcessUsage
 
