@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/app/states/WinterStates.h"
 #include "client/screens/management/feed/TweetPopup.h"
 #include "client/screens/management/hub/HubCards.h"
@@ -41,6 +43,19 @@ protected:
         game.SimulateWeekends(1);
         HandThePlayerBothTitles();
         game.SimulateToSeasonEnd();
+    }
+    /// Reads the news and presses on through the winter until `reached`; false if a hundred presses do not get there.
+    bool PressOnUntil(const std::function<bool()>& reached) {
+        for (int presses = 0; !reached(); ++presses) {
+            if (presses == 100) return false;
+            if (GameDriver::FindTopPopup()) {
+                game.AnswerTopPopup();
+            } else if (!game.Press("continueButton")) {
+                game.StepSeconds(1);
+            }
+            game.Settle();
+        }
+        return true;
     }
     void FinishWinter() {
         game.ContinueTo(Screens::kIntroVideo);
@@ -148,15 +163,7 @@ TEST_F(WinterTest, TheHubComesBackOnlyOnceTheNewsOfAMarketStepIsRead) {
         return state && state->step == WinterStep::Retirements &&
                dynamic_cast<const TweetPopup*>(GameDriver::FindTopPopup());
     };
-    for (int presses = 0; !showsRetirementNews(); ++presses) {
-        ASSERT_LT(presses, 100) << game.Describe();
-        if (GameDriver::FindTopPopup()) {
-            game.AnswerTopPopup();
-        } else if (!game.Press("continueButton")) {
-            game.StepSeconds(1);
-        }
-        game.Settle();
-    }
+    ASSERT_TRUE(PressOnUntil(showsRetirementNews)) << game.Describe();
     EXPECT_TRUE(Game::Current().tweetFeed->HasWaitingCallback()) << "the hub waits for the news to be read";
     game.AnswerPopups();
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
@@ -182,15 +189,7 @@ TEST_F(WinterTest, TheTwoPassesOfTheMarketMoveHalfAndThenAllOfThePlanAndTheHubLi
             const OffSeasonState* state = OffSeasonState::FindCurrent();
             return state && state->step == pass;
         };
-        for (int presses = 0; !isOnStep(); ++presses) {
-            ASSERT_LT(presses, 100) << game.Describe();
-            if (GameDriver::FindTopPopup()) {
-                game.AnswerTopPopup();
-            } else if (!game.Press("continueButton")) {
-                game.StepSeconds(1);
-            }
-            game.Settle();
-        }
+        ASSERT_TRUE(PressOnUntil(isOnStep)) << game.Describe();
         if (planned < 0) {
             planned = std::ssize(lists.plannedMoves);
             ASSERT_GT(planned, 0) << "the standings call for no move, and the passes have nothing to do";
