@@ -1,5 +1,8 @@
 #include "client/scene/effects/DepthImageEffect.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
@@ -71,13 +74,15 @@ void DepthImageEffect::OnRenderImage(const RenderTexture& source, RenderTexture&
     if (!material) return;  // Not started yet.
     ComputeFrustumCorners();
     const auto id = [this](Property property) { return propertyIds[static_cast<std::size_t>(property)]; };
-    material->SetFloat(id(GreatestHaze), greatestHaze);
-    material->SetFloat(id(ThinningRate), thinningRate);
-    material->SetFloat(id(GlareStrength), glareStrength);
-    material->SetFloat(id(ClearAirPerHeight), clearAirPerHeight);
-    material->SetFloat(id(GlareFocus), glareFocus);
-    material->SetFloat(id(ClearAir), clearAir);
-    material->SetFloat(id(Density), density);
+    using FloatWrite = std::pair<Property, float>;
+    for (const auto& [property, value] : std::initializer_list<FloatWrite>{{GreatestHaze, greatestHaze},
+                                                                           {ThinningRate, thinningRate},
+                                                                           {GlareStrength, glareStrength},
+                                                                           {ClearAirPerHeight, clearAirPerHeight},
+                                                                           {GlareFocus, glareFocus},
+                                                                           {ClearAir, clearAir},
+                                                                           {Density, density}})
+        material->SetFloat(id(property), value);
     material->SetVector(id(CameraPosition), cameraPosition);
     material->SetMatrix(id(FrustumCorners), frustumCorners);
     material->SetColor(id(HazeColour), hazeColour);
