@@ -154,6 +154,28 @@ TEST_F(SceneFileTest, AWrappingLabelTakesLinesBeforeItShrinksAndBreaksOnlyAWordT
     EXPECT_EQ(World::Find("words")->GetProperty("lineCount").ToInt(), 2);
 }
 
+// A picture item draws only the painted part of its picture, which must still land where the whole picture would.
+TEST(PictureItemTest, AnIconsPaintedPartLiesWhereItsWholePictureWouldAtAnySize) {
+    for (const int width : {1280, 1920}) {
+        SCOPED_TRACE(width);
+        LogCapture log;
+        UiDriver ui({.width = width,
+                     .height = width * 9 / 16,
+                     .offscreen = true,
+                     .extraSceneFolders = {Resources::PathOf("../tests/engine/scenes")}});
+        Scenes::Load("IconPlacement");
+        ui.Step();
+        // The icon's square fills the middle half of its box: 12 to 36 of 48 units.
+        for (const float left : {100.0f, 301.0f}) {
+            const float top = left;
+            const auto lit = [&](float x, float y) { return ui.ColourAt({left + x, 720 - top - y}).r > 0.5f; };
+            EXPECT_TRUE(lit(14, 24) && lit(34, 24) && lit(24, 14) && lit(24, 34)) << left;
+            EXPECT_FALSE(lit(10, 24) || lit(38, 24) || lit(24, 10) || lit(24, 38)) << left;
+        }
+        EXPECT_THAT(log.errors, IsEmpty());
+    }
+}
+
 TEST_F(SceneFileTest, ControlsFollowTheMouseAndKeyboard) {
     SamplerPanel& panel = LoadSampler();
     ui.Press("Used");

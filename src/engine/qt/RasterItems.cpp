@@ -76,6 +76,26 @@ QPen RoundPen(const QColor& colour, qreal width) {
     return {colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin};
 }
 
+/// The part of a premultiplied `image` that has any colour, with a clear pixel around it where there is room, since
+/// a picture drawn between pixels samples one beyond its edge; null for a clear image.
+QRect PaintedPart(const QImage& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && row[first] == 0) ++first;
+        if (first == image.width()) continue;
+        int last = image.width() - 1;
+        while (row[last] == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom)).adjusted(-1, -1, 1, 1) & image.rect();
+}
+
 }  // namespace
 
 RasterItem::RasterItem() {
@@ -105,13 +125,16 @@ void RasterItem::Prepare(QPainter& painter, QSize pixels) const {
 }
 
 // A changed picture goes into the node that showed the last one: a new node would make the scene graph rebuild its
-// batches for the whole window.
+// batches for the whole window. The node covers only the painted part of the picture: the scene graph draws
+// neighbours of one kind together only where nothing else lies between them, and an icon's clear margin would
+// otherwise keep the text beside it from joining the texts of the lines above.
 QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(oldNode);
     if (node && !stale) return node;
     const QSize pixels = (size() * pixelsPerUnit).toSize().boundedTo({LargestTextureSide, LargestTextureSide});
     const QImage image = isVisible() && !pixels.isEmpty() ? Rasterise(pixels) : QImage();
-    if (image.isNull()) {
+    const QRect painted = image.isNull() ? QRect() : PaintedPart(image);
+    if (painted.isEmpty()) {
         delete node;
         return nullptr;
     }
@@ -122,9 +145,11 @@ QSGNode* RasterItem::updatePaintNode(QSGNode* oldNode, UpdatePaintNodeData*) {
         node->setOwnsTexture(true);
         node->setFiltering(QSGTexture::Linear);
     }
-    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureCanUseAtlas));
-    node->setSourceRect(image.rect());
-    node->setRect(boundingRect());
+    const QImage shown = painted == image.rect() ? image : image.copy(painted);
+    node->setTexture(window()->createTextureFromImage(shown, QQuickWindow::TextureCanUseAtlas));
+    node->setSourceRect(shown.rect());
+    const qreal across = width() / image.width(), down = height() / image.height();
+    node->setRect(painted.x() * across, painted.y() * down, painted.width() * across, painted.height() * down);
     return node;
 }
 

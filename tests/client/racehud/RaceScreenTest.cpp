@@ -3,12 +3,14 @@
 #include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/messages/RaceDayWidget.h"
+#include "client/screens/race/order/CarStatusPanel.h"
 #include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
@@ -294,6 +296,32 @@ TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
         EXPECT_NE(marker->GetCar(), &rival);
     }
     EXPECT_GT(shown, 10) << "not only the team's cars and their neighbours";
+}
+
+// A team that starts in the middle of the field, away from the first lines of the running order.
+class MidfieldRaceScreenTest : public RaceScreenTest {
+protected:
+    void SetUp() override { game.StartSingleEvent(5); }
+};
+
+// The light under the player's lines is drawn apart from the lines, beneath all of them.
+TEST_F(MidfieldRaceScreenTest, TheRunningOrderLightsThePlayersLinesAndNoOthers) {
+    StartRace();
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const GameObject& order = Required(screen.GetComponentInChildren<CarStatusList>()).GetGameObject();
+    for (const float seconds : {0.0f, 60.0f}) {
+        game.FastForward(seconds);
+        int lit = 0;
+        for (const CarStatusPanel* line : order.GetComponentsInChildren<CarStatusPanel>()) {
+            if (!line->IsActiveAndEnabled()) continue;
+            const Rect rect = line->GetGameObject().GetRect().GetScreenRect();
+            // Left of the place, where only the line's background shows.
+            const bool showsLight = game.ColourAt({rect.x + 3, rect.y + rect.height / 2}).r > 0.7f;
+            EXPECT_EQ(showsLight, line->GetGameObject().GetProperty("highlighted").ToBool()) << rect.y;
+            lit += showsLight;
+        }
+        EXPECT_EQ(lit, 2) << seconds;
+    }
 }
 
 TEST_F(RaceScreenTest, FlagNoticesCountDownAndALocalYellowTakesItselfAway) {

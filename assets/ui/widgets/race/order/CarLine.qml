@@ -1,8 +1,9 @@
 import QtQuick
 import Undercut
 
-// What a `CarIdentity` draws at the start of a line.
-Rectangle {
+// What a `CarIdentity` draws at the start of a line. A list that lights its lines from beneath all of them instead
+// turns `background` off.
+Item {
     id: root
 
     property int place
@@ -12,12 +13,19 @@ Rectangle {
     property bool retired
     property color plainColor: "transparent"
     property alias nameLabel: nameLabel
+    property alias background: background
     readonly property color textColor: highlighted ? Theme.darkText : retired ? "#7a849a" : Theme.text
     readonly property color quietColor: highlighted ? Theme.darkText : retired ? "#7a849a" : "#b4bdd0"
 
-    radius: 6
-    color: highlighted ? Theme.lightRow : plainColor
+    // Drawn only where it shows: a clear rectangle is still drawn, and would come between the lines' texts.
+    Rectangle {
+        id: background
 
+        anchors.fill: parent
+        radius: 6
+        color: root.highlighted ? Theme.lightRow : root.plainColor
+        visible: color.a > 0
+    }
     Text {
         width: 24
         height: root.height

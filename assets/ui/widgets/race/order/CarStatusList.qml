@@ -18,7 +18,25 @@ GlassPanel {
         x: 4
         y: 32
 
+        // The player's lines are lit from beneath all the lines rather than each by its own background, which would
+        // keep the texts and marks of each kind in the lines below from being drawn together with those above.
         Repeater {
+            model: lines.count
+
+            Rectangle {
+                readonly property Item line: lines.itemAt(index)
+
+                y: line.y
+                width: line.width
+                height: line.height
+                radius: line.background.radius
+                color: line.background.color
+                visible: line.visible && line.highlighted
+            }
+        }
+        Repeater {
+            id: lines
+
             model: 20
 
             CarLine {
@@ -29,6 +47,7 @@ GlassPanel {
                 y: Math.round(index * root.rowHeight)
                 width: root.width - 8
                 height: Math.floor(root.rowHeight) - 1
+                background.visible: false
                 nameLabel.width: (statusBadge.visible ? statusBadge.x : sectorLights.visible ? sectorLights.x : 160) - 54
 
                 Script { type: "CarStatusPanel"; fields: ({ driverNameText: line.nameLabel }) }
