@@ -41,6 +41,12 @@ private:
     int Step(int index) const;
     int StopIndex(int to) const;
     int WalkToNearest(int start, int stop, Vector3 position) const;
+    /// Copies the samples' positions into the walk's columns.
+    void FillColumns();
+
+    // The samples' positions again, one column an axis and a few places longer than the samples, so that the walk can
+    // measure several samples at a time; never edited apart from `samples`.
+    std::vector<float> columnX, columnY, columnZ;
 };
 
 }  // namespace undercut
