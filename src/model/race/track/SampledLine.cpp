@@ -9,7 +9,6 @@
 #endif
 
 #include "geometry/curves/CatmullRomSpline.h"
-#include "model/race/track/TrackPathUtility.h"
 
 namespace undercut {
 namespace {
@@ -71,11 +70,6 @@ void SampledLine::FillColumns() {
         columnY[i] = samples[i].position.y;
         columnZ[i] = samples[i].position.z;
     }
-}
-
-int SampledLine::Step(int index) const {
-    const int count = static_cast<int>(samples.size());
-    return index >= 0 && index < count ? index : TrackPathUtility::StepIndex(index, count, kind);
 }
 
 int SampledLine::StopIndex(int to) const {

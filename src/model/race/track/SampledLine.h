@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/race/track/TrackPathPoint.h"
+#include "model/race/track/TrackPathUtility.h"
 
 namespace undercut {
 
@@ -38,7 +39,11 @@ public:
     float length = 0;
 
 private:
-    int Step(int index) const;
+    /// Asked for several times a walk, so kept where the walk can inline it.
+    int Step(int index) const {
+        const int count = static_cast<int>(samples.size());
+        return index >= 0 && index < count ? index : TrackPathUtility::StepIndex(index, count, kind);
+    }
     int StopIndex(int to) const;
     int WalkToNearest(int start, int stop, Vector3 position) const;
     /// Copies the samples' positions into the walk's columns.
