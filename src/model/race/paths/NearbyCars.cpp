@@ -33,11 +33,12 @@ void NearbyCars::Rebuild() {
     neighbours.fill({});
 
     const RaceCarRegistry& registry = CurrentRaceCars();
+    const PathFollower& own = car->pathTracker->GetCurrentFollower();
     for (const auto& other : registry.GetCars()) {
-        if (!other->lapTiming->finished && IsNear(*other)) cars.emplace_back(other.get());
+        if (!other->lapTiming->finished && IsNear(*other, own)) cars.emplace_back(other.get());
     }
     SafetyCar* safetyCar = registry.GetSafetyCar();
-    if (safetyCar && RaceSession::Current().state == SessionState::SafetyCar && IsNear(*safetyCar))
+    if (safetyCar && RaceSession::Current().state == SessionState::SafetyCar && IsNear(*safetyCar, own))
         cars.emplace_back(safetyCar);
 
     UpdateDistances();
@@ -51,9 +52,10 @@ void NearbyCars::UpdateDistances() {
     nearestAhead = nearestBehind = kNoCar;
     float bestAhead = kFarAway;
     float bestBehind = -kFarAway;
+    const PathFollower& own = car->pathTracker->GetCurrentFollower();
     for (int index = 0; index < std::ssize(cars); ++index) {
         const RaceCar& other = *cars[index];
-        const float distance = neighbours.at(other.id).distance = GetSignedDistance(other);
+        const float distance = neighbours.at(other.id).distance = GetSignedDistance(other, own);
         if (distance >= 0 && distance < bestAhead) {
             bestAhead = distance;
             nearestAhead = index;
@@ -69,19 +71,17 @@ RaceCar* NearbyCars::GetCarAt(int index) const {
 }
 
 /// Where the other car is on this car's path; null when it is neither on it nor merging onto it.
-const PathFollower* NearbyCars::FindComparableFollower(const RaceCar& other) const {
-    const PathId path = car->pathTracker->GetCurrentPathId();
+const PathFollower* NearbyCars::FindComparableFollower(const RaceCar& other, PathId path) {
     const CarPathTracker& tracker = *other.pathTracker;
     const bool comparable =
         tracker.GetCurrentPathId() == path || (path == PathId::RacingLine && tracker.IsMergingOntoRacingLine());
     return comparable ? &tracker.GetFollower(path) : nullptr;
 }
 
-bool NearbyCars::IsNear(const RaceCar& other) const {
-    const PathFollower* theirs = FindComparableFollower(other);
+bool NearbyCars::IsNear(const RaceCar& other, const PathFollower& own) const {
+    const PathFollower* theirs = FindComparableFollower(other, own.GetPathId());
     if (&other == car.Get() || !theirs || theirs->lastPointIndex == PathFollower::kUnset) return false;
 
-    const PathFollower& own = car->pathTracker->GetCurrentFollower();
     const TrackPath& path = own.GetPath();
     // Every garage and every exit has paths of its own under the same id.
     if (&theirs->GetPath() != &path) return false;
@@ -89,11 +89,10 @@ bool NearbyCars::IsNear(const RaceCar& other) const {
     return apart <= kNearPoints || (!path.IsOpen() && path.GetPointCount() - apart <= kNearPoints);
 }
 
-float NearbyCars::GetSignedDistance(const RaceCar& other) const {
-    const PathFollower* theirs = FindComparableFollower(other);
+float NearbyCars::GetSignedDistance(const RaceCar& other, const PathFollower& own) {
+    const PathFollower* theirs = FindComparableFollower(other, own.GetPathId());
     if (!theirs) return kFarAway;
 
-    const PathFollower& own = car->pathTracker->GetCurrentFollower();
     const TrackPath& path = own.GetPath();
     const float direct = theirs->projection.distance - own.projection.distance;
     if (path.IsOpen() || std::abs(direct) <= path.lineA.length / 2) return direct;

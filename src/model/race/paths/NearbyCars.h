@@ -57,9 +57,10 @@ private:
     // Asked for by every car about each of its neighbours several times a step.
     const Neighbour& Of(const RaceCar& other) const { return neighbours.at(other.id); }
     RaceCar* GetCarAt(int index) const;
-    const PathFollower* FindComparableFollower(const RaceCar& other) const;
-    bool IsNear(const RaceCar& other) const;
-    float GetSignedDistance(const RaceCar& other) const;
+    // `own` is this car's current follower, looked up once for all the others.
+    static const PathFollower* FindComparableFollower(const RaceCar& other, PathId path);
+    bool IsNear(const RaceCar& other, const PathFollower& own) const;
+    static float GetSignedDistance(const RaceCar& other, const PathFollower& own);
     void Judge(const RaceCar& other);
     bool IsHeldUpBy(const RaceCar& other, float distance) const;
 

@@ -1,5 +1,6 @@
 #include "model/race/session/SessionRunner.h"
 
+#include "base/VectorState.h"
 #include "model/car/rankings/SubsystemRunner.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -81,6 +82,8 @@ void SessionRunner::OnFrame() {
 }
 
 void SessionRunner::Step() {
+    // The step is the game's longest run of float code, and drawing may have left the wide registers in use.
+    VectorState::ReleaseWideRegisters();
     Game& game = Game::Current();
     game.clock->AddStepTime();
     game.raceCars->StepCars();

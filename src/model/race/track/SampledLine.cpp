@@ -1,15 +1,50 @@
 #include "model/race/track/SampledLine.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "geometry/curves/CatmullRomSpline.h"
-#include "model/race/track/TrackPathUtility.h"
 
 namespace undercut {
 namespace {
 
 /// A car passes at most one point a step, so on a loop it may be this far beyond its point's samples.
 constexpr int kSamplesPastRange = 10;
+
+constexpr int kBlock = 4;  // Samples that the walk measures at once.
+using Block = std::array<float, kBlock>;
+
+/// Measures the squared distances from the position to a block of samples, and counts how many of them, from the
+/// first, each lie nearer than the one before, the first nearer than `nearest`. The sums are those of
+/// Vector3::SqrMagnitude of the difference, in the same order, so the walk ends exactly where it would sample by
+/// sample.
+int CountNearing(const float* x, const float* y, const float* z, Vector3 position, float nearest, Block& distances) {
+#if defined(__SSE2__)
+    const __m128 dx = _mm_sub_ps(_mm_set1_ps(position.x), _mm_loadu_ps(x));
+    const __m128 dy = _mm_sub_ps(_mm_set1_ps(position.y), _mm_loadu_ps(y));
+    const __m128 dz = _mm_sub_ps(_mm_set1_ps(position.z), _mm_loadu_ps(z));
+    const __m128 squared = _mm_add_ps(_mm_add_ps(_mm_mul_ps(dx, dx), _mm_mul_ps(dy, dy)), _mm_mul_ps(dz, dz));
+    _mm_storeu_ps(distances.data(), squared);
+    // Each sample's distance beside the one before it: the nearest so far, then the block's own first three.
+    const __m128 before = _mm_move_ss(_mm_shuffle_ps(squared, squared, _MM_SHUFFLE(2, 1, 0, 0)), _mm_set_ss(nearest));
+    return std::countr_one(static_cast<unsigned>(_mm_movemask_ps(_mm_cmplt_ps(squared, before))));
+#else
+    for (int k = 0; k < kBlock; ++k) {
+        const float dx = position.x - x[k];
+        const float dy = position.y - y[k];
+        const float dz = position.z - z[k];
+        distances[k] = dx * dx + dy * dy + dz * dz;
+    }
+    int nearing = 0;
+    while (nearing < kBlock && distances[nearing] < nearest) nearest = distances[nearing++];
+    return nearing;
+#endif
+}
 
 }  // namespace
 
@@ -22,11 +57,19 @@ SampledLine::SampledLine(std::span<const Vector3> points, PathKind kind, int cou
         const auto [position, tangent] = spline.GetPositionAndTangentAtDistance(distance);
         samples.push_back({i, position, tangent, Vector3::Cross(Vector3::Up, tangent).Normalized(), distance});
     }
+    FillColumns();
 }
 
-int SampledLine::Step(int index) const {
-    const int count = static_cast<int>(samples.size());
-    return index >= 0 && index < count ? index : TrackPathUtility::StepIndex(index, count, kind);
+void SampledLine::FillColumns() {
+    const std::size_t padded = samples.size() + kBlock;
+    columnX.assign(padded, 0);
+    columnY.assign(padded, 0);
+    columnZ.assign(padded, 0);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        columnX[i] = samples[i].position.x;
+        columnY[i] = samples[i].position.y;
+        columnZ[i] = samples[i].position.z;
+    }
 }
 
 int SampledLine::StopIndex(int to) const {
@@ -41,12 +84,19 @@ int SampledLine::WalkToNearest(int start, int stop, Vector3 position) const {
     // or up to the end of the line, where the next sample is the one that the line goes on with.
     for (int i = Step(start + 1); i != stop; i = Step(i)) {
         const int rowEnd = stop > i && stop < count ? stop : count;
-        for (; i < rowEnd; ++i) {
-            const float distance = (position - samples[i].position).SqrMagnitude();
-            if (!(distance < bestDistance)) return best;
-            best = i;
-            bestDistance = distance;
+        for (; i < rowEnd; i += kBlock) {
+            const auto at = static_cast<std::size_t>(i);
+            Block distances;
+            const int inRow = std::min(kBlock, rowEnd - i);
+            const int nearing = std::min(
+                CountNearing(&columnX[at], &columnY[at], &columnZ[at], position, bestDistance, distances), inRow);
+            if (nearing > 0) {
+                best = i + nearing - 1;
+                bestDistance = distances[nearing - 1];
+            }
+            if (nearing < inRow) return best;
         }
+        i = rowEnd;
     }
     return best;
 }
@@ -102,6 +152,7 @@ void SampledLine::SnapToGround(const TrackPathPoint& point) {
     for (int i = point.lineAStart; i != point.lineAEnd; i = Step(i + 1)) {
         Vector3& position = samples.at(i).position;
         position.y = (point.position + Vector3::Project(position - point.position, point.tangent)).y;
+        columnY.at(static_cast<std::size_t>(i)) = position.y;
         if (Step(i + 1) == i) break;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/race/track/TrackPathPoint.h"
+#include "model/race/track/TrackPathUtility.h"
 
 namespace undercut {
 
@@ -38,9 +39,19 @@ public:
     float length = 0;
 
 private:
-    int Step(int index) const;
+    /// Asked for several times a walk, so kept where the walk can inline it.
+    int Step(int index) const {
+        const int count = static_cast<int>(samples.size());
+        return index >= 0 && index < count ? index : TrackPathUtility::StepIndex(index, count, kind);
+    }
     int StopIndex(int to) const;
     int WalkToNearest(int start, int stop, Vector3 position) const;
+    /// Copies the samples' positions into the walk's columns.
+    void FillColumns();
+
+    // The samples' positions again, one column an axis and a few places longer than the samples, so that the walk can
+    // measure several samples at a time; never edited apart from `samples`.
+    std::vector<float> columnX, columnY, columnZ;
 };
 
 }  // namespace undercut

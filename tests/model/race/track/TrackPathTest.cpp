@@ -74,6 +74,48 @@ TEST(TrackPathTest, ProjectionFollowsACarRoundTheLapWithOrWithoutItsHint) {
     }
 }
 
+/// The walk as it reads: sample by sample from `from`, while each sample is nearer than the last.
+int WalkSampleBySample(const SampledLine& line, int from, int to, Vector3 position) {
+    const int count = static_cast<int>(line.samples.size());
+    const int stop = line.kind == PathKind::Closed ? to + 10 : to;
+    auto squared = [&](int i) { return (position - line.samples[i].position).SqrMagnitude(); };
+    int best = from;
+    if (stop == from) return best;
+    for (int i = TrackPathUtility::StepIndex(from + 1, count, line.kind); i != stop;
+         i = TrackPathUtility::StepIndex(i + 1, count, line.kind)) {
+        if (!(squared(i) < squared(best))) break;
+        best = i;
+    }
+    return best;
+}
+
+TEST(TrackPathTest, ProjectionStopsAtTheFirstSampleThatIsNoNearer) {
+    // A wavy line seen from well off to the side gets nearer and further again within a stretch, so the walk ends at
+    // every place of a block, and the stretches run over the end of the line.
+    std::vector<Vector3> wavy;
+    for (int i = 0; i < 40; ++i) {
+        const float angle = Math::TwoPi * static_cast<float>(i) / 40;
+        const float radius = 100 + 15 * std::sin(5 * angle);
+        wavy.emplace_back(radius * std::cos(angle), 2 * std::sin(3 * angle), radius * std::sin(angle));
+    }
+    for (const PathKind kind : {PathKind::Closed, PathKind::Open}) {
+        const SampledLine line(wavy, kind, 301);
+        const int count = static_cast<int>(line.samples.size());
+        for (int from = 0; from < count; from += 7) {
+            for (const int length : {0, 1, 3, 4, 5, 9, 30}) {
+                const int to = kind == PathKind::Closed ? (from + length) % count : std::min(from + length, count - 1);
+                for (const float side : {-40.0f, -6.0f, 0.0f, 2.5f, 25.0f}) {
+                    const PathProjection& sample = line.samples[(from + length / 2) % count];
+                    const Vector3 position = sample.position + sample.right * side + sample.tangent * (side / 7);
+                    ASSERT_EQ(line.Project(from, to, PathProjection::Unset, position).index,
+                              WalkSampleBySample(line, from, to, position))
+                        << "from " << from << " to " << to << " at " << side;
+                }
+            }
+        }
+    }
+}
+
 TEST(TrackPathTest, EditingKeepsALoopsStartAndRebuildsItsCurves) {
     const std::vector<Vector3> square = PointsOnCircle(100, 4);
     TrackPath path(PathKind::Closed, square);
