@@ -138,6 +138,24 @@ TEST_F(SceneFileTest, ActivityIsVisibilityInBothDirections) {
     EXPECT_EQ(World::Find("made")->GetChildCount(), 0);
 }
 
+TEST_F(SceneFileTest, AHiddenSceneLeavesTheWindowAtTheEndOfTheFrameUnlessShownAgainFirst) {
+    GameObject& scene = LoadSampler().GetGameObject();
+    // As when the next screen has the same background: it stays, with what it has drawn.
+    scene.SetActive(false);
+    EXPECT_TRUE(UiDriver::IsInWindow(scene));
+    EXPECT_THAT(ui.VisibleTexts(), IsEmpty());
+    scene.SetActive(true);
+    ui.Step();
+    EXPECT_TRUE(UiDriver::IsInWindow(scene));
+
+    scene.SetActive(false);
+    ui.Step();
+    EXPECT_FALSE(UiDriver::IsInWindow(scene));
+    scene.SetActive(true);
+    EXPECT_TRUE(UiDriver::IsInWindow(scene));
+    EXPECT_TRUE(ui.Shows("Buy"));
+}
+
 TEST_F(SceneFileTest, TextsShrunkOrSetUnderACaptionAreSmall) {
     Scenes::Load("TextSizes");
     ui.Step();

@@ -113,6 +113,12 @@ double MeasureRaceFrameP99(GameDriver& game, bool dragging) {
     return frames[kFrames * 99 / 100];
 }
 
+/// On standard error, for finding the phase in which the peak is reached.
+void PrintResidentMemory(std::string_view phase) {
+    fmt::print(stderr, "after {}: {:.0f} MB resident, {:.0f} MB at most so far\n", phase, ProcessUsage::ResidentMb(),
+               ProcessUsage::PeakResidentMb());
+}
+
 double MeasureRaceSpeed(std::uint32_t seed, std::optional<int> layout) {
     HeadlessWeekend weekend({.seed = seed, .circuitId = layout.value_or(0)});
     WeekendReport report;
@@ -137,6 +143,7 @@ void RunBenchCommand(const HarnessOptions& options) {
     if (layout) Game::PlayerChampionship().ReduceCalendarTo(Required(Game::Current().circuits->FindById(*layout)));
     report["newCareerSeconds"] = creation + MeasureSwitch(*game, GameStateId::Management);
     const double idleCpuPercent = MeasureIdleCpuPercent(*game);
+    PrintResidentMemory("the hub");
     report["trackLoadSeconds"] = MeasureSwitch(*game, GameStateId::RaceWeekend);
     fmt::print(stderr, "track load: {:.3f} s\n", report["trackLoadSeconds"].get<double>());
 
@@ -144,8 +151,11 @@ void RunBenchCommand(const HarnessOptions& options) {
     game->Settle();
     game->Open(Screens::kRace);
     game->SkipToRace();
+    PrintResidentMemory("qualifying");
     report["raceFrameMsP99"] = MeasureRaceFrameP99(*game, false) * kMillisecondsPerSecond;
+    PrintResidentMemory("the race frames");
     report["raceDragFrameMsP99"] = MeasureRaceFrameP99(*game, true) * kMillisecondsPerSecond;
+    PrintResidentMemory("the dragged frames");
 
     // In mid-race, when a saved game is at its largest.
     const double saveSeconds = Measure([&] {
@@ -156,6 +166,7 @@ void RunBenchCommand(const HarnessOptions& options) {
         saves.LoadGame(SaveSlot::First);
         saves.FinishNow();
     });
+    PrintResidentMemory("saving and loading");
     game.reset();
 
     report["raceTimesRealTime"] = MeasureRaceSpeed(options.GetSeed(), layout);

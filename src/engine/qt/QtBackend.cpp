@@ -20,6 +20,7 @@
 #include "engine/platform/Application.h"
 #include "engine/qt/ItemTree.h"
 #include "engine/qt/QtValues.h"
+#include "engine/qt/QtVisual.h"
 #include "engine/qt/RasterItems.h"
 #include "engine/qt/SceneBuilder.h"
 #include "engine/qt/SceneFiles.h"
@@ -185,6 +186,7 @@ void QtBackend::RunFrame(float seconds) {
     animationClock->Advance(seconds);
     World::Step(seconds);
     SceneBuilder::AdoptLateItems();
+    QtVisual::PutAwayHiddenScenes();
     if (renderControl) renderControl->polishItems();
 }
 

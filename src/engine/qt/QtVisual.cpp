@@ -4,6 +4,8 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <algorithm>
+#include <vector>
 
 #include "base/Log.h"
 #include "engine/qt/ItemTree.h"
@@ -15,6 +17,8 @@ namespace undercut {
 namespace {
 
 QHash<const QQuickItem*, GameObject*> objectsByItem;
+/// Hidden top-level scenes that leave the window at the end of the frame.
+std::vector<QtVisual*> leaving;
 
 /// A context that knows the attached `Layout`, which an item's own file need not have imported.
 QQmlContext* LayoutContext(QQmlEngine& engine) {
@@ -83,6 +87,7 @@ QtVisual::QtVisual(GameObject& owner, QQuickItem& item, bool visible)
 }
 
 QtVisual::~QtVisual() {
+    std::erase(leaving, this);
     QObject::disconnect(visibilityWatch);
     QObject::disconnect(destructionWatch);
     objectsByItem.remove(key);
@@ -123,10 +128,23 @@ void QtVisual::SetParent(Visual* parent) {
     item->setParentItem(parentItem);
 }
 
-// Out of the window, a hidden screen costs neither layout, glyphs nor textures.
+// Out of the window, a hidden screen costs neither layout, glyphs nor textures. It leaves at the end of the frame, so
+// that a scene hidden and shown again within one keeps what it has drawn: a 3D view taken out of the window and put
+// back would build its whole picture anew, beside the old one that the renderer lets go only a frame later.
 void QtVisual::PlaceTopLevel() {
-    QtBackend& backend = QtBackend::Get();
-    item->setParentItem(shown ? &backend.GetCanvas() : &backend.GetStage());
+    if (shown) {
+        std::erase(leaving, this);
+        item->setParentItem(&QtBackend::Get().GetCanvas());
+    } else if (std::ranges::find(leaving, this) == leaving.end()) {
+        leaving.push_back(this);
+    }
+}
+
+void QtVisual::PutAwayHiddenScenes() {
+    for (QtVisual* visual : std::exchange(leaving, {})) {
+        if (visual->item && visual->topLevel && !visual->shown)
+            visual->item->setParentItem(&QtBackend::Get().GetStage());
+    }
 }
 
 QQuickItem* QtVisual::SiblingItem(Visual& sibling) const {

@@ -38,6 +38,8 @@ public:
     /// Null for an object without an item.
     static QQuickItem* ItemOf(const GameObject& object);
     QQuickItem* GetItem() const { return item; }
+    /// Takes the top-level scenes hidden during the frame out of the window; the backend calls it once a frame.
+    static void PutAwayHiddenScenes();
 
     bool Has(std::string_view name) const override { return properties.Has(name); }
     Value Get(std::string_view name) const override { return properties.Get(name); }

@@ -318,4 +318,9 @@ Color UiDriver::ColourAt(Vector2 point) const {
     return {pixel.redF(), pixel.greenF(), pixel.blueF(), pixel.alphaF()};
 }
 
+bool UiDriver::IsInWindow(const GameObject& object) {
+    const QQuickItem* item = QtVisual::ItemOf(object);
+    return item && item->window();
+}
+
 }  // namespace undercut

@@ -69,6 +69,8 @@ public:
     void SavePicture(const std::string& path) const;
     /// What the window shows at a point of the screen, as last drawn.
     Color ColourAt(Vector2 point) const;
+    /// Whether the object's item is in the window, drawn or not; a hidden scene is taken out of it.
+    static bool IsInWindow(const GameObject& object);
 
 private:
     Window window;
