@@ -2,7 +2,7 @@
 
 #include <array>
 #include <span>
-#include <string_view>
+#include <string>
 
 #include "model/database/SubjectKind.h"
 #include "model/feed/FeedCategory.h"
@@ -13,7 +13,7 @@ namespace undercut {
 /// One way of wording a category's post. Its text is in `assets/text/feed.csv`.
 struct TweetWording {
     FeedCategory category;
-    std::string_view textKey;
+    std::string textKey;
     SubjectKind senderKind;
     std::array<TweetCondition, 5> conditions = {};  // All must hold; the unused ones are `None`.
 };
