@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "base/Time.h"
 #include "client/app/App.h"
 #include "client/app/modes/GameModeManager.h"
 #include "client/audio/AudioManager.h"
@@ -12,6 +13,12 @@
 #include "model/save/SaveSystem.h"
 
 namespace undercut {
+namespace {
+
+/// How long one scene may stay up before its caches are let go again.
+constexpr float kSecondsBetweenReleases = 20;
+
+}  // namespace
 
 void PlayGameMode::RequestAutosave() {
     GameModeManager::Current().GetMode<PlayGameMode>().autosaveRequested = true;
@@ -31,11 +38,14 @@ void PlayGameMode::Update() {
     GameStateManager& states = GameStateManager::Current();
     const bool isSettled =
         !states.get_ChangePending() && UiManager::get_Instance().IsIdle() && !PopupLayer::Current().IsAnyOpen();
-    if (heapTrimPending && isSettled) {
+    secondsSinceRelease += Time::UnscaledDeltaTime();
+    if ((heapTrimPending || secondsSinceRelease >= kSecondsBetweenReleases) && isSettled) {
         // A switch frees the last scene's pictures only after its first frames, and the new screens are built when
         // first shown; what both leave behind, in the renderer's caches and freed in the heap, goes back to the
-        // system once, when all has come to rest.
+        // system when all has come to rest. A scene that stays up, as a race does for many minutes, keeps adding to
+        // the interface renderer's buffers as its texts change, so its caches are let go again from time to time.
         heapTrimPending = false;
+        secondsSinceRelease = 0;
         Application::ReleaseUnusedAssets();
         malloc_trim(0);
     }

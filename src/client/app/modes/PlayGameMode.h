@@ -20,6 +20,7 @@ public:
 private:
     bool autosaveRequested = false;
     bool heapTrimPending = false;  // Until the first settled frame after a scene switch.
+    float secondsSinceRelease = 0;
 };
 
 }  // namespace undercut
