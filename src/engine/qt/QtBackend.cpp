@@ -56,6 +56,9 @@ QGuiApplication& StartQt(const WindowOptions& options) {
     // to the largest block freed so far, and from then on places such blocks among the small ones, where the holes
     // they leave pin the heap: every weekend would leave the hub larger.
     mallopt(M_MMAP_THRESHOLD, SmallestMappedBlock);
+    // A saved game is read on a worker thread, which malloc would give a heap of its own: the loaded game would lie
+    // there while the old one's pages stayed in the main heap. With one heap for all threads, it fills their place.
+    mallopt(M_ARENA_MAX, 1);
     qInstallMessageHandler(LogQtMessage);
     qputenv("QSG_RENDER_LOOP", "basic");  // One thread, whose animations follow our clock.
     if (options.offscreen) {
