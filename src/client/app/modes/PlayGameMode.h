@@ -19,8 +19,8 @@ public:
 
 private:
     bool autosaveRequested = false;
-    bool heapTrimPending = false;  // Until the first settled frame after a scene switch.
-    float secondsSinceRelease = 0;
+    bool heapTrimPending = false;   // Until the first settled frame after a scene switch.
+    float secondsSinceRelease = 0;  // Since the caches were last let go.
 };
 
 }  // namespace undercut
