@@ -46,6 +46,13 @@ std::span<const TweetWording> GetTweetWordings() {
     // clang-format off
     // A driver's trait gained or lost: two wordings of the driver's own, two of the feed's and one of a fan's.
     const std::initializer_list<Wording> traitNews = {{From::TraitDriver, {}, 2}, {From::FeedAuthor, {}, 2}, {From::Fan}};
+    // Four traits gained: two wordings of the driver's own and one of the feed's, then one of the player's driver's
+    // (for confidence and the media's favour) or one more of the driver's own (for a title and a winning streak), and
+    // one of a fan's.
+    const std::initializer_list<Wording> boastNews = {{From::TraitDriver, {}, 2}, {From::FeedAuthor},
+        {From::PlayerDriver}, {From::Fan}};
+    const std::initializer_list<Wording> trackBoastNews = {{From::TraitDriver, {}, 2}, {From::FeedAuthor},
+        {From::TraitDriver}, {From::Fan}};
     static const std::vector<TweetWording> kRows = Number({
         {About::CareerStarted, "CareerStarted", {{From::FeedAuthor}, {From::PlayerDriver}, {From::Fan},
             {From::FeedAuthor}}},
@@ -271,8 +278,7 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::StaffStayed, "StaffStayed", {{From::Staff}}},
         {About::BetweenRaces, "BetweenRaces", {{From::Fan, {}, 9}, {From::FeedAuthor}, {From::PlayerDriver, {}, 4},
             {From::PlayerDriverB}}},
-        {About::ConfidentGained, "ConfidentGained", {{From::TraitDriver, {}, 2}, {From::FeedAuthor},
-            {From::PlayerDriver}, {From::Fan}}},
+        {About::ConfidentGained, "ConfidentGained", boastNews},
         {About::RattledGained, "RattledGained", traitNews},
         {About::HatesCarGained, "HatesCarGained", traitNews},
         {About::WantsRaiseGained, "WantsRaiseGained", traitNews},
@@ -281,13 +287,10 @@ std::span<const TweetWording> GetTweetWordings() {
         {About::WantsUpgradeGained, "WantsUpgradeGained", traitNews},
         {About::WantsTeammateGained, "WantsTeammateGained", traitNews},
         {About::RetiringGained, "RetiringGained", traitNews},
-        {About::ChampionGained, "ChampionGained", {{From::TraitDriver, {}, 2}, {From::FeedAuthor}, {From::TraitDriver},
-            {From::Fan}}},
+        {About::ChampionGained, "ChampionGained", trackBoastNews},
         {About::OnARollGained, "OnARollGained", traitNews},
-        {About::WinningStreakGained, "WinningStreakGained", {{From::TraitDriver, {}, 2}, {From::FeedAuthor},
-            {From::TraitDriver}, {From::Fan}}},
-        {About::MediaDarlingGained, "MediaDarlingGained", {{From::TraitDriver, {}, 2}, {From::FeedAuthor},
-            {From::PlayerDriver}, {From::Fan}}},
+        {About::WinningStreakGained, "WinningStreakGained", trackBoastNews},
+        {About::MediaDarlingGained, "MediaDarlingGained", boastNews},
         {About::BadPressGained, "BadPressGained", traitNews},
         {About::ConfidentLost, "ConfidentLost", traitNews},
         {About::RattledLost, "RattledLost", traitNews},
