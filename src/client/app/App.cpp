@@ -40,8 +40,11 @@ void AddDeveloperButtons(DebugButtonPanel& panel) {
     // The track or the menu behind the screens, seen with the bars alone.
     panel.AddButton("Plain HUD", GameStateId::None, [](const ConsoleArguments&) {
         UiManager& ui = UiManager::get_Instance();
-        // The screens refuse a change in the middle of a fade.
-        if (!ui.IsIdle()) return ConsoleCommandResult::Error("the screens are changing");
+        // The screens refuse a change in the middle of a fade, and a scene switch must end on the screen it chose.
+        if (!ui.IsIdle() || GameModeManager::Current().IsCurrent(GameModeId::SceneLoad))
+            return ConsoleCommandResult::Error("the screens are changing");
+        // An open question belongs to the screen that asked it, and its answer acts on that screen.
+        if (ui.get_PopupLayer().IsAnyOpen()) return ConsoleCommandResult::Error("a popup is open");
         ui.ShowScreen(Screens::kPlainHud);
         return ConsoleCommandResult::Ok();
     });

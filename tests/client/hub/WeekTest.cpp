@@ -10,6 +10,8 @@
 #include "client/ui/hud/ButtonHudBar.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/hud/TeamHudBar.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "client/ui/popups/TwoButtonPopup.h"
 #include "client/widgets/gauges/RatingGauge.h"
 #include "engine/scene/World.h"
 #include "model/car/upgrades/UpgradeManager.h"
@@ -189,6 +191,25 @@ TEST_F(WeekTest, TheDeveloperPanelShowsTheBarsAloneUntilBack) {
     EXPECT_TRUE(game.Press("Plain HUD"));
     game.Settle();
     EXPECT_EQ(game.GetScreenName(), Screens::kRecentFeed);
+
+    // Nor under an open question, whose answer acts on the screen that asked it.
+    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", {}, "Editor.Save", "Editor.Save.Message",
+                                                "Editor.Save.Title");
+    EXPECT_TRUE(game.Press("Plain HUD"));
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRecentFeed);
+    EXPECT_TRUE(PopupLayer::Current().IsAnyOpen());
+    game.AnswerPopups();
+
+    // Nor while a scene switch waits behind its cover for the screens to settle.
+    SceneLoadGameMode::SwitchToGame(GameStateId::Management);
+    for (int frame = 0; frame < 200 && !UiManager::get_Instance().IsIdle(); ++frame) game.Step(1);
+    ASSERT_EQ(game.GetScreenName(), Screens::kSceneTransition);
+    EXPECT_TRUE(game.Press("Plain HUD"));
+    EXPECT_EQ(game.GetScreenName(), Screens::kSceneTransition);
+    game.Settle();
+    EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::Management);
+    EXPECT_EQ(game.GetScreenName(), before);
 }
 
 TEST_F(WeekTest, ThePrincipalsPlayTimeKeepsCountWhileShown) {
