@@ -66,6 +66,38 @@ TEST_F(SetupScreensTest, NamesAreKeptAsTypedAndBlankOnesHoldTheSetUp) {
     EXPECT_EQ(Game::PlayerTeam().name, team);
 }
 
+TEST_F(SetupScreensTest, TheFirstStepsComeBackFromTheOptionsWithWhatWasEntered) {
+    OpenSlots(game);
+    ClickOnSlot(game, SaveSlot::First, "newCareerButton");
+    Retype(game, "firstNameInput", "Arvid");
+    Retype(game, "lastNameInput", "Quist");
+    const PlayerProfile& player = *Game::Current().player;
+    const Gender gender = player.gender;
+    const Portrait portrait = player.portrait;
+
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    ASSERT_EQ(game.GetScreenName(), Screens::kOptions);
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kPlayerName);
+    EXPECT_TRUE(game.Shows("Arvid Quist"));
+    EXPECT_EQ(player.gender, gender);
+    EXPECT_EQ(player.portrait, portrait) << "the face is not drawn again";
+    game.ContinueTo(Screens::kDetailTabs);
+    EXPECT_EQ(player.firstName, "Arvid");
+    EXPECT_EQ(player.lastName, "Quist");
+
+    // The next step keeps its changes over the same visit.
+    const DateTime birthDate = player.birthDate;
+    game.Click("olderButton");
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kDetailTabs);
+    game.ContinueTo(Screens::kTeamIdentity);
+    EXPECT_EQ(player.birthDate, birthDate.AddYears(-1));
+}
+
 TEST_F(SetupScreensTest, ASecondCareerAfterQuittingShowsNothingOfTheFirst) {
     PlayMenuToHub(game, {.slot = SaveSlot::First, .firstName = "Arvid", .lastName = "Quist", .teamName = "Quist GP"});
     const int firstWeek = Game::Current().clock->GetCurrentWeek();

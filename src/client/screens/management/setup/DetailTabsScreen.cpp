@@ -36,6 +36,8 @@ void DetailTabsScreen::Show() {
 
 void DetailTabsScreen::Hide() {
     EditorScreen::Hide();
+    // A step of a new career, left for the options or the menu, comes back as it was left.
+    if (!IsEditing() && Game::HasGame()) Commit();
     for (const auto& panel : panels) panel->ClearData();
 }
 

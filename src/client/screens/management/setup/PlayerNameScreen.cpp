@@ -48,6 +48,8 @@ void PlayerNameScreen::Show() {
 void PlayerNameScreen::Hide() {
     ScreenBase::Hide();
     UiManager::get_Instance().ClearBackOverride();
+    // Left for the options or the menu, the screen comes back with what was typed, not with a new suggestion.
+    if (Game::HasGame()) StoreName();
 }
 
 bool PlayerNameScreen::ReturnFalseHook() {
@@ -55,9 +57,8 @@ bool PlayerNameScreen::ReturnFalseHook() {
         blank->Activate();
         return true;
     }
-    PlayerProfile& player = *Game::Current().player;
-    player.SetName(Strings::Trim(firstNameInput->GetText()), Strings::Trim(lastNameInput->GetText()));
-    App::get_Instance().analytics->SetUserGender(player.gender);
+    StoreName();
+    App::get_Instance().analytics->SetUserGender(Game::Current().player->gender);
     UiManager::get_Instance().ShowScreen(Screens::kDetailTabs);
     return true;
 }
@@ -75,6 +76,10 @@ void PlayerNameScreen::SuggestName() {
     suggestion = NameGenerator::DrawName(player.nationality.GetCode(), player.gender).value_or(PersonName());
     firstNameInput->SetText(suggestion.first);
     lastNameInput->SetText(suggestion.last);
+}
+
+void PlayerNameScreen::StoreName() {
+    Game::Current().player->SetName(Strings::Trim(firstNameInput->GetText()), Strings::Trim(lastNameInput->GetText()));
 }
 
 InputField* PlayerNameScreen::FindBlankInput() const {

@@ -18,6 +18,8 @@ public:
 private:
     void ChooseGender(Gender gender);
     void SuggestName();
+    /// The names as typed, trimmed, into the player's profile.
+    void StoreName();
     /// The first field that holds no more than spaces, if any.
     InputField* FindBlankInput() const;
     void RefreshName();
