@@ -1,4 +1,6 @@
 #include <functional>
+#include <set>
+#include <string>
 
 #include "client/app/states/WinterStates.h"
 #include "client/screens/management/feed/TweetPopup.h"
@@ -111,6 +113,24 @@ TEST_F(WinterTest, TheTestsTimingRowsRewriteTheirFiguresAboutOnceASecond) {
     }
     EXPECT_GT(longestLag, 1) << "a lap shows at the row's next refresh, not in the frame it is done";
     EXPECT_LE(longestLag, 31) << "which comes within a second";
+}
+
+TEST_F(WinterTest, EveryTimingRowNamesTheCarInItsPlaceAsSoonAsTheOrderChanges) {
+    WinASeason();
+    game.ContinueTo(Screens::kSessionResults);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    int rowsSeen = 0;
+    for (int frame = 0; frame < 600; ++frame, game.Step()) {
+        std::set<std::string> names;
+        for (const SessionResultRow* row : screen.GetComponentsInChildren<SessionResultRow>(false)) {
+            if (!row->GetEntry()) continue;
+            const std::string& name = row->GetGameObject().FindChild("nameText")->GetComponent<Label>()->GetText();
+            ASSERT_EQ(name, row->GetEntry()->result.driver->displayName) << "frame " << frame;
+            EXPECT_TRUE(names.insert(name).second) << name << " twice in frame " << frame;
+            ++rowsSeen;
+        }
+    }
+    EXPECT_GT(rowsSeen, 1000);
 }
 
 TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresAfterThePost) {

@@ -105,7 +105,7 @@ void SimulatedSession::Start(const Championship& championship) {
     entries.clear();
     for (RaceResultEntry& result :
          ChampionshipSimulation::GetSimulator().BuildQuickTimedResults(championship, circuit, kSessionSeconds)) {
-        entries.emplace_back(std::move(result), circuit.lengthMiles);
+        entries.push_back(std::make_unique<SimulatedCarEntry>(std::move(result), circuit.lengthMiles));
     }
     SetState(State::Running);
     Sort();
@@ -135,19 +135,19 @@ void SimulatedSession::ResetTimes() {
 void SimulatedSession::Reveal() {
     const float progress = 1.0f - GetProgressLeft();
     bool oneWentOut = false;
-    for (SimulatedCarEntry& entry : entries) {
-        if (!entry.started && !oneWentOut && Random::Value() <= kChanceToGoOut) {
-            entry.Start(progress);
+    for (const auto& entry : entries) {
+        if (!entry->started && !oneWentOut && Random::Value() <= kChanceToGoOut) {
+            entry->Start(progress);
             oneWentOut = true;
         }
-        if (entry.started) entry.Update(progress);
+        if (entry->started) entry->Update(progress);
     }
     Sort();
     nextRevealAt = timeLeft - Random::Range(kRevealSeconds, 2.0f * kRevealSeconds);
 }
 
 void SimulatedSession::Sort() {
-    std::ranges::stable_sort(entries, IsClassifiedAhead);
+    std::ranges::stable_sort(entries, [](const auto& a, const auto& b) { return IsClassifiedAhead(*a, *b); });
     for (int index = 0; index < GetEntryCount(); ++index) GetEntry(index).result.position = index + 1;
 }
 
@@ -156,19 +156,19 @@ int SimulatedSession::GetEntryCount() const {
 }
 
 SimulatedCarEntry& SimulatedSession::GetEntry(int index) {
-    return At(entries, index);
+    return *At(entries, index);
 }
 
 SimulatedCarEntry* SimulatedSession::FindEntryOfDriver(const Person& driver) {
-    for (SimulatedCarEntry& entry : entries) {
-        if (entry.result.driver.get() == &driver) return &entry;
+    for (const auto& entry : entries) {
+        if (entry->result.driver.get() == &driver) return entry.get();
     }
     return nullptr;
 }
 
 int SimulatedSession::GetBestPlayerPosition() const {
-    for (const SimulatedCarEntry& entry : entries) {
-        if (entry.result.driver->IsInPlayerTeam()) return entry.result.position;
+    for (const auto& entry : entries) {
+        if (entry->result.driver->IsInPlayerTeam()) return entry->result.position;
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ public:
     float GetTimeLeft() const { return timeLeft; }
     float GetProgressLeft() const { return timeLeft / kSessionSeconds; }
 
-    // The classification. Lines move whenever the order changes, so do not keep a reference across an update.
+    // The classification. A car keeps its line for the whole session; only their order changes.
     int GetEntryCount() const;
     SimulatedCarEntry& GetEntry(int index);
     SimulatedCarEntry* FindEntryOfDriver(const Person& driver);
@@ -72,8 +73,8 @@ private:
 
     State state = State::Idle;
     float timeLeft = kSessionSeconds;
-    float nextRevealAt = 0.0f;  // In time left.
-    std::vector<SimulatedCarEntry> entries;
+    float nextRevealAt = 0.0f;                                // In time left.
+    std::vector<std::unique_ptr<SimulatedCarEntry>> entries;  // In the order of the classification.
 };
 
 }  // namespace undercut
