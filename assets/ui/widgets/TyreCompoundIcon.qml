@@ -6,11 +6,14 @@ Ring {
     id: root
 
     property int size: 56
+    // Set on a raised row, where the usual track would vanish, and a worn set with it.
+    property bool raisedBackground: false
 
     implicitWidth: size
     implicitHeight: size
     thickness: Math.max(3, size / 10)
     fill: 1
+    trackColor: raisedBackground ? Theme.card : Theme.raised
 
     Script { type: "TyreCompoundIcon"; fields: ({ graphic: root }) }
     Strong {

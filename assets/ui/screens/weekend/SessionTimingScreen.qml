@@ -57,7 +57,7 @@ ScreenFrame {
                 TintedTextureImage { id: teamImage; implicitWidth: 124; implicitHeight: 36 }
                 Note { id: standingText; Layout.preferredWidth: 36; horizontalAlignment: Text.AlignRight }
                 Strong { id: timeText; Layout.preferredWidth: 84; horizontalAlignment: Text.AlignRight }
-                TyreCompoundIcon { id: compoundImage; Layout.leftMargin: 14; size: 34 }
+                TyreCompoundIcon { id: compoundImage; Layout.leftMargin: 14; size: 34; raisedBackground: slot.highlighted }
             }
         }
     }

@@ -20,13 +20,15 @@ Card {
         ItemList {
             id: runs
             row: TableRow {
+                id: run
+
                 spacing: Theme.smallGap
 
                 Item {
                     Layout.preferredWidth: 64
                     implicitHeight: 32
 
-                    TyreCompoundIcon { id: tyreIcon; size: 32 }
+                    TyreCompoundIcon { id: tyreIcon; size: 32; raisedBackground: run.highlighted }
                     // How much of the set was left at the end of the run.
                     LevelIcon { id: wearIcon; x: 38; y: 8; width: 18; height: 18 }
                 }

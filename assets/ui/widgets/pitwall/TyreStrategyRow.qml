@@ -26,7 +26,7 @@ Rectangle {
         Rectangle { id: colourGraphic; implicitWidth: 4; implicitHeight: 16; radius: 2 }
         Label { id: nameText; Layout.preferredWidth: 134; font { pixelSize: Theme.smallSize; bold: root.ours } }
         Note { id: pitStopText; Layout.preferredWidth: 80; horizontalAlignment: Text.AlignHCenter }
-        Item { Layout.preferredWidth: 72; TyreCompoundIcon { id: tyreIcon; anchors.centerIn: parent; size: 18 } }
+        Item { Layout.preferredWidth: 72; TyreCompoundIcon { id: tyreIcon; anchors.centerIn: parent; size: 18; raisedBackground: root.ours } }
         Item {
             id: stintBar
 
