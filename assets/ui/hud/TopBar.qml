@@ -8,6 +8,19 @@ Item {
     property int mode
     property bool overTrack
     readonly property bool hidden: mode === TopBarMode.Race && overTrack
+    // The room the bar leaves for a message beside everything else it shows but the next round's line.
+    readonly property real messageRoom: {
+        const row = messageObject.parent
+        let room = row.width
+        let shown = 0
+        for (let i = 0; i < row.children.length; ++i) {
+            const item = row.children[i]
+            if (!item.visible || item === messageObject) continue
+            room -= item === moneyObject ? balance.implicitWidth : item.implicitWidth
+            ++shown
+        }
+        return room - shown * row.spacing
+    }
 
     width: parent.width
     height: Theme.barHeight
@@ -61,6 +74,7 @@ Item {
             HStack {
                 id: messageObject
                 Layout.fillHeight: true
+                Layout.minimumWidth: 200  // Room for the longest message in three lines.
                 Layout.maximumWidth: 480
                 spacing: Theme.smallGap
                 visible: false
@@ -84,7 +98,16 @@ Item {
                 spacing: Theme.margin
 
                 Script { type: "FinanceSummaryLabels"; fields: ({ balanceText: balance.value }) }
-                SeasonProgressLabel {}
+                SeasonProgressLabel {
+                    id: nextRound
+
+                    // Gives way to a message that would otherwise be squeezed out of the bar. It folds up rather than
+                    // hides, so that it still follows the screens while it is out of sight.
+                    readonly property bool givesWay: messageObject.visible && root.messageRoom - implicitWidth - moneyObject.spacing < messageObject.Layout.minimumWidth
+
+                    Layout.maximumWidth: givesWay ? 0 : Number.POSITIVE_INFINITY
+                    opacity: givesWay ? 0 : 1
+                }
 
                 Stat { id: balance; textKey: "Hud.Balance"; spacing: 0; valueSize: 20 }
             }

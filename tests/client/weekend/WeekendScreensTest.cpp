@@ -3,6 +3,9 @@
 #include "client/scene/camera/RaceCameraDirector.h"
 #include "client/scene/effects/DirectionProbe.h"
 #include "client/screens/race/results/SessionGridScreen.h"
+#include "client/ui/UiUtility.h"
+#include "client/ui/hud/ButtonHudBar.h"
+#include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/widgets/weekend/RaceEventPanel.h"
 #include "engine/Ui.h"
@@ -17,6 +20,7 @@
 #include "model/season/circuits/Circuit.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
+#include "support/game/GarageActions.h"
 #include "tools/console/ConsoleCommandsDatabase.h"
 
 namespace undercut {
@@ -139,6 +143,23 @@ TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {
     game.Click("firstTarget");
     game.ContinueTo(Screens::kSeasonIntro);
     EXPECT_EQ(sponsors.GetSelectedDeal(), sponsors.GetResultBonusDeals().front());
+}
+
+TEST_F(WeekendScreensTest, TheTopBarMakesRoomToAskForASponsorTargetBesideTheWorkUnderWay) {
+    game.StartCareer();
+    GarageActions::BuyUpgrade(game, UpgradeId::KartTrack);
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    GameObject& bar = Hud::Find()->topBar->GetGameObject();
+    GameObject* message = GameUtility::FindActiveByName(bar, "messageObject");
+    ASSERT_TRUE(message);
+    game.Settle();
+    // Wide enough to read in a line or two, where the next round's line had left it a narrow column.
+    EXPECT_GE(message->GetRect().GetSize().x, 200);
+    EXPECT_FALSE(game.Shows("Next: race 1 of 10"));
+
+    game.Click("firstTarget");
+    EXPECT_TRUE(game.Shows("Next: race 1 of 10"));
+    EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
 }
 
 TEST_F(WeekendScreensTest, TheRoundUpShowsEachSeriesThatHasJustRacedOnce) {
