@@ -5,6 +5,7 @@
 #include "engine/Ui.h"
 #include "model/database/CountryTable.h"
 #include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
@@ -167,6 +168,29 @@ TEST_F(SetupScreensTest, ARivalsIdentityChangesOnlyOnContinueAndKeepsItsShortNam
     TryToContinue();
     game.AnswerPopups();
     EXPECT_EQ(rival.logo->name, "Halcyon Works");
+}
+
+TEST_F(SetupScreensTest, APersonsEditsAreWrittenOnSaveAndDiscardedOnBack) {
+    game.StartCareer();
+    Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);
+    const std::string firstName = driver.firstName;
+    const DateTime birthDate = driver.birthDate;
+
+    game.Open(Screens::kDetailTabs, &driver);
+    Retype(game, "firstNameInput", "Discarded");
+    game.Click("olderButton");
+    game.Back();
+    game.AnswerPopups();
+    EXPECT_NE(game.GetScreenName(), Screens::kDetailTabs);
+    EXPECT_EQ(driver.firstName, firstName);
+    EXPECT_EQ(driver.birthDate, birthDate);
+
+    game.Open(Screens::kDetailTabs, &driver);
+    Retype(game, "firstNameInput", "Kept");
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(driver.firstName, "Kept");
+    EXPECT_EQ(driver.birthDate, birthDate);
 }
 
 TEST_F(SetupScreensTest, ThePickedDayIsKeptWithinItsMonth) {

@@ -35,9 +35,10 @@ void DetailTabsScreen::Show() {
 }
 
 void DetailTabsScreen::Hide() {
-    EditorScreen::Hide();
-    // A step of a new career, left for the options or the menu, comes back as it was left.
+    // A step of a new career, left for the options or the menu, comes back as it was left. An edit is written only
+    // when saved; the base hide drops the data that tells the two apart.
     if (!IsEditing() && Game::HasGame()) Commit();
+    EditorScreen::Hide();
     for (const auto& panel : panels) panel->ClearData();
 }
 
