@@ -20,6 +20,7 @@
 #include "client/widgets/images/SpriteImages.h"
 #include "client/widgets/people/ValueStepper.h"
 #include "client/widgets/race/FuelGauge.h"
+#include "client/widgets/rows/SimpleRows.h"
 #include "engine/scene/Scenes.h"
 #include "model/car/IntArray3.h"
 #include "model/people/team/TeamColours.h"
@@ -83,6 +84,20 @@ TEST_F(WidgetTest, ACaptionFollowsTheLanguageEvenAfterBeingHiddenUnlessCodeWrote
     caption.SetText("Mine");
     Localisation::SetLanguage(Language::German);
     EXPECT_EQ(caption.GetText(), "Mine");
+    Localisation::SetLanguage(Language::English);
+}
+
+TEST_F(WidgetTest, AModifierNamesItsSourceWithTheLanguagesPunctuation) {
+    auto& row = Widget<SignedAmountLabel>("modifier");
+    const ModifierEntry trait{"Driver.Modifier.Trait", "Driver.Modifier.Potential", "Driver.Modifier.AllAttributes", 1};
+    const auto sourceShown = [&] { return TextIn(Required(sampler.FindChild("modifier"))); };
+    row.Show(trait);
+    EXPECT_EQ(sourceShown(), "Trait: Potential");
+    Localisation::SetLanguage(Language::French);
+    row.Show(trait);
+    EXPECT_EQ(sourceShown(), "Trait : Potentiel");
+    row.Show({"Driver.Modifier.Age", "", "Driver.Modifier.AllAttributes", -1});
+    EXPECT_EQ(sourceShown(), "Âge");
     Localisation::SetLanguage(Language::English);
 }
 

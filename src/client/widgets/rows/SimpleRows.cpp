@@ -8,6 +8,7 @@
 #include "model/people/team/Team.h"
 #include "model/season/finance/Transaction.h"
 #include "model/season/standings/CareerHistory.h"
+#include "model/text/TextArgs.h"
 #include "text/ColourUtility.h"
 #include "text/NumberFormatting.h"
 
@@ -32,9 +33,14 @@ void SignedAmountLabel::Wire(Fields& fields) {
 }
 
 void SignedAmountLabel::Show(const ModifierEntry& entry) {
-    std::string source = Localisation::GetText(entry.sourceKey);
-    if (!entry.sourceName.empty()) source += ": " + Localisation::GetText(entry.sourceName);
-    sourceText->SetText(source);
+    if (entry.sourceName.empty()) {
+        LocalisedText::SetText(entry.sourceKey, sourceText);
+    } else {
+        // The languages differ in how a colon sits between the kind of source and its name.
+        TextArgs::text2 = Localisation::GetText(entry.sourceKey);
+        TextArgs::text3 = Localisation::GetText(entry.sourceName);
+        LocalisedText::SetText("Driver.Modifier.Named", sourceText);
+    }
     LocalisedText::SetText(entry.targetKey, statText);
     GameUtility::SetSignedIntText(amountText, entry.amount, true);
     amountText->SetColour(GameUtility::GetAmountColour(entry.amount));
