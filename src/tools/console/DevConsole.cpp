@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "base/Time.h"
 #include "engine/Ui.h"
 #include "input/GestureEventHub.h"
 #include "tools/console/DevConsoleView.h"
@@ -31,13 +32,26 @@ ConsoleCommandResult DevConsole::Execute(const std::string& line) {
 }
 
 void DevConsole::OnEnable() {
+    keysHeldThroughFrame = -1;
     logListener.Connect(*this, [this](const std::string& line) { view->AppendLine(line); });
     view->onSubmit.Connect(*this, &DevConsole::Execute);
     view->onClear.Connect(*this, [this] { history.Clear(); });
     GestureEventHub::onTwoFingerDoubleTap.Connect(*this, [this] { view->Hide(); });
 }
 
+bool DevConsole::HoldsKeys() {
+    return keysHeldThroughFrame >= Time::FrameCount();
+}
+
 void DevConsole::Update() {
+    // Whichever of the console and the game reads this frame's keys first, an open window holds them through the
+    // next frame as well.
+    const bool wasOpen = view->IsOpen();
+    HandleKeys();
+    if (wasOpen || view->IsOpen()) keysHeldThroughFrame = Time::FrameCount() + 1;
+}
+
+void DevConsole::HandleKeys() {
     // The keys act whether or not the window is open, as the recalled line waits in its input for the next opening.
     if (Input::WasKeyPressed(toggleKey)) return view->Toggle();
     if (hideOnEscape && Input::WasKeyPressed(Key::Escape)) return view->Hide();
@@ -46,6 +60,7 @@ void DevConsole::Update() {
 }
 
 void DevConsole::OnDisable() {
+    keysHeldThroughFrame = -1;
     logListener.Disconnect(*this);
     view->onSubmit.Disconnect(*this);
     view->onClear.Disconnect(*this);

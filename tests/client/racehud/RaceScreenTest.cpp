@@ -161,6 +161,16 @@ TEST_F(RaceScreenTest, SpaceAndTheNumberKeysWorkTheClockButNotUnderTheMenu) {
     EXPECT_FALSE(Clock().IsPaused());
 }
 
+TEST_F(RaceScreenTest, KeysTypedIntoTheDeveloperConsoleLeaveTheClockAlone) {
+    game.PressKey(Key::BackQuote);
+    for (const Key key : {Key::Space, Key::Digit3}) game.PressKey(key);
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_EQ(Clock().GetSpeedIndex(), 0);
+    game.PressKey(Key::BackQuote);
+    game.PressKey(Key::Space);
+    EXPECT_TRUE(Clock().IsPausedBy(PauseReason::Player));
+}
+
 TEST_F(RaceScreenTest, TheForecastAndTheCircuitHoldTheRaceUntilThePlayerIsBack) {
     StartRace();
     const struct {

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/game/GameTest.h"
+#include "tools/console/DevConsoleView.h"
 
 namespace undercut {
 
@@ -94,6 +95,22 @@ TEST_F(NavigationTest, EscapeClosesWhatIsOpenOrGoesBackAndLeavesAQuestionToItsAn
     game.PressKey(Key::Escape);
     game.Settle();
     EXPECT_FALSE(PopupLayer::Current().IsAnyOpen());
+    EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
+
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+}
+
+TEST_F(NavigationTest, EscapeClosesTheDeveloperConsoleAloneAndNothingTypedThereGoesBack) {
+    const DevConsoleView& console =
+        Required(Required(Scenes::Find("DevConsole")).GetComponentInChildren<DevConsoleView>());
+    game.Open(Screens::kOptions);
+    game.PressKey(Key::BackQuote);
+    ASSERT_TRUE(console.IsOpen());
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(console.IsOpen());
     EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
 
     game.PressKey(Key::Escape);

@@ -9,6 +9,7 @@
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "engine/platform/Input.h"
+#include "tools/console/DevConsole.h"
 
 namespace undercut {
 
@@ -32,7 +33,7 @@ bool PressFirst(GameObject& root, std::initializer_list<std::string_view> names)
 REGISTER_BEHAVIOUR(DesktopKeys);
 
 void DesktopKeys::Update() {
-    if (Input::WasKeyPressed(Key::Escape)) OnEscape();
+    if (Input::WasKeyPressed(Key::Escape) && !DevConsole::HoldsKeys()) OnEscape();
 }
 
 void DesktopKeys::OnEscape() {

@@ -15,6 +15,7 @@
 #include "model/race/session/RaceSession.h"
 #include "model/season/circuits/Circuit.h"
 #include "model/text/TextArgs.h"
+#include "tools/console/DevConsole.h"
 
 namespace undercut {
 
@@ -75,8 +76,9 @@ void SessionHeader::RefreshClockDisplay() {
 }
 
 void SessionHeader::HandleKeys() {
-    // Space and 1 to 3 stand for the header's two buttons, but not while a popup or the game menu holds the race.
-    if (PopupLayer::Current().IsAnyOpen() || GameMenuPanel::IsOpen()) return;
+    // Space and 1 to 3 stand for the header's two buttons, but not while a popup or the game menu holds the race, nor
+    // while they are typed into the developer console.
+    if (PopupLayer::Current().IsAnyOpen() || GameMenuPanel::IsOpen() || DevConsole::HoldsKeys()) return;
     if (Input::WasKeyPressed(Key::Space) && pauseButton->IsInteractable()) TogglePause();
     if (!speedButton->IsInteractable()) return;
     static constexpr std::array kSpeedKeys{Key::Digit1, Key::Digit2, Key::Digit3};
