@@ -8,7 +8,9 @@ VStack {
         property alias sign: sign
         property alias caption: caption
 
+        // The three share the row evenly, so that a long name does not squeeze a short one into breaking.
         Layout.fillWidth: true
+        Layout.preferredWidth: 104
         Layout.maximumWidth: 104
         spacing: 2
 
