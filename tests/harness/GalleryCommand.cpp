@@ -21,7 +21,8 @@ void RunGalleryCommand(const HarnessOptions& options) {
     const nlohmann::ordered_json report{{"pictures", gallery.pictures},
                                         {"missingTexts", missingTexts},
                                         {"clippedTexts", gallery.clippedTexts},
-                                        {"smallTexts", gallery.smallTexts}};
+                                        {"smallTexts", gallery.smallTexts},
+                                        {"brokenWords", gallery.brokenWords}};
     fmt::print("{}\n", report.dump(1));
     // A text that a player cannot read fails the run, as a missing one does.
     if (!gallery.clippedTexts.empty() || !gallery.smallTexts.empty()) {

@@ -26,6 +26,7 @@ void Gallery::Take(std::string_view name, float waitSeconds) {
     game.SavePicture(folder / fmt::format("{}-{}.png", currentArea, name));
     for (std::string& clipped : game.ClippedTexts()) clippedTexts.insert(std::move(clipped));
     for (std::string& small : game.SmallTexts()) smallTexts.insert(std::move(small));
+    for (std::string& word : game.BrokenWords()) brokenWords.insert(std::move(word));
     ++pictures;
 }
 

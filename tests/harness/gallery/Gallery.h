@@ -28,7 +28,8 @@ public:
 
     int pictures = 0;
     std::set<std::string> clippedTexts;
-    std::set<std::string> smallTexts;  // Drawn under the size of a caption.
+    std::set<std::string> smallTexts;   // Drawn under the size of a caption.
+    std::set<std::string> brokenWords;  // Split inside a word for want of room.
 
 private:
     std::filesystem::path folder;

@@ -307,6 +307,17 @@ std::vector<std::string> UiDriver::SmallTexts() const {
     return small;
 }
 
+std::vector<std::string> UiDriver::BrokenWords() const {
+    SettleLayout();
+    std::vector<std::string> broken;
+    ForEachSeen(QtBackend::Get().GetCanvas(), [&](const QQuickItem& item) {
+        const QVariant wordsFit = item.property("wordsFit");
+        if (!wordsFit.isValid() || wordsFit.toBool()) return;
+        if (const std::string text = TextOf(item); !text.empty()) broken.push_back(PathOfItem(&item) + ": " + text);
+    });
+    return broken;
+}
+
 void UiDriver::SavePicture(const std::string& path) const {
     if (!QtBackend::Get().Grab().save(ToQString(path), "PNG")) throw std::runtime_error("Cannot write " + path);
 }

@@ -65,6 +65,8 @@ public:
     std::vector<std::string> ClippedTexts() const;
     /// "path: text (N px)" for every visible text drawn, after any shrinking to fit, smaller than a caption.
     std::vector<std::string> SmallTexts() const;
+    /// Wrapped texts with a word too wide for their box even at the smallest size, which is then broken.
+    std::vector<std::string> BrokenWords() const;
     /// Writes a PNG of the window; throws if it cannot.
     void SavePicture(const std::string& path) const;
     /// What the window shows at a point of the screen, as last drawn.
