@@ -10,8 +10,8 @@ Text {
     property string textKey
     property bool styled // Set by the behaviour for a text with markup.
     property bool wraps
-    // Whether each word, split at spaces and soft hyphens, fits across the box at the smallest size.
-    readonly property bool wordsFit: !wraps || text.split(/[\s\u00ad]+/).every(word => smallest.advanceWidth(word) <= width)
+    // Whether each word, split at spaces and soft hyphens and after hyphens, fits across the box at the smallest size.
+    readonly property bool wordsFit: !wraps || text.replace(/-/g, "- ").split(/[\s\u00ad]+/).every(word => smallest.advanceWidth(word) <= width)
 
     function findLink(x, y) {
         return linkAt(x, y)
