@@ -43,7 +43,7 @@ Item {
         height: root.shared ? Theme.controlHeight : root.height
         borderWidth: 2
         borderColor: Theme.accent
-        textKey: root.isRace ? "Race.Control.StayOut" : "Common.Cancel"
+        textKey: root.isRace ? "Race.Control.StayOut" : "Race.Control.CancelStop"
         label.font.pixelSize: Theme.smallSize
     }
     Button {
