@@ -12,6 +12,8 @@ Item {
     property string control
     property alias textKey: message.textKey
     property var linkedPages: []
+    // Where the hint sits against its control: "auto" keeps it on the side with more room.
+    property string bubbleSide: "auto"
 
     anchors.fill: parent
 
@@ -86,7 +88,8 @@ Item {
 
     Card {
         id: bubble
-        readonly property bool below: placement.y + placement.height / 2 < root.height / 2
+        readonly property bool below: root.bubbleSide === "auto" ? placement.y + placement.height / 2 < root.height / 2
+                                                                 : root.bubbleSide === "below"
         width: 360
         height: message.implicitHeight + 2 * Theme.gap
         x: Math.max(Theme.margin, Math.min(root.width - width - Theme.margin, placement.x + placement.width / 2 - width / 2))

@@ -42,12 +42,13 @@ Item {
         id: carsStep
         screenName: "TeamDriversScreen"
         pages: [carsMessage, offersPointer]
+        // On the right: the hint of the tab below reaches into the left half.
         TutorialCard {
             id: carsMessage
             pageId: 103
             titleKey: "Tutorial.Cars.Title"
             textKey: "Tutorial.Cars.Text"
-            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
+            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
         }
         TutorialHint { id: offersPointer; pageId: 104; control: "Tab:PartOffersScreen"; textKey: "Tutorial.Cars.Offers" }
     }
@@ -97,14 +98,15 @@ Item {
         id: previewStep
         screenName: "RaceWeekendPreviewScreen"
         pages: [previewMessage, targetPointer]
+        // The targets, the money they bring and the buttons beside it stay in view while the player chooses.
         TutorialCard {
             id: previewMessage
             pageId: 140
             titleKey: "Tutorial.Preview.Title"
             textKey: "Tutorial.Preview.Text"
-            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
         }
-        TutorialHint { id: targetPointer; pageId: 141; control: "firstTarget"; textKey: "Tutorial.Preview.Target" }
+        TutorialHint { id: targetPointer; pageId: 141; control: "firstTarget"; textKey: "Tutorial.Preview.Target"; bubbleSide: "above" }
     }
     TutorialStep {
         id: qualifyingStep
