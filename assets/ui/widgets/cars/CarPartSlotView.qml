@@ -19,7 +19,8 @@ HStack {
         Layout.preferredWidth: root.levelWidth
         spacing: 0
 
-        Caption { textKey: "Part.Level" }
+        // A standard part has no level of its own to show, and so no caption for one.
+        Caption { textKey: "Part.Level"; opacity: levelText.text === "" ? 0 : 1 }
         HStack {
             spacing: Theme.smallGap
 
