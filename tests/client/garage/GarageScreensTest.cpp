@@ -3,6 +3,7 @@
 #include "base/Service.h"
 #include "client/screens/management/garage/PartOfferRow.h"
 #include "client/ui/UiPalette.h"
+#include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/widgets/cars/CarPartSlotView.h"
@@ -257,6 +258,24 @@ TEST_F(GarageScreensTest, BuysAnUpgradeAndShowsItInTheTopBar) {
     EXPECT_EQ(upgrades.GetStatus(UpgradeId::KartTrack), UpgradeStatus::InProgress);
     EXPECT_TRUE(game.Shows("0%"));
     EXPECT_THROW(AskToBuyUpgrade(game, UpgradeId::ReactionGym), std::runtime_error);
+}
+
+TEST_F(GarageScreensTest, AQuickTapOnTheTopBarsUpgradesListsTheOthersUntilATouchElsewhere) {
+    Game::Current().upgrades->StartUpgrade(UpgradeId::KartTrack, 2);
+    Game::Current().upgrades->StartUpgrade(UpgradeId::MarketingOffice, 2);
+    game.AnswerPopups();
+    game.Open(Screens::kTeamDrivers);
+    const GameObject& upgradeList = *Hud::Find()->GetGameObject().FindChild("upgradeList");
+    const GameObject& others = *upgradeList.FindChild("expandedList");
+    ASSERT_FALSE(others.IsActiveSelf());
+
+    // The press and the release come within one frame, as a tap on a touch screen often does.
+    game.Click(upgradeList);
+    EXPECT_TRUE(others.IsActiveSelf());
+    game.Click(upgradeList);
+    EXPECT_TRUE(others.IsActiveSelf());
+    game.Tap({640, 360});  // Between the two cars.
+    EXPECT_FALSE(others.IsActiveSelf());
 }
 
 TEST_F(GarageScreensTest, TheGarageCountsTheBuiltUpgradesOfEachTier) {

@@ -62,7 +62,12 @@ void DevelopmentStatusList::Wire(Fields& fields) {
 
 void DevelopmentStatusList::Awake() {
     button->OnClick(*this, &DevelopmentStatusList::Expand);
-    GestureEventHub::onTouchDown.Connect(*this, &DevelopmentStatusList::Collapse);
+    GestureEventHub::onTouchDown.Connect(*this, &DevelopmentStatusList::OnTouchDown);
+}
+
+void DevelopmentStatusList::OnTouchDown(Vector2 screenPoint) {
+    // The hub hears of a quick tap only after the button has: the tap that opened the list must not close it.
+    if (!GameUtility::RectContainsPoint(GetGameObject().GetRect(), screenPoint)) Collapse();
 }
 
 void DevelopmentStatusList::SetJobs(std::vector<DevelopmentJob> newJobs) {

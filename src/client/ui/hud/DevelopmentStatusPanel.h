@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Color.h"
+#include "base/Vector.h"
 #include "engine/UiFwd.h"
 
 #include <string>
@@ -29,7 +30,7 @@ private:
     Ref<Image> progressBar;
 };
 
-/// The first job of one kind; a press lists the others, until the next touch anywhere.
+/// The first job of one kind; a press lists the others, until the next touch anywhere else.
 class DevelopmentStatusList : public Behaviour {
 public:
     void Wire(Fields& fields) override;
@@ -44,6 +45,7 @@ protected:
 private:
     void Expand();
     void Collapse();
+    void OnTouchDown(Vector2 screenPoint);
 
     Ref<Button> button;
     Ref<DevelopmentStatusItem> summaryItem;
