@@ -97,7 +97,7 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
     game.AnswerPopups();
 
     game.ClickTab(Screens::kHome);
-    EXPECT_TRUE(game.Shows("On to the first race"));
+    EXPECT_TRUE(game.Shows("On to the next race"));
     PlayOn([] { return GameStateManager::CurrentId() == GameStateId::RaceGame; }, "qualifying");
     PlayOn([] { return tutorial().IsCompleted(150); }, "the qualifying hint");
     EXPECT_FALSE(Game::Current().clock->IsPausedBy(PauseReason::Popup));
@@ -164,7 +164,7 @@ TEST_F(TutorialTest, TheHintSwitchActsOnlyWhenThePlayerTurnsIt) {
     game.Click("hintToggle");
     EXPECT_FALSE(tutorial().IsCompleted(130));
     EXPECT_TRUE(tutorial().IsCompleted(101)) << "hints turned on again restarted the tour";
-    EXPECT_TRUE(game.Shows("On to the first race"));
+    EXPECT_TRUE(game.Shows("On to the next race"));
 }
 
 TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
@@ -173,7 +173,7 @@ TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
     for (int id : {101, 102}) tutorial().SetCompleted(id, true);
     game.Open(Screens::kTeamDrivers);
     game.ClickTab(Screens::kHome);
-    ASSERT_TRUE(game.Shows("On to the first race"));
+    ASSERT_TRUE(game.Shows("On to the next race"));
     EXPECT_TRUE(HintSwitchIsOn());
 
     game.Click("weekMessage/stack/confirmButton");
