@@ -6,10 +6,12 @@
 #include "client/screens/race/order/CarStatusPanel.h"
 #include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
@@ -266,6 +268,25 @@ TEST_F(RaceScreenTest, AnnouncesLapsAndBestTimesOfThisSessionOnly) {
 
     while (!GetCar(0).lapTiming->bestLap) game.FastForward(1);
     EXPECT_TRUE(game.Shows(GameUtility::FormatLapTime(false, GetCar(0).lapTiming->GetBestLapTime())));
+}
+
+TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    App::get_Instance().sceneView->FocusObject(car, false);
+    Clock().Pause(PauseReason::Player);
+    const Label& split =
+        *Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstValue"))
+             .GetComponent<Label>();
+
+    // A first lap has no lap before it to gain on, and a split no better than before is no gain either.
+    for (const float delta : {0.0f, -0.25f, 0.4f}) {
+        SCOPED_TRACE(delta);
+        car.lapTiming->lastSplitDelta = delta;
+        game.Step();
+        EXPECT_EQ(split.GetText(), GameUtility::FormatTimeGap(false, delta));
+        EXPECT_EQ(split.GetColour(), delta < 0 ? UiPalette::Positive : UiPalette::Negative);
+    }
 }
 
 TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {

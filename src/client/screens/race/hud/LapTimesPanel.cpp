@@ -52,7 +52,10 @@ void LapTimesPanel::SetCar(DriverCar& newCar) {
 
 void LapTimesPanel::RefreshRace() {
     constexpr float kComparisonSeconds = 3;
-    FormatGap(*firstValue, car->lapTiming->lastSplitDelta);
+    const float split = car->lapTiming->lastSplitDelta;
+    FormatGap(*firstValue, split);
+    // A split only gains on the lap before when it is quicker; the first lap has nothing to gain on.
+    firstValue->SetColour(split < 0 ? UiPalette::Positive : UiPalette::Negative);
     comparisonTimer -= GameClock::GetClampedUnscaledDelta();
     if (comparisonTimer >= 0) return;
     comparisonTimer = kComparisonSeconds;
