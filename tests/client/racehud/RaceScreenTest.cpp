@@ -2,7 +2,9 @@
 #include "client/scene/SceneView.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/screens/race/control/RaceControlPanel.h"
+#include "client/screens/race/hud/SessionHeader.h"
 #include "client/screens/race/messages/RaceDayWidget.h"
+#include "client/screens/race/order/CarStatus.h"
 #include "client/screens/race/order/CarStatusPanel.h"
 #include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
@@ -327,6 +329,35 @@ TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
         EXPECT_NE(marker->GetCar(), &rival);
     }
     EXPECT_GT(shown, 10) << "not only the team's cars and their neighbours";
+}
+
+// A tag with its words reaches across the gap to the panels beside the list, whatever the words, so it may stand
+// there only below the session header; beside the header a compact tag has to fit into the gap.
+TEST_F(RaceScreenTest, ASponsorTagOnAnyLineOfTheRunningOrderStaysClearOfTheHeader) {
+    StartRace();
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const Rect header =
+        Required(screen.GetComponentInChildren<SessionHeader>()).GetGameObject().GetRect().GetScreenRect();
+    const auto markers = Required(screen.GetComponentInChildren<CarStatusList>())
+                             .GetGameObject()
+                             .GetComponentsInChildren<SponsorTargetMarker>();
+    ASSERT_EQ(markers.size(), 20u);
+    const auto overlapsAcross = [&](const Rect& tag) {
+        return tag.y < header.y + header.height && header.y < tag.y + tag.height;
+    };
+    int withWords = 0;
+    for (const SponsorTargetMarker* marker : markers) {
+        const GameObject& object = marker->GetGameObject();
+        if (object.GetProperty("compact").ToBool()) {
+            const Rect tag = Required(object.FindChild("compactTag")).GetRect().GetScreenRect();
+            EXPECT_FALSE(overlapsAcross(tag) && tag.x < header.x + header.width && header.x < tag.x + tag.width)
+                << tag.y;
+        } else {
+            ++withWords;
+            EXPECT_FALSE(overlapsAcross(Required(object.FindChild("tag")).GetRect().GetScreenRect()));
+        }
+    }
+    EXPECT_GT(withWords, 15) << "the lines below the header keep their words";
 }
 
 // A team that starts in the middle of the field, away from the first lines of the running order.

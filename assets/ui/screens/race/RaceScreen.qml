@@ -10,7 +10,12 @@ ScreenFrame {
     Script { type: "RaceDayPopupDriver" }
 
     CarOverlayLayer {}
-    CarStatusList { id: runningOrder; height: Math.min(parent.height - firstRow.height - Theme.smallGap, 680) }
+    CarStatusList {
+        id: runningOrder
+
+        height: Math.min(parent.height - firstRow.height - Theme.smallGap, 680)
+        besideHeight: header.y + header.height - y
+    }
     SessionHeader { id: header; x: runningOrder.width + Theme.gap }
     // Above the view buttons there is only the game menu's button to keep clear of.
     LapTimesPanel { anchors { left: header.right; right: parent.right; leftMargin: Theme.smallGap; rightMargin: Theme.controlHeight + Theme.smallGap } }

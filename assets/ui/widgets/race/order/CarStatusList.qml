@@ -5,6 +5,8 @@ GlassPanel {
     id: root
 
     readonly property real rowHeight: (height - rows.y - 6) / 20
+    // How far down the list a panel beside it reaches; a sponsor tag above that, in the gap to the panel, is compact.
+    property real besideHeight: 0
 
     width: 264
 
@@ -58,7 +60,12 @@ GlassPanel {
                 Label { id: gapText; x: 178; width: 54; height: line.height; horizontalAlignment: Text.AlignRight; color: line.quietColor; font.pixelSize: 13 }
                 Rectangle { x: 236; y: line.middle - 9; width: 18; height: 18; radius: 9; color: Theme.bar; visible: line.highlighted }
                 TyreCompoundIcon { id: tyreIcon; x: 237; y: line.middle - 8; size: 16 }
-                SponsorTargetMarker { id: sponsorMarker; tagOutside: true }
+                SponsorTargetMarker {
+                    id: sponsorMarker
+
+                    tagOutside: true
+                    compact: rows.y + line.y + line.height + 1 - tagHeight < root.besideHeight
+                }
             }
         }
     }

@@ -1,12 +1,15 @@
 import QtQuick
 import Undercut
 
-// A line under its row, with a tag at its end.
+// A line under its row, with a tag at its end; a compact tag says met or missed by its mark alone, where there is
+// no room for the words.
 Rectangle {
     id: root
 
     property bool met
     property bool tagOutside
+    property bool compact
+    readonly property real tagHeight: tag.height
 
     y: parent.height - 1
     z: 1
@@ -18,11 +21,27 @@ Rectangle {
     Script { type: "SponsorTargetMarker" }
 
     Badge {
+        id: tag
+
         x: root.width - (root.tagOutside ? 0 : width)
         y: root.height - height
         radius: 4
         color: root.met ? Theme.positive : "#323232"
         textKey: root.met ? "Race.Order.TargetMet" : "Race.Order.TargetMissed"
         textColor: root.met ? Theme.darkText : Theme.text
+        visible: !root.compact
+    }
+    Rectangle {
+        id: compactTag
+
+        x: root.width - (root.tagOutside ? 0 : width)
+        y: root.height - height
+        width: 16
+        height: 16
+        radius: 4
+        color: tag.color
+        visible: root.compact
+
+        Icon { anchors.centerIn: parent; size: 12; name: root.met ? "check" : "close"; color: tag.textColor }
     }
 }
