@@ -8,6 +8,7 @@
 #include "client/screens/management/hub/TeamOverviewScreen.h"
 #include "client/screens/management/winter/ProgressPopup.h"
 #include "client/screens/management/winter/SessionResultsScreen.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
@@ -28,6 +29,7 @@
 #include "support/game/GameTest.h"
 #include "support/game/WinterActions.h"
 #include "text/NumberFormatting.h"
+#include "text/TimeFormatting.h"
 
 namespace undercut {
 
@@ -265,6 +267,24 @@ TEST_F(WinterTest, TitlesAreCelebratedOnlyInTheSeasonThatWonThem) {
     EXPECT_THAT(shown, testing::Not(testing::Contains(Screens::kChampionDriver)));
     EXPECT_THAT(shown, testing::Not(testing::Contains(Screens::kTeamIntro)));
     EXPECT_EQ(Game::Current().player->careerHistory->GetTotalTitles(), 2);
+}
+
+TEST_F(WinterTest, APromotedTeamHasNoPlaceInItsNewTableUntilItRacesThere) {
+    WinASeason();
+    game.ContinueTo(Screens::kHome);
+    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+    ASSERT_EQ(Game::PlayerChampionship().tier, 1) << "the promotion was taken";
+    const auto bannerPlace = [] {
+        const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
+        const GameObject& banner = Required(screen.FindChild("banner"));
+        return Required(Required(banner.FindChild("positionText")).GetComponent<Label>()).GetText();
+    };
+    EXPECT_EQ(bannerPlace(), UiPalette::MinusText) << "last in a table it has won nothing in";
+
+    // The teams that raced the season there keep their final places.
+    Team& leader = Required(Game::PlayerChampionship().standings.GetTeamEntry(0).team.Get());
+    game.Open(Screens::kTeamDetail, &leader);
+    EXPECT_EQ(bannerPlace(), Localisation::GetText(GameUtility::GetOrdinalKey(1)));
 }
 
 TEST_F(WinterTest, ThePrizeCountEndsOnTheExactBalance) {

@@ -22,6 +22,8 @@
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/circuits/Circuit.h"
+#include "model/season/standings/ChampionshipStandings.h"
+#include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "model/text/TextArgs.h"
 
 namespace undercut {
@@ -83,8 +85,10 @@ void TeamBanner::Show(const Team& team) {
     teamNameText->SetLiteralText(team.GetDisplayName());
     managerPanel->SetActive(team.IsPlayerTeam());
     managerNameText->SetLiteralText(Game::Current().player->name);
-    // Before the first points the table is in its starting order, which is no place to show.
-    const bool ranked = team.championship->standings.HasPoints();
+    // Before the first points the table is in its starting order, and a team that has just moved up or down has not
+    // raced in its new table yet: neither is a place to show.
+    const ChampionshipStandingsEntry* entry = team.GetStandingEntry();
+    const bool ranked = team.championship->standings.HasPoints() && entry && entry->races > 0;
     GameUtility::SetOrdinalText(ranked ? team.GetStandingPosition() : 0, positionText);
 }
 
