@@ -16,6 +16,7 @@ PopupFrame {
             property string heading
             property string detail
             property bool earned
+            property bool record
 
             Layout.fillWidth: true
             Layout.preferredWidth: 1
@@ -25,7 +26,7 @@ PopupFrame {
             HStack {
                 anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
 
-                Icon { name: entry.earned ? "emoji_events" : "lock"; size: 32; color: entry.earned ? Theme.accent : Theme.quietText }
+                Icon { name: entry.record ? "leaderboard" : entry.earned ? "emoji_events" : "lock"; size: 32; color: entry.earned ? Theme.accent : Theme.quietText }
                 VStack {
                     spacing: 0
 

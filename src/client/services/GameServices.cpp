@@ -57,7 +57,7 @@ void GameServices::ShowScores(const std::vector<Leaderboard>& leaderboards) {
         const std::int64_t score =
             GetScore(leaderboard) / (leaderboard == Leaderboard::PlayTime ? kSecondsPerMinute : 1);
         entries.push_back({std::to_string(score),
-                           Localisation::GetText(fmt::format("Leaderboard.{}", ToInt(leaderboard))), score > 0});
+                           Localisation::GetText(fmt::format("Leaderboard.{}", ToInt(leaderboard))), score > 0, true});
     }
     PopupLayer::GetPopup<PlatformListPopup>().Show("Menu.Leaderboards", entries);
 }

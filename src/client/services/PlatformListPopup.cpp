@@ -21,6 +21,7 @@ void PlatformListPopup::Show(std::string_view titleKey, const std::vector<Platfo
         row.SetProperty("heading", entry.title);
         row.SetProperty("detail", entry.detail);
         row.SetProperty("earned", entry.isEarned);
+        row.SetProperty("record", entry.isRecord);
     }
     ShowPanel();
 }

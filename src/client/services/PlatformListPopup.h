@@ -12,6 +12,7 @@ struct PlatformListEntry {
     std::string title;
     std::string detail;
     bool isEarned = false;
+    bool isRecord = false;  // A score, which can be low but is never locked.
 };
 
 /// The list of achievements or of scores.

@@ -7,9 +7,11 @@
 #include "client/services/CloudSaveManager.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
+#include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "engine/media/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Image.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/player/PlayerProgression.h"
@@ -96,6 +98,23 @@ TEST(Services, AScoreIsReportedOnlyAboveTheOneHeldAndAnAchievementOnlyUntilItIsC
     service.UnlockAchievement(achievement);
     EXPECT_TRUE(service.IsAchievementUnlocked(achievement)) << "a complete achievement stays complete";
     EXPECT_THAT(completed, testing::ElementsAre(achievement)) << "and is announced once";
+}
+
+TEST(Services, ARecordIsNeverShownLockedWhileAnAchievementIsUntilEarned) {
+    const GameDriver game;
+    GameServices& services = *App::get_Instance().gameServices;
+    ASSERT_EQ(services.GetScore(Leaderboard::Tier2Titles), 0);
+    const auto rowIcons = [] {
+        const GameObject& popup = PopupLayer::Current().FindPanel("PlatformListPopup")->GetGameObject();
+        std::vector<std::string> icons;
+        for (const Image* icon : Required(popup.FindChild("content")).GetComponentsInChildren<Image>(false))
+            icons.push_back(icon->GetGameObject().GetProperty("source").ToString());
+        return icons;
+    };
+    services.ShowLeaderboard(Leaderboard::Tier2Titles);
+    EXPECT_THAT(rowIcons(), testing::ElementsAre(testing::Ne("icon:lock"))) << "no title yet is a record of 0";
+    services.ShowAchievements();
+    EXPECT_THAT(rowIcons(), testing::Contains("icon:lock"));
 }
 
 TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
