@@ -1,6 +1,8 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "client/app/states/WinterStates.h"
 #include "client/screens/management/feed/TweetPopup.h"
@@ -14,6 +16,7 @@
 #include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/development/MidSeasonReview.h"
+#include "model/car/rankings/SubsystemRunner.h"
 #include "model/feed/TweetFeed.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
@@ -26,6 +29,7 @@
 #include "model/season/standings/CareerHistory.h"
 #include "model/season/standings/ChampionshipStandings.h"
 #include "model/season/standings/ChampionshipStandingsEntry.h"
+#include "model/season/standings/ChampionshipTeamTracker.h"
 #include "support/game/GameTest.h"
 #include "support/game/WinterActions.h"
 #include "text/NumberFormatting.h"
@@ -41,6 +45,13 @@ protected:
         return std::tuple(career.finance->GetBalance(), career.player->careerHistory->GetTotalTitles(),
                           career.player->seasonRecord.bestTeamAwards, Game::PlayerChampionship().tier,
                           career.clock->GetDate());
+    }
+    /// The staff ranking of the player's series, with the rivals' staff as drawn.
+    static auto GetStaffRanking() {
+        std::vector<std::pair<int, float>> ranking;
+        for (const auto& entry : Game::PlayerChampionship().runner->teamTracker->GetEntries())
+            ranking.emplace_back(entry.teamId, entry.value);
+        return ranking;
     }
     void WinASeason() {
         game.StartCareer();
@@ -169,9 +180,11 @@ TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
           Screens::kSessionResults}) {
         game.ContinueTo(screen);
         const float level = Game::PlayerTeam().GetCar(0).GetAverageLevel();
+        const auto staffRanking = GetStaffRanking();
         game.SaveAndReload();
         EXPECT_EQ(game.GetScreenName(), screen);
         EXPECT_EQ(Game::PlayerTeam().GetCar(0).GetAverageLevel(), level) << screen;
+        EXPECT_EQ(GetStaffRanking(), staffRanking) << screen << ": the rivals' staff was drawn again";
     }
     FinishWinter();
     EXPECT_EQ(GetOutcome(), straightThrough);

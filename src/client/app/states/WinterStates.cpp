@@ -181,8 +181,10 @@ void OffSeasonState::OnEnter(bool restart) {
         step = game.youngDrivers->HasAny() ? WinterStep::Prospects : WinterStep::Retirements;
         hasOpened = false;
         game.driverMarket->BeginOffSeason();
+        // A loaded game has its rankings built from the file, the staff ranking as it was saved; drawing the rivals'
+        // staff again would move the team's place with every load.
+        game.championships->RunSubsystems();
     }
-    game.championships->RunSubsystems();
     game.driverMarket->contractNewsRead.Connect(*this, &OffSeasonState::AfterDriverMarket);
     GameState::OnEnter(restart);
 }

@@ -137,6 +137,13 @@ void ChampionshipManager::RunSubsystems() {
     for (const auto& championship : championships) championship->runner->RunAll();
 }
 
+void ChampionshipManager::RebuildRankings() {
+    for (const auto& championship : championships) {
+        championship->runner->RunStep(RankingStep::Parts);
+        championship->runner->RunStep(RankingStep::Cars);
+    }
+}
+
 bool ChampionshipManager::ProcessDriverTransfers() {
     DriverMarketLists& lists = Game::Current().driverMarket->lists;
     lists.ClearDepartingDrivers();

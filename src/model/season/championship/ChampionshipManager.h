@@ -42,6 +42,8 @@ public:
     void UpdateTierTarget();
     /// Rebuilds every ranking.
     void RunSubsystems();
+    /// Rebuilds the car and part rankings, leaving the staff ranking as it was drawn.
+    void RebuildRankings();
     /// Returns whether a seat of the player's team changed; if none did, the off-season goes straight on.
     bool ProcessDriverTransfers();
     void RebaseAllPartLevels();

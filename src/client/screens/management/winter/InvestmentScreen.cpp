@@ -47,7 +47,7 @@ void InvestmentScreen::Show() {
         SetBottomBarMode(BottomBarMode::Ceremony);
         SetHudExtrasVisible(false);
         SetTopBarSubtitle("Investment.Build");
-        Game::Current().championships->RunSubsystems();
+        Game::Current().championships->RebuildRankings();
     }
     teamTexture->SetTeam(Game::PlayerTeam());
     RefreshStaff();
