@@ -4,6 +4,7 @@
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "model/feed/TweetFeed.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
@@ -50,6 +51,12 @@ protected:
     void WaitForState(GameStateId state) {
         game.WaitFor([state] { return GameStateManager::CurrentId() == state; }, "the next state");
         game.Settle();
+    }
+
+    static std::vector<std::string> GetFeedTexts() {
+        std::vector<std::string> texts;
+        for (const auto& entry : Game::Current().tweetFeed->GetRecentEntries()) texts.push_back(entry->content);
+        return texts;
     }
 
     static int SumTeamPoints() {
@@ -209,6 +216,25 @@ TEST_F(WeekendFlowTest, ACareerSavedAtEachStageOfAWeekendLoadsAndGoesOn) {
     game.ContinueTo(Screens::kHome);
     EXPECT_EQ(Game::PlayerChampionship().currentEventIndex, 1);
     EXPECT_EQ(SumTeamPoints(), points);
+}
+
+TEST_F(WeekendFlowTest, AGameSavedOnTheGridGoesOnFromTheGridWithoutPostingTheRacePreviewsAgain) {
+    game.StartCareer();
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    game.Click("firstTarget");
+    game.ContinueTo(Screens::kRace);
+    game.FinishSession();
+    game.ContinueTo(Screens::kSessionSponsorResult);
+    const std::size_t postsBefore = GetFeedTexts().size();
+    game.ContinueTo(Screens::kSessionTiming);
+    const std::vector<std::string> posts = GetFeedTexts();
+    ASSERT_GT(posts.size(), postsBefore) << "the race is previewed after the sponsor's target";
+
+    game.SaveAndReload();
+    EXPECT_EQ(game.GetScreenName(), Screens::kSessionTiming);
+    game.ContinueTo(Screens::kRace);
+    WaitForState(GameStateId::SessionStart);
+    EXPECT_EQ(GetFeedTexts(), posts);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 #include "client/app/states/WeekendStates.h"
 
+#include <utility>
+
 #include "base/Archive.h"
 #include "base/Time.h"
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/audio/AudioManager.h"
 #include "client/scene/SceneView.h"
+#include "client/screens/race/entry/SeasonIntroScreen.h"
 #include "client/screens/shell/IntroVideoScreen.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/platform/Input.h"
@@ -127,7 +130,7 @@ void RaceSetupState::OnEnter(bool restart) {
 }
 
 StateScreen SessionPrepareState::GetScreen(bool resume) {
-    return {HasSponsorTarget() ? Screens::kSessionSponsorResult : Screens::kSessionTiming,
+    return {HasSponsorTarget() && !previewsPosted ? Screens::kSessionSponsorResult : Screens::kSessionTiming,
             resume ? Transition::Fade : Transition::Cut, kWeekendFadeSeconds};
 }
 
@@ -135,6 +138,21 @@ void SessionPrepareState::OnEnter(bool restart) {
     PreSessionState::OnEnter(restart);
     SessionRunner::PrepareRace();
     FocusPlayerCar();
+}
+
+void SessionPrepareState::OnExit(GameState& next) {
+    previewsPosted = false;
+    PreSessionState::OnExit(next);
+}
+
+void SessionPrepareState::PostPreviews() {
+    if (std::exchange(previewsPosted, true)) return UiManager::get_Instance().ShowScreen(Screens::kSessionTiming);
+    SeasonIntroScreen::ShowAfterPreviewPosts(Screens::kSessionTiming);
+}
+
+void SessionPrepareState::Serialise(Archive& archive) {
+    PreSessionState::Serialise(archive);
+    archive("previewsPosted", previewsPosted);
 }
 
 StateScreen SessionResultsState::GetScreen(bool) {

@@ -59,13 +59,20 @@ public:
     void OnEnter(bool restart) override;
 };
 
-/// Before the race, with the cars on the grid.
+/// Before the race, with the cars on the grid. A sponsor's target comes first, and the race's previews after it.
 class SessionPrepareState : public PreSessionState {
 public:
     GameStateId GetId() const override { return GameStateId::SessionPrepare; }
     GameStateId GetNextState() const override { return GameStateId::SessionStart; }
     StateScreen GetScreen(bool resume) override;
     void OnEnter(bool restart) override;
+    void OnExit(GameState& next) override;
+    /// Posts the race's previews, once, and then shows the grid.
+    void PostPreviews();
+    void Serialise(Archive& archive) override;
+
+private:
+    bool previewsPosted = false;  // A game saved after them goes on from the grid.
 };
 
 /// Leaves a finished session on screen for a few seconds.

@@ -1,8 +1,8 @@
 #include "client/screens/race/results/SessionSponsorScreens.h"
 
+#include "client/app/states/WeekendStates.h"
 #include "client/audio/AudioManager.h"
 #include "client/audio/SoundPlayer.h"
-#include "client/screens/race/entry/SeasonIntroScreen.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
@@ -54,8 +54,9 @@ void SessionSponsorResultScreen::ShowDeal(const SponsorDeal& deal) {
 }
 
 void SessionSponsorResultScreen::OnContinue() {
-    RaceSession::Current().IsRace() ? SeasonIntroScreen::ShowAfterPreviewPosts(Screens::kSessionTiming)
-                                    : GameStateManager::Current().ContinueCurrentState();
+    GameStateManager& states = GameStateManager::Current();
+    RaceSession::Current().IsRace() ? states.GetState<SessionPrepareState>().PostPreviews()
+                                    : states.ContinueCurrentState();
 }
 
 void SessionSponsorBriefingScreen::Wire(Fields& fields) {
