@@ -9,6 +9,6 @@ PopupFrame {
 
     PersonCard { id: personCard; padding: Theme.gap; showsMarkers: false }
     DriverStatStepper { id: attributes; large: true; spacing: 12 }
-    Note { textKey: "Driver.Attributes.Legend" }
+    Note { Layout.fillWidth: true; wraps: true; textKey: "Driver.Attributes.Legend" }
     PrimaryButton { id: closeButton; Layout.alignment: Qt.AlignRight; textKey: "Common.Close" }
 }
