@@ -36,7 +36,7 @@ Card {
         fields: Object.assign({
             ratingFill: stars.rating, potentialFill: stars.potential, contractLabel: contractButton.label,
             teamStatusText: role.value, wageText: wage.value, termText: term.value,
-            releaseCostText: releaseCost.value, feeText: fee.value
+            releaseCostText: releaseCost.value, feeText: fee.value, expiringText: expiringMarker.label
         }, root.moreFields)
     }
 
@@ -89,7 +89,7 @@ Card {
                     visible: root.showsMarkers
 
                     Badge { id: interimMarker; visible: false; textKey: "Person.Marker.Interim"; color: Theme.raised }
-                    Badge { id: expiringMarker; visible: false; textKey: "Person.Marker.Expiring"; color: Theme.warning; textColor: Theme.darkText }
+                    Badge { id: expiringMarker; visible: false; color: Theme.warning; textColor: Theme.darkText }
                     Badge { id: retirementMarker; visible: false; textKey: "Person.Marker.PastPeak" }
                     Badge { id: improvementMarker; visible: false; textKey: "Person.Marker.Points"; color: Theme.positive; textColor: Theme.darkText }
                 }

@@ -54,7 +54,7 @@ void PersonCard::Wire(Fields& fields) {
                   retirementMarker);
     WIRE_OPTIONAL(fields, positionText, racesText, winsText, podiumsText, retirementsText, pointsText);
     WIRE_OPTIONAL(fields, teamStatusText, wageText, termText, releaseCostText, feeText, availabilityText, interimMarker,
-                  expiringMarker, lockMarker);
+                  expiringMarker, expiringText, lockMarker);
     WIRE_OPTIONAL(fields, detailsButton, attributesButton, contractButton, releaseButton, editButton, contractLabel,
                   arrivalAnimator, renewalAnimator);
 
@@ -143,6 +143,7 @@ void PersonCard::ShowDriverContract(const Driver& driver) {
     const bool isSeated = !driver.IsUnattached();
     const bool isSigned = isSeated && !contract.interim;
     GameUtility::SetActiveIfChanged(expiringMarker, isSigned && contract.HasExpired());
+    SetText("Person.Marker.FinalSeason", expiringText);
     SetCardMoney(wageText, contract.amount, isSeated);
     SetCardMoney(releaseCostText, contract.GetTerminationCost(), isSigned);
     SetCardMoney(feeText, contract.secondAmount, isSigned);
@@ -160,6 +161,7 @@ void PersonCard::ShowStaff(const StaffMember& member) {
     GameUtility::SetImageFill(ratingFill, member.stats.GetRating());
     GameUtility::SetActiveIfChanged(retirementMarker, member.IsCountdownExpired());
     GameUtility::SetActiveIfChanged(expiringMarker, isExpiring);
+    SetText("Person.Marker.Expiring", expiringText);
 
     SetCardMoney(wageText, contract.amount);
     SetCardMoney(releaseCostText, contract.GetTerminationCost(), isHired && !contract.interim);

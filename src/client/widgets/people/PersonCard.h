@@ -51,6 +51,7 @@ private:
     // Their contract.
     Ref<Label> teamStatusText, wageText, termText, releaseCostText, feeText, availabilityText;
     Ref<GameObject> interimMarker, expiringMarker, lockMarker;
+    Ref<Label> expiringText;  // A driver's contract runs by seasons, a staff member's by races.
 
     Ref<Button> detailsButton, attributesButton, contractButton, releaseButton, editButton;
     Ref<Label> contractLabel;
