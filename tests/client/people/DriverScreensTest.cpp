@@ -8,6 +8,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverSearch.h"
 #include "model/people/team/Team.h"
+#include "model/people/traits/TraitEntry.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/PeopleActions.h"
@@ -219,6 +220,28 @@ TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) 
     EXPECT_TRUE(game.Shows(worst.name));
     game.Back();
     EXPECT_EQ(game.GetScreenName(), Screens::kPersonMarket);
+}
+
+TEST_F(DriverScreensTest, TheTraitsTabSaysOnceThatADriverHasRoomForMore) {
+    Driver& driver = Seated(0);
+    for (int slot = 0; slot < PersonTraits::kSlotCount; ++slot) {
+        if (const TraitEntry* trait = driver.traits.GetTraitInSlot(slot)) driver.traits.RemoveTraitById(trait->GetId());
+    }
+    const auto countShown = [this](std::string_view key) {
+        return std::ranges::count(game.VisibleTexts(), Localisation::GetText(key));
+    };
+
+    OpenDriver(game, driver);
+    game.Click("traitsTab");
+    EXPECT_EQ(countShown("Trait.None"), 1);
+    EXPECT_EQ(countShown("Trait.Empty"), 0);
+
+    ASSERT_TRUE(driver.traits.AddTrait(TraitId::Confident, true));
+    game.Click("careerTab");
+    game.Click("traitsTab");
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Trait.Confident.Name")));
+    EXPECT_EQ(countShown("Trait.None"), 0);
+    EXPECT_EQ(countShown("Trait.Empty"), 1);
 }
 
 TEST_F(DriverScreensTest, TraitNewsIsPostedOnceAndBeforeTheCards) {

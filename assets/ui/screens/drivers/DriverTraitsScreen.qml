@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Undercut
 
 ScreenFrame {
-    Script { type: "DriverTraitsScreen"; fields: frame.sharedFields }
+    Script { type: "DriverTraitsScreen"; fields: Object.assign({ traitCards: traitViews }, frame.sharedFields) }
 
     DriverFrame {
         id: frame
@@ -15,6 +15,7 @@ ScreenFrame {
             Repeater {
                 model: 2
                 Card {
+                    objectName: "traitCard" + index
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     TraitView { anchors { fill: parent; margins: Theme.margin } }

@@ -6,9 +6,9 @@ import Undercut
 Item {
     implicitHeight: contentObject.implicitHeight
 
-    Script { type: "TraitView" }
+    Script { type: "TraitView"; fields: ({ emptyText: emptyObject.label }) }
 
-    EmptyState { id: emptyObject; visible: false; icon: "mood"; textKey: "Trait.Empty" }
+    EmptyState { id: emptyObject; visible: false; icon: "mood" }
     VStack {
         id: contentObject
         anchors.fill: parent

@@ -16,6 +16,13 @@ Color GetTraitColour(const TraitEntry& trait) {
     return trait.definition->isPositive ? UiPalette::Positive : UiPalette::Negative;
 }
 
+bool HoldsAnyTrait(const Driver& driver) {
+    for (int slot = 0; slot < PersonTraits::kSlotCount; ++slot) {
+        if (driver.traits.GetTraitInSlot(slot)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 REGISTER_BEHAVIOUR(TraitIconView);
@@ -36,14 +43,14 @@ void TraitIconView::Setup(TraitId id, bool active) {
 }
 
 void TraitView::Wire(Fields& fields) {
-    WIRE(fields, emptyObject, contentObject, traitIcon, nameText, kindText, descriptionText, statusText, attributeRow,
-         marketabilityRow, wageRow, attributeText, marketabilityText, wageText);
+    WIRE(fields, emptyObject, emptyText, contentObject, traitIcon, nameText, kindText, descriptionText, statusText,
+         attributeRow, marketabilityRow, wageRow, attributeText, marketabilityText, wageText);
 }
 
 void TraitView::SetTrait(const TraitEntry* trait, Driver& driver) {
     emptyObject->SetActive(!trait);
     contentObject->SetActive(trait != nullptr);
-    if (!trait) return;
+    if (!trait) return LocalisedText::SetText(HoldsAnyTrait(driver) ? "Trait.Empty" : "Trait.None", emptyText);
 
     const TraitDefinition& definition = *trait->definition;
     const bool isHeld = driver.traits.HasTrait(definition.id);

@@ -24,11 +24,12 @@ private:
 class TraitView : public Behaviour {
 public:
     void Wire(Fields& fields) override;
-    /// Null shows an empty slot.
+    /// Null shows an empty slot, worded for whether the driver holds any other trait.
     void SetTrait(const TraitEntry* trait, Driver& driver);
 
 private:
     Ref<GameObject> emptyObject, contentObject;
+    Ref<Label> emptyText;
     Ref<TraitIconView> traitIcon;
     Ref<Label> nameText, kindText, descriptionText, statusText;
     Ref<GameObject> attributeRow, marketabilityRow, wageRow;

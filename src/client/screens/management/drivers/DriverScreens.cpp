@@ -80,12 +80,18 @@ void DriverDetailScreen::ShowDevelopment(const Driver& driver) {
 
 void DriverTraitsScreen::Wire(Fields& fields) {
     DriverScreenBase::Wire(fields);
-    WIRE(fields, traitViews);
+    WIRE(fields, traitViews, traitCards);
 }
 
 void DriverTraitsScreen::ShowDriver(Driver& driver) {
-    for (int slot = 0; slot < Count(traitViews); ++slot)
-        At(traitViews, slot)->SetTrait(driver.traits.GetTraitInSlot(slot), driver);
+    // One card says there is room for more; the cards of further empty slots give their room to the rest.
+    bool showsEmpty = false;
+    for (int slot = 0; slot < Count(traitViews); ++slot) {
+        const TraitEntry* trait = driver.traits.GetTraitInSlot(slot);
+        At(traitViews, slot)->SetTrait(trait, driver);
+        GameUtility::SetActiveIfChanged(At(traitCards, slot), trait || !showsEmpty);
+        showsEmpty = showsEmpty || !trait;
+    }
 }
 
 void DriverCareerScreen::Wire(Fields& fields) {

@@ -60,6 +60,7 @@ private:
     void ShowDriver(Driver& driver) override;
 
     std::vector<Ref<TraitView>> traitViews;
+    std::vector<Ref<GameObject>> traitCards;  // The card of each view, by slot.
 };
 
 /// A driver's past seasons, the latest first, under their totals.
