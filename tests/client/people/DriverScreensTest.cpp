@@ -222,6 +222,22 @@ TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) 
     EXPECT_EQ(game.GetScreenName(), Screens::kPersonMarket);
 }
 
+TEST_F(DriverScreensTest, TheMarketColumnsStayPutWhenTheListBecomesShort) {
+    Target(1).isMarked = true;
+    const auto headingX = [this] {
+        const std::vector<UiControl> controls = game.Controls();
+        const auto heading = std::ranges::find(controls, "sortByNationality", &UiControl::name);
+        return heading == controls.end() ? -1.0f : heading->point.x;
+    };
+
+    game.Open(Screens::kPersonMarket);
+    game.Click("everyoneToggle");
+    const float longListX = headingX();
+    ASSERT_GT(longListX, 0);
+    game.Click("shortlistToggle");
+    EXPECT_EQ(headingX(), longListX);
+}
+
 TEST_F(DriverScreensTest, TheTraitsTabSaysOnceThatADriverHasRoomForMore) {
     Driver& driver = Seated(0);
     for (int slot = 0; slot < PersonTraits::kSlotCount; ++slot) {

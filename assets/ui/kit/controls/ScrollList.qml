@@ -15,13 +15,14 @@ Item {
     property int columns: 1
     property int spacing: 4
     property real elasticity: 0.1  // Seconds to spring back from past an end; the first value, kept by the script.
+    property bool keepsBarRoom: false  // For rows under column headings, which stay put as the bar comes and goes.
 
     readonly property real viewLength: horizontal ? width : height
     readonly property real contentLength: horizontal ? content.implicitWidth : content.implicitHeight
     readonly property real range: Math.max(0, contentLength - viewLength)
     readonly property real offset: horizontal ? view.contentX : view.contentY
     readonly property real position: range > 0 ? 1 - Math.max(0, Math.min(1, offset / range)) : 1
-    readonly property int barRoom: range > 0 ? 12 : 0
+    readonly property int barRoom: range > 0 || keepsBarRoom ? 12 : 0
 
     function scrollToOffset(wanted) {
         view.cancelFlick()

@@ -59,6 +59,7 @@ ScreenFrame {
                 id: rows
                 rowHeight: 48
                 windowSize: 28
+                keepsBarRoom: true
                 emptyIcon: "person_search"
                 row: RowButton {
                     id: card
