@@ -29,14 +29,14 @@ protected:
     }
 
     static void ExpectFullSeason(const Championship& series) {
-        // Every classified place scores by the scheme; a car that retired scores nothing.
+        // Every place scores by the scheme, a car that retired in it too.
         const auto scheme = series.rules.GetPoints();
         int awarded = 0;
         for (int event = 0; event < series.GetEventCount(); ++event) {
             const RaceResultList& race =
                 Required(Required(series.GetEvent(event)).results.GetFirstList(SessionType::Race));
             for (const RaceResultEntry& entry : race.entries) {
-                if (!entry.HasRetired() && entry.position <= Count(scheme))
+                if (entry.position <= Count(scheme))
                     awarded += At(scheme, entry.position - 1) * series.GetPointsMultiplier(event);
             }
         }

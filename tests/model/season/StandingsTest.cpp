@@ -34,17 +34,16 @@ TEST_F(StandingsTest, ARaceCountsForDriversAndTheirTeams) {
     RecordRace({&DriverOf(1, 0), &DriverOf(2, 1), &DriverOf(2, 0)});
 
     const ChampionshipStandingsEntry& retired = *standings().FindEntry(DriverOf(2, 0));
-    EXPECT_EQ(retired.GetPoints(), 0) << "a car that does not see the flag scores nothing";
+    EXPECT_EQ(retired.GetPoints(), 18) << "a car that retires keeps the points of its place";
     EXPECT_EQ(retired.GetLastEventResult(), 3);
     EXPECT_FALSE(retired.GetLastEventFinished());
 
-    EXPECT_EQ(standings().GetTeamEntry(0).team, championship().GetTeam(1));
-    const ChampionshipStandingsEntry& second = standings().GetTeamEntry(1);
-    EXPECT_EQ(second.team, championship().GetTeam(2));
-    EXPECT_EQ(second.GetLastEventPoints(), 19);
-    EXPECT_EQ(second.GetLastEventResult(), 2);
-    EXPECT_EQ(second.GetEventRankAt(0), 2);
-    EXPECT_EQ(std::tuple(second.wins, second.podiums, second.retirements), std::tuple(0, 2, 1));
+    const ChampionshipStandingsEntry& leader = standings().GetTeamEntry(0);
+    EXPECT_EQ(leader.team, championship().GetTeam(2));
+    EXPECT_EQ(leader.GetLastEventPoints(), 37);
+    EXPECT_EQ(leader.GetLastEventResult(), 2);
+    EXPECT_EQ(leader.GetEventRankAt(0), 1);
+    EXPECT_EQ(std::tuple(leader.wins, leader.podiums, leader.retirements), std::tuple(0, 2, 1));
 }
 
 TEST_F(StandingsTest, APremadeResultIsCopiedWholeForTheDriversPresentTeam) {

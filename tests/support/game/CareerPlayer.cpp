@@ -507,7 +507,7 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
             }
         }
         if (&championship == &own) {
-            // Every classified place scores by the scheme; a car that retired scores nothing.
+            // Every place scores by the scheme, a car that retired in it too.
             const auto scheme = championship.rules.GetPoints();
             int expected = 0;
             for (int event = 0; event < championship.GetEventCount(); ++event) {
@@ -515,7 +515,7 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
                     Required(championship.GetEvent(event)).results.GetFirstList(SessionType::Race);
                 if (!race) continue;
                 for (const RaceResultEntry& entry : race->entries) {
-                    if (entry.HasRetired() || entry.position > Count(scheme)) continue;
+                    if (entry.position > Count(scheme)) continue;
                     expected += At(scheme, entry.position - 1) * championship.GetPointsMultiplier(event);
                 }
             }

@@ -143,11 +143,9 @@ void ResultsHistory::Clear() {
 
 void ResultsHistory::AwardPoints(RaceResultEntry& entry, const Championship& championship, int index) {
     const int position = index + 1;
-    // Points go to the cars that see the flag: every place scores under the all-finishers scheme, and the last of
-    // them would otherwise reward a crash on the first lap.
-    entry.points = entry.HasRetired() ? 0
-                                      : championship.GetPointsForPosition(position) *
-                                            championship.GetPointsMultiplier(championship.currentEventIndex);
+    // Points follow the place alone: a car that retires keeps those of the place it is classified in.
+    entry.points =
+        championship.GetPointsForPosition(position) * championship.GetPointsMultiplier(championship.currentEventIndex);
     if (!entry.driver->IsInPlayerTeam()) return;
 
     CareerHistory& career = *Game::Current().player->careerHistory;
