@@ -217,6 +217,30 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), tank - 2);
 }
 
+TEST_F(PitWallTest, ACarKeepsItsUnusedTyresUntilOthersAreChosen) {
+    game.StartSingleEvent();
+    Open(game, 0);
+    EXPECT_FALSE(GetCar(0).pitState->IsTyreChangePlanned()) << "the first run goes out on the set that is on";
+    game.Back();
+
+    GoToGarage();
+    const DriverCar& car = GetCar(0);
+    const auto fitted = car.pitState->current;
+    TyreOption fittedOption = TyreOption::First;
+    while (car.runState->strategy.GetCompoundForOption(fittedOption) != fitted->compound)
+        fittedOption = static_cast<TyreOption>(static_cast<int>(fittedOption) + 1);
+
+    Open(game, 0);
+    for (const char* tab : {"Tab:setupSection", "Tab:instructionToggles", "Tab:planSection"}) game.Click(tab);
+    EXPECT_FALSE(car.pitState->IsTyreChangePlanned());
+    EXPECT_FALSE(game.Shows("Confirm changes")) << "nothing has been changed";
+    ChooseTyres(game, TyreOption::Wets);
+    EXPECT_TRUE(game.Shows("Confirm changes"));
+    ChooseTyres(game, fittedOption);
+    EXPECT_EQ(car.pitState->planned, fitted);
+    EXPECT_FALSE(game.Shows("Confirm changes"));
+}
+
 TEST_F(PitWallTest, AStopFitsNewTyresOfTheSameCompoundAndRepairsTheCar) {
     GoToRace();
     const DriverCar& car = GetCar(0);

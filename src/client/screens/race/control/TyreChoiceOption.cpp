@@ -72,6 +72,9 @@ void TyreOptionEntry::Wire(Fields& fields) {
 
 void TyreOptionEntry::Setup(TyreOption option, const DriverCar& car, bool recommended) {
     tyreSet = car.runState->strategy.CreateTyreSet(option);
+    // A fitted set that has not yet run is as good as a new one, and keeping it is no change to the plan.
+    if (const auto& fitted = car.pitState->current; fitted->compound == tyreSet->compound && fitted->condition >= 1)
+        tyreSet = fitted;
     GetGameObject().name = "tyreOption" + std::to_string(ToInt(option));
     tyreIcon->ShowTyreSet(*tyreSet);
     GameUtility::SetEnumText(nameText, tyreSet->compound);

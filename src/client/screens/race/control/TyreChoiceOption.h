@@ -24,7 +24,7 @@ public:
     static void SetLifeText(Label* label, const TyreSet& tyres, const DriverCar& car);
 
     void Wire(Fields& fields) override;
-    /// Makes a new set for that car.
+    /// Makes a new set for that car, or offers the fitted one while it is still unused.
     void Setup(TyreOption option, const DriverCar& car, bool recommended);
 
     Ref<Toggle> toggle;
@@ -41,7 +41,8 @@ private:
     Ref<Image> performanceBar, durabilityBar;
 };
 
-/// The tyres for the next stint. Opening it plans a new set of the compound that was planned or fitted.
+/// The tyres for the next stint. Opening it plans a new set of the compound that was planned or fitted, unless the
+/// fitted set has not run yet.
 class TyreChoiceOption : public PitStopOptionWidget {
 public:
     /// The weekend's dry options, softest first, and then the two for rain.
