@@ -31,6 +31,7 @@
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
 #include "support/model/PlayerPitWall.h"
+#include "text/Localisation.h"
 #include "text/TimeFormatting.h"
 
 namespace undercut {
@@ -289,6 +290,21 @@ TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
         EXPECT_EQ(split.GetText(), GameUtility::FormatTimeGap(false, delta));
         EXPECT_EQ(split.GetColour(), delta < 0 ? UiPalette::Positive : UiPalette::Negative);
     }
+}
+
+TEST_F(RaceScreenTest, TheLeaderCardSpeaksALanguageConfirmedInTheOptions) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);  // The same leader throughout, so only the language can rewrite the card.
+    ASSERT_TRUE(game.Shows(Localisation::GetText("Race.Leader.Leading")));
+    game.Open(Screens::kOptions);
+    game.Click("nextLanguageButton");
+    game.Continue();
+    const std::string leading = Localisation::GetText("Race.Leader.Leading");
+    const bool shown = game.Shows(leading);
+    Localisation::SetLanguage(Language::English);
+    ASSERT_EQ(game.GetScreenName(), Screens::kRace);
+    EXPECT_NE(leading, "Leading");
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {

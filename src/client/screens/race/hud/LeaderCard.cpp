@@ -17,6 +17,12 @@ void LeaderCard::Wire(Fields& fields) {
     WIRE(fields, body, titleText, portrait, nameText, teamText, teamColourGraphic);
 }
 
+// Written afresh when the race comes back into view, which may be in a language chosen meanwhile.
+void LeaderCard::OnEnable() {
+    shownCar = nullptr;
+    Update();
+}
+
 void LeaderCard::Update() {
     if (!Game::HasGame()) return;
     const RaceSession& session = RaceSession::Current();

@@ -13,7 +13,7 @@ public:
     void Wire(Fields& fields) override;
 
 protected:
-    void OnEnable() override { Update(); }
+    void OnEnable() override;
     void Update() override;
 
 private:
