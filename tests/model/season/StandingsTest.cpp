@@ -5,6 +5,7 @@
 #include "model/people/team/TeamList.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
+#include "model/season/championship/ChampionshipManager.h"
 #include "model/season/standings/CareerHistory.h"
 #include "support/model/CareerTest.h"
 
@@ -44,6 +45,24 @@ TEST_F(StandingsTest, ARaceCountsForDriversAndTheirTeams) {
     EXPECT_EQ(leader.GetLastEventResult(), 2);
     EXPECT_EQ(leader.GetEventRankAt(0), 1);
     EXPECT_EQ(std::tuple(leader.wins, leader.podiums, leader.retirements), std::tuple(0, 2, 1));
+}
+
+TEST_F(StandingsTest, OnlyTheFinaleOfASeriesWithDoublePointsScoresTwice) {
+    struct Case {
+        int tier;
+        bool isFinale;
+        int winnersPoints;
+    };
+    for (const Case& race : {Case{kMiddleTier, false, 10}, Case{kMiddleTier, true, 20}, Case{kLowestTier, true, 20}}) {
+        SCOPED_TRACE(testing::Message() << "tier " << race.tier << (race.isFinale ? " finale" : ""));
+        Championship& series = *game().championships->GetChampionshipByTier(race.tier);
+        series.currentEventIndex = race.isFinale ? series.GetEventCount() - 1 : 0;
+        Driver& winner = series.GetTeam(0)->GetSeatedDriver(0);
+        ResultsHistory& results = series.GetCurrentEvent().results;
+        results.RecordList({{.driver = Share(winner), .team = winner.GetTeam(), .position = 1}}, series,
+                           SessionType::Race);
+        EXPECT_EQ(Required(results.GetLatest()).entries.front().points, race.winnersPoints);
+    }
 }
 
 TEST_F(StandingsTest, APremadeResultIsCopiedWholeForTheDriversPresentTeam) {
