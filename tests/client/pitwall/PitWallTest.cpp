@@ -77,6 +77,13 @@ protected:
         ASSERT_TRUE(car.pitState->IsTyreChangePlanned());
     }
 
+    /// The line of the controls' description that shows a tyre option.
+    std::string DescribeTyreOption(TyreOption option) const {
+        const std::string controls = game.Describe();
+        const auto line = controls.find("tyreOption" + std::to_string(static_cast<int>(option)) + " '");
+        return line == std::string::npos ? "" : controls.substr(line, controls.find('\n', line) - line);
+    }
+
     static PitLapToggleGroup& GetRunLength() {
         return Required(
             UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitLapToggleGroup>());
@@ -267,13 +274,28 @@ TEST_F(PitWallTest, ThePitWallGivesTheSameTyreAdviceAsTheDriver) {
     EXPECT_TRUE(game.Shows("Recommended"));
     if (PitStrategy::GetCurrentTread() == TyreTread::Slick) {
         EXPECT_TRUE(game.Shows("Not for the weather ahead"));
-        const std::string controls = game.Describe();
-        const std::string inters = "tyreOption" + std::to_string(static_cast<int>(TyreOption::Intermediates)) + " '";
-        const auto line = controls.find(inters);
-        ASSERT_NE(line, std::string::npos);
-        EXPECT_THAT(controls.substr(line, controls.find('\n', line) - line), Not(HasSubstr("Track too dry")))
-            << "the intermediates are what the driver asks for";
+        const std::string inters = DescribeTyreOption(TyreOption::Intermediates);
+        ASSERT_FALSE(inters.empty());
+        EXPECT_THAT(inters, Not(HasSubstr("Track too dry"))) << "the intermediates are what the driver asks for";
     }
+}
+
+TEST_F(PitWallTest, TheTyresLastAsLongAsTheDrivingStyleJustChosenAllows) {
+    GoToRace();
+    DriverCar& car = GetCar(0);
+    Open(game, 0);
+    const std::string atRaceStyle = DescribeTyreOption(TyreOption::First);
+    ASSERT_THAT(atRaceStyle, HasSubstr("laps"));
+    game.Click("Tab:instructionToggles");
+    game.Click("backUp");
+    ASSERT_EQ(car.timeCosts->GetDrivingStyleMode(), DrivingStyle::BackUp);
+    game.Click("Tab:planSection");
+    const std::string conserving = DescribeTyreOption(TyreOption::First);
+    EXPECT_NE(conserving, atRaceStyle);
+
+    game.Back();
+    Open(game, 0);
+    EXPECT_EQ(DescribeTyreOption(TyreOption::First), conserving) << "as a fresh look at the pit wall shows";
 }
 
 TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {

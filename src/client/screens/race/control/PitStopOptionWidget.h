@@ -17,6 +17,8 @@ public:
     virtual void Refresh(PlanView view) = 0;
     /// The seconds that this part of the plan adds to the stop.
     virtual float GetTimeCost() const { return 0; }
+    /// The car's driving style or engine mode has changed, and with it what the widget foresees.
+    virtual void OnInstructionsChanged() {}
 
 protected:
     static DriverCar& GetCar();

@@ -167,6 +167,7 @@ void RaceControlPanel::Refresh(bool animate) {
 
 void RaceControlPanel::RefreshDriverCard() {
     driverCard->RefreshGauges();
+    for (const StopShare& share : pitOptions) share.option->OnInstructionsChanged();
 }
 
 void RaceControlPanel::RefreshStopTime(bool animate) {

@@ -79,13 +79,17 @@ void TyreOptionEntry::Setup(TyreOption option, const DriverCar& car, bool recomm
     tyreIcon->ShowTyreSet(*tyreSet);
     GameUtility::SetEnumText(nameText, tyreSet->compound);
     recommendedMarker->SetActive(recommended);
-    SetLifeText(lifeText, *tyreSet, car);
-    ShowReach(PitOrders::GetLapsDoneAtStop(car) + GetDependableTyreLaps(*tyreSet, car));
+    ShowLife(car);
 
     const bool isSlick = tyreSet->GetTreadType() == TyreTread::Slick;
     ratingRows->SetActive(isSlick);
     waterRow->SetActive(!isSlick);
     isSlick ? ShowRatings() : ShowWaterRange();
+}
+
+void TyreOptionEntry::ShowLife(const DriverCar& car) {
+    SetLifeText(lifeText, *tyreSet, car);
+    ShowReach(PitOrders::GetLapsDoneAtStop(car) + GetDependableTyreLaps(*tyreSet, car));
 }
 
 void TyreOptionEntry::SetLifeText(Label* label, const TyreSet& tyres, const DriverCar& car) {
@@ -167,6 +171,13 @@ void TyreChoiceOption::BindEntry(TyreOptionEntry& entry, TyreOption option, Plan
         GetPlan().SetPlannedTyreSet(tyres);
         OnChanged();
     });
+}
+
+void TyreChoiceOption::OnInstructionsChanged() {
+    for (const auto& item : entries->GetItems()) {
+        if (!item || !item->IsActiveSelf()) continue;
+        if (auto* entry = item->GetComponent<TyreOptionEntry>(); entry && entry->tyreSet) entry->ShowLife(GetCar());
+    }
 }
 
 float TyreChoiceOption::GetTimeCost() const {

@@ -26,6 +26,8 @@ public:
     void Wire(Fields& fields) override;
     /// Makes a new set for that car, or offers the fitted one while it is still unused.
     void Setup(TyreOption option, const DriverCar& car, bool recommended);
+    /// How long the set lasts at the car's driving style, and how far that takes it.
+    void ShowLife(const DriverCar& car);
 
     Ref<Toggle> toggle;
     std::shared_ptr<TyreSet> tyreSet;
@@ -50,6 +52,7 @@ public:
 
     void Wire(Fields& fields) override;
     void Refresh(PlanView view) override;
+    void OnInstructionsChanged() override;
     float GetTimeCost() const override;
 
 private:
