@@ -67,6 +67,18 @@ TEST_F(DevelopmentTest, ADesignFinishesOnItsSundayAndItsLuckCountsOnce) {
     EXPECT_EQ(game().player->seasonRecord.partRecords.GetRecordCount(), 1);
 }
 
+TEST_F(DevelopmentTest, TheLuckShownAgainstThePlanIsOnlyWhatReachedThePart) {
+    Design(CarPartType::FrontWing);
+    office().FinishAllNow();
+    const DesignJob& job = Required(office().GetFinishedJob());
+    ASSERT_GT(job.conditionDelta, 0);
+    job.part->SetCondition(CarPart::kMaxCondition);
+
+    office().RevealFinishedJob();
+    EXPECT_EQ(job.part->GetCondition(), CarPart::kMaxCondition);
+    EXPECT_EQ(job.conditionDelta, 0) << "a plan of 100% cannot be beaten";
+}
+
 TEST_F(DevelopmentTest, FittingAPartClosesItsOwnJobAndNoOther) {
     RecordedAchievements achievements;
     const Driver& driver = team().GetSeatedDriver(0);

@@ -201,8 +201,13 @@ const DesignJob* PartDesignOffice::RevealFinishedJob() {
     if (job == jobs.end()) return nullptr;
     if (!std::exchange(job->revealed, true)) {
         CarPart& part = *job->part;
-        part.level = std::max(part.level + job->levelDelta, 1);
-        part.SetCondition(part.GetCondition() + job->conditionDelta);
+        const int plannedLevel = part.level;
+        const int plannedCondition = part.GetCondition();
+        part.level = std::max(plannedLevel + job->levelDelta, 1);
+        part.SetCondition(plannedCondition + job->conditionDelta);
+        // Against the plan, the result shows what the luck did to the part, not what went past its limits.
+        job->levelDelta = part.level - plannedLevel;
+        job->conditionDelta = part.GetCondition() - plannedCondition;
         Game::Current().player->seasonRecord.partRecords.Record(part);
     }
     return &*job;

@@ -22,7 +22,7 @@ struct DesignJob {
 
     std::shared_ptr<CarPart> part;
     int weeksRemaining = 0;
-    int conditionDelta = 0;  // The luck of the build, hidden until the result is revealed.
+    int conditionDelta = 0;  // The luck of the build, hidden until the result is revealed; then what it changed.
     int levelDelta = 0;
     bool revealed = false;
 };
