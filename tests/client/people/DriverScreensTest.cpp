@@ -1,4 +1,5 @@
 #include "client/screens/management/contracts/OfferSlider.h"
+#include "client/screens/management/drivers/DriverCardsScreen.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "engine/Ui.h"
@@ -236,6 +237,20 @@ TEST_F(DriverScreensTest, TheMarketColumnsStayPutWhenTheListBecomesShort) {
     ASSERT_GT(longListX, 0);
     game.Click("shortlistToggle");
     EXPECT_EQ(headingX(), longListX);
+}
+
+TEST_F(DriverScreensTest, TheLineUpCardsStayLevelWhenOnlyOneDriverWillTalk) {
+    Seated(0).contract.OpenTalks(true);
+    ASSERT_TRUE(Seated(0).contract.IsOpenToTalks());
+    ASSERT_FALSE(Seated(1).contract.IsOpenToTalks());
+    const auto nameTop = [](std::string_view card) {
+        const auto& screen = Required(UiManager::get_Instance().GetScreen<DriverCardsScreen>(Screens::kDriverCards));
+        GameObject& found = Required(screen.GetGameObject().FindChild(card));
+        return Required(found.FindChild("nameText")).GetRect().GetScreenRect().y;
+    };
+
+    game.Open(Screens::kDriverCards);
+    EXPECT_EQ(nameTop("firstCard"), nameTop("secondCard"));
 }
 
 TEST_F(DriverScreensTest, TheTraitsTabSaysOnceThatADriverHasRoomForMore) {

@@ -13,6 +13,7 @@ ScreenFrame {
         showsTeam: false
         contract: PersonCard.Driver
         showsActions: true
+        keepsAvailabilityRoom: true
         moreFields: ({ positionText: standing.value, pointsText: points.value, winsText: wins.value, podiumsText: podiums.value })
 
         HStack {

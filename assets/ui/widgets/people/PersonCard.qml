@@ -26,6 +26,7 @@ Card {
     property bool showsActions: false
     property bool showsDetailsButton: true
     property bool showsEditButton: true
+    property bool keepsAvailabilityRoom: false // For cards side by side, which then stay level whether or not a driver will talk.
 
     Layout.fillWidth: Layout.preferredWidth < 0
     implicitWidth: 320
@@ -148,6 +149,10 @@ Card {
                 spacing: Theme.smallGap
                 Icon { name: "lock"; size: 16 }
                 Note { id: availabilityText }
+            }
+            Item {
+                visible: root.keepsAvailabilityRoom && !lockMarker.visible
+                implicitHeight: Math.max(16, availabilityText.implicitHeight)
             }
             HStack {
                 spacing: Theme.smallGap
