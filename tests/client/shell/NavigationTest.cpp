@@ -102,6 +102,22 @@ TEST_F(NavigationTest, EscapeClosesWhatIsOpenOrGoesBackAndLeavesAQuestionToItsAn
     EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
 }
 
+// A single event is never saved, so there is no last save to go back to.
+TEST_F(NavigationTest, LeavingForTheMainMenuSaysWhatIsLost) {
+    const struct {
+        bool singleEvent;
+        const char* message;
+    } cases[] = {{false, "Menu.Quit.Message"}, {true, "Menu.Quit.Message.SingleEvent"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.message);
+        each.singleEvent ? game.StartSingleEvent() : game.StartCareer();
+        game.Click("menuButton");
+        game.Click("quitButton");
+        EXPECT_TRUE(game.Shows(Localisation::GetText(each.message)));
+        game.AnswerPopups();
+    }
+}
+
 TEST_F(NavigationTest, EscapeClosesTheDeveloperConsoleAloneAndNothingTypedThereGoesBack) {
     const DevConsoleView& console =
         Required(Required(Scenes::Find("DevConsole")).GetComponentInChildren<DevConsoleView>());

@@ -105,7 +105,9 @@ void GameMenuPanel::ConfirmQuit() {
         HidePanel();
         SceneLoadGameMode::SwitchToMenu();
     };
-    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", quit, "Menu.Quit.Confirm", "Menu.Quit.Message",
+    const bool isSingleEvent = Game::HasGame() && Game::Current().IsSingleEvent();
+    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", quit, "Menu.Quit.Confirm",
+                                                isSingleEvent ? "Menu.Quit.Message.SingleEvent" : "Menu.Quit.Message",
                                                 "Menu.Quit.Title");
 }
 
