@@ -292,19 +292,26 @@ TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
     }
 }
 
-TEST_F(RaceScreenTest, TheLeaderCardSpeaksALanguageConfirmedInTheOptions) {
+// The race's own widgets write their words only when what they show changes, so a language chosen meanwhile must
+// reach them when the race comes back into view.
+TEST_F(RaceScreenTest, TheRaceSpeaksALanguageConfirmedInTheOptions) {
     StartRace();
-    Clock().Pause(PauseReason::Player);  // The same leader throughout, so only the language can rewrite the card.
-    ASSERT_TRUE(game.Shows(Localisation::GetText("Race.Leader.Leading")));
+    Clock().Pause(PauseReason::Player);  // The same leader and the same orders throughout.
+    const std::array keys{"Race.Leader.Leading", "Race.Control.Pit"};
+    std::vector<std::string> english;
+    for (const char* key : keys) english.push_back(Localisation::GetText(key));
+    for (const std::string& text : english) ASSERT_TRUE(game.Shows(text)) << text;
     game.Open(Screens::kOptions);
     game.Click("nextLanguageButton");
     game.Continue();
-    const std::string leading = Localisation::GetText("Race.Leader.Leading");
-    const bool shown = game.Shows(leading);
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const char* key : keys) shown.emplace_back(Localisation::GetText(key), game.Shows(Localisation::GetText(key)));
     Localisation::SetLanguage(Language::English);
     ASSERT_EQ(game.GetScreenName(), Screens::kRace);
-    EXPECT_NE(leading, "Leading");
-    EXPECT_TRUE(shown);
+    for (int i = 0; i < Count(keys); ++i) {
+        EXPECT_NE(shown[i].first, english[i]);
+        EXPECT_TRUE(shown[i].second) << shown[i].first;
+    }
 }
 
 TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {

@@ -38,6 +38,7 @@ void CarControlButton::SetCar(DriverCar& newCar) {
     car = &newCar;
     isRace = RaceSession::Current().IsRace();
     SetProperty("isRace", isRace);
+    lastStateLabel = CarControlStateLabel::None;  // Written afresh, in the language now chosen.
     Update();
 }
 
