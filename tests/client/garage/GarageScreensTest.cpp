@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "base/Service.h"
+#include "client/app/App.h"
 #include "client/screens/management/garage/PartOfferRow.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/hud/Hud.h"
@@ -18,10 +19,13 @@
 #include "model/car/rankings/SubsystemRunner.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/car/upgrades/UpgradeTable.h"
+#include "model/feed/TweetFeed.h"
+#include "model/game/Achievements.h"
 #include "model/game/Game.h"
 #include "model/game/GameCounters.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
+#include "model/people/player/PlayerProgression.h"
 #include "model/people/sponsors/Sponsor.h"
 #include "model/people/sponsors/SponsorDeal.h"
 #include "model/people/sponsors/SponsorManager.h"
@@ -222,8 +226,15 @@ TEST_F(GarageScreensTest, BackOffersToSellADesignAndSellingRestoresBothCars) {
     EXPECT_FALSE(Office().HasJobs());
 }
 
-TEST_F(GarageScreensTest, FittingAGiftLeavesADesignOfTheSameTypeAlone) {
+TEST_F(GarageScreensTest, AGiftLeavesADesignOfTheSameTypeAloneAndEarnsNothingThatADesignEarns) {
+    const auto posted = [](FeedCategory category) {
+        for (int position = 0; position < 10; ++position) {
+            if (Game::Current().tweetFeed->IsTemplateUsed(category, position)) return true;
+        }
+        return false;
+    };
     StartBrakeDesign();
+    const std::int64_t experience = App::get_Instance().playerProgression->GetExperience();
     const auto gift = std::make_shared<CarPart>(kBrakes, 500, 90);
     Service<RandomEventView>::Find()->OpenPartFitting(gift);
     game.Settle();
@@ -231,6 +242,10 @@ TEST_F(GarageScreensTest, FittingAGiftLeavesADesignOfTheSameTypeAlone) {
 
     EXPECT_EQ(Fitted(kBrakes)[1], gift.get());
     EXPECT_TRUE(Office().IsDesigning(kBrakes));
+    EXPECT_EQ(App::get_Instance().playerProgression->GetExperience(), experience);
+    EXPECT_FALSE(IsAchievementUnlocked(Achievement::PartDesigned));
+    EXPECT_FALSE(posted(FeedCategory::DesignedPartFitted));
+    EXPECT_TRUE(posted(FeedCategory::BoughtPartFitted));
 }
 
 TEST_F(GarageScreensTest, ASwapHoldsOnlyWhenConfirmed) {

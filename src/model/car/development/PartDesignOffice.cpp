@@ -213,6 +213,10 @@ const DesignJob* PartDesignOffice::RevealFinishedJob() {
     return &*job;
 }
 
+bool PartDesignOffice::IsDesign(const CarPart& part) const {
+    return std::ranges::any_of(jobs, [&part](const DesignJob& job) { return job.part.get() == &part; });
+}
+
 bool PartDesignOffice::FitDesignedPart(const CarPart& part, const Driver& driver) {
     PlayerProgression::Award(ExperienceEvent::DesignedPartFitted);
     UnlockAchievement(Achievement::PartDesigned);

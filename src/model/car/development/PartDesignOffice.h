@@ -71,6 +71,8 @@ public:
     void PostDesignFinished() const;
     /// Applies the luck of the build and enters the part in the records: once, however often it is shown.
     const DesignJob* RevealFinishedJob();
+    /// Whether the part is one of the office's own designs, rather than one that came from elsewhere.
+    bool IsDesign(const CarPart& part) const;
     /// Closes the job of a part that is now on the driver's car; true when another finished design is waiting.
     bool FitDesignedPart(const CarPart& part, const Driver& driver);
     /// Does nothing for a part that came from elsewhere.

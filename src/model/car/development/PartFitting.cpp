@@ -67,8 +67,10 @@ void PartFitting::Confirm(std::function<void()> onPosted) {
         TextArgs::subject = subject = driver;
         cars->GetCar(*seat).NotifyDriverOfPartChange(*part, GetReplacedPart(*seat));
         if (mode == Mode::NewPart) {
-            game.partDesign->FitDesignedPart(*part, driver);
-            news = FeedCategory::DesignedPartFitted;
+            // A part won or given elsewhere goes on like a bought one: it earns nothing that a design earns.
+            const bool designed = game.partDesign->IsDesign(*part);
+            if (designed) game.partDesign->FitDesignedPart(*part, driver);
+            news = designed ? FeedCategory::DesignedPartFitted : FeedCategory::BoughtPartFitted;
         } else {
             game.partOffers->CompletePurchase();
             news = FeedCategory::BoughtPartFitted;
