@@ -27,6 +27,7 @@
 #include "model/season/championship/Championship.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "model/season/standings/CareerHistory.h"
+#include "model/season/standings/ChampionshipHistory.h"
 #include "model/season/standings/ChampionshipStandings.h"
 #include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "model/season/standings/ChampionshipTeamTracker.h"
@@ -298,6 +299,22 @@ TEST_F(WinterTest, APromotedTeamHasNoPlaceInItsNewTableUntilItRacesThere) {
     Team& leader = Required(Game::PlayerChampionship().standings.GetTeamEntry(0).team.Get());
     game.Open(Screens::kTeamDetail, &leader);
     EXPECT_EQ(bannerPlace(), Localisation::GetText(GameUtility::GetOrdinalKey(1)));
+}
+
+TEST_F(WinterTest, TheFinalStandingsStillShowAChampionWhoRetiresInTheWinter) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kHome);
+    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+    Championship& championship = Game::PlayerChampionship();
+    const ChampionshipSeasonRecord& season =
+        Required(championship.history.FindSeason(Game::Current().clock->GetYear()));
+    const std::shared_ptr<Driver> champion = season.standings.GetDriverEntry(0).driver;
+    championship.standings.RemoveEntry(*champion);  // As a retirement takes a driver out of the table.
+
+    game.Open(Screens::kSeasonHistory);
+    game.Click("driversToggle");
+    EXPECT_TRUE(game.Shows(champion->name));
 }
 
 TEST_F(WinterTest, ThePrizeCountEndsOnTheExactBalance) {

@@ -83,7 +83,9 @@ void SeasonHistoryScreen::Refresh() {
     TextArgs::number2 = championship.GetEventCount();
     LocalisedText::SetText(isThisYear && !championship.IsLastEventFinished() ? "History.RacesRun" : "History.Final",
                            progressText);
-    isThisYear ? standingsList->SetChampionship(championship) : standingsList->SetSeasonRecord(championship, year);
+    // A finished season shows as it ended: the winter's retirements and signings go on changing the live table.
+    const bool isLive = isThisYear && !championship.history.FindSeason(year);
+    isLive ? standingsList->SetChampionship(championship) : standingsList->SetSeasonRecord(championship, year);
 }
 
 bool SeasonHistoryScreen::IsSeasonReview() {
