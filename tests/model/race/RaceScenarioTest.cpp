@@ -461,6 +461,21 @@ TEST_F(RaceScenario, TheDriverWarnsOfWornTyresBeforeTheyLastTheLapsThatThePitWal
     EXPECT_LE(static_cast<float>(warnedOnLap), cliffLap - 1);
 }
 
+TEST_F(RaceScenario, ThePitWallsTyreEstimateHoldsAtTheFlagAndIgnoresTheCoolDown) {
+    StartRace(2, {.circuitId = 7});
+    ParkRivals();
+    DriverCar& car = Player();
+    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
+    const std::shared_ptr<TyreSet> newSet = car.runState->strategy.CreateTyreSet(TyreOption::First);
+    float atTheFlag = 0;
+    RunUntil([&] {
+        if (!car.lapTiming->finished) atTheFlag = car.timeCosts->tyre.EstimateLapsToCliff(*newSet);
+        return car.lapTiming->finished;
+    });
+    ASSERT_EQ(car.timeCosts->GetDrivingStyleMode(), DrivingStyle::BackUp) << "the cool-down";
+    EXPECT_FLOAT_EQ(car.timeCosts->tyre.EstimateLapsToCliff(*newSet), atTheFlag);
+}
+
 TEST_F(RaceScenario, ACarThatSwingsFromSideToSideStaysOnTheRoad) {
     // The racing line runs from kerb to kerb, so a side of the line can lie beyond the edge of the road; and a car
     // that crosses the road at full lock overshoots it at speed.

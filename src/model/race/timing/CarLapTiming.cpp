@@ -78,6 +78,7 @@ void CarLapTiming::RunClocks() {
 void CarLapTiming::Finish() {
     car->SetInTraffic(false);
     finished = true;
+    car->timeCosts->tyre.HoldForecast();
     car->timeCosts->fuel.SetMode(FuelMode::Low);
     car->timeCosts->drivingStyle.SetMode(DrivingStyle::BackUp);
     car->moving = false;

@@ -1,5 +1,6 @@
 #include "model/race/tyres/TyreTimeCost.h"
 
+#include "base/Archive.h"
 #include "base/Easing.h"
 #include "base/Math.h"
 #include "model/database/GameConstants.h"
@@ -88,15 +89,34 @@ void TyreTimeCost::UpdateCost() {
 }
 
 float TyreTimeCost::GetWearRate(const TyreSet& tyres) const {
-    const float water = RaceSession::Current().weather->trackWater;
-    const bool overheating =
-        tyres.GetTreadType() != TyreTread::Slick && water < DesignData::Current().Tyre.MinLightTreadSurfaceWaterRange;
-    return owner->timeCosts->drivingStyle.tyreWearRate * (overheating ? 2.0f : 1.0f);
+    return owner->timeCosts->drivingStyle.tyreWearRate * GetWrongTreadFactor(tyres);
+}
+
+float TyreTimeCost::GetForecastWearRate(const TyreSet& tyres) const {
+    if (heldStyleWearRate <= 0) return GetWearRate(tyres);
+    return heldStyleWearRate * GetWrongTreadFactor(tyres);
 }
 
 float TyreTimeCost::EstimateLapsToCliff(const TyreSet& tyres) const {
-    const float rate = GetWearRate(tyres);
+    const float rate = GetForecastWearRate(tyres);
     return rate > 0 ? tyres.GetDistanceToCliff() / rate / RaceSession::Current().GetLapMetres() : Math::MaxFloat;
+}
+
+void TyreTimeCost::HoldForecast() {
+    heldStyleWearRate = owner->timeCosts->drivingStyle.tyreWearRate;
+}
+
+void TyreTimeCost::Serialise(Archive& archive) {
+    CarTimeCostBase::Serialise(archive);
+    archive("heldStyleWearRate", heldStyleWearRate);
+}
+
+/// Wet-weather tyres on a dry track wear twice as fast.
+float TyreTimeCost::GetWrongTreadFactor(const TyreSet& tyres) const {
+    const float water = RaceSession::Current().weather->trackWater;
+    const bool overheating =
+        tyres.GetTreadType() != TyreTread::Slick && water < DesignData::Current().Tyre.MinLightTreadSurfaceWaterRange;
+    return overheating ? 2.0f : 1.0f;
 }
 
 float TyreTimeCost::GetWearDistance(const TyreSet& tyres) const {

@@ -31,7 +31,7 @@ void ShowTyreRating(Image& bar, int rating) {
 
 /// The laps until the set is worn out, at the rate at which the car wears it.
 int GetTyreLaps(const TyreSet& tyres, const DriverCar& car) {
-    const float metres = tyres.GetRemainingDistanceRaw() / car.timeCosts->tyre.GetWearRate(tyres);
+    const float metres = tyres.GetRemainingDistanceRaw() / car.timeCosts->tyre.GetForecastWearRate(tyres);
     return Math::RoundToInt(metres / RaceSession::Current().GetLapMetres());
 }
 
