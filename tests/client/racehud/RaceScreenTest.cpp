@@ -335,6 +335,30 @@ TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {
     EXPECT_FALSE(CanPress("firstRow/controlButtons/controlButton"));
 }
 
+TEST_F(RaceScreenTest, ACarsStatusTakesThePitColourOnlyOnItsWayToThePits) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    Clock().Pause(PauseReason::Player);
+    const Label& status =
+        *Required(Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"))
+                      .FindChild("statusText"))
+             .GetComponent<Label>();
+    const struct {
+        RunStatus runStatus;
+        Color colour;
+    } cases[] = {
+        {RunStatus::Idle, UiPalette::ProgressText},
+        {RunStatus::Retired, UiPalette::ProgressText},  // On its way to an incident, which nobody can foresee.
+        {RunStatus::PitRequested, UiPalette::IconHighlight},
+    };
+    for (const auto& [runStatus, colour] : cases) {
+        SCOPED_TRACE(static_cast<int>(runStatus));
+        car.runState->SetStatus(runStatus);
+        game.StepSeconds(1.5f);
+        EXPECT_EQ(status.GetColour(), colour);
+    }
+}
+
 TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
     StartRace();
     DriverCar& rival = **std::ranges::find_if(Session().cars, [](const DriverCar* car) { return !car->IsPlayerCar(); });

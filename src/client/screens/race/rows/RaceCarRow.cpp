@@ -144,7 +144,10 @@ void RaceCarRow::RefreshSlowParts() {
     const bool inTrouble =
         isRetired ||
         (mode == Mode::Running && (boundCar->pitState->GetTyres().destroyed || boundCar->timeCosts->fuel.IsEmpty()));
-    const bool isPitting = isRace && !timing.finished && boundCar->runState->GetStatus() != RunStatus::Idle;
+    // A car bound for the run-off to retire is still racing as far as anyone can tell.
+    const RunStatus runStatus = boundCar->runState->GetStatus();
+    const bool isPitting =
+        isRace && !timing.finished && runStatus != RunStatus::Idle && runStatus != RunStatus::Retired;
     LocalisedText::SetText(GetStatusKey(), statusText);
     statusText->SetColour(inTrouble && !timing.finished ? UiPalette::Negative
                           : isPitting                   ? UiPalette::IconHighlight
