@@ -407,6 +407,42 @@ TEST_F(RaceScreenTest, ASponsorTagOnAnyLineOfTheRunningOrderStaysClearOfTheHeade
     EXPECT_GT(withWords, 15) << "the lines below the header keep their words";
 }
 
+// The live timing's lines are full from the team's name to the gap, so the sponsor's tag must fit between them on
+// whichever line the target falls, beside the longest team names of the series.
+TEST_F(RaceScreenTest, ASponsorTagInTheLiveTimingLeavesTheTeamAndTheGapReadable) {
+    StartRace();
+    game.Open(Screens::kRaceStandings);
+    const auto markers =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<SponsorTargetMarker>();
+    ASSERT_EQ(markers.size(), 20u);
+    for (SponsorTargetMarker* marker : markers) marker->SetActive(true);  // As if the target were on every line.
+    game.Step();
+
+    // The stretch of a line that its text covers, in screen points.
+    constexpr int kAlignRight = 2;  // The scene's flag for right-aligned text.
+    const auto inkOf = [](GameObject& text) {
+        const Rect rect = text.GetRect().GetScreenRect();
+        const float ink = Required(text.GetComponent<Label>()).GetPreferredSize().x * rect.width /
+                          text.GetProperty("width").ToFloat();
+        const bool alignedRight = text.GetProperty("horizontalAlignment").ToInt() == kAlignRight;
+        return std::pair{alignedRight ? rect.x + rect.width - ink : rect.x,
+                         alignedRight ? rect.x + rect.width : rect.x + ink};
+    };
+    for (SponsorTargetMarker* marker : markers) {
+        GameObject& object = marker->GetGameObject();
+        GameObject& line = Required(object.GetParent());
+        const Rect tag = Required(object.FindChild(object.GetProperty("compact").ToBool() ? "compactTag" : "tag"))
+                             .GetRect()
+                             .GetScreenRect();
+        for (const char* name : {"teamText", "leaderGapText"}) {
+            GameObject& text = Required(line.FindChild(name));
+            const auto [from, to] = inkOf(text);
+            EXPECT_FALSE(tag.x < to && from < tag.x + tag.width)
+                << name << " '" << Required(text.GetComponent<Label>()).GetText() << "'";
+        }
+    }
+}
+
 // A team that starts in the middle of the field, away from the first lines of the running order.
 class MidfieldRaceScreenTest : public RaceScreenTest {
 protected:

@@ -92,7 +92,8 @@ ScreenFrame {
                         DrivingStyleIcon { id: styleIcon; x: 1105; y: line.middle - 9; size: 18; color: line.quietColor }
                         FuelModeIcon { id: engineIcon; x: 1171; y: line.middle - 9; size: 18; color: line.quietColor }
                     }
-                    SponsorTargetMarker { id: sponsorMarker; width: 440 }
+                    // The mark alone, between the team and the gap, where a worded tag would cover the team's name.
+                    SponsorTargetMarker { id: sponsorMarker; width: 434; compact: true }
                 }
             }
         }
