@@ -13,6 +13,7 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/SetupActions.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -65,6 +66,22 @@ TEST_F(SetupScreensTest, NamesAreKeptAsTypedAndBlankOnesHoldTheSetUp) {
     EXPECT_EQ(Game::Current().player->firstName, first);
     EXPECT_EQ(Game::Current().player->lastName, last);
     EXPECT_EQ(Game::PlayerTeam().name, team);
+}
+
+TEST_F(SetupScreensTest, ThePrincipalIsNamedInTheirGender) {
+    Localisation::SetLanguage(Language::French);
+    OpenSlots(game);
+    ClickOnSlot(game, SaveSlot::First, "newCareerButton");
+    game.Click("maleToggle");
+    EXPECT_TRUE(game.Shows("Directeur d'équipe"));
+    game.Click("femaleToggle");
+    EXPECT_TRUE(game.Shows("Directrice d'équipe"));
+    game.ContinueTo(Screens::kDetailTabs);
+    EXPECT_TRUE(game.Shows("Directrice d'équipe"));
+    game.ContinueTo(Screens::kHome);
+    EXPECT_TRUE(game.Shows("Directrice d'équipe"));
+    EXPECT_TRUE(game.Shows("Modifier la directrice"));
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(SetupScreensTest, TheFirstStepsComeBackFromTheOptionsWithWhatWasEntered) {

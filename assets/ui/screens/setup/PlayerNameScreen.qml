@@ -5,7 +5,7 @@ import Undercut
 ScreenFrame {
     Script {
         type: "PlayerNameScreen"
-        fields: ({ screenId: "PlayerName.Title", portrait: preview.holder, fullNameText: preview.nameLabel })
+        fields: ({ screenId: "PlayerName.Title", portrait: preview.holder, fullNameText: preview.nameLabel, captionText: preview.captionLabel })
     }
 
     PersonPreview { id: preview; captionKey: "Tab.Principal" }

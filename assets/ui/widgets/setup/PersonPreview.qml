@@ -5,6 +5,7 @@ import Undercut
 // The left half of a person's editor: their face, large, under their name.
 Card {
     property alias captionKey: role.textKey
+    property alias captionLabel: role
     property alias nameLabel: fullName
     property alias summaryLabel: summary
     property alias holder: face

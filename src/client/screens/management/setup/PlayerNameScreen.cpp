@@ -7,6 +7,7 @@
 #include "client/services/AnalyticsService.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/ui/text/LocalisedLabel.h"
 #include "client/widgets/art/PortraitHolder.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
@@ -18,7 +19,8 @@ REGISTER_BEHAVIOUR(PlayerNameScreen);
 
 void PlayerNameScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, firstNameInput, lastNameInput, maleToggle, femaleToggle, suggestButton, portrait, fullNameText);
+    WIRE(fields, firstNameInput, lastNameInput, maleToggle, femaleToggle, suggestButton, portrait, fullNameText,
+         captionText);
     for (const auto& input : {firstNameInput, lastNameInput})
         input->valueChanged.Connect(*this, &PlayerNameScreen::RefreshName);
     for (const auto& [toggle, gender] : {std::pair(maleToggle, Gender::Male), {femaleToggle, Gender::Female}}) {
@@ -68,6 +70,7 @@ void PlayerNameScreen::ChooseGender(Gender gender) {
     player.gender = gender;
     player.portrait.GenerateForPerson(player);
     portrait->SetPerson(player);
+    if (auto* caption = captionText->GetComponent<LocalisedLabel>()) caption->Refresh();
     if (firstNameInput->GetText() == suggestion.first && lastNameInput->GetText() == suggestion.last) SuggestName();
 }
 

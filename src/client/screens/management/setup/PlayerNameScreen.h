@@ -29,7 +29,8 @@ private:
     Ref<Button> suggestButton;
     Ref<PortraitHolder> portrait;
     Ref<Label> fullNameText;
-    PersonName suggestion;  // Follows the gender until the player types over it.
+    Ref<Label> captionText;  // Agrees with the gender chosen.
+    PersonName suggestion;   // Follows the gender until the player types over it.
 };
 
 }  // namespace undercut
