@@ -96,16 +96,6 @@ std::unique_ptr<Game> ReadSaveFile(const path& filePath) {
     return ReadSaveFile(std::istringstream(Files::ReadOrThrow(filePath)));
 }
 
-/// A copy from elsewhere replaces a slot only once its whole game reads back, not just its header.
-bool IsLoadableSave(const std::string& bytes) {
-    try {
-        ReadSaveFile(std::istringstream(bytes));
-    } catch (const std::exception&) {
-        return false;
-    }
-    return IsSoundSave(std::istringstream(bytes));
-}
-
 /// Neither file is touched until the new one is safely on the disk, and a damaged one never becomes the backup.
 /// A new career's first save drops what was in the slot instead of keeping it as the backup.
 void WriteSaveFile(const path& mainPath, const path& backupPath, std::string_view bytes, bool replacesSlot) {
@@ -129,6 +119,15 @@ bool CopySaveFile(const path& source, const path& target) {
 }
 
 }  // namespace
+
+bool SaveSystem::IsLoadableSave(const std::string& bytes) {
+    try {
+        ReadSaveFile(std::istringstream(bytes));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return IsSoundSave(std::istringstream(bytes));
+}
 
 std::string GetSaveSlotName(SaveSlot slot) {
     static constexpr std::array kNames = {"First", "Second", "Third"};

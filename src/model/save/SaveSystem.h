@@ -87,6 +87,9 @@ public:
     bool CopySlot(SaveSlot source, SaveSlot target);
     /// Puts a downloaded copy in the slot. Returns false, leaving the slot alone, if it is no sound saved game.
     bool ImportSlot(SaveSlot slot, const std::string& bytes);
+    /// Whether the bytes hold a whole career that loads, not just a header that reads, as a copy sent to or taken
+    /// from elsewhere must.
+    static bool IsLoadableSave(const std::string& bytes);
     std::filesystem::path GetSaveFolder() const;
     std::filesystem::path GetSlotPath(SaveSlot slot, SaveFileKind kind = SaveFileKind::Main) const;
 

@@ -16,6 +16,7 @@
 #include "model/game/GameClock.h"
 #include "model/people/player/PlayerProgression.h"
 #include "model/save/SaveSystem.h"
+#include "model/text/TextArgs.h"
 #include "support/game/GameTest.h"
 
 namespace undercut {
@@ -214,6 +215,41 @@ TEST_F(ShellTest, ADamagedCloudCopyLeavesItsSlotAsItWasAndSaysSo) {
     game.StepSeconds(1);
     EXPECT_EQ(Files::Read(saves.GetSlotPath(SaveSlot::First)), before);
     EXPECT_TRUE(game.Shows(Localisation::GetText("Cloud.BadCopy")));
+}
+
+// A damaged slot's header still reads, so it is listed as a career; only its game is cut short.
+TEST_F(ShellTest, AnUploadReplacesTheCloudCopyOnlyWithACareerThatLoads) {
+    game.StartCareer();
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    CloudSaveManager& cloud = *App::get_Instance().cloudSaves;
+    const auto save = [&] {
+        EXPECT_TRUE(saves.SaveGame());
+        game.Settle();
+        return Files::Read(saves.GetSlotPath(SaveSlot::First)).value_or("");
+    };
+    const std::string earlier = save();
+    const std::string latest = save();
+    ASSERT_NE(earlier, latest);
+    const auto cloudCopy = [&] { return Files::Read(cloud.store.GetCopyPath(SaveSlot::First)).value_or(""); };
+
+    const struct {
+        bool damaged;
+        const char* message;
+    } cases[] = {{false, "Cloud.Uploaded"}, {true, "Cloud.DamagedSlot"}};
+    Files::WriteAtomically(cloud.store.GetCopyPath(SaveSlot::First), earlier);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.message);
+        if (each.damaged)
+            Files::WriteAtomically(saves.GetSlotPath(SaveSlot::First), latest.substr(0, latest.size() * 9 / 10));
+        cloud.Upload(SaveSlot::First);
+        game.StepSeconds(0.5f);
+        if (game.Shows(Localisation::GetText("Common.Yes"))) game.Click(Localisation::GetText("Common.Yes"));
+        game.StepSeconds(1);
+        EXPECT_TRUE(cloudCopy() == latest) << "the cloud holds the last career that loads";
+        TextArgs::number = 1;
+        EXPECT_TRUE(game.Shows(Localisation::GetText(each.message)));
+        game.Click(Localisation::GetText("Common.Ok"));
+    }
 }
 
 TEST_F(ShellTest, CheckingTheCloudWithNothingToRestoreSaysSo) {
