@@ -106,6 +106,23 @@ TEST_F(ChampionshipTest, ASeasonRewardsTheTitleOfAnyOfThePlayersDrivers) {
                 testing::IsSupersetOf({Achievement::SeasonCompleted, Achievement::DriversChampion}));
 }
 
+TEST_F(ChampionshipTest, ASeasonCountsAsCompletedFromItsLastRaceThroughItsWinter) {
+    const auto completed = [] { return game().player->CountCompletedSeasons(); };
+    EXPECT_EQ(completed(), 0);
+    Career::PlayWeekend();
+    EXPECT_EQ(completed(), 0);
+    Career::FinishSeason();
+    EXPECT_EQ(completed(), 1) << "the winter after the first season";
+    game().championships->PromotePlayerTeam();
+    EXPECT_EQ(completed(), 1) << "in the series the team has just moved up to";
+    Career::PlayOffSeason();
+    EXPECT_EQ(completed(), 1) << "the second season has begun";
+    Career::PlayWeekend();
+    EXPECT_EQ(completed(), 1);
+    Career::FinishSeason();
+    EXPECT_EQ(completed(), 2);
+}
+
 TEST(StatsService, OnlyTheFirstUnlockRecordsAMilestone) {
     StatsService stats;
     EXPECT_EQ(stats.GetPending(), StatsService::kNone);

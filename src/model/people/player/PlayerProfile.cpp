@@ -48,6 +48,11 @@ void PlayerProfile::AddRetirements(int countA, int countB) {
     retirementsB += countB;
 }
 
+int PlayerProfile::CountCompletedSeasons() const {
+    const int seasonsBegun = Game::Current().clock->GetSeasonCount();
+    return team->championship->IsLastEventFinished() ? seasonsBegun : seasonsBegun - 1;
+}
+
 Driver* PlayerProfile::GetRandomDriver() {
     Driver& driver = Game::PlayerTeam().GetSeatedDriver(Random::Range(0, Team::kDriverCount));
     return driver.contract.interim ? driver.GetTeammate() : &driver;

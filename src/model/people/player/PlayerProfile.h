@@ -19,6 +19,8 @@ public:
     Team* GetTeam() const override;
     bool UpdateRaceWeekFlag();
     void AddRetirements(int countA, int countB);
+    /// Seasons whose last race has been run: the current one counts from its last race on, through its winter.
+    int CountCompletedSeasons() const;
 
     /// A random member of the player's team, passing over stand-ins where it can.
     static Driver* GetRandomDriver();

@@ -32,7 +32,7 @@ std::vector<CareerFigure> GetCareerFigures() {
     const ChampionshipComparison& record = game.player->seasonRecord;
     using std::to_string;
     return {
-        {"Seasons", "calendar_month", to_string(game.clock->GetSeasonCount() - 1)},
+        {"Seasons", "calendar_month", to_string(game.player->CountCompletedSeasons())},
         {"Titles0", "emoji_events", to_string(career.GetTitlesInTier(0))},
         {"Titles1", "emoji_events", to_string(career.GetTitlesInTier(1))},
         {"Titles2", "emoji_events", to_string(career.GetTitlesInTier(2))},
