@@ -288,17 +288,27 @@ TEST_F(WinterTest, APromotedTeamHasNoPlaceInItsNewTableUntilItRacesThere) {
     game.ContinueTo(Screens::kHome);
     ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
     ASSERT_EQ(Game::PlayerChampionship().tier, 1) << "the promotion was taken";
-    const auto bannerPlace = [] {
-        const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
-        const GameObject& banner = Required(screen.FindChild("banner"));
-        return Required(Required(banner.FindChild("positionText")).GetComponent<Label>()).GetText();
+    const auto placeIn = [](const GameObject& card) {
+        return Required(Required(card.FindChild("positionText")).GetComponent<Label>()).GetText();
+    };
+    const auto screen = [] { return &Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject(); };
+    const auto bannerPlace = [&] { return placeIn(Required(screen()->FindChild("banner"))); };
+    const auto driverPlaces = [&] {
+        std::vector<std::string> places;
+        for (const auto* card : screen()->GetComponentsInChildren<DriverStandingCard>(false))
+            places.push_back(placeIn(card->GetGameObject()));
+        return places;
     };
     EXPECT_EQ(bannerPlace(), UiPalette::MinusText) << "last in a table it has won nothing in";
+    game.Open(Screens::kTeamDetail, &Game::PlayerTeam());
+    EXPECT_THAT(driverPlaces(), testing::ElementsAre(UiPalette::MinusText, UiPalette::MinusText))
+        << "nor are its drivers at the foot of the new drivers' table";
 
     // The teams that raced the season there keep their final places.
     Team& leader = Required(Game::PlayerChampionship().standings.GetTeamEntry(0).team.Get());
     game.Open(Screens::kTeamDetail, &leader);
     EXPECT_EQ(bannerPlace(), Localisation::GetText(GameUtility::GetOrdinalKey(1)));
+    for (const std::string& place : driverPlaces()) EXPECT_NE(place, UiPalette::MinusText);
 }
 
 TEST_F(WinterTest, TheFinalStandingsStillShowAChampionWhoRetiresInTheWinter) {

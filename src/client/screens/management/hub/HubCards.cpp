@@ -53,6 +53,12 @@ std::string GetRaceCountdownText(DateTime raceDay) {
     return Localisation::GetText(TextArgs::number == 1 ? "Hub.Race.NextWeek" : "Hub.Race.InWeeks");
 }
 
+/// Before the first points the table is in its starting order, and a team or driver that has just come into it, up
+/// or down a tier or from another team, has not raced in it yet: neither is a place to show, so these give 0.
+int GetShownPlace(const Championship& championship, const ChampionshipStandingsEntry* entry) {
+    return championship.standings.HasPoints() && entry && entry->races > 0 ? entry->GetPosition() : 0;
+}
+
 std::string GetRaceCountText(const Championship& championship) {
     TextArgs::text2 = championship.GetLocalisedName();
     TextArgs::number = Math::Clamp(championship.currentEventIndex + 1, 1, championship.GetEventCount());
@@ -85,11 +91,7 @@ void TeamBanner::Show(const Team& team) {
     teamNameText->SetLiteralText(team.GetDisplayName());
     managerPanel->SetActive(team.IsPlayerTeam());
     managerNameText->SetLiteralText(Game::Current().player->name);
-    // Before the first points the table is in its starting order, and a team that has just moved up or down has not
-    // raced in its new table yet: neither is a place to show.
-    const ChampionshipStandingsEntry* entry = team.GetStandingEntry();
-    const bool ranked = team.championship->standings.HasPoints() && entry && entry->races > 0;
-    GameUtility::SetOrdinalText(ranked ? team.GetStandingPosition() : 0, positionText);
+    GameUtility::SetOrdinalText(GetShownPlace(*team.championship, team.GetStandingEntry()), positionText);
 }
 
 void DriverStandingCard::Wire(Fields& fields) {
@@ -101,9 +103,8 @@ void DriverStandingCard::Show(Driver& driver) {
     TextArgs::number = driver.GetSeatIndex() + 1;
     LocalisedText::SetText("Hub.Seat", seatText);
     nameText->SetLiteralText(driver.name);
-    const bool ranked = driver.GetTeam()->championship->standings.HasPoints();
-    GameUtility::SetOrdinalText(ranked ? driver.GetStandingPosition() : 0, positionText);
     const ChampionshipStandingsEntry* entry = driver.GetStandingEntry();
+    GameUtility::SetOrdinalText(GetShownPlace(*driver.GetTeam()->championship, entry), positionText);
     TextArgs::number = entry ? entry->GetPoints() : 0;
     LocalisedText::SetText(TextArgs::number == 1 ? "Hub.Points.One" : "Hub.Points.Many", pointsText);
     LinkToDriver(*button, *this, driver);
