@@ -327,6 +327,26 @@ TEST_F(WinterTest, TheFinalStandingsStillShowAChampionWhoRetiresInTheWinter) {
     EXPECT_TRUE(game.Shows(champion->name));
 }
 
+TEST_F(WinterTest, ADriverKeepsHisFinalPlaceWhenTheWinterTakesThoseAheadOutOfTheTable) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);
+    const int place = driver.GetStandingPosition();
+    ASSERT_GT(place, 1);
+    game.ContinueTo(Screens::kHome);
+    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+    ChampionshipStandings& standings = Game::PlayerChampionship().standings;
+    standings.RemoveEntry(*standings.GetDriverEntry(0).driver);  // As a retirement does.
+    standings.Sort();
+    ASSERT_LT(driver.GetStandingPosition(), place);
+
+    game.Open(Screens::kDriverCards);
+    const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
+    const GameObject& standing = Required(Required(screen.FindChild("firstCard")).FindChild("standing"));
+    EXPECT_EQ(Required(Required(standing.FindChild("value")).GetComponent<Label>()).GetText(),
+              Localisation::GetText(GameUtility::GetOrdinalKey(place)));
+}
+
 TEST_F(WinterTest, ThePrizeCountEndsOnTheExactBalance) {
     game.StartCareer();
     game.SimulateToSeasonEnd();

@@ -121,7 +121,7 @@ void PersonCard::ShowDriver(Driver& driver) {
     SetText(driver.development.GetRateMultiplier() > 1 ? "Person.Growth.Coached" : "Person.Growth.Plain", growthText);
 
     const ChampionshipStandingsEntry* entry = driver.GetStandingEntry();
-    GameUtility::SetOrdinalText(entry ? entry->position : 0, positionText);
+    GameUtility::SetOrdinalText(entry ? driver.GetSeasonPlace() : 0, positionText);
     GameUtility::SetNumberText(racesText, entry ? entry->races : 0);
     GameUtility::SetNumberText(winsText, entry ? entry->wins : 0);
     GameUtility::SetNumberText(podiumsText, entry ? entry->podiums : 0);

@@ -7,9 +7,11 @@
 #include "base/RandomUtil.h"
 #include "model/car/rankings/SubsystemRunner.h"
 #include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/people/market/DriverMarket.h"
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
+#include "model/season/standings/ChampionshipHistory.h"
 #include "model/season/standings/TeamStatRanking.h"
 
 namespace undercut {
@@ -62,6 +64,13 @@ ChampionshipStandingsEntry* Driver::GetStandingEntry() const {
 
 int Driver::GetStandingPosition() const {
     return Required(GetStandingEntry()).GetPosition();
+}
+
+int Driver::GetSeasonPlace() const {
+    const ChampionshipStandingsEntry& entry = Required(GetStandingEntry());
+    const ChampionshipSeasonRecord* season = entry.championship->history.FindSeason(Game::Current().clock->GetYear());
+    const ChampionshipStandingsEntry* final = season ? season->standings.FindEntry(*this) : nullptr;
+    return final ? final->GetPosition() : entry.GetPosition();
 }
 
 int Driver::GetStatRank() const {

@@ -31,6 +31,9 @@ public:
     /// Null for a free driver.
     ChampionshipStandingsEntry* GetStandingEntry() const;
     int GetStandingPosition() const;
+    /// The place the driver finished in once the season is over, which the winter's retirements leave as it was;
+    /// until then, and for a driver who did not race in that table, the place in the standings.
+    int GetSeasonPlace() const;
     /// Where driver and car together are expected to finish; -1 without a team.
     int GetStatRank() const;
 

@@ -104,7 +104,8 @@ void DriverStandingCard::Show(Driver& driver) {
     LocalisedText::SetText("Hub.Seat", seatText);
     nameText->SetLiteralText(driver.name);
     const ChampionshipStandingsEntry* entry = driver.GetStandingEntry();
-    GameUtility::SetOrdinalText(GetShownPlace(*driver.GetTeam()->championship, entry), positionText);
+    const bool placed = GetShownPlace(*driver.GetTeam()->championship, entry) > 0;
+    GameUtility::SetOrdinalText(placed ? driver.GetSeasonPlace() : 0, positionText);
     TextArgs::number = entry ? entry->GetPoints() : 0;
     LocalisedText::SetText(TextArgs::number == 1 ? "Hub.Points.One" : "Hub.Points.Many", pointsText);
     LinkToDriver(*button, *this, driver);
