@@ -257,6 +257,29 @@ TEST_F(RaceScreenTest, InterruptsForOneCallAtATime) {
     EXPECT_FALSE(Clock().IsPaused());
 }
 
+// A call about a car that is already in its stop, as when the safety car comes out while it is in the box, offers
+// no stop to plan: the car's row offers none either until the car is back on the track.
+TEST_F(RaceScreenTest, ACallOffersAStopOnlyToACarThatCanStillBeCalledIn) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    const auto call = [&] {
+        Session().messageBoard.QueueGeneral(
+            RaceMessage::Create(car, RadioCategory::SafetyCar, RadioIcon::General, RacePopupStyle::Neutralisation));
+        game.StepSeconds(0.5f);
+        EXPECT_TRUE(game.Shows("Carry on"));
+    };
+    call();
+    EXPECT_TRUE(CanPress("actButton")) << "on the track";
+    game.Click("okButton");
+
+    PitWallActions::CallStop(game, 0);
+    while (!car.pitState->IsStopUnderWay()) game.FastForward(0.5f);
+    call();
+    EXPECT_FALSE(CanPress("actButton")) << "in the box";
+    game.Click("okButton");
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+}
+
 TEST_F(RaceScreenTest, AnnouncesLapsAndBestTimesOfThisSessionOnly) {
     while (!GetCar(0).lapTiming->bestLap) game.FastForward(5);  // A qualifying best that the race must not count.
     StartRace();

@@ -37,6 +37,13 @@ bool PitOrders::CanRedirect(const DriverCar& car) {
            !car.drivingStateMachine->IsInRetirementStates();
 }
 
+bool PitOrders::CanPlanStop(const DriverCar& car) {
+    if (car.pitState->IsStopUnderWay()) return false;
+    const bool isParked =
+        car.pathTracker->GetCurrentPathId() == PathId::BoxPathB && !car.lapTiming->currentLap->isOutLap;
+    return isParked || car.pathTracker->IsOnRacingLine();
+}
+
 bool PitOrders::CanCancelStop(const DriverCar& car) {
     if (!RaceSession::Current().IsRace()) return car.pitState->IsStopUnderWay();
     return CanRedirect(car) && car.runState->IsHeadingIn() && car.pathTracker->IsOnRacingLine();

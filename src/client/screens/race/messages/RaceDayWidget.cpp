@@ -10,6 +10,7 @@
 #include "model/race/cars/DriverCar.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/messages/RaceMessage.h"
+#include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "text/TextUtility.h"
@@ -23,17 +24,18 @@ struct RaceDayLayout {
     const char* headingKey;  // Null for the name of the flag.
     const char* adviceKey;
     const char* actionKey;
+    bool plansStop;
 };
 
 // By popup style.
 constexpr RaceDayLayout kRaceDayLayouts[] = {
-    {"icon:headset_mic", "Race.Radio.Title", "Race.Call.Garage.Advice", "Race.Control.SendOut"},
-    {"icon:tire_repair", "Race.Call.Tyres", "Race.Call.Tyres.Advice", "Race.Call.PlanStop"},
-    {"icon:water_drop", "Race.Call.Weather", "Race.Call.Weather.Advice", "Race.Call.PlanStop"},
-    {"icon:local_gas_station", "Race.Call.Fuel", "Race.Call.Fuel.Advice", "Race.Call.PlanStop"},
-    {"icon:bolt", "Race.Radio.Title", "Race.Call.Engine.Advice", "Race.Call.ChangeMode"},
-    {"icon:car_repair", "Race.Call.Failure", "Race.Call.Failure.Advice", "Race.Call.PlanStop"},
-    {"icon:flag", nullptr, "Race.Call.Neutralised.Advice", "Race.Call.PlanStop"},
+    {"icon:headset_mic", "Race.Radio.Title", "Race.Call.Garage.Advice", "Race.Control.SendOut", false},
+    {"icon:tire_repair", "Race.Call.Tyres", "Race.Call.Tyres.Advice", "Race.Call.PlanStop", true},
+    {"icon:water_drop", "Race.Call.Weather", "Race.Call.Weather.Advice", "Race.Call.PlanStop", true},
+    {"icon:local_gas_station", "Race.Call.Fuel", "Race.Call.Fuel.Advice", "Race.Call.PlanStop", true},
+    {"icon:bolt", "Race.Radio.Title", "Race.Call.Engine.Advice", "Race.Call.ChangeMode", false},
+    {"icon:car_repair", "Race.Call.Failure", "Race.Call.Failure.Advice", "Race.Call.PlanStop", true},
+    {"icon:flag", nullptr, "Race.Call.Neutralised.Advice", "Race.Call.PlanStop", true},
 };
 
 }  // namespace
@@ -81,7 +83,9 @@ void RaceDayWidget::Fill(const RaceMessage& message) {
     LocalisedText::SetText(layout.headingKey ? layout.headingKey : TextKeyOf(session.state), headingText);
     LocalisedText::SetText(layout.adviceKey, adviceText);
     LocalisedText::SetText(layout.actionKey, actLabel);
-    actButton->SetActive(!car.drivingStateMachine->IsInRetirementStates() && !car.lapTiming->finished);
+    const bool canAct = !car.drivingStateMachine->IsInRetirementStates() && !car.lapTiming->finished;
+    // A car in the pit lane, or in the middle of its stop, has its stop planned already.
+    actButton->SetActive(canAct && (!layout.plansStop || PitOrders::CanPlanStop(car)));
 
     optionsGroup->SetActive(message.popupStyle != RacePopupStyle::Plain);
     for (const auto& gauge : gauges) gauge->SetCar(car);

@@ -50,7 +50,7 @@ void CarControlButton::Update() {
     cancelStopButton->SetActive(canCancel);
     quickControlButton->SetActive(takesOrders && isComingIn);
     controlButton->SetActive(takesOrders && !isComingIn && !canCancel);
-    controlButton->SetInteractable(IsControlReady());
+    controlButton->SetInteractable(PitOrders::CanPlanStop(*car));
     UpdateStateLabel();
 }
 
@@ -62,13 +62,6 @@ bool CarControlButton::TakesOrders() const {
     if (car->sessionStateMachine->IsState(CarSessionStateId::Idle)) return session.IsRacing();
     const bool isRunOver = car->lapTiming->currentLap->isInLap && car->runState->IsFinished();
     return !isRunOver;
-}
-
-bool CarControlButton::IsControlReady() const {
-    if (car->pitState->IsStopUnderWay()) return false;
-    const bool isParked =
-        car->pathTracker->GetCurrentPathId() == PathId::BoxPathB && !car->lapTiming->currentLap->isOutLap;
-    return isParked || car->pathTracker->IsOnRacingLine();
 }
 
 void CarControlButton::UpdateStateLabel() {

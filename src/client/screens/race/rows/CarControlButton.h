@@ -22,7 +22,6 @@ protected:
 
 private:
     bool TakesOrders() const;
-    bool IsControlReady() const;
     void UpdateStateLabel();
     void OnControlClicked();
 
