@@ -12,13 +12,14 @@ Rectangle {
     width: isPlayer ? 35 : 30
     height: width
     radius: width / 2
-    z: (isPlayer ? 100 : 50) - place // The player's cars on top, and otherwise whoever is ahead.
+    // The player's cars on top, and otherwise whoever is ahead; a car without a place yet below those with one.
+    z: (isPlayer ? 100 : 50) - (place > 0 ? place : 40)
     color: teamColour
     border { width: isPlayer ? 3 : 1.5; color: isPlayer ? "white" : Theme.bar }
 
     Text {
         anchors.centerIn: parent
-        text: parent.place
+        text: parent.place > 0 ? parent.place : "-"
         color: parent.pale ? Theme.darkText : "white"
         font { pixelSize: parent.isPlayer ? 17 : 15; weight: Font.Bold }
     }

@@ -9,6 +9,7 @@
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/driving/MistakeStates.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 
 namespace undercut {
@@ -17,7 +18,7 @@ REGISTER_BEHAVIOUR(CarMarker);
 
 void CarMarker::Bind(RaceCar& newCar) {
     car = &newCar;
-    shownPosition = -1;
+    shownPlace = -1;
 }
 
 bool CarMarker::IsOnShow(const RaceCar& car) {
@@ -43,9 +44,11 @@ void CarMarker::Refresh(const Camera& camera) {
 }
 
 void CarMarker::ShowDriverCar(const DriverCar& driverCar) {
-    if (shownPosition != driverCar.GetPosition()) {
-        shownPosition = driverCar.GetPosition();
-        SetProperty("place", shownPosition);
+    // Until a car has set a time, a timed session gives it no place, only a spot in the list.
+    const bool isPlaced = RaceSession::Current().IsRace() || driverCar.lapTiming->HasLaps();
+    if (const int place = isPlaced ? driverCar.GetPosition() : 0; shownPlace != place) {
+        shownPlace = place;
+        SetProperty("place", shownPlace);
         SetProperty("teamColour", driverCar.GetTeam().colours[TeamColourSlot::Interface]);
         SetProperty("isPlayer", driverCar.IsPlayerCar());
     }

@@ -8,7 +8,7 @@ class Camera;
 class DriverCar;
 class RaceCar;
 
-/// The disc that stands for a car on the track: its team's colour with its running position.
+/// The disc that stands for a car on the track: its team's colour with its running position, once it has one.
 class CarMarker : public Behaviour {
 public:
     /// False while the car is in its garage or has finished.
@@ -23,7 +23,7 @@ private:
     void ShowDriverCar(const DriverCar& driverCar);
 
     Ref<RaceCar> car;
-    int shownPosition = -1;
+    int shownPlace = -1;  // 0 for a car without a place yet.
 };
 
 }  // namespace undercut

@@ -25,6 +25,7 @@
 #include "model/game/GameClock.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
 #include "model/race/weather/SessionWeather.h"
 #include "support/base/LogCapture.h"
 #include "support/model/HeadlessWeekend.h"
@@ -87,6 +88,25 @@ TEST_F(SceneViewTest, MarkersFollowTheCarsThatAreOutAndSurviveALoad) {
         EXPECT_EQ(disc.GetProperty("z").ToInt() > 60, car.IsPlayerCar());
     }
     EXPECT_LT(DistanceFromMiddle(*view.GetFocusCar()), 12);
+}
+
+// Before its first time a car has no place in qualifying, whatever the order that the list keeps it in.
+TEST_F(SceneViewTest, InQualifyingOnlyACarWithATimeShowsAPlaceOnItsDisc) {
+    weekend->StartTimedSession();
+    Watch();
+    int timed = 0, untimed = 0;
+    for (int round = 0; round < 20 && (timed == 0 || untimed == 0); ++round) {
+        weekend->RunFor(10);
+        ui.Step(2);
+        for (CarMarker* marker : ShownMarkers()) {
+            const DriverCar& car = *marker->GetCar()->AsDriverCar();
+            const bool hasTime = car.lapTiming->HasLaps();
+            (hasTime ? timed : untimed) += 1;
+            EXPECT_EQ(marker->GetGameObject().GetProperty("place").ToInt(), hasTime ? car.GetPosition() : 0);
+        }
+    }
+    EXPECT_GT(untimed, 0);
+    EXPECT_GT(timed, 0);
 }
 
 TEST_F(SceneViewTest, TheCameraGlidesToAnotherCarAndToTheOverview) {
