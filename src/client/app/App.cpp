@@ -56,7 +56,7 @@ void AddDeveloperButtons(DebugButtonPanel& panel) {
 }
 
 std::string DescribeProblem(const SaveFileProblem& problem) {
-    return problem.file.string() + ": " + problem.reason;
+    return problem.file.string() + ": " + Localisation::GetEnumText(problem.fault);
 }
 
 void ShowSaveFailure(const SaveFailure& failure) {

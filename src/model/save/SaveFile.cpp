@@ -2,8 +2,22 @@
 
 #include <lz4.h>
 
+#include <array>
 #include <cstdint>
 #include <istream>
+
+#include "base/Lists.h"
+
+namespace undercut {
+
+const char* TextKeyOf(SaveFileFault fault) {
+    constexpr std::array kKeys{"QZR_Frontend_SaveFileFault_Damaged", "QZR_Frontend_SaveFileFault_Unreadable",
+                               "QZR_Frontend_SaveFileFault_NotASave", "QZR_Frontend_SaveFileFault_OtherVersion",
+                               "QZR_Frontend_SaveFileFault_CutShort"};
+    return At(kKeys, fault);
+}
+
+}  // namespace undercut
 
 namespace undercut::SaveFile {
 namespace {
@@ -33,27 +47,28 @@ void AppendWord(std::string& bytes, std::size_t word) {
 std::uint32_t ReadWord(std::istream& file) {
     std::uint32_t word = 0;
     for (int shift = 0; shift < 32; shift += 8) word |= static_cast<std::uint32_t>(file.get()) << shift;
-    if (!file) throw FormatError("the file is missing or cut short");
+    if (!file) throw FormatError(SaveFileFault::CutShort, "the file is missing or cut short");
     return word;
 }
 
 std::string Compress(std::string_view plain) {
-    if (plain.size() >= kMaxBlockBytes) throw FormatError("the game is too large to save");
+    if (plain.size() >= kMaxBlockBytes) throw FormatError(SaveFileFault::Damaged, "the game is too large to save");
     const auto plainLength = static_cast<int>(plain.size());
     const int capacity = LZ4_compressBound(plainLength);
     std::string block(static_cast<std::size_t>(capacity), '\0');
     const int length = LZ4_compress_default(plain.data(), block.data(), plainLength, capacity);
-    if (length <= 0) throw FormatError("the game cannot be compressed");
+    if (length <= 0) throw FormatError(SaveFileFault::Damaged, "the game cannot be compressed");
     block.resize(static_cast<std::size_t>(length));
     return block;
 }
 
 Blocks ReadPreamble(std::istream& file) {
     file.seekg(0);
-    if (ReadWord(file) != kMagic) throw FormatError("this is not a saved game");
+    if (ReadWord(file) != kMagic) throw FormatError(SaveFileFault::NotASave, "this is not a saved game");
     const std::uint32_t version = ReadWord(file);
-    if (version < kFormatVersion) throw FormatError("the saved game is too old");
-    if (version > kFormatVersion) throw FormatError("the saved game is from a newer version");
+    if (version < kFormatVersion) throw FormatError(SaveFileFault::OtherVersion, "the saved game is too old");
+    if (version > kFormatVersion)
+        throw FormatError(SaveFileFault::OtherVersion, "the saved game is from a newer version");
 
     const Block header{kPreambleBytes, ReadWord(file), ReadWord(file)};
     return {header, {header.offset + header.compressedLength, ReadWord(file), ReadWord(file)}};
@@ -62,20 +77,21 @@ Blocks ReadPreamble(std::istream& file) {
 std::string ReadBlock(std::istream& file, const Block& block) {
     if (block.compressedLength > kMaxBlockBytes || block.plainLength > kMaxBlockBytes ||
         block.plainLength > block.compressedLength * kMaxCompressionRatio) {
-        throw FormatError("a block has an impossible length");
+        throw FormatError(SaveFileFault::Damaged, "a block has an impossible length");
     }
     const std::streamoff fileLength = file.seekg(0, std::ios::end).tellg();
-    if (block.offset + block.compressedLength > fileLength) throw FormatError("the file is cut short");
+    if (block.offset + block.compressedLength > fileLength)
+        throw FormatError(SaveFileFault::CutShort, "the file is cut short");
 
     std::string compressed(block.compressedLength, '\0');
     if (!file.seekg(block.offset).read(compressed.data(), block.compressedLength)) {
-        throw FormatError("the file cannot be read");
+        throw FormatError(SaveFileFault::Damaged, "the file cannot be read");
     }
     std::string plain(block.plainLength, '\0');
     const auto plainLength = static_cast<int>(plain.size());
     if (LZ4_decompress_safe(compressed.data(), plain.data(), static_cast<int>(compressed.size()), plainLength) !=
         plainLength) {
-        throw FormatError("a block is damaged");
+        throw FormatError(SaveFileFault::Damaged, "a block is damaged");
     }
     return plain;
 }

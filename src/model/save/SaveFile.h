@@ -11,12 +11,22 @@
 ///     the header's LZ4 block, the game's LZ4 block
 ///
 /// The header comes first so that a slot can be listed without touching the much larger game.
+namespace undercut {
+
+/// What keeps a file from being used, as the player is told it; the details go to the log.
+enum class SaveFileFault { Damaged = 0, Unreadable = 1, NotASave = 2, OtherVersion = 3, CutShort = 4 };
+const char* TextKeyOf(SaveFileFault fault);
+
+}  // namespace undercut
+
 namespace undercut::SaveFile {
 
 /// Says what is wrong with the bytes.
 class FormatError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    FormatError(SaveFileFault fault, const std::string& message) : std::runtime_error(message), fault(fault) {}
+
+    SaveFileFault fault;
 };
 
 std::string Encode(std::string_view headerJson, std::string_view gameJson);

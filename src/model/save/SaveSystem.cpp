@@ -62,6 +62,16 @@ std::string Reason(const std::exception& error) {
     return error.what();
 }
 
+SaveFileFault FaultOf(const std::exception& error) {
+    if (dynamic_cast<const std::system_error*>(&error)) return SaveFileFault::Unreadable;
+    if (const auto* format = dynamic_cast<const SaveFile::FormatError*>(&error)) return format->fault;
+    return SaveFileFault::Damaged;
+}
+
+SaveFileProblem ProblemOf(const path& file, const std::exception& error) {
+    return {file, Reason(error), FaultOf(error)};
+}
+
 /// Throws `SaveFile::FormatError` or `ArchiveError`.
 std::unique_ptr<SaveSlotInfo> ReadSlotInfo(std::istream& file) {
     auto info = std::make_unique<SaveSlotInfo>();
@@ -159,7 +169,7 @@ void SaveSystem::LoadSaveSlots() {
 SaveSystem::SlotListing SaveSystem::ListSlot(SaveSlot slot) const {
     SlotListing listing;
     const auto note = [&listing](const path& file, const std::exception& error) {
-        if (!listing.problem) listing.problem = SaveFileProblem{file, Reason(error)};
+        if (!listing.problem) listing.problem = ProblemOf(file, error);
     };
     bool unreadable = false;
     bool anyFile = false;
@@ -312,6 +322,7 @@ bool SaveSystem::SaveGame(GameStateId nextState, bool clearHistory) {
                     });
     } catch (const std::exception& error) {
         failure = Reason(error);
+        failureFault = FaultOf(error);
         state = SaveState::SaveFailed;
     }
     return true;
@@ -338,14 +349,14 @@ void SaveSystem::LoadGame(SaveSlot slot) {
         try {
             loadedGame = ReadSaveFile(mainPath);
         } catch (const std::exception& error) {
-            mainProblem = SaveFileProblem{mainPath, Reason(error)};
+            mainProblem = ProblemOf(mainPath, error);
             if (IsMissing(backupPath)) throw;
             loadedFromBackup = true;
             Log::WarningFormat("{} is damaged ({}); trying its backup.", mainPath.string(), error.what());
             try {
                 loadedGame = ReadSaveFile(backupPath);
             } catch (const std::exception& backupError) {
-                backupProblem = SaveFileProblem{backupPath, Reason(backupError)};
+                backupProblem = ProblemOf(backupPath, backupError);
                 throw;
             }
         }
@@ -364,6 +375,7 @@ void SaveSystem::StartWorker(SaveState onSuccess, SaveState onFailure, std::func
             state = onSuccess;
         } catch (const std::exception& error) {
             failure = Reason(error);
+            failureFault = FaultOf(error);
             state = onFailure;
         }
     });
@@ -391,7 +403,8 @@ void SaveSystem::FinishSave() {
     if (!saved) {
         Log::Error("The game could not be saved in ", GetSaveFolder().string(), ": ", failure);
         // What a new career's slot held before belongs to no save of this career.
-        saveFailed.Emit(SaveFailure{{GetSaveFolder(), failure}, !replacesSlot && HasSoundSave(currentSlot), {}});
+        saveFailed.Emit(
+            SaveFailure{{GetSaveFolder(), failure, failureFault}, !replacesSlot && HasSoundSave(currentSlot), {}});
         return;
     }
     replacesSlot = false;
@@ -404,7 +417,7 @@ void SaveSystem::FinishLoad() {
     const path backupPath = GetSlotPath(currentSlot, SaveFileKind::Backup);
     bool loaded =
         state.exchange(SaveState::Idle) == SaveState::Loaded && Publish([this] { return std::move(loadedGame); });
-    if (!loaded && !mainProblem) mainProblem = SaveFileProblem{mainPath, failure};
+    if (!loaded && !mainProblem) mainProblem = SaveFileProblem{mainPath, failure, failureFault};
     if (!loaded && !loadedFromBackup && !IsMissing(backupPath)) {
         // Some damage shows only when the game is put back together.
         Log::WarningFormat("The saved game is damaged ({}); trying its backup.", failure);
@@ -412,7 +425,7 @@ void SaveSystem::FinishLoad() {
         loaded = Publish([&] { return ReadSaveFile(backupPath); });
     }
     if (!loaded) {
-        if (loadedFromBackup && !backupProblem) backupProblem = SaveFileProblem{backupPath, failure};
+        if (loadedFromBackup && !backupProblem) backupProblem = SaveFileProblem{backupPath, failure, failureFault};
         Log::Error("The game could not be loaded: ", mainProblem->file.string(), ": ", mainProblem->reason,
                    backupProblem ? "; and its backup: " + backupProblem->reason : std::string("; there is no backup"));
         loadFailed.Emit(SaveFailure{*mainProblem, false, backupProblem});
@@ -452,6 +465,7 @@ bool SaveSystem::Publish(const std::function<std::unique_ptr<Game>()>& takeGame)
         return true;
     } catch (const std::exception& error) {
         failure = error.what();
+        failureFault = SaveFileFault::Damaged;
         Game::Destroy();
         return false;
     }

@@ -12,6 +12,7 @@
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/Signal.h"
+#include "model/save/SaveFile.h"
 
 namespace undercut {
 
@@ -35,10 +36,11 @@ enum class SlotStatus {
     Unreadable = 3,  ///< A file is there that the system does not let the game read.
 };
 
-/// A file that could not be used, and why, in the system's words.
+/// A file that could not be used, and why: in the system's words, and as the player is told it.
 struct SaveFileProblem {
     std::filesystem::path file;
     std::string reason;
+    SaveFileFault fault = SaveFileFault::Damaged;
 };
 
 /// Why the last save or load ended badly.
@@ -158,6 +160,7 @@ private:
     std::unique_ptr<Game> loadedGame;
     bool loadedFromBackup = false;
     std::string failure;
+    SaveFileFault failureFault = SaveFileFault::Damaged;
     std::optional<SaveFileProblem> mainProblem, backupProblem;
     std::atomic<SaveState> state = SaveState::Idle;
     std::thread worker;

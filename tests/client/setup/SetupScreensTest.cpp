@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/screens/management/editors/Pickers.h"
 #include "client/ui/UiPalette.h"
@@ -9,6 +11,7 @@
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
+#include "model/save/SaveSystem.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
@@ -82,6 +85,17 @@ TEST_F(SetupScreensTest, ThePrincipalIsNamedInTheirGender) {
     EXPECT_TRUE(game.Shows("Directrice d'équipe"));
     EXPECT_TRUE(game.Shows("Modifier la directrice"));
     Localisation::SetLanguage(Language::English);
+}
+
+TEST_F(SetupScreensTest, ADamagedSlotSaysWhatIsWrongInTheLanguageShown) {
+    Localisation::SetLanguage(Language::French);
+    Files::WriteAtomically(App::get_Instance().saveSystem->GetSlotPath(SaveSlot::Second), "not a saved game at all");
+    OpenSlots(game);
+    const bool inFrench = game.Shows(Localisation::GetText("QZR_Frontend_SaveFileFault_NotASave"));
+    const bool inEnglish = game.Shows("this is not a saved game");
+    Localisation::SetLanguage(Language::English);
+    EXPECT_TRUE(inFrench);
+    EXPECT_FALSE(inEnglish);
 }
 
 TEST_F(SetupScreensTest, TheFirstStepsComeBackFromTheOptionsWithWhatWasEntered) {

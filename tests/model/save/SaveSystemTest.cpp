@@ -297,6 +297,49 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
     }
 }
 
+// The player is told what is wrong in their own language; the system's words go to the log.
+TEST_F(SaveSystemTest, AProblemSaysWhatKindOfFaultItIs) {
+    const auto withByte = [this](int offset, char value) {
+        std::string bytes = ReadMain();
+        bytes[offset] = value;
+        WriteMain(bytes);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        SaveFileFault fault;
+    } cases[] = {
+        {"not a save", [&] { WriteMain("not a saved game at all, but long enough"); }, SaveFileFault::NotASave},
+        {"newer version", [&] { withByte(4, 2); }, SaveFileFault::OtherVersion},
+        {"cut short", [&] { WriteMain(ReadMain().substr(0, 10)); }, SaveFileFault::CutShort},
+        {"both blocks",
+         [&] {
+             std::string bytes = ReadMain();
+             WriteMain(bytes.replace(24, 8, 8, '\xff').replace(bytes.size() - 8, 8, 8, '\xff'));
+         },
+         SaveFileFault::Damaged},
+        {"a folder in its place",
+         [&] {
+             std::filesystem::remove(saves.GetSlotPath(kSlot));
+             std::filesystem::create_directory(saves.GetSlotPath(kSlot));
+         },
+         SaveFileFault::Unreadable},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::filesystem::remove_all(saves.GetSlotPath(kSlot));
+        SaveInWeek(11);
+        std::filesystem::remove(saves.GetSlotPath(kSlot, SaveFileKind::Backup));
+        each.damage();
+        saves.LoadSaveSlots();
+        const SaveFileProblem* problem = saves.GetSlotProblem(kSlot);
+        ASSERT_NE(problem, nullptr);
+        EXPECT_EQ(problem->fault, each.fault) << problem->reason;
+    }
+    std::filesystem::remove_all(saves.GetSlotPath(kSlot));
+    log.warnings.clear();
+}
+
 TEST_F(SaveSystemTest, BothDamagedNamesBothFiles) {
     SaveInWeek(11);
     SaveInWeek(12);

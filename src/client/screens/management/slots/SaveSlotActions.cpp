@@ -55,7 +55,8 @@ void SaveSlotActions::SetSlot(SaveSlot newSlot) {
     tint->SetActive(info != nullptr);
     if (damagedView->IsActiveSelf()) {
         LocalisedText::SetText(status == SlotStatus::Unreadable ? "Slots.Unreadable" : "Slots.Damaged", damagedTitle);
-        damagedText->SetLiteralText(problem ? problem->file.filename().string() + ": " + problem->reason : "");
+        damagedText->SetLiteralText(
+            problem ? problem->file.filename().string() + ": " + Localisation::GetEnumText(problem->fault) : "");
     }
     mostRecentMarker->SetActive(slot == saves.GetMostRecentSlot());
     copyButton->SetInteractable(saves.HasEmptySlot());
@@ -91,7 +92,7 @@ void SaveSlotActions::Select() {
         case SlotStatus::Unreadable:
             TextArgs::number = ToInt(slot) + 1;
             const SaveFileProblem* problem = saves.GetSlotProblem(slot);
-            TextArgs::text2 = problem ? problem->file.string() + ": " + problem->reason : "";
+            TextArgs::text2 = problem ? problem->file.string() + ": " + Localisation::GetEnumText(problem->fault) : "";
             PopupLayer::GetPopup<TwoButtonPopup>().Show(
                 {}, "Common.Cancel", [this] { StartCareer(); }, "Slots.New", "Slots.Replace.Message",
                 "Slots.Replace.Title");
