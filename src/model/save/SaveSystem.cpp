@@ -166,8 +166,25 @@ void SaveSystem::LoadSaveSlots() {
     FindMostRecentSlot();
 }
 
+std::optional<SaveSystem::FileStamp> SaveSystem::StampOf(const path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) return std::nullopt;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(file, error);
+    if (error) return std::nullopt;
+    return FileStamp{size, written};
+}
+
 SaveSystem::SlotListing SaveSystem::ListSlot(SaveSlot slot) const {
     SlotListing listing;
+    if (const std::optional<FailedLoad>& failed = At(failedLoads, slot);
+        failed && failed->main == StampOf(GetSlotPath(slot)) &&
+        failed->backup == StampOf(GetSlotPath(slot, SaveFileKind::Backup))) {
+        listing.status =
+            failed->problem.fault == SaveFileFault::Unreadable ? SlotStatus::Unreadable : SlotStatus::Damaged;
+        listing.problem = failed->problem;
+        return listing;
+    }
     const auto note = [&listing](const path& file, const std::exception& error) {
         if (!listing.problem) listing.problem = ProblemOf(file, error);
     };
@@ -428,6 +445,7 @@ void SaveSystem::FinishLoad() {
         if (loadedFromBackup && !backupProblem) backupProblem = SaveFileProblem{backupPath, failure, failureFault};
         Log::Error("The game could not be loaded: ", mainProblem->file.string(), ": ", mainProblem->reason,
                    backupProblem ? "; and its backup: " + backupProblem->reason : std::string("; there is no backup"));
+        At(failedLoads, currentSlot) = FailedLoad{*mainProblem, StampOf(mainPath), StampOf(backupPath)};
         loadFailed.Emit(SaveFailure{*mainProblem, false, backupProblem});
         return;
     }

@@ -127,6 +127,19 @@ private:
         std::optional<SaveFileProblem> problem;
     };
 
+    /// Enough of a file to tell whether it has been written since.
+    struct FileStamp {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type written;
+        bool operator==(const FileStamp&) const = default;
+    };
+    /// Files that a load found unusable although their header reads, as they were then.
+    struct FailedLoad {
+        SaveFileProblem problem;
+        std::optional<FileStamp> main, backup;
+    };
+
+    static std::optional<FileStamp> StampOf(const std::filesystem::path& file);
     SlotListing ListSlot(SaveSlot slot) const;
     void StartTimer(float expectedSeconds);
     void StartWorker(SaveState onSuccess, SaveState onFailure, std::function<void()> work);
@@ -141,6 +154,7 @@ private:
 
     std::filesystem::path rootPath;
     std::array<SlotListing, kSaveSlots.size()> slots;
+    std::array<std::optional<FailedLoad>, kSaveSlots.size()> failedLoads;  // Listed as damaged while unchanged.
     bool slotsListed = false;
     SaveSlot mostRecentSlot = SaveSlot::None;
     int lastSaveNumber = 0;     // The highest of any slot's.

@@ -340,6 +340,30 @@ TEST_F(SaveSystemTest, AProblemSaysWhatKindOfFaultItIs) {
     log.warnings.clear();
 }
 
+// A slot is listed by its header, which may read while the game does not; once a load has found that out, the
+// slot is no longer offered as a career to resume, until its files change.
+TEST_F(SaveSystemTest, ASlotThatFailedToLoadIsListedAsDamagedUntilItsFilesChange) {
+    SaveInWeek(11);
+    std::filesystem::remove(saves.GetSlotPath(kSlot, SaveFileKind::Backup));
+    const std::string sound = ReadMain();
+    const auto [header, body] = DecodeMain();
+    WriteMain(SaveFile::Encode(header, body.substr(0, body.size() / 2)));
+    saves.LoadSaveSlots();
+    ASSERT_EQ(saves.GetSlotStatus(kSlot), SlotStatus::Career);
+
+    EXPECT_EQ(LoadWeek(), 0);
+    saves.LoadSaveSlots();
+    EXPECT_EQ(saves.GetSlotStatus(kSlot), SlotStatus::Damaged);
+    ASSERT_NE(saves.GetSlotProblem(kSlot), nullptr);
+    EXPECT_EQ(saves.GetSlotProblem(kSlot)->file, saves.GetSlotPath(kSlot));
+
+    WriteMain(sound);
+    saves.LoadSaveSlots();
+    EXPECT_EQ(saves.GetSlotStatus(kSlot), SlotStatus::Career);
+    EXPECT_EQ(LoadWeek(), 11);
+    log.errors.clear();
+}
+
 TEST_F(SaveSystemTest, BothDamagedNamesBothFiles) {
     SaveInWeek(11);
     SaveInWeek(12);
