@@ -82,10 +82,10 @@ void CloudSaveManager::OnStoreUpdated(const CloudSaves& copies, std::error_code 
 
 void CloudSaveManager::Upload(SaveSlot slot) {
     const std::optional<std::string> bytes = Files::Read(saves.GetSlotPath(slot));
-    if (!bytes) return Log::Warning("Nothing to upload: cannot read ", saves.GetSlotPath(slot).string());
-    // A slot is listed by its header alone, so a career whose game no longer reads still looks sound; it must not
-    // take the place of a cloud copy that may be the last good one.
-    const bool isLoadable = SaveSystem::IsLoadableSave(*bytes);
+    if (!bytes) Log::Warning("Nothing to upload: cannot read ", saves.GetSlotPath(slot).string());
+    // A slot is listed by its header alone, or by its backup's, so a career whose main file no longer loads may still
+    // look sound; that file must not take the place of a cloud copy that may be the last good one.
+    const bool isLoadable = bytes && SaveSystem::IsLoadableSave(*bytes);
     TextArgs::number = ToInt(slot) + 1;
     if (!isLoadable) return ShowCloudMessage("Cloud.ChangeFailed.Title", "Cloud.DamagedSlot");
 

@@ -217,7 +217,7 @@ TEST_F(ShellTest, ADamagedCloudCopyLeavesItsSlotAsItWasAndSaysSo) {
     EXPECT_TRUE(game.Shows(Localisation::GetText("Cloud.BadCopy")));
 }
 
-// A damaged slot's header still reads, so it is listed as a career; only its game is cut short.
+// A damaged slot still looks like a career: by its header, which reads, or by its backup.
 TEST_F(ShellTest, AnUploadReplacesTheCloudCopyOnlyWithACareerThatLoads) {
     game.StartCareer();
     SaveSystem& saves = *App::get_Instance().saveSystem;
@@ -233,14 +233,16 @@ TEST_F(ShellTest, AnUploadReplacesTheCloudCopyOnlyWithACareerThatLoads) {
     const auto cloudCopy = [&] { return Files::Read(cloud.store.GetCopyPath(SaveSlot::First)).value_or(""); };
 
     const struct {
-        bool damaged;
+        const char* damage;
         const char* message;
-    } cases[] = {{false, "Cloud.Uploaded"}, {true, "Cloud.DamagedSlot"}};
+    } cases[] = {{"", "Cloud.Uploaded"}, {"cut short", "Cloud.DamagedSlot"}, {"gone", "Cloud.DamagedSlot"}};
     Files::WriteAtomically(cloud.store.GetCopyPath(SaveSlot::First), earlier);
     for (const auto& each : cases) {
-        SCOPED_TRACE(each.message);
-        if (each.damaged)
+        SCOPED_TRACE(each.damage);
+        const std::string_view damage = each.damage;
+        if (damage == "cut short")
             Files::WriteAtomically(saves.GetSlotPath(SaveSlot::First), latest.substr(0, latest.size() * 9 / 10));
+        if (damage == "gone") std::filesystem::remove(saves.GetSlotPath(SaveSlot::First));  // Listed from the backup.
         cloud.Upload(SaveSlot::First);
         game.StepSeconds(0.5f);
         if (game.Shows(Localisation::GetText("Common.Yes"))) game.Click(Localisation::GetText("Common.Yes"));
