@@ -2,6 +2,7 @@
 #include "client/ui/navigation/ScreenNames.h"
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverMarket.h"
 #include "model/people/prospects/TraitRuleTable.h"
@@ -200,6 +201,21 @@ TEST(ReportChartNotesTest, OnAFullChartTheOldestNotesGiveWayToTheLatest) {
     ASSERT_TRUE(placed[2] && placed[3]);
     EXPECT_FALSE(Overlap(*placed[2], *placed[3]));
     EXPECT_FALSE(placed[4]);
+}
+
+TEST_F(AcademyScreensTest, ProspectsScoutedInTheWinterHaveTheirChartOpenAtTheSeasonStart) {
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kHome);
+    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+    PeopleActions::ScoutProspects(game);
+    ASSERT_TRUE(Pool().HasAny());
+    game.Open(Screens::kYoungDriverList);
+
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    EXPECT_EQ(Required(Required(screen.FindChild("scroll")).GetComponent<ScrollView>()).GetPosition(), 1);
+    for (int week = 0; const GameObject* marker = screen.FindChild(fmt::format("weekMarker{}", week)); ++week) {
+        EXPECT_FALSE(Required(marker->FindChild("highlight")).IsActiveSelf()) << "week " << week + 1;
+    }
 }
 
 TEST_F(AcademyScreensTest, TheChosenGraduateTakesASeatForNoFee) {

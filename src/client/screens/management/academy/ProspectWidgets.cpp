@@ -10,6 +10,7 @@
 #include "client/widgets/people/YoungDriverPersonCard.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
 #include "model/people/prospects/Academy.h"
 #include "model/people/prospects/YoungDriverPool.h"
 #include "model/season/championship/Championship.h"
@@ -26,8 +27,10 @@ Color GetProspectNewsColour(bool negative) {
     return negative ? UiPalette::NegativeBright : UiPalette::PositiveBright;
 }
 
-/// Counted from the player's season start week, which is week 0.
+/// Counted from the player's season start week, which is week 0. Prospects taken on in the winter wait for the coming
+/// season, which has not begun.
 int GetSeasonWeek() {
+    if (GameStateManager::CurrentId() == GameStateId::OffSeason) return 0;
     return Game::Current().clock->GetCurrentWeek() - Game::PlayerChampionship().GetSeasonStartWeek();
 }
 
