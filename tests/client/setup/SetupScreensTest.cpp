@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "base/Files.h"
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
@@ -222,6 +224,25 @@ TEST_F(SetupScreensTest, APersonsEditsAreWrittenOnSaveAndDiscardedOnBack) {
     game.AnswerPopups();
     EXPECT_EQ(driver.firstName, "Kept");
     EXPECT_EQ(driver.birthDate, birthDate);
+}
+
+TEST_F(SetupScreensTest, TheEditedFaceIsDrawnAtTheAgeBeingEdited) {
+    game.StartCareer();
+    Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);
+    driver.birthDate = Game::Current().clock->GetDate().AddYears(-25);
+    const auto shownHead = [] {
+        const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
+        const GameObject& face = Required(screen.FindChild("face"));
+        return Required(Required(face.FindChild("head")).GetComponent<Image>()).GetSprite();
+    };
+
+    game.Open(Screens::kDetailTabs, &driver);
+    EXPECT_THAT(shownHead(), testing::EndsWith("Age1"));
+    game.Click("olderButton");
+    EXPECT_THAT(shownHead(), testing::EndsWith("Age2")) << "the preview ages before the edit is saved";
+    game.Back();
+    game.AnswerPopups();
+    EXPECT_EQ(driver.GetAge(), 25);
 }
 
 TEST_F(SetupScreensTest, ThePickedDayIsKeptWithinItsMonth) {

@@ -77,14 +77,13 @@ TEST_F(ArtTest, EveryFaceHasAllItsLayers) {
     using enum PortraitPart;
     for (Person* person : std::initializer_list<Person*>{team().GetDriver(0), team().GetStaff(0)}) {
         for (const int age : {20, 40, 60}) {
-            person->SetAge(age);
             for (const Gender gender : {Gender::Male, Gender::Female}) {
                 for (int option = 0; option < Portrait::GetOptionCount(HairStyle, gender); ++option) {
                     Portrait portrait;
                     for (const auto part : {SkinTone, FacialHair, HairStyle, HairColour, Accessory}) {
                         portrait.SetPart(option, part, gender);
                     }
-                    const PortraitView view = PortraitView::Build(*person, portrait, gender, nullptr);
+                    const PortraitView view = PortraitView::Build(*person, portrait, gender, age, nullptr);
                     EXPECT_THAT(view.head, EndsWith(fmt::format("Age{}", age / 20)));
                     EXPECT_EQ(view.facialHair.empty(), gender == Gender::Female);
                 }
@@ -95,7 +94,7 @@ TEST_F(ArtTest, EveryFaceHasAllItsLayers) {
 
 TEST_F(ArtTest, APortraitWearsWhatSuitsTheRole) {
     const auto viewOf = [](const Person& person, const TeamColours* colours = nullptr) {
-        return PortraitView::Build(person, person.portrait, person.gender, colours);
+        return PortraitView::Build(person, person.portrait, person.gender, 40, colours);
     };
     const PortraitView driver = viewOf(Rival().GetSeatedDriver(0));
     EXPECT_EQ(driver.primary, Rival().colours[TeamColourSlot::PortraitBackground1]);
@@ -118,7 +117,7 @@ TEST_F(ArtTest, EveryTeamHasItsKitLiveryAndLogos) {
     for (const TeamDefinition& definition : GameDatabase::Get().teamDefinitionTable.rows) {
         const Team& shown = Rival(definition.id);
         for (const Gender gender : {Gender::Male, Gender::Female}) {
-            PortraitView::Build(shown.GetSeatedDriver(0), {}, gender, nullptr);
+            PortraitView::Build(shown.GetSeatedDriver(0), {}, gender, 40, nullptr);
         }
         for (const char* style : {"", "Plain", "Emblem", "White"}) {
             ExpectSpriteFile(fmt::format("Logos/Team{}{}", definition.id, style));

@@ -77,7 +77,7 @@ void TakePeople(Gallery& gallery) {
             Portrait portrait{.skinTone = option % 6, .hairStyle = 2, .hairColour = option * 5 % 12};
             if (option % 4 == 3) portrait.SetPart(1 + option / 4, PortraitPart::Accessory, gender);
             portrait.SetPart(option, part, gender);
-            sheet.Add<PortraitHolder>("PortraitHolder").Build(model, portrait, gender);
+            sheet.Add<PortraitHolder>("PortraitHolder").Build(model, portrait, gender, model.GetAge());
         }
     };
     addEvery(PortraitPart::HairStyle, Gender::Male);

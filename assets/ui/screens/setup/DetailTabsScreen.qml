@@ -24,7 +24,7 @@ ScreenFrame {
 
     PersonPreview { id: personPreview; captionKey: root.creating ? "Tab.Principal" : "PersonEditor.Preview" }
     PersonNamePanel { id: namePanel; preview: personPreview; asksName: !root.creating }
-    PortraitEditorPanel { id: portraitPanel; portrait: personPreview.holder; asksGender: !root.creating }
+    PortraitEditorPanel { id: portraitPanel; portrait: personPreview.holder; namePanel: namePanel; asksGender: !root.creating }
     PersonAttributesPanel { id: driverPanel }
     StaffAttributesPanel { id: staffPanel }
 }

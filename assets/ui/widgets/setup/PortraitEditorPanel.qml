@@ -27,13 +27,14 @@ EditorPanel {
     }
 
     property Item portrait
+    property Item namePanel  // Whose date of birth the face is drawn at.
     property bool asksGender: true
 
     spacing: Theme.smallGap
 
     Script {
         type: "PortraitEditorPanel"
-        fields: ({ holder: root.portrait, selectors: [skinRow, hairRow, hairColourRow, facialHairRow, glassesRow, browsRow] })
+        fields: ({ holder: root.portrait, namePanel: root.namePanel, selectors: [skinRow, hairRow, hairColourRow, facialHairRow, glassesRow, browsRow] })
     }
 
     Title { textKey: "PersonEditor.Look.Heading" }

@@ -28,11 +28,12 @@ void PortraitHolder::Wire(Fields& fields) {
 }
 
 void PortraitHolder::SetPerson(const Person& person) {
-    Build(person, person.portrait, person.gender);
+    Build(person, person.portrait, person.gender, person.GetAge());
 }
 
-void PortraitHolder::Build(const Person& person, const Portrait& portrait, Gender gender, const TeamColours* colours) {
-    const PortraitView view = PortraitView::Build(person, portrait, gender, colours);
+void PortraitHolder::Build(const Person& person, const Portrait& portrait, Gender gender, int age,
+                           const TeamColours* colours) {
+    const PortraitView view = PortraitView::Build(person, portrait, gender, age, colours);
 
     ShowPortraitLayer(*head, view.head);
     ShowPortraitLayer(*accessory, view.accessory);

@@ -16,8 +16,9 @@ public:
     void Wire(Fields& fields) override;
 
     void SetPerson(const Person& person);
-    /// Previews a face that is being edited. The player wears `colours` if they are given.
-    void Build(const Person& person, const Portrait& portrait, Gender gender, const TeamColours* colours = nullptr);
+    /// Previews a face that is being edited, at the age being edited. The player wears `colours` if they are given.
+    void Build(const Person& person, const Portrait& portrait, Gender gender, int age,
+               const TeamColours* colours = nullptr);
 
 private:
     Ref<Image> backHair, head, brows, facialHair, hair, accessory;

@@ -53,13 +53,13 @@ void ChooseKitColours(PortraitView& view, bool isPlayer, const TeamColours* prev
 
 }  // namespace
 
-PortraitView PortraitView::Build(const Person& person, const Portrait& portrait, Gender gender,
+PortraitView PortraitView::Build(const Person& person, const Portrait& portrait, Gender gender, int age,
                                  const TeamColours* colours) {
     const bool isDriver = dynamic_cast<const Driver*>(&person) != nullptr;
 
     PortraitView view;
     view.team = FindRealTeam(person);
-    ComposeFace(view, portrait, gender, person.GetAge(), isDriver);
+    ComposeFace(view, portrait, gender, age, isDriver);
     ChooseKitColours(view, dynamic_cast<const PlayerProfile*>(&person) != nullptr, colours);
 
     const std::string kit = isDriver ? fmt::format("Suit{}", GenderWord(gender)) : "Shirt";

@@ -14,8 +14,9 @@ class TeamColours;
 
 /// The sprites and colours that a person's picture is composed of. A layer without a sprite is not drawn.
 struct PortraitView {
-    /// `colours` dresses the player while their team is still being made up; it may be null.
-    static PortraitView Build(const Person& person, const Portrait& portrait, Gender gender,
+    /// The face is drawn at `age`, which an editor may not yet have given the person. `colours` dresses the player
+    /// while their team is still being made up; it may be null.
+    static PortraitView Build(const Person& person, const Portrait& portrait, Gender gender, int age,
                               const TeamColours* colours);
 
     std::string head;

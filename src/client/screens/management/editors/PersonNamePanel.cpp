@@ -70,6 +70,10 @@ void PersonNamePanel::Apply() {
     person.nationality.Set(*At(GetCountriesByName(), countryWheel->GetSelectedIndex()));
 }
 
+int PersonNamePanel::GetAge() const {
+    return GameUtility::GetAgeInYears(birthDate, GetGameDate());
+}
+
 void PersonNamePanel::SetBirthDate(DateTime date) {
     const DateTime today = GetGameDate();
     birthDate = std::clamp(date, today.AddYears(-kOldest - 1).AddDays(1), today.AddYears(-kYoungest));
@@ -88,7 +92,7 @@ void PersonNamePanel::OnEdited() {
 }
 
 void PersonNamePanel::RefreshSummary() {
-    const int age = GameUtility::GetAgeInYears(birthDate, GetGameDate());
+    const int age = GetAge();
     youngerButton->SetInteractable(age > kYoungest);
     olderButton->SetInteractable(age < kOldest);
     GameUtility::SetNumberText(ageText, age);

@@ -17,6 +17,9 @@ public:
     void SetData(Trackable* subject) override;
     void Apply() override;
 
+    /// The age that the date of birth being edited gives today.
+    int GetAge() const;
+
 private:
     /// Keeps the age within its limits.
     void SetBirthDate(DateTime date);

@@ -1,5 +1,6 @@
 #include "client/screens/management/editors/PortraitEditorPanel.h"
 
+#include "client/screens/management/editors/PersonNamePanel.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/art/PortraitHolder.h"
 #include "model/people/drivers/Driver.h"
@@ -35,7 +36,10 @@ void PortraitPartSelector::Refresh(Portrait& portrait, Gender gender, bool isDri
 }
 
 void PortraitEditorPanel::Wire(Fields& fields) {
-    WIRE(fields, holder, maleToggle, femaleToggle, randomButton, facialHairRow, selectors);
+    WIRE(fields, holder, namePanel, maleToggle, femaleToggle, randomButton, facialHairRow, selectors);
+    namePanel->changed.Connect(*this, [this] {
+        if (GetData()) Refresh();
+    });
     randomButton->OnClick(*this, [this] { Randomise(); });
     for (const auto& [toggle, chosen] : {std::pair(maleToggle, Gender::Male), {femaleToggle, Gender::Female}}) {
         toggle->OnChanged(*this, [this, chosen](bool isOn) {
@@ -79,7 +83,7 @@ void PortraitEditorPanel::Randomise() {
 void PortraitEditorPanel::Refresh() {
     facialHairRow->SetActive(gender == Gender::Male);
     for (const auto& selector : selectors) selector->Refresh(portrait, gender, IsForDriver());
-    holder->Build(Required(GetData<Person>()), portrait, gender);
+    holder->Build(Required(GetData<Person>()), portrait, gender, namePanel->GetAge());
 }
 
 }  // namespace undercut

@@ -7,6 +7,7 @@
 
 namespace undercut {
 
+class PersonNamePanel;
 class PortraitHolder;
 
 /// Steps one part of a face through its options.
@@ -26,7 +27,7 @@ private:
     Ref<Graphic> swatch;  // In place of the text, for the two colours.
 };
 
-/// Edits a copy of a person's face and gender.
+/// Edits a copy of a person's face and gender, and shows it at the age that the name panel is editing.
 class PortraitEditorPanel : public DataPanel {
 public:
     void Wire(Fields& fields) override;
@@ -39,6 +40,7 @@ private:
     void Refresh();
 
     Ref<PortraitHolder> holder;
+    Ref<PersonNamePanel> namePanel;
     Ref<Toggle> maleToggle, femaleToggle;
     Ref<Button> randomButton;
     Ref<GameObject> facialHairRow;
