@@ -42,6 +42,7 @@ void RaceMessageBoard::CreateTriggers() {
     triggers.push_back(std::make_unique<PracticeRadioTrigger>(*this));
     triggers.push_back(std::make_unique<TyreMessageTrigger>(*this));
     triggers.push_back(std::make_unique<TyreAdviceMessageTrigger>(*this));
+    triggers.push_back(std::make_unique<TeamOrderMessageTrigger>(*this));
 }
 
 void RaceMessageBoard::Update() {

@@ -2,16 +2,20 @@
 
 #include "base/Archive.h"
 #include "base/RandomUtil.h"
+#include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/messages/MessageTemplateTable.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
+
+#include <utility>
 
 namespace undercut {
 
@@ -110,6 +114,22 @@ void PracticeRadioTrigger::Watch(DriverCar& car) {
 
 void PracticeRadioTrigger::Serialise(Archive& archive) {
     archive("sent", sent)("countdown", countdown)("explained", explained);
+}
+
+void TeamOrderMessageTrigger::Update() {
+    const RaceCarRegistry& registry = *Game::Current().raceCars;
+    for (int seat = 0; seat < RaceCarRegistry::kCarsPerTeam; ++seat) {
+        DriverCar* car = registry.GetPlayerCar(seat);
+        // An order that reaches a car in the pits or out of the race goes unanswered, rather than answered later.
+        if (!car || !std::exchange(car->runState->teamOrderChanged, false) || !CanCarTrigger(*car)) continue;
+        const DriverCar* teammate = registry.GetPlayerCar(RaceCarRegistry::kCarsPerTeam - 1 - seat);
+        if (!teammate) continue;
+        const RadioCategory category = car->runState->GetTeamOrder() == TeamOrder::LetTeammatePass
+                                           ? RadioCategory::TeamOrderGiven
+                                           : RadioCategory::TeamOrderLifted;
+        board.QueueForCar({MessageTemplateTable::PickText(category, teammate->driver), car, RacePopupStyle::Plain,
+                           RadioIcon::General});
+    }
 }
 
 void RaceEventAnnouncer::AnnounceContact(RaceMessageBoard& board, DriverCar& first, DriverCar& second) {

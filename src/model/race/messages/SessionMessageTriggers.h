@@ -65,6 +65,14 @@ private:
     bool explained = false;
 };
 
+/// Hears from a driver who has been told to let the team-mate by, or to race again, about that team-mate.
+class TeamOrderMessageTrigger : public RaceMessageTrigger {
+public:
+    using RaceMessageTrigger::RaceMessageTrigger;
+    void Update() override;
+    void Serialise(Archive&) override {}
+};
+
 /// Hears from the player's drivers when race control reports that they have touched another car.
 class RaceEventAnnouncer {
 public:
