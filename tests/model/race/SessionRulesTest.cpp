@@ -122,7 +122,6 @@ TEST_F(SessionRules, StewardsHearOfContactsWithACarThatIsOutOfControl) {
 }
 
 TEST_F(SessionRules, ADriverAnswersATeamOrderAboutTheTeammate) {
-    RaceMessageBoard& board = Session().messageBoard;
     const auto wordings = [](RadioCategory category) {
         std::vector<std::string> texts;
         TextArgs::subject = Player(1).driver;
@@ -130,25 +129,28 @@ TEST_F(SessionRules, ADriverAnswersATeamOrderAboutTheTeammate) {
             texts.push_back(text.GetText());
         return texts;
     };
-    const auto answer = [&](TeamOrder order) {
+    const auto answer = [](TeamOrder order) {
         Player(0).runState->SetTeamOrder(order);
-        board.Update();
-        board.Update();
-        EXPECT_EQ(board.GetCountForCar(Player(1)), 0);
-        EXPECT_EQ(board.GetCountForCar(Player(0)), 1);
-        return board.DequeueForCar(Player(0)).value_or(RaceMessage{}).text;
+        Session().messageBoard.Update();
+        Session().messageBoard.Update();
+        EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 0);
+        EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(0)), 1);
+        return Session().messageBoard.DequeueForCar(Player(0)).value_or(RaceMessage{}).text;
     };
     EXPECT_THAT(answer(TeamOrder::LetTeammatePass), testing::AnyOfArray(wordings(RadioCategory::TeamOrderGiven)));
+    weekend->SaveAndReload();
     EXPECT_THAT(answer(TeamOrder::Race), testing::AnyOfArray(wordings(RadioCategory::TeamOrderLifted)));
 
+    Player(0).runState->SetTeamOrder(TeamOrder::LetTeammatePass);
     Player(0).runState->SetTeamOrder(TeamOrder::Race);
     Player(1).runState->RequestPitStop();
     Player(1).runState->SetTeamOrder(TeamOrder::LetTeammatePass);
-    board.Update();
+    Session().messageBoard.Update();
     Player(1).runState->ClearStatus();
-    board.Update();
-    EXPECT_EQ(board.GetCountForCar(Player(0)), 0) << "an order given again is no news";
-    EXPECT_EQ(board.GetCountForCar(Player(1)), 0) << "a car on its way in does not answer, then or later";
+    Session().messageBoard.Update();
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(0)), 0) << "an order taken back at once is no news";
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 0)
+        << "a car on its way in does not answer, then or later";
 }
 
 TEST_F(SessionRules, TheRaceOrderFollowsLapsTheLineDistanceAndTheFlag) {

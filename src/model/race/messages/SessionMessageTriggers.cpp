@@ -116,20 +116,33 @@ void PracticeRadioTrigger::Serialise(Archive& archive) {
     archive("sent", sent)("countdown", countdown)("explained", explained);
 }
 
+void TeamOrderMessageTrigger::Refresh() {
+    const RaceCarRegistry& registry = *Game::Current().raceCars;
+    for (int seat = 0; seat < RaceCarRegistry::kCarsPerTeam; ++seat) {
+        if (const DriverCar* car = registry.GetPlayerCar(seat)) heard.at(seat) = car->runState->GetTeamOrder();
+    }
+}
+
 void TeamOrderMessageTrigger::Update() {
     const RaceCarRegistry& registry = *Game::Current().raceCars;
     for (int seat = 0; seat < RaceCarRegistry::kCarsPerTeam; ++seat) {
         DriverCar* car = registry.GetPlayerCar(seat);
-        // An order that reaches a car in the pits or out of the race goes unanswered, rather than answered later.
-        if (!car || !std::exchange(car->runState->teamOrderChanged, false) || !CanCarTrigger(*car)) continue;
+        if (!car || !std::exchange(car->runState->teamOrderChanged, false)) continue;
+        // An order taken back before the clock runs again is no news, and one that reaches a car in the pits or out
+        // of the race goes unanswered rather than answered later.
+        const TeamOrder order = car->runState->GetTeamOrder();
+        if (std::exchange(heard.at(seat), order) == order || !CanCarTrigger(*car)) continue;
         const DriverCar* teammate = registry.GetPlayerCar(RaceCarRegistry::kCarsPerTeam - 1 - seat);
         if (!teammate) continue;
-        const RadioCategory category = car->runState->GetTeamOrder() == TeamOrder::LetTeammatePass
-                                           ? RadioCategory::TeamOrderGiven
-                                           : RadioCategory::TeamOrderLifted;
+        const RadioCategory category =
+            order == TeamOrder::LetTeammatePass ? RadioCategory::TeamOrderGiven : RadioCategory::TeamOrderLifted;
         board.QueueForCar({MessageTemplateTable::PickText(category, teammate->driver), car, RacePopupStyle::Plain,
                            RadioIcon::General});
     }
+}
+
+void TeamOrderMessageTrigger::Serialise(Archive& archive) {
+    archive.EachInRange("heard", heard, TeamOrder::Race, TeamOrder::LetTeammatePass);
 }
 
 void RaceEventAnnouncer::AnnounceContact(RaceMessageBoard& board, DriverCar& first, DriverCar& second) {

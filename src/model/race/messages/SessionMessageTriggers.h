@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/race/cars/CarStates.h"
 #include "model/race/messages/RaceMessageTrigger.h"
 
 // The triggers that watch what happens to the player's cars in a session.
@@ -69,8 +70,12 @@ private:
 class TeamOrderMessageTrigger : public RaceMessageTrigger {
 public:
     using RaceMessageTrigger::RaceMessageTrigger;
+    void Refresh() override;
     void Update() override;
-    void Serialise(Archive&) override {}
+    void Serialise(Archive& archive) override;
+
+private:
+    BySeat<TeamOrder> heard{};  // The order that each car last answered, or had when the session began.
 };
 
 /// Hears from the player's drivers when race control reports that they have touched another car.
