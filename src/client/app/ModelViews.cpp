@@ -121,7 +121,7 @@ bool ModelViews::IsRaceScreenShown() const {
 }
 
 void ModelViews::SetFastCamera(bool fast) {
-    App::get_Instance().sceneView->SetCameraMode(fast ? CameraMode::Overview : CameraMode::Follow);
+    App::get_Instance().sceneView->SetFastCamera(fast);
 }
 
 void ModelViews::ClearFocus() {

@@ -60,6 +60,10 @@ void SceneView::SetCameraMode(CameraMode mode) {
     if (director->GetMode() != mode) director->SetMode(mode, true, kBlendSeconds);
 }
 
+void SceneView::SetFastCamera(bool fast) {
+    SetCameraMode(fast ? CameraMode::Overview : CameraMode::Follow);
+}
+
 void SceneView::FocusObject(RaceCar& car, bool blend) {
     director->SetFocusCar(car, blend);
     focusChanged.Emit();

@@ -26,6 +26,8 @@ public:
     void SetVisible(bool visible, ViewKind view = ViewKind::Flyby);
     /// Blends to a mode, but only once the session has started.
     void SetCameraMode(CameraMode mode);
+    /// The live view's camera for the game speed: the overview at the fastest, and otherwise the follow camera.
+    void SetFastCamera(bool fast);
 
     // With `blend` the camera glides to its new subject instead of cutting.
     void FocusObject(RaceCar& car, bool blend);

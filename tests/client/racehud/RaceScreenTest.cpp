@@ -1,5 +1,6 @@
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
+#include "client/scene/camera/RaceCameraDirector.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/hud/SessionHeader.h"
@@ -107,6 +108,25 @@ TEST_F(RaceScreenTest, ShowsTheStartLightsOnlyBeforeTheStartAndThePauseFromTheNe
     game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start");
     game.Step();
     EXPECT_FALSE(shownLights.IsActiveSelf());
+}
+
+// The camera of the fastest speed is chosen when the speed is, which on the grid is before the session can move it.
+TEST_F(RaceScreenTest, TheFastestSpeedChosenOnTheGridBringsItsCameraAtTheStart) {
+    Session().timeLeft = 1;
+    game.FinishSession();
+    GameStateManager::Current().ContinueCurrentState();
+    game.AnswerPopups();
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionPrepare; }, "the grid");
+    for (const auto& car : Session().cars) {
+        if (car->IsPlayerCar()) PlayerPitWall::PrepareForStart(*car);
+    }
+    game.Open(Screens::kRace);
+    game.AnswerPopups();
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionStart; }, "the lights");
+    Clock().SetSpeed(GameClock::kFastestSpeedIndex);
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start");
+    game.Step();
+    EXPECT_EQ(App::get_Instance().sceneView->GetDirector().GetMode(), CameraMode::Overview);
 }
 
 TEST_F(RaceScreenTest, SendsACarOutCallsItOffAndCallsItIn) {

@@ -1,7 +1,9 @@
 #include "client/screens/race/hud/RaceScreen.h"
 
+#include "client/app/App.h"
 #include "client/audio/AudioManager.h"
 #include "client/audio/SoundPlayer.h"
+#include "client/scene/SceneView.h"
 #include "client/screens/race/hud/SessionHeader.h"
 #include "client/screens/race/hud/SessionStartAnimation.h"
 #include "engine/Ui.h"
@@ -27,13 +29,23 @@ void RaceScreen::Show() {
     PlayInterfaceSound();
     AudioManager::get_Instance().raceControlCue->Stop();
     SessionHeader::SetTrackAudible(!Game::Current().clock->IsPaused());
+    RaceSession::Current().stateChanged.Connect(*this, &RaceScreen::OnSessionStateChanged);
     Update();
 }
 
 void RaceScreen::Hide() {
     ScreenBase::Hide();
     SessionHeader::SetTrackAudible(false);
-    if (Game::HasGame()) RaceSession::Current().SetTrackVisible(false);
+    if (!Game::HasGame()) return;
+    RaceSession::Current().SetTrackVisible(false);
+    RaceSession::Current().stateChanged.Disconnect(*this, &RaceScreen::OnSessionStateChanged);
+}
+
+// A speed chosen on the grid comes before the session can move the camera, so the start brings its camera.
+void RaceScreen::OnSessionStateChanged() {
+    if (RaceSession::Current().previousState != SessionState::NotStarted) return;
+    App::get_Instance().sceneView->SetFastCamera(Game::Current().clock->GetSpeedIndex() ==
+                                                 GameClock::kFastestSpeedIndex);
 }
 
 void RaceScreen::Update() {

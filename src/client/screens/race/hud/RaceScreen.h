@@ -17,6 +17,8 @@ protected:
     void Update() override;
 
 private:
+    void OnSessionStateChanged();
+
     Ref<SessionStartAnimation> startWidget;
     Ref<GameObject> pausedIndicator;
 };
