@@ -1,15 +1,20 @@
+#include <algorithm>
+
 #include "base/Time.h"
 #include "client/screens/race/control/PitFuelOption.h"
 #include "client/screens/race/control/PitLapToggleGroup.h"
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/views/StintBar.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/pit/CarPitState.h"
@@ -25,6 +30,7 @@
 #include "model/season/championship/Championship.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
+#include "text/TextUtility.h"
 
 namespace undercut {
 
@@ -296,6 +302,18 @@ TEST_F(PitWallTest, TheTyresLastAsLongAsTheDrivingStyleJustChosenAllows) {
     game.Back();
     Open(game, 0);
     EXPECT_EQ(DescribeTyreOption(TyreOption::First), conserving) << "as a fresh look at the pit wall shows";
+}
+
+TEST_F(PitWallTest, TheTyreKeyNamesTheCarWhoseLapsItCounts) {
+    GoToRace();
+    // Each car wears its tyres at its own driving style, so the key's laps hold for one of them only.
+    UiManager::get_Instance().ShowScreen(Screens::kTyreSelection);
+    game.Step();
+    const Driver& leading = *Required(Game::Current().raceCars->GetLeadingPlayerCar()).driver;
+    const std::vector<std::string> texts = game.VisibleTexts();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
+        return GameUtility::StripTags(text) == "Laps for " + leading.displayName + " at the current pace";
+    }));
 }
 
 TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {

@@ -42,6 +42,7 @@ ScreenFrame {
             padding: 20
 
             Caption { textKey: "Weekend.Compounds" }
+            Note { id: compoundCarText; Layout.fillWidth: true; wrapMode: Text.Wrap }
             ItemStack {
                 id: compoundList
                 Layout.fillWidth: true

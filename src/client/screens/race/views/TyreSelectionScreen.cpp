@@ -54,7 +54,7 @@ void TyreKeyRow::SetOption(const DriverCar& car, TyreOption option) {
 
 void TyreSelectionScreen::Wire(Fields& fields) {
     RaceViewScreen::Wire(fields);
-    WIRE(fields, strategyList, compoundList, lastLapText);
+    WIRE(fields, strategyList, compoundList, compoundCarText, lastLapText);
 }
 
 void TyreSelectionScreen::Show() {
@@ -70,6 +70,10 @@ void TyreSelectionScreen::Show() {
     const DriverCar& leadingCar = Required(Game::Current().raceCars->GetLeadingPlayerCar());
     compoundList->Fill<TyreKeyRow>(Count(options),
                                    [&](TyreKeyRow& row, int i) { row.SetOption(leadingCar, options[i]); });
+    // Each car wears its tyres at its own driving style, so the key says whose laps it counts.
+    TextArgs::subject = leadingCar.driver;
+    LocalisedText::SetText("PitWall.Stints.LifeFor", compoundCarText);
+    TextArgs::subject = nullptr;
 
     lastLapText->SetActive(session.IsRace());
     TextArgs::number = session.totalLaps;

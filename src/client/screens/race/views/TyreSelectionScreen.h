@@ -46,7 +46,7 @@ public:
 private:
     Ref<UiItemList> strategyList;
     Ref<UiItemList> compoundList;
-    Ref<Label> lastLapText;
+    Ref<Label> compoundCarText, lastLapText;
 };
 
 }  // namespace undercut
