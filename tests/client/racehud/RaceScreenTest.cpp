@@ -56,6 +56,21 @@ protected:
         game.FastForward(15);
     }
 
+    /// From the end of qualifying by way of the grid, as far as the lights.
+    void GoToTheLights() {
+        Session().timeLeft = 1;
+        game.FinishSession();
+        GameStateManager::Current().ContinueCurrentState();
+        game.AnswerPopups();
+        game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionPrepare; }, "the grid");
+        for (const auto& car : Session().cars) {
+            if (car->IsPlayerCar()) PlayerPitWall::PrepareForStart(*car);
+        }
+        game.Open(Screens::kRace);
+        game.AnswerPopups();
+        game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionStart; }, "the lights");
+    }
+
     static void Call(int seat, std::string text) {
         Session().messageBoard.QueueForCar({std::move(text), &GetCar(seat), RacePopupStyle::Plain, RadioIcon::Tyres});
     }
@@ -90,18 +105,7 @@ TEST_F(RaceScreenTest, ShowsTheStartLightsOnlyBeforeTheStartAndThePauseFromTheNe
     game.Step();
     EXPECT_FALSE(paused.IsActiveSelf());
 
-    // The way to the grid, as far as the lights.
-    Session().timeLeft = 1;
-    game.FinishSession();
-    GameStateManager::Current().ContinueCurrentState();
-    game.AnswerPopups();
-    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionPrepare; }, "the grid");
-    for (const auto& car : Session().cars) {
-        if (car->IsPlayerCar()) PlayerPitWall::PrepareForStart(*car);
-    }
-    game.Open(Screens::kRace);
-    game.AnswerPopups();
-    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionStart; }, "the lights");
+    GoToTheLights();
     const GameObject& shownLights =
         *UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("startWidget");
     EXPECT_TRUE(shownLights.IsActiveSelf());
@@ -112,17 +116,7 @@ TEST_F(RaceScreenTest, ShowsTheStartLightsOnlyBeforeTheStartAndThePauseFromTheNe
 
 // The camera of the fastest speed is chosen when the speed is, which on the grid is before the session can move it.
 TEST_F(RaceScreenTest, TheFastestSpeedChosenOnTheGridBringsItsCameraAtTheStart) {
-    Session().timeLeft = 1;
-    game.FinishSession();
-    GameStateManager::Current().ContinueCurrentState();
-    game.AnswerPopups();
-    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionPrepare; }, "the grid");
-    for (const auto& car : Session().cars) {
-        if (car->IsPlayerCar()) PlayerPitWall::PrepareForStart(*car);
-    }
-    game.Open(Screens::kRace);
-    game.AnswerPopups();
-    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionStart; }, "the lights");
+    GoToTheLights();
     Clock().SetSpeed(GameClock::kFastestSpeedIndex);
     game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start");
     game.Step();
