@@ -29,27 +29,27 @@ void RaceScreen::Show() {
     PlayInterfaceSound();
     AudioManager::get_Instance().raceControlCue->Stop();
     SessionHeader::SetTrackAudible(!Game::Current().clock->IsPaused());
-    RaceSession::Current().stateChanged.Connect(*this, &RaceScreen::OnSessionStateChanged);
+    startCameraPending = !RaceSession::Current().HasState();
     Update();
 }
 
 void RaceScreen::Hide() {
     ScreenBase::Hide();
     SessionHeader::SetTrackAudible(false);
-    if (!Game::HasGame()) return;
-    RaceSession::Current().SetTrackVisible(false);
-    RaceSession::Current().stateChanged.Disconnect(*this, &RaceScreen::OnSessionStateChanged);
+    if (Game::HasGame()) RaceSession::Current().SetTrackVisible(false);
 }
 
 // A speed chosen on the grid comes before the session can move the camera, so the start brings its camera.
-void RaceScreen::OnSessionStateChanged() {
-    if (RaceSession::Current().previousState != SessionState::NotStarted) return;
+void RaceScreen::ShowStartCamera() {
+    if (!startCameraPending || !RaceSession::Current().HasState()) return;
+    startCameraPending = false;
     App::get_Instance().sceneView->SetFastCamera(Game::Current().clock->GetSpeedIndex() ==
                                                  GameClock::kFastestSpeedIndex);
 }
 
 void RaceScreen::Update() {
     if (!Game::HasGame()) return;
+    ShowStartCamera();
     startWidget->Refresh();
     pausedIndicator->SetActive(Game::Current().clock->IsPaused());
 }

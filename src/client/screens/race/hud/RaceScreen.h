@@ -17,10 +17,11 @@ protected:
     void Update() override;
 
 private:
-    void OnSessionStateChanged();
+    void ShowStartCamera();
 
     Ref<SessionStartAnimation> startWidget;
     Ref<GameObject> pausedIndicator;
+    bool startCameraPending = false;  // Shown before the start, whose camera then follows the speed chosen.
 };
 
 }  // namespace undercut
