@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "base/Time.h"
 #include "client/screens/race/control/PitFuelOption.h"
 #include "client/screens/race/control/PitLapToggleGroup.h"
@@ -11,6 +13,7 @@
 #include "model/car/Car.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
@@ -190,6 +193,40 @@ TEST_F(PitWallTest, RefuellingIsExplainedOncePerCareer) {
     UiManager::get_Instance().ReshowCurrentScreen();
     game.StepSeconds(1);
     EXPECT_FALSE(game.Shows(kTitle));
+}
+
+TEST_F(PitWallTest, TheRaceStrategyShowsTheCarsAsTheyStartTheRaceNotAsQualifyingLeftThem) {
+    // Both cars run in qualifying, so the sets and tanks it leaves them with are not those the race starts on.
+    game.StartCareer(kRefuellingTeam);
+    game.StartQualifying();
+    SendOut(game, 0, TyreOption::First);
+    SendOut(game, 1, TyreOption::First);
+    game.FastForward(600);
+    ASSERT_LT(GetCar(0).pitState->GetTyres().condition, 1) << "qualifying has worn the set";
+    game.FinishSession();
+    game.ContinueTo(Screens::kPostRace);
+    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::SessionPrepare) << "the player first meets it on the grid";
+
+    std::vector<std::string> lifeLines, fuelLines;
+    for (const std::string& text : game.VisibleTexts()) {
+        if (text.ends_with(" laps") && text.find("–") != std::string::npos) lifeLines.push_back(text);
+        if (text.find(" of ") != std::string::npos && text.ends_with(" laps")) fuelLines.push_back(text);
+    }
+    ASSERT_EQ(lifeLines.size(), 2U);
+    ASSERT_EQ(fuelLines.size(), 2U);
+    for (int seat = 0; seat < 2; ++seat) {
+        SCOPED_TRACE(seat);
+        const DriverCar& car = GetCar(seat);
+        EXPECT_EQ(car.pitState->GetTyres().condition, 1) << "the race starts on an unused set";
+        EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), car.timeCosts->fuel.maxLaps) << "and a full tank";
+        EXPECT_EQ(fuelLines[seat],
+                  fmt::format("{} of {} laps", car.timeCosts->fuel.maxLaps, RaceSession::Current().totalLaps));
+        ASSERT_EQ(car.pitState->GetTyres().compound, car.runState->strategy.GetCompoundForOption(TyreOption::First));
+        Open(game, seat);
+        EXPECT_THAT(DescribeTyreOption(TyreOption::First), HasSubstr(" " + lifeLines[seat] + " "))
+            << "the set's life at the pace the car starts the race at";
+        game.Click("Cancel");
+    }
 }
 
 TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
