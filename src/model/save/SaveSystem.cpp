@@ -282,7 +282,16 @@ void SaveSystem::ResetSlot(SaveSlot slot) {
 }
 
 bool SaveSystem::CopySlot(SaveSlot source, SaveSlot target) {
-    const bool copied = CopySaveFile(GetSlotPath(source), GetSlotPath(target));
+    // The copy is of the career that the source loads: its backup's once the main file is damaged, and none when
+    // neither file loads, as the target would have no backup to fall back on.
+    bool copied = false;
+    for (const SaveFileKind kind : {SaveFileKind::Main, SaveFileKind::Backup}) {
+        const path file = GetSlotPath(source, kind);
+        const std::optional<std::string> bytes = Files::Read(file);
+        if (!bytes || !IsLoadableSave(*bytes)) continue;
+        copied = CopySaveFile(file, GetSlotPath(target));
+        break;
+    }
     LoadSaveSlots();
     return copied;
 }

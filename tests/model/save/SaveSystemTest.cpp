@@ -62,9 +62,9 @@ protected:
     }
 
     /// 0 when the load fails.
-    int LoadWeek() {
+    int LoadWeek(SaveSlot slot = kSlot) {
         saves.LoadSaveSlots();
-        saves.LoadGame(kSlot);
+        saves.LoadGame(slot);
         saves.FinishNow();
         return Game::HasGame() ? game().clock->GetCurrentWeek() : 0;
     }
@@ -509,6 +509,46 @@ TEST_F(SaveSystemTest, SlotsAreCopiedImportedAndDeleted) {
 
     saves.DeleteSlot(kSlot);
     EXPECT_TRUE(saves.IsSlotEmpty(kSlot));
+}
+
+/// A copy is of the career that the slot loads, which is its backup's once the main file is damaged.
+TEST_F(SaveSystemTest, ACopyIsOfTheCareerTheSlotLoads) {
+    struct CopyCase {
+        std::string name;
+        std::function<void()> damage;
+        int copiedWeek;  // 0 when there is nothing to copy.
+    };
+    const std::vector<CopyCase> cases = {
+        {"sound", [] {}, 12},
+        {"main file not a saved game", [&] { WriteMain("not a saved game"); }, 11},
+        {"main file's game cut short",
+         [&] {
+             const auto [header, body] = DecodeMain();
+             WriteMain(SaveFile::Encode(header, body.substr(0, body.size() / 2)));
+         },
+         11},
+        {"both damaged",
+         [&] {
+             WriteMain("not a saved game");
+             Files::WriteAtomically(saves.GetSlotPath(kSlot, SaveFileKind::Backup), "");
+         },
+         0},
+    };
+    for (const CopyCase& copy : cases) {
+        SCOPED_TRACE(copy.name);
+        Career::Start();
+        std::filesystem::remove_all(saves.GetSaveFolder());
+        SaveInWeek(11);
+        SaveInWeek(12);
+        copy.damage();
+        saves.LoadSaveSlots();
+
+        EXPECT_EQ(saves.CopySlot(kSlot, SaveSlot::Third), copy.copiedWeek != 0);
+        EXPECT_EQ(saves.GetSlotStatus(SaveSlot::Third), copy.copiedWeek ? SlotStatus::Career : SlotStatus::Empty);
+        EXPECT_EQ(LoadWeek(SaveSlot::Third), copy.copiedWeek);
+        saves.currentSlot = kSlot;
+        log.errors.clear();
+    }
 }
 
 TEST_F(SaveSystemTest, AMutatedGameLoadsOrIsRefused) {
