@@ -64,17 +64,29 @@ Item {
             color: Theme.withAlpha(Theme.accent, 0.16)
             borderColor: Theme.accent
             borderWidth: 2
-            Icon {
+            // On the control's top right corner, on a ground of its own, so that it reads on the accent button as
+            // well as on a bar, and moved in where the corner is at the window's edge.
+            Rectangle {
                 id: hand
-                name: "touch_app"
-                size: 32
-                color: Theme.accent
-                anchors { right: parent.right; top: parent.top; margins: -14 }
-                SequentialAnimation on scale {
-                    running: hand.visible // A hidden hand would keep every frame drawing.
-                    loops: Animation.Infinite
-                    NumberAnimation { from: 1; to: 1.25; duration: 450; easing.type: Easing.OutQuad }
-                    NumberAnimation { from: 1.25; to: 1; duration: 450; easing.type: Easing.InQuad }
+                width: 40
+                height: 40
+                radius: width / 2
+                color: Theme.bar
+                border { width: 2; color: Theme.accent }
+                x: Math.min(parent.width - width / 2, root.width - placement.x - width)
+                y: Math.max(-height / 2, -placement.y)
+                Icon {
+                    id: handIcon
+                    name: "touch_app"
+                    size: 26
+                    color: Theme.accent
+                    anchors.centerIn: parent
+                    SequentialAnimation on scale {
+                        running: handIcon.visible // A hidden hand would keep every frame drawing.
+                        loops: Animation.Infinite
+                        NumberAnimation { from: 1; to: 1.25; duration: 450; easing.type: Easing.OutQuad }
+                        NumberAnimation { from: 1.25; to: 1; duration: 450; easing.type: Easing.InQuad }
+                    }
                 }
             }
         }

@@ -182,6 +182,43 @@ TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
     EXPECT_NE(game.GetScreenName(), Screens::kHome);
 }
 
+// The continue button is drawn in the accent, as the pointer's hand is: the hand needs a ground of its own, and it
+// must not be pushed off the top of the window by the button in the top bar.
+TEST_F(TutorialTest, APointersHandStandsOutWholeOnTheAccentButton) {
+    StartCareer();
+    game.Click("confirmButton");
+    for (int id : {101, 102}) tutorial().SetCompleted(id, true);
+    game.Open(Screens::kTeamDrivers);
+    game.ClickTab(Screens::kHome);
+    game.Click("weekMessage/stack/confirmButton");
+    game.StepSeconds(1);
+
+    const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
+    const GameObject& pointer = Required(overlay.GetGameObject().FindChild("continuePointer"));
+    const Rect window = overlay.GetGameObject().GetRect().GetScreenRect();
+    const Rect hand = Required(pointer.FindChild("hand")).GetRect().GetScreenRect();
+    EXPECT_TRUE(hand.x >= window.x && hand.y >= window.y && hand.Max().x <= window.Max().x &&
+                hand.Max().y <= window.Max().y)
+        << "the hand leaves the window at " << hand.x << ", " << hand.y;
+
+    // Over the button, a hand without a ground of its own leaves its box mostly in the accent.
+    const Color accent = Color::FromRgb(0xfcbf0f);
+    int samples = 0, asAccent = 0;
+    game.Draw();
+    for (int i = 1; i < 8; ++i) {
+        for (int j = 1; j < 8; ++j) {
+            const Vector2 point{hand.x + hand.width * i / 8, hand.y + hand.height * j / 8};
+            if (!window.Contains(point)) continue;
+            const Color shown = game.ColourAt(point);
+            ++samples;
+            asAccent +=
+                std::abs(shown.r - accent.r) + std::abs(shown.g - accent.g) + std::abs(shown.b - accent.b) < 0.2f;
+        }
+    }
+    EXPECT_GT(asAccent, 0) << "the hand is not drawn";
+    EXPECT_LT(asAccent * 2, samples) << "the hand melts into the button";
+}
+
 TEST_F(TutorialTest, TheGameMenuCoversTheHints) {
     StartCareer();
     game.Click("confirmButton");
