@@ -15,7 +15,7 @@ struct LanguageRow {
 constexpr LanguageRow kLanguageRows[] = {
     {Language::English, "English", "en", "en_US"},   {Language::French, "French", "fr", "fr_FR"},
     {Language::Italian, "Italian", "it", "it_IT"},   {Language::German, "German", "de", "de_DE"},
-    {Language::Spanish, "Spanish", "es", "es_ES"},   {Language::Portuguese, "Portuguese", "pt", "pt_BR"},
+    {Language::Spanish, "Spanish", "es", "es_ES"},   {Language::Portuguese, "Portuguese", "pt", "pt_PT"},
     {Language::Russian, "Russian", "ru", "ru_RU"},   {Language::Catalan, "Catalan", "ca", "es_ES"},
     {Language::Romanian, "Romanian", "ro", "en_US"},
 };

@@ -58,6 +58,9 @@ TEST_F(FormattingTest, LaysMoneyOutAsTheLanguageDoes) {
     ExpectTexts({{FormatCurrency(1'234'567), "1.234.567\u00a0$"}, {FormatCurrency(-1'234'567), "-$1.234.567"}});
     Localisation::SetLanguage(Language::Russian);
     EXPECT_EQ(FormatCurrencyFloat(12'345.5f, 1), "12\u00a0345,5\u00a0$");
+    // The Portuguese texts are those of Portugal, and so is the money.
+    Localisation::SetLanguage(Language::Portuguese);
+    EXPECT_EQ(FormatCurrency(4'650'000), "4\u00a0650\u00a0000\u00a0$");
 }
 
 TEST_F(FormattingTest, RoundsLapTimesButCutsGapsOff) {
