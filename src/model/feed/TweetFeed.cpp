@@ -103,7 +103,7 @@ void TweetFeed::PostWithMediaSource(FeedCategory category, const MediaSource* me
 }
 
 void TweetFeed::PostRepeated(FeedCategory category, int count, Ref<Person> subject, Callback onClosed, bool best) {
-    if (count == 0) CallOnce(onClosed);
+    if (count <= 0) CallOnce(onClosed);
     for (int post = 1; post <= count; ++post) Post(category, subject, post == count ? onClosed : nullptr, best);
 }
 

@@ -38,7 +38,7 @@ public:
                         TweetArguments arguments = {});
     void PostWithMediaSource(FeedCategory category, const MediaSource* mediaSource, Callback onClosed = {},
                              TweetArguments arguments = {});
-    /// `onClosed` goes with the last post, or runs at once for a count of 0.
+    /// `onClosed` goes with the last post, or runs at once when there is nothing to post.
     void PostRepeated(FeedCategory category, int count, Ref<Person> subject = {}, Callback onClosed = {},
                       bool best = false);
 

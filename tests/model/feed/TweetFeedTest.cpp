@@ -61,7 +61,7 @@ TEST_F(TweetFeedTest, ContinuesAtOnceWhenNothingCanBeShown) {
     view.reset();
     feed().Post(FeedCategory::DebtCleared, nullptr, count);
 
-    EXPECT_EQ(continued, 4);
+    EXPECT_EQ(continued, 5);
     EXPECT_FALSE(feed().HasRecentEntries());
 }
 
