@@ -51,6 +51,12 @@ ConsoleCommandResult LapTimesCommand(const ConsoleArguments&) {
     return ConsoleCommandResult::Ok(std::move(*report));
 }
 
+ConsoleCommandResult CheckTokensCommand(const ConsoleArguments&) {
+    if (!Game::FindPlayerTeam()) return ConsoleCommandResult::Error("The token checks need a running career.");
+    TokenResolver::SelfTest();  // Writes a line for each check.
+    return ConsoleCommandResult::Ok();
+}
+
 }  // namespace
 
 ModelViews::ModelViews() {
@@ -61,10 +67,7 @@ ModelViews::ModelViews() {
     ConsoleCommandsDatabase::RegisterCommand(
         {"laptimes", "Estimates the field's fastest, mean and slowest lap here.", "laptimes", LapTimesCommand});
     ConsoleCommandsDatabase::RegisterCommand(
-        {"tokens", "Checks that the text tokens read the running career.", "tokens", [](const ConsoleArguments&) {
-             TokenResolver::SelfTest();
-             return ConsoleCommandResult::Ok();
-         }});
+        {"tokens", "Checks that the text tokens read the running career.", "tokens", CheckTokensCommand});
 }
 
 void ModelViews::Write(const std::string& line) {

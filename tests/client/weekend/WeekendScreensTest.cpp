@@ -133,6 +133,15 @@ TEST_F(WeekendScreensTest, TheConsoleEstimatesTheFieldsLapTimesOnlyWithAFieldOnT
     EXPECT_THAT(result.message, testing::MatchesRegex("Fastest 0:1:[0-9]+, mean 0:1:[0-9]+, slowest 0:[12]:[0-9]+"));
 }
 
+TEST_F(WeekendScreensTest, TheConsoleChecksTheTextTokensOnlyInACareer) {
+    const ConsoleCommandResult idle = ConsoleCommandsDatabase::ExecuteCommand("tokens", {});
+    EXPECT_FALSE(idle.succeeded);
+    EXPECT_THAT(idle.message, testing::HasSubstr("need a running career"));
+    game.StartCareer();
+    EXPECT_TRUE(ConsoleCommandsDatabase::ExecuteCommand("tokens", {}).succeeded);
+    EXPECT_THAT(game.log.messages, testing::Contains(testing::HasSubstr("Token PlayerTeam:Name passes")));
+}
+
 TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {
     game.StartCareer();
     const SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
