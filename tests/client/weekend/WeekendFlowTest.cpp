@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "base/Time.h"
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
+#include "client/app/states/StartStates.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "engine/Ui.h"
 #include "model/feed/TweetFeed.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -127,7 +130,20 @@ TEST_F(WeekendFlowTest, ARaceOnlyEventStartsOnASimulatedGridOfTheChosenTeamAndLa
     game.Click("Yunhai");
     EXPECT_FALSE(game.Press("previousVariantButton"));
     game.Click("nextVariantButton");
+    // The toggle switched on last decides, and the screen shows the choice again when it comes back.
+    const auto raceOnly = [] { return GameStateManager::Current().GetState<SeasonStartState>().raceOnly; };
     game.Click("raceOnlyToggle");
+    game.Click("fullWeekendToggle");
+    EXPECT_FALSE(raceOnly());
+    game.Click("raceOnlyToggle");
+    EXPECT_TRUE(raceOnly());
+    game.Back();
+    game.Continue();
+    const std::vector<UiControl> controls = game.Controls();
+    const auto shown = std::ranges::find(controls, "raceOnlyToggle", &UiControl::name);
+    ASSERT_NE(shown, controls.end());
+    EXPECT_TRUE(Required(shown->object->GetComponent<Toggle>()).IsOn());
+    EXPECT_TRUE(raceOnly());
     game.Continue();
 
     EXPECT_EQ(game.GetScreenName(), Screens::kSessionTiming);

@@ -60,7 +60,10 @@ ScreenFrame {
                 RaceWeekendRow { id: figures; followsSession: false }
             }
             Segmented {
+                id: sessionStartPanel
                 Layout.fillWidth: true
+
+                Script { type: "ToggleGroupPanel"; fields: ({ firstToggle: fullWeekendToggle, secondToggle: raceOnlyToggle }) }
 
                 Segment { id: fullWeekendToggle; textKey: "CircuitSelect.FullWeekend"; icon: "timer"; checked: true }
                 Segment { id: raceOnlyToggle; textKey: "CircuitSelect.RaceOnly"; icon: "sports_score" }

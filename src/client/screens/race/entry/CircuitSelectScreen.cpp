@@ -38,6 +38,7 @@ std::vector<Circuit*> GetFirstLayouts() {
 
 REGISTER_BEHAVIOUR(CircuitButton);
 REGISTER_BEHAVIOUR(CircuitSelectScreen);
+REGISTER_BEHAVIOUR(ToggleGroupPanel);
 
 void CircuitButton::Wire(Fields& fields) {
     WIRE(fields, toggle, flag, outline, nameText);
@@ -49,23 +50,33 @@ void CircuitButton::SetCircuit(const Circuit& circuit) {
     nameText->SetText(circuit.GetNameText());
 }
 
+void ToggleGroupPanel::Wire(Fields& fields) {
+    WIRE(fields, firstToggle, secondToggle);
+}
+
+void ToggleGroupPanel::Setup() {
+    (GetEventSetUp().raceOnly ? secondToggle : firstToggle)->SetIsOnWithoutNotify(true);
+    // Whatever the new value: in a group the toggle switched off reports first, the one switched on last.
+    firstToggle->OnChanged(*this, [](bool) { GetEventSetUp().raceOnly = false; });
+    secondToggle->OnChanged(*this, [](bool) { GetEventSetUp().raceOnly = true; });
+}
+
 void CircuitSelectScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
     WIRE(fields, circuitButtons, previousVariantButton, nextVariantButton, heading, venueImage, circuitImage, figures,
-         variantText, lapsText, fullWeekendToggle, raceOnlyToggle);
+         variantText, lapsText, sessionStartPanel);
 }
 
 void CircuitSelectScreen::SetupCanvases() {
     ScreenBase::SetupCanvases();
     previousVariantButton->OnClick(*this, [this] { SelectCircuit(FindVariant(-1)); });
     nextVariantButton->OnClick(*this, [this] { SelectCircuit(FindVariant(1)); });
-    raceOnlyToggle->OnChanged(*this, [](bool on) { GetEventSetUp().raceOnly = on; });
 }
 
 void CircuitSelectScreen::Show() {
     ScreenBase::Show();
     SetTopBarSubtitle("Hud.StartWeekend");
-    (GetEventSetUp().raceOnly ? raceOnlyToggle : fullWeekendToggle)->SetIsOn(true);
+    sessionStartPanel->Setup();
 
     const std::vector<Circuit*> venues = GetFirstLayouts();
     if (!selectedCircuit) selectedCircuit = At(venues, 0);

@@ -26,6 +26,18 @@ private:
     Ref<Label> nameText;
 };
 
+/// The choice between driving the whole weekend and the race alone, kept in the single event's set-up.
+class ToggleGroupPanel : public Behaviour {
+public:
+    void Wire(Fields& fields) override;
+    /// Shows the set-up's choice. The toggle switched on last decides it.
+    void Setup();
+
+private:
+    Ref<Toggle> firstToggle;   // The whole weekend.
+    Ref<Toggle> secondToggle;  // The race alone, its qualifying simulated.
+};
+
 /// The last step before a single event: its venue, the layout, and whether to drive qualifying.
 class CircuitSelectScreen : public ScreenBase {
 public:
@@ -48,8 +60,7 @@ private:
     Ref<RaceWeekendRow> figures;
     Ref<Label> variantText;
     Ref<Label> lapsText;
-    Ref<Toggle> fullWeekendToggle;
-    Ref<Toggle> raceOnlyToggle;
+    Ref<ToggleGroupPanel> sessionStartPanel;
     Ref<Circuit> selectedCircuit;
 };
 
