@@ -62,6 +62,19 @@ TEST(SessionWeather, TheForecastFindsTheRainEvenWhileTheClockStands) {
     EXPECT_GT(weather.forecastPosition, 1);
 }
 
+TEST(SessionWeather, TheForecastIsReadyBeforeTheSessionMoves) {
+    // The race's progress stays at 0 on the grid and until the leader is past the line.
+    SessionWeather weather;
+    weather.SetPattern(kRainArrives);
+    weather.Prepare();
+    EXPECT_EQ(weather.forecastFirstLevel, RainLevel::Light);
+    EXPECT_NEAR(weather.forecastPosition, 0.37f, 0.03f);
+
+    const float forecast = weather.forecastPosition;
+    weather.Evaluate(0);
+    EXPECT_EQ(weather.forecastPosition, forecast) << "nothing to look for again until the session moves on";
+}
+
 TEST(SessionWeather, TheForecastDoesNotDependOnTheGameSpeed) {
     std::vector<float> forecasts;
     for (const float stepSeconds : {0.0f, 1.0f / 30, 0.5f}) {

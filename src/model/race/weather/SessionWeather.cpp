@@ -96,7 +96,9 @@ void SessionWeather::EvaluateDryDay(float progress) {
 }
 
 void SessionWeather::UpdateForecast(const WeatherPattern& pattern, float progress) {
-    if (forecastPosition >= progress) return;
+    // Look again once now has caught up with the forecast. A session's first look is at progress 0, before it
+    // moves: a race stays at 0 on the grid and until its leader is past the line.
+    if (forecastPosition > progress) return;
 
     // The search starts from now, in steps of the session's progress (never of the frame's time, which would make
     // the forecast depend on the game's speed).
