@@ -103,8 +103,8 @@ int Person::CompareByTeamThenName(const Person& a, const Person& b) {
     if (a.IsUnattached() != b.IsUnattached()) return a.IsUnattached() ? 1 : -1;
     const Team* aTeam = a.GetTeam();
     const Team* bTeam = b.GetTeam();
-    if (a.IsUnattached() && aTeam && bTeam && aTeam != bTeam) return GameUtility::CompareText(aTeam->name, bTeam->name);
-    return a.CompareTo(b);
+    if (a.IsUnattached() || aTeam == bTeam) return a.CompareTo(b);
+    return GameUtility::CompareText(aTeam->name, bTeam->name);
 }
 
 int Person::CompareByKind(const Person& a, const Person& b) {

@@ -86,15 +86,28 @@ TEST_F(PersonTest, ContractColumnsPutFreeDriversLastByName) {
     EXPECT_FALSE(Person::BothHaveTeams(ours(0), *game().personPool->Take()));
 }
 
-TEST_F(PersonTest, TeamOrderPutsRealTeamsFirstAndThenGoesByName) {
+TEST_F(PersonTest, TeamOrderGroupsTeamsByNameAndPutsFreeDriversLast) {
     Driver& other = rival(5, 0);
+    team().name = "Aardvark Racing";
+    other.GetTeam()->name = "Zebra Racing";
     ours(0).SetName("Zoe", "Abel");
+    ours(1).SetName("Yann", "Abel");
     other.SetName("Adam", "Zorn");
     Driver& free = freeDriver();
     free.SetName("Aaron", "Aalto");
-    EXPECT_GT(Person::CompareByTeamThenName(ours(0), other), 0) << "by the persons' names, not their teams'";
+    EXPECT_LT(Person::CompareByTeamThenName(ours(0), other), 0) << "by the teams' names, not the persons'";
+    EXPECT_GT(Person::CompareByTeamThenName(ours(0), ours(1)), 0) << "team-mates by their names";
     EXPECT_LT(Person::CompareByTeamThenName(ours(0), free), 0);
     EXPECT_GT(Person::CompareByTeamThenName(free, other), 0);
+
+    // The market's team column: each team's drivers together, the teams in order, the free drivers last.
+    PersonList<Driver> drivers = market().GetDrivers();
+    Person::SortByTeamThenName(drivers, true);
+    const auto seated = std::ranges::find_if(drivers, [](const auto& driver) { return driver->IsUnattached(); });
+    EXPECT_TRUE(std::all_of(seated, drivers.end(), [](const auto& driver) { return driver->IsUnattached(); }));
+    EXPECT_TRUE(std::is_sorted(drivers.begin(), seated, [](const auto& a, const auto& b) {
+        return GameUtility::CompareText(a->GetTeam()->name, b->GetTeam()->name) < 0;
+    }));
 
     const std::shared_ptr<Person> pooled = game().personPool->Take();
     const auto staff = [](int slot) -> StaffMember& { return *team().GetStaff(slot); };
