@@ -14,7 +14,7 @@
 namespace undercut {
 
 /// What keeps a file from being used, as the player is told it; the details go to the log.
-enum class SaveFileFault { Damaged = 0, Unreadable = 1, NotASave = 2, OtherVersion = 3, CutShort = 4 };
+enum class SaveFileFault { Damaged = 0, Unreadable = 1, NotASave = 2, OtherVersion = 3, CutShort = 4, Missing = 5 };
 const char* TextKeyOf(SaveFileFault fault);
 
 }  // namespace undercut

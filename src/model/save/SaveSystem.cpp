@@ -63,7 +63,11 @@ std::string Reason(const std::exception& error) {
 }
 
 SaveFileFault FaultOf(const std::exception& error) {
-    if (dynamic_cast<const std::system_error*>(&error)) return SaveFileFault::Unreadable;
+    if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+        // A save cut off between setting the old file aside and putting the new one in its place leaves none.
+        if (system->code() == std::errc::no_such_file_or_directory) return SaveFileFault::Missing;
+        return SaveFileFault::Unreadable;
+    }
     if (const auto* format = dynamic_cast<const SaveFile::FormatError*>(&error)) return format->fault;
     return SaveFileFault::Damaged;
 }

@@ -364,6 +364,29 @@ TEST_F(SaveSystemTest, ASlotThatFailedToLoadIsListedAsDamagedUntilItsFilesChange
     log.errors.clear();
 }
 
+// A save that is cut off between setting the old file aside and putting the new one in place leaves no main file.
+TEST_F(SaveSystemTest, AMissingMainFileIsToldAsMissing) {
+    SaveInWeek(11);
+    SaveInWeek(12);
+    std::filesystem::remove(saves.GetSlotPath(kSlot));
+    EXPECT_EQ(LoadWeek(), 11);
+    ASSERT_TRUE(backupNotice);
+    EXPECT_EQ(backupNotice->main.fault, SaveFileFault::Missing);
+
+    std::filesystem::remove(saves.GetSlotPath(kSlot));
+    const path backup = saves.GetSlotPath(kSlot, SaveFileKind::Backup);
+    std::istringstream file(Files::Read(backup).value());
+    const std::string header = SaveFile::DecodeHeader(file);
+    const std::string body = SaveFile::DecodeGame(file);
+    Files::WriteAtomically(backup, SaveFile::Encode(header, body.substr(0, body.size() / 2)));
+    EXPECT_EQ(LoadWeek(), 0);
+    ASSERT_TRUE(lastFailure);
+    EXPECT_EQ(lastFailure->problem.fault, SaveFileFault::Missing);
+    saves.LoadSaveSlots();
+    EXPECT_EQ(saves.GetSlotStatus(kSlot), SlotStatus::Damaged) << "nothing keeps the game from its files";
+    log.errors.clear();
+}
+
 TEST_F(SaveSystemTest, BothDamagedNamesBothFiles) {
     SaveInWeek(11);
     SaveInWeek(12);
