@@ -458,7 +458,10 @@ void SaveSystem::FinishLoad() {
         if (loadedFromBackup && !backupProblem) backupProblem = SaveFileProblem{backupPath, failure, failureFault};
         Log::Error("The game could not be loaded: ", mainProblem->file.string(), ": ", mainProblem->reason,
                    backupProblem ? "; and its backup: " + backupProblem->reason : std::string("; there is no backup"));
-        At(failedLoads, currentSlot) = FailedLoad{*mainProblem, StampOf(mainPath), StampOf(backupPath)};
+        // Without a main file, the slot's fault is its backup's.
+        const SaveFileProblem& listed =
+            mainProblem->fault == SaveFileFault::Missing && backupProblem ? *backupProblem : *mainProblem;
+        At(failedLoads, currentSlot) = FailedLoad{listed, StampOf(mainPath), StampOf(backupPath)};
         loadFailed.Emit(SaveFailure{*mainProblem, false, backupProblem});
         return;
     }

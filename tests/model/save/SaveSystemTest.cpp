@@ -384,6 +384,8 @@ TEST_F(SaveSystemTest, AMissingMainFileIsToldAsMissing) {
     EXPECT_EQ(lastFailure->problem.fault, SaveFileFault::Missing);
     saves.LoadSaveSlots();
     EXPECT_EQ(saves.GetSlotStatus(kSlot), SlotStatus::Damaged) << "nothing keeps the game from its files";
+    ASSERT_NE(saves.GetSlotProblem(kSlot), nullptr);
+    EXPECT_EQ(saves.GetSlotProblem(kSlot)->file, backup) << "the slot names the file that is there";
     log.errors.clear();
 }
 
