@@ -147,6 +147,24 @@ TEST_F(WinterTest, EveryTimingRowNamesTheCarInItsPlaceAsSoonAsTheOrderChanges) {
     EXPECT_GT(rowsSeen, 1000);
 }
 
+TEST_F(WinterTest, TheTestsRowsShowWhatTheDriversSayInPlaceOfTheirTeam) {
+    WinASeason();
+    game.ContinueTo(Screens::kSessionResults);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    std::set<std::string> heard;  // The player's drivers who said something.
+    for (int frame = 0; frame < 900; ++frame, game.Step()) {
+        for (const SessionResultRow* row : screen.GetComponentsInChildren<SessionResultRow>(false)) {
+            const SimulatedCarEntry* entry = row->GetEntry();
+            const GameObject* remark = row->GetGameObject().FindChild("remarkText");
+            if (!entry || !remark) continue;
+            const bool showsRemark = remark->IsActiveSelf() && !remark->GetComponent<Label>()->GetText().empty();
+            EXPECT_NE(row->GetGameObject().FindChild("teamText")->IsActiveSelf(), showsRemark) << "frame " << frame;
+            if (showsRemark && entry->result.driver->IsInPlayerTeam()) heard.insert(entry->result.driver->displayName);
+        }
+    }
+    EXPECT_FALSE(heard.empty()) << "the player's drivers are the ones heard most";
+}
+
 TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresAfterThePost) {
     WinASeason();
     game.ContinueTo(Screens::kCarComparisonReveal);

@@ -30,7 +30,14 @@ CardColumn {
             Strong { id: positionText; Layout.preferredWidth: 44; horizontalAlignment: Text.AlignRight }
             Rectangle { id: colourStripe; implicitWidth: 4; implicitHeight: 24; radius: 2 }
             Strong { id: nameText; Layout.preferredWidth: 144 }
-            Note { id: teamText }
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Note { id: teamText; anchors.fill: parent }
+                // What the driver says over the radio, in place of the team while it lasts.
+                Note { id: remarkText; anchors.fill: parent; color: Theme.accent; wraps: true; maximumLineCount: 2 }
+            }
             Label { id: lapsText; Layout.preferredWidth: 40; color: Theme.quietText; horizontalAlignment: Text.AlignRight }
             Strong { id: bestLapText; Layout.preferredWidth: 96; horizontalAlignment: Text.AlignRight }
         }

@@ -17,7 +17,7 @@ REGISTER_BEHAVIOUR(SessionResultRow);
 REGISTER_BEHAVIOUR(SessionResultsScreen);
 
 void SessionResultRow::Wire(Fields& fields) {
-    WIRE(fields, colourStripe, positionText, nameText, teamText, lapsText, bestLapText);
+    WIRE(fields, colourStripe, positionText, nameText, teamText, remarkText, lapsText, bestLapText);
 }
 
 namespace {
@@ -51,6 +51,9 @@ void SessionResultRow::Refresh() {
     colourStripe->SetColour(team.colours[TeamColourSlot::Interface]);
     nameText->SetLiteralText(driver.displayName);
     teamText->SetLiteralText(team.name);
+    teamText->SetActive(entry->comment.empty());
+    remarkText->SetLiteralText(entry->comment);
+    remarkText->SetActive(!entry->comment.empty());
     GameUtility::SetNumberText(lapsText, entry->lapsDone);
     bestLapText->SetText(GameUtility::FormatLapTime(false, entry->bestLap));
     SetProperty("highlighted", driver.IsInPlayerTeam());
@@ -80,6 +83,11 @@ Coroutine SessionResultsScreen::RunTest() {
     }
 
     simulation.Start(Game::PlayerChampionship());
+    // The player's own drivers are the ones heard on the radio.
+    for (int i = 0; i < simulation.GetEntryCount(); ++i) {
+        SimulatedCarEntry& entry = simulation.GetEntry(i);
+        entry.highlighted = entry.result.driver->IsInPlayerTeam();
+    }
     while (simulation.GetState() == SimulatedSession::State::Running) {
         simulation.Update();
         progressBar->SetFill(1 - simulation.GetProgressLeft());

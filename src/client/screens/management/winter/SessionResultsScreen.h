@@ -23,7 +23,7 @@ private:
     void Refresh();
 
     Ref<Graphic> colourStripe;
-    Ref<Label> positionText, nameText, teamText, lapsText, bestLapText;
+    Ref<Label> positionText, nameText, teamText, remarkText, lapsText, bestLapText;
     const SimulatedCarEntry* entry = nullptr;  // Held by the screen's simulation, which outlives its rows' use.
     int shownPosition = 0;
     float refreshCountdown = 0;  // Seconds.
