@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Undercut
 
-// A developer's buttons, behind F9. The game adds none of its own.
+// A developer's buttons, behind F9 and the game menu's entry.
 Item {
     anchors.fill: parent
     z: Layer.Console

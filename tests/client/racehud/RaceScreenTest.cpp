@@ -180,6 +180,17 @@ TEST_F(RaceScreenTest, SpaceAndTheNumberKeysWorkTheClockButNotUnderTheMenu) {
     EXPECT_FALSE(Clock().IsPaused());
 }
 
+TEST_F(RaceScreenTest, TheDeveloperPanelStandsAsideForTheGameMenu) {
+    // At the track the menu opens at the top right, where the panel is.
+    game.Click("menuButton");
+    game.Click("debugButton");
+    ASSERT_TRUE(game.Shows("Plain HUD"));
+    game.Click("menuButton");
+    EXPECT_FALSE(game.Shows("Plain HUD")) << "the panel is drawn over the menu's entries";
+    game.Click("hideButton");
+    EXPECT_TRUE(game.Shows("Plain HUD")) << "the panel comes back with the menu closed";
+}
+
 TEST_F(RaceScreenTest, KeysTypedIntoTheDeveloperConsoleLeaveTheClockAlone) {
     game.PressKey(Key::BackQuote);
     for (const Key key : {Key::Space, Key::Digit3}) game.PressKey(key);

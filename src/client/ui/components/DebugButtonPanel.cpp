@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/ui/hud/GameMenuPanel.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
@@ -13,6 +14,8 @@ REGISTER_BEHAVIOUR(DebugButtonPanel);
 void DebugButtonPanel::Wire(Fields& fields) {
     WIRE(fields, toggleKey, sheet, buttonPrefab, buttonContainer, openButton, infoText);
     openButton->clicked.Connect(*this, &DebugButtonPanel::ToggleVisible);
+    // At the track the game menu opens where the panel stands, and its entries must not lie beneath it.
+    GameMenuPanel::Shown.Connect(*this, [this](bool menuShown) { GetGameObject().SetDrawn(!menuShown); });
 }
 
 void DebugButtonPanel::ToggleVisible() {
