@@ -267,6 +267,18 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), tank - 2);
 }
 
+TEST_F(PitWallTest, TheFuelRingSaysLapForASingleLap) {
+    GoToGarage(kRefuellingTeam);
+    Open(game, 1);
+    const Label& unit = *GetFuelOption().GetGameObject().FindChild("lapsText")->GetComponent<Label>();
+    EXPECT_EQ(unit.GetText(), "laps");
+    while (GetFuelOption().GetPlannedLaps() > 1) game.Click("minusButton");
+    EXPECT_EQ(unit.GetText(), "lap");
+    game.Click("minusButton");
+    EXPECT_EQ(unit.GetText(), "laps") << "none left";
+    game.Click("Cancel");
+}
+
 TEST_F(PitWallTest, ACarKeepsItsUnusedTyresUntilOthersAreChosen) {
     game.StartSingleEvent();
     Open(game, 0);

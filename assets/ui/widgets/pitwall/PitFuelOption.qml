@@ -31,7 +31,7 @@ Card {
                     spacing: -2
 
                     Title { id: planText; horizontalAlignment: Text.AlignHCenter; font.pixelSize: 28 }
-                    Note { textKey: "PitWall.Fuel.Laps"; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize }
+                    Note { id: lapsText; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.captionSize }
                 }
             }
             IconButton { id: plusButton; icon: "add"; onDownChanged: logic.send("Hold", down ? 1 : 0) }

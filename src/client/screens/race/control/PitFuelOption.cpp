@@ -18,7 +18,7 @@ namespace undercut {
 REGISTER_BEHAVIOUR(PitFuelOption);
 
 void PitFuelOption::Wire(Fields& fields) {
-    WIRE(fields, plusButton, minusButton, fuelGauge, planText, reachText, noRefuelObject);
+    WIRE(fields, plusButton, minusButton, fuelGauge, planText, lapsText, reachText, noRefuelObject);
     plusButton->OnClick(*this, [this] { Step(1); });
     minusButton->OnClick(*this, [this] { Step(-1); });
     fields.On("Hold", [this](const Value& direction) { Hold(direction.ToInt()); });
@@ -87,6 +87,7 @@ void PitFuelOption::RaiseToRaceNeed() {
 void PitFuelOption::ShowPlan() {
     const int laps = GetPlannedLaps();
     GameUtility::SetNumberText(planText, laps);
+    LocalisedText::SetText(laps == 1 ? "PitWall.Fuel.Laps.One" : "PitWall.Fuel.Laps.Many", lapsText);
     fuelGauge->SetFill(static_cast<float>(laps) / static_cast<float>(std::max(GetTankLaps(), 1)));
     plusButton->SetInteractable(laps < GetTankLaps());
     minusButton->SetInteractable(laps > 0);

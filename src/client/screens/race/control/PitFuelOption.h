@@ -29,7 +29,7 @@ private:
 
     Ref<Button> plusButton, minusButton;
     Ref<Image> fuelGauge;
-    Ref<Label> planText, reachText;
+    Ref<Label> planText, lapsText, reachText;
     Ref<GameObject> noRefuelObject;
 
     int lapDelta = 0;       // Added to the current fuel.
