@@ -426,6 +426,37 @@ TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
     EXPECT_GT(shown, 10) << "not only the team's cars and their neighbours";
 }
 
+TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
+    StartRace();
+    // Every other car breaks down, so that the team's two race on alone with only retired cars behind them.
+    const auto isRacing = [](const DriverCar* car) { return !car->drivingStateMachine->IsInRetirementStates(); };
+    game.WaitFor(
+        [&] {
+            bool anyRacing = false;
+            for (DriverCar* other : Session().cars) {
+                if (other->IsPlayerCar() || !isRacing(other)) continue;
+                other->timeCosts->carCondition.ApplyWear(1);
+                anyRacing = true;
+            }
+            game.AnswerPopups();
+            return !anyRacing;
+        },
+        "the other cars to retire");
+    game.StepSeconds(1.5f);
+    const int seat = GetCar(0).GetPosition() < GetCar(1).GetPosition() ? 1 : 0;
+    const DriverCar& car = GetCar(seat);
+    ASSERT_EQ(car.carAhead.Get(), &GetCar(1 - seat));
+    ASSERT_TRUE(car.carBehind && !isRacing(car.carBehind.Get()));
+
+    const GameObject& row =
+        *UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild(seat == 0 ? "firstRow" : "secondRow");
+    const auto text = [&](std::string_view name) {
+        return Required(row.FindChild(name)).GetComponent<Label>()->GetText();
+    };
+    EXPECT_EQ(text("gapBehind"), UiPalette::MinusText);
+    EXPECT_NE(text("gapAhead"), UiPalette::MinusText) << "the team-mate ahead is still racing";
+}
+
 // A tag with its words reaches across the gap to the panels beside the list, whatever the words, so it may stand
 // there only below the session header; beside the header a compact tag has to fit into the gap.
 TEST_F(RaceScreenTest, ASponsorTagOnAnyLineOfTheRunningOrderStaysClearOfTheHeader) {

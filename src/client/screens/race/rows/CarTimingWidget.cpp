@@ -4,6 +4,7 @@
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/race/SectorLights.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 
@@ -13,6 +14,11 @@ namespace {
 
 void ShowRowGap(Label& label, bool exists, float seconds, bool tenths) {
     label.SetText(exists ? GameUtility::FormatTimeGap(tenths, seconds) : std::string(UiPalette::MinusText));
+}
+
+/// A car that has retired is out of the race: it keeps the gap of the last point it passed, which means nothing now.
+const DriverCar* FindRacingNeighbour(const Ref<DriverCar>& neighbour) {
+    return neighbour && !neighbour->drivingStateMachine->IsInRetirementStates() ? neighbour.Get() : nullptr;
 }
 
 }  // namespace
@@ -33,8 +39,8 @@ void CarTimingWidget::Refresh() {
         UpdateLapTimeText();
         ShowRowGap(*secondaryText, timing.gapToLeader != 0, timing.gapToLeader, false);
     } else {
-        const DriverCar* ahead = car->carAhead;
-        const DriverCar* behind = car->carBehind;
+        const DriverCar* ahead = FindRacingNeighbour(car->carAhead);
+        const DriverCar* behind = FindRacingNeighbour(car->carBehind);
         primaryText->SetText(ahead ? GapText::Format(*car, *ahead, timing.gapAhead, true)
                                    : std::string(UiPalette::MinusText));
         secondaryText->SetText(behind ? GapText::Format(*behind, *car, timing.gapBehind, true)
