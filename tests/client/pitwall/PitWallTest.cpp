@@ -369,6 +369,7 @@ TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {
     GoToRace(kRefuellingTeam);
     DriverCar& car = GetCar(0);
     const int tank = car.timeCosts->fuel.maxLaps;
+    car.timeCosts->fuel.SetFuelForLaps(tank - 5);  // So that the plan can come down from a full tank.
 
     Open(game, 0);
     EXPECT_EQ(GetFuelOption().GetPlannedLaps(), tank) << "as much of the race as the tank allows";
@@ -398,6 +399,23 @@ TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {
     Confirm(game);
     EXPECT_FALSE(PitOrders::IsStopPending(car)) << "called off";
     EXPECT_FALSE(car.pitState->IsTyreChangePlanned());
+}
+
+TEST_F(PitWallTest, AStopCanAddFuelButNeverTakeAnyOut) {
+    GoToRace(kRefuellingTeam);
+    DriverCar& car = GetCar(0);
+    Open(game, 0);
+    const auto canLower = [&] {
+        return std::ranges::any_of(game.Controls(),
+                                   [](const UiControl& control) { return control.name == "minusButton"; });
+    };
+    for (int press = 0; press <= car.timeCosts->fuel.maxLaps && canLower(); ++press) game.Click("minusButton");
+
+    const int broughtIn = Math::RoundToInt(car.timeCosts->fuel.GetLapsLeftAfterThisLap());
+    ASSERT_GT(broughtIn, 0);
+    EXPECT_EQ(GetFuelOption().GetPlannedLaps(), broughtIn) << "what the car brings to the pits stays in the tank";
+    EXPECT_FALSE(car.pitState->fuelRequested);
+    EXPECT_EQ(car.pitState->GetRefuelTime(), 0);
 }
 
 TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {

@@ -61,6 +61,12 @@ int PitFuelOption::GetCurrentFuelLaps() {
     return std::max(Math::RoundToInt(session.finished ? fuel.GetFuelLaps() : fuel.GetLapsLeftAfterThisLap()), 0);
 }
 
+int PitFuelOption::GetLowestLaps() {
+    // A stop can only put fuel in; what the car brings to the pits stays in the tank. On the grid the tank is filled
+    // to the choice.
+    return RaceSession::Current().HasState() ? GetCurrentFuelLaps() : 0;
+}
+
 int PitFuelOption::GetTankLaps() {
     return GetCar().timeCosts->fuel.maxLaps;
 }
@@ -90,7 +96,7 @@ void PitFuelOption::ShowPlan() {
     LocalisedText::SetText(laps == 1 ? "PitWall.Fuel.Laps.One" : "PitWall.Fuel.Laps.Many", lapsText);
     fuelGauge->SetFill(static_cast<float>(laps) / static_cast<float>(std::max(GetTankLaps(), 1)));
     plusButton->SetInteractable(laps < GetTankLaps());
-    minusButton->SetInteractable(laps > 0);
+    minusButton->SetInteractable(laps > GetLowestLaps());
 
     TextArgs::number = PitOrders::GetLapsDoneAtStop(GetCar()) + laps;
     TextArgs::number2 = RaceSession::Current().totalLaps;

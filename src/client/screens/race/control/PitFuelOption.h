@@ -20,6 +20,7 @@ protected:
 private:
     /// What will be in the tank when the car reaches the pits.
     static int GetCurrentFuelLaps();
+    static int GetLowestLaps();
     static int GetTankLaps();
 
     void Hold(int direction);
