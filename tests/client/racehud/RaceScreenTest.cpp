@@ -426,6 +426,19 @@ TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
     EXPECT_GT(shown, 10) << "not only the team's cars and their neighbours";
 }
 
+TEST_F(RaceScreenTest, ACarsRowGivesNoGapsOnTheGrid) {
+    GoToTheLights();
+    game.StepSeconds(0.5f);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (const char* rowName : {"firstRow", "secondRow"}) {
+        SCOPED_TRACE(rowName);
+        const GameObject& row = Required(screen.FindChild(rowName));
+        for (const char* gapName : {"gapAhead", "gapBehind"})
+            EXPECT_EQ(Required(row.FindChild(gapName)).GetComponent<Label>()->GetText(), UiPalette::MinusText)
+                << gapName;
+    }
+}
+
 TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
     StartRace();
     // Every other car breaks down, so that the team's two race on alone with only retired cars behind them.

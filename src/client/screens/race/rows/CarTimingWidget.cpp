@@ -16,9 +16,13 @@ void ShowRowGap(Label& label, bool exists, float seconds, bool tenths) {
     label.SetText(exists ? GameUtility::FormatTimeGap(tenths, seconds) : std::string(UiPalette::MinusText));
 }
 
-/// A car that has retired is out of the race: it keeps the gap of the last point it passed, which means nothing now.
-const DriverCar* FindRacingNeighbour(const Ref<DriverCar>& neighbour) {
-    return neighbour && !neighbour->drivingStateMachine->IsInRetirementStates() ? neighbour.Get() : nullptr;
+/// A gap is timed where two cars pass the same point: there is none before a car has crossed the line, and a car that
+/// has retired keeps the gap of the last point it passed, which means nothing now.
+const DriverCar* FindTimedNeighbour(const DriverCar& car, const Ref<DriverCar>& neighbour) {
+    const auto isTimed = [](const DriverCar& timed) {
+        return timed.lapTiming->started && !timed.drivingStateMachine->IsInRetirementStates();
+    };
+    return neighbour && isTimed(car) && isTimed(*neighbour) ? neighbour.Get() : nullptr;
 }
 
 }  // namespace
@@ -39,8 +43,8 @@ void CarTimingWidget::Refresh() {
         UpdateLapTimeText();
         ShowRowGap(*secondaryText, timing.gapToLeader != 0, timing.gapToLeader, false);
     } else {
-        const DriverCar* ahead = FindRacingNeighbour(car->carAhead);
-        const DriverCar* behind = FindRacingNeighbour(car->carBehind);
+        const DriverCar* ahead = FindTimedNeighbour(*car, car->carAhead);
+        const DriverCar* behind = FindTimedNeighbour(*car, car->carBehind);
         primaryText->SetText(ahead ? GapText::Format(*car, *ahead, timing.gapAhead, true)
                                    : std::string(UiPalette::MinusText));
         secondaryText->SetText(behind ? GapText::Format(*behind, *car, timing.gapBehind, true)
