@@ -7,9 +7,12 @@
 #include "client/ui/hud/ButtonHudBar.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
 #include "client/widgets/weekend/RaceEventPanel.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/sponsors/SponsorManager.h"
@@ -105,6 +108,24 @@ TEST_F(WeekendScreensTest, TheGridDoesNotOpenInASingleEvent) {
     EXPECT_FALSE(SessionGridScreen::Open());
     game.Settle();
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+}
+
+// The grid's captions are right-aligned, as are its figures, so each caption must end where its column ends.
+TEST_F(WeekendScreensTest, EachCaptionOfTheStartingGridEndsWhereItsColumnEnds) {
+    game.StartCareer();
+    game.StartQualifying();
+    RaceSession::Current().timeLeft = 0.1f;
+    game.FinishSession();
+    game.ContinueTo(Screens::kSessionTiming);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto rightEdge = [&](const char* name) {
+        const Rect rect = Required(screen.FindChild(name)).GetRect().GetScreenRect();
+        return rect.x + rect.width;
+    };
+    for (const auto& [heading, cell] : {std::pair{"standingHeading", "standingText"},
+                                        {"bestLapHeading", "timeText"},
+                                        {"tyresHeading", "compoundImage"}})
+        EXPECT_NEAR(rightEdge(heading), rightEdge(cell), 1.0f) << heading;
 }
 
 TEST_F(WeekendScreensTest, ADirectionProbeLogsWhichWayItsObjectFacesOnceStarted) {

@@ -23,11 +23,18 @@ ScreenFrame {
             Repeater {
                 model: 2
 
+                // Each caption ends where its column's cells end: a caption's box takes in the gap before its cell,
+                // so that a long word has room before it wraps.
                 TableHeader {
-                    spacing: Theme.smallGap
-                    Heading { textKey: "Grid.Standing" }
-                    Heading { Layout.preferredWidth: 120; textKey: "Result.BestLap" }
-                    Heading { Layout.preferredWidth: 56; textKey: "Tab.Tyres" }
+                    spacing: 0
+                    Heading { id: standingHeading; textKey: "Grid.Standing" }
+                    Heading {
+                        id: bestLapHeading
+                        Layout.preferredWidth: Theme.smallGap + 84
+                        wraps: true
+                        textKey: "Result.BestLap"
+                    }
+                    Heading { id: tyresHeading; Layout.preferredWidth: Theme.smallGap + 48; textKey: "Tab.Tyres" }
                 }
             }
         }
