@@ -6,6 +6,8 @@
 #include "client/screens/management/tutorial/TutorialPrompts.h"
 #include "client/screens/management/tutorial/TutorialStepView.h"
 #include "client/services/AnalyticsService.h"
+#include "client/ui/hud/ButtonHudBar.h"
+#include "client/ui/hud/Hud.h"
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameCounters.h"
@@ -113,6 +115,25 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
     game.ContinueTo(Screens::kHome);
     game.SaveAndReload();
     EXPECT_THAT(TutorialControls(), IsEmpty());
+}
+
+// A hint that says which button to press next names it as the top bar does.
+TEST_F(TutorialTest, TheSponsorTargetHintNamesTheButtonThatStartsTheWeekend) {
+    StartCareer();
+    game.Click("confirmButton");
+    PlayOn([&] { return game.GetScreenName() == Screens::kPartOffers; }, "the part offers");
+    game.Click("buyPointer/placement/handButton");
+    game.AnswerPopups();
+    game.Click("car0");
+    game.Continue();
+    game.AnswerPopups();
+    game.ClickTab(Screens::kHome);
+    PlayOn([&] { return game.GetScreenName() == Screens::kRaceWeekendPreview; }, "the first weekend");
+    ASSERT_TRUE(FollowHint());  // The weekend's message, read.
+    ASSERT_TRUE(game.Shows("Pick one you can reach"));
+    const GameObject& button = Required(Hud::Find()->topBar->GetGameObject().FindChild("continueButton"));
+    const std::string label = Required(button.GetComponentInChildren<Label>()).GetText();
+    EXPECT_TRUE(game.Shows("then " + label + ".")) << label;
 }
 
 TEST_F(TutorialTest, BeforeTheFirstRaceTheBadgesWaitForTheScreensHint) {
