@@ -51,6 +51,14 @@ def read_names():
         return {int(row[0].split(".")[-1]): row[1] for row in csv.reader(table) if row and row[0].startswith("Sponsor.Name.")}
 
 
+def decal_words(name):
+    """The leading words of a name that fit on a decal, never ending on a joining sign."""
+    words = name.split()
+    while len(words) > 1 and (len(" ".join(words)) > 14 or words[-1] == "&"):
+        words.pop()
+    return " ".join(words)
+
+
 def mark(symbol, frame, plate, colour):
     """Within -55..55."""
     if frame == "none":
@@ -69,7 +77,8 @@ def make():
         save(stem, "0 0 200 100", box(0, 0, 200, 100, WHITE, 12, .18), box(1, 1, 198, 98, plate, 11), group(drawn, x=100, y=34, scale=.44),
              text(name, 100, 76, 25, ink, weight, italic, room=176))
         save(stem + "Mark", "0 0 100 100", box(0, 0, 100, 100, WHITE, 22, .18), box(1.5, 1.5, 97, 97, plate, 21), group(drawn, x=50, y=50, scale=.68))
-        # A decal has room for one word, and is edged so that it reads on any paint.
-        word = name if len(name) <= 14 else name.split()[0]
+        # A decal has room for about fourteen letters, so a long name keeps its leading words, and is edged so
+        # that it reads on any paint.
+        word = decal_words(name)
         lettered = dict(x=100, y=25, size=40, weight=max(weight, 700), italic=italic, room=186)
         save(stem + "Small", "0 0 200 50", text(word, colour=INK, stroke=INK, stroke_width=14, stroke_linejoin="round", **lettered), text(word, **lettered))
