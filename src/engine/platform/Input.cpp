@@ -118,7 +118,11 @@ bool WasAnythingPressed() {
 }
 
 bool IsPointerOverUi() {
-    return Backend::Find() && Backend::Find()->IsOverUi(inputState.mousePosition);
+    return IsOverUi(inputState.mousePosition);
+}
+
+bool IsOverUi(Vector2 screenPoint) {
+    return Backend::Find() && Backend::Find()->IsOverUi(screenPoint);
 }
 
 void ReportMouseMove(Vector2 position) {

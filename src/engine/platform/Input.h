@@ -67,6 +67,8 @@ bool WasAnythingPressed();
 
 /// Whether the pointer is over a control, a card or anything else that takes presses.
 bool IsPointerOverUi();
+/// The same for a point of the screen.
+bool IsOverUi(Vector2 screenPoint);
 
 // Fed by the back end or a test; seen from the next frame on. A press and its release never share a frame.
 void ReportMouseMove(Vector2 position);

@@ -12,7 +12,9 @@
 #include "client/ui/UiPalette.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "engine/platform/Backend.h"
 #include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -121,6 +123,28 @@ TEST_F(RaceScreenTest, TheFastestSpeedChosenOnTheGridBringsItsCameraAtTheStart) 
     game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start");
     game.Step();
     EXPECT_EQ(App::get_Instance().sceneView->GetDirector().GetMode(), CameraMode::Overview);
+}
+
+// A drag that begins on a panel, such as a scroll of the running order, belongs to the panel until it is let go.
+TEST_F(RaceScreenTest, OnlyADragThatBeginsOverTheTrackTurnsTheCamera) {
+    game.PressKey(Key::Space);  // So that the camera moves only when it is turned.
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const Rect runningOrder =
+        Required(screen.GetComponentInChildren<CarStatusList>()).GetGameObject().GetRect().GetScreenRect();
+    const Vector2 onPanel{runningOrder.x + runningOrder.width / 2, runningOrder.y + runningOrder.height / 2};
+    const Vector2 onTrack = onPanel + Vector2(runningOrder.width, 0);
+    ASSERT_TRUE(Backend::Find()->IsOverUi(onPanel));
+    ASSERT_FALSE(Backend::Find()->IsOverUi(onTrack));
+    const Transform& camera = App::get_Instance().sceneView->GetCamera().GetTransform();
+
+    const Vector3 before = camera.GetPosition();
+    game.Drag(onPanel, onTrack + Vector2(300, 0), 16);
+    game.StepSeconds(2);
+    EXPECT_LT(Vector3::Distance(camera.GetPosition(), before), 0.01f) << "A drag off the running order turned it";
+
+    game.Drag(onTrack, onTrack + Vector2(300, 0), 16);
+    game.StepSeconds(2);
+    EXPECT_GT(Vector3::Distance(camera.GetPosition(), before), 10);
 }
 
 TEST_F(RaceScreenTest, SendsACarOutCallsItOffAndCallsItIn) {

@@ -25,17 +25,24 @@ Vector3 CameraRig::GetFocusOffset() const {
 }
 
 void SteerableCameraRig::OnEnable() {
+    GestureEventHub::onDragStart.Connect(*this, &SteerableCameraRig::OnDragStart);
     GestureEventHub::onDragging.Connect(*this, &SteerableCameraRig::OnDrag);
     GestureEventHub::onPinch.Connect(*this, &SteerableCameraRig::OnPinch);
 }
 
 void SteerableCameraRig::OnDisable() {
+    GestureEventHub::onDragStart.Disconnect(*this);
     GestureEventHub::onDragging.Disconnect(*this);
     GestureEventHub::onPinch.Disconnect(*this);
 }
 
+void SteerableCameraRig::OnDragStart(const DragInfo& drag) {
+    // The drag is reported once it has left the dead zone round the press, so it began where it was pressed.
+    dragBeganOverUi = Input::IsOverUi(drag.position - drag.delta);
+}
+
 void SteerableCameraRig::OnDrag(const DragInfo& drag) {
-    if (!inputEnabled || Input::IsPointerOverUi()) return;
+    if (!inputEnabled || dragBeganOverUi || Input::IsPointerOverUi()) return;
     // For a drag right across the screen.
     constexpr float kPitchDegrees = -144, kYawDegrees = 538;
     const Rect screen = director->GetCamera().GetScreenRect();

@@ -51,8 +51,11 @@ protected:
     float zoomVelocity = 0;
 
 private:
+    void OnDragStart(const DragInfo& drag);
     void OnDrag(const DragInfo& drag);
     void OnPinch(const PinchInfo& pinch);
+
+    bool dragBeganOverUi = false;  // The drag belongs to the panel it began on, wherever it goes.
 };
 
 }  // namespace undercut
