@@ -37,6 +37,15 @@ protected:
         return controls;
     }
 
+    /// A new career back at headquarters after its first steps, where the tour points at the next race.
+    void ReachTheNextRaceStep() {
+        StartCareer();
+        game.Click("confirmButton");
+        for (int id : {101, 102}) tutorial().SetCompleted(id, true);
+        game.Open(Screens::kTeamDrivers);
+        game.ClickTab(Screens::kHome);
+    }
+
     /// The top bar's switch, off when it is not on show.
     bool HintSwitchIsOn() const {
         for (const UiControl& control : game.Controls()) {
@@ -189,11 +198,7 @@ TEST_F(TutorialTest, TheHintSwitchActsOnlyWhenThePlayerTurnsIt) {
 }
 
 TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
-    StartCareer();
-    game.Click("confirmButton");
-    for (int id : {101, 102}) tutorial().SetCompleted(id, true);
-    game.Open(Screens::kTeamDrivers);
-    game.ClickTab(Screens::kHome);
+    ReachTheNextRaceStep();
     ASSERT_TRUE(game.Shows("On to the next race"));
     EXPECT_TRUE(HintSwitchIsOn());
 
@@ -206,11 +211,7 @@ TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
 // The continue button is drawn in the accent, as the pointer's hand is: the hand needs a ground of its own, and it
 // must not be pushed off the top of the window by the button in the top bar.
 TEST_F(TutorialTest, APointersHandStandsOutWholeOnTheAccentButton) {
-    StartCareer();
-    game.Click("confirmButton");
-    for (int id : {101, 102}) tutorial().SetCompleted(id, true);
-    game.Open(Screens::kTeamDrivers);
-    game.ClickTab(Screens::kHome);
+    ReachTheNextRaceStep();
     game.Click("weekMessage/stack/confirmButton");
     game.StepSeconds(1);
 

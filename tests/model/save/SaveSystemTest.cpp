@@ -61,6 +61,14 @@ protected:
         saves.FinishNow();
     }
 
+    /// A fresh career saved twice: its slot's backup holds week 11 and its main file week 12.
+    void SaveAFreshCareerTwice() {
+        Career::Start();
+        std::filesystem::remove_all(saves.GetSaveFolder());
+        SaveInWeek(11);
+        SaveInWeek(12);
+    }
+
     /// 0 when the load fails.
     int LoadWeek(SaveSlot slot = kSlot) {
         saves.LoadSaveSlots();
@@ -257,10 +265,7 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
 
     for (const DamageCase& damage : cases) {
         SCOPED_TRACE(damage.name);
-        Career::Start();
-        std::filesystem::remove_all(saves.GetSaveFolder());
-        SaveInWeek(11);
-        SaveInWeek(12);
+        SaveAFreshCareerTwice();
         damage.damage();
 
         const auto before = ReadFolder();
@@ -561,10 +566,7 @@ TEST_F(SaveSystemTest, ACopyIsOfTheCareerTheSlotLoads) {
     };
     for (const CopyCase& copy : cases) {
         SCOPED_TRACE(copy.name);
-        Career::Start();
-        std::filesystem::remove_all(saves.GetSaveFolder());
-        SaveInWeek(11);
-        SaveInWeek(12);
+        SaveAFreshCareerTwice();
         copy.damage();
         saves.LoadSaveSlots();
 
