@@ -139,5 +139,25 @@ TEST_F(StandingsTest, AFinishedSeasonOutlivesTheNextOnesReset) {
     EXPECT_EQ(champion->careerHistory->GetRecordForYear(2017)->points, points);
 }
 
+TEST_F(StandingsTest, ADriversSeasonSoFarCountsUntilItIsRecorded) {
+    Driver& winner = DriverOf(1, 0);
+    const CareerHistory& career = *winner.careerHistory;
+    const int recordsBefore = career.GetRecordCount();
+    RecordRace({&winner, &DriverOf(2, 1)});
+    RecordRace({&DriverOf(2, 1), &winner});
+
+    const std::optional<CareerSeasonRecord> current = career.GetUnrecordedSeason();
+    ASSERT_TRUE(current.has_value()) << "two races into the season";
+    EXPECT_EQ(std::tuple(current->races, current->wins, current->podiums, current->retirements),
+              std::tuple(2, 1, 2, 1));
+    EXPECT_EQ(current->team, winner.GetTeam());
+    EXPECT_EQ(career.GetRecordCount(), recordsBefore) << "the season is not yet a record of its own";
+
+    Career::FinishSeason();
+    Career::PlayOffSeason();
+    ASSERT_NE(career.GetRecordForYear(2017), nullptr);
+    EXPECT_FALSE(career.GetUnrecordedSeason().has_value()) << "once recorded, the season is not counted twice";
+}
+
 }  // namespace
 }  // namespace undercut

@@ -37,6 +37,19 @@ int SumCounter(const std::vector<CareerSeasonRecord>& records, int CareerSeasonR
     return SumCounter(records, counter, [](const CareerSeasonRecord&) { return true; });
 }
 
+CareerSeasonRecord MakeSeasonRecord(Person& person, const ChampionshipStandingsEntry& row, bool countTitle) {
+    return {.team = person.GetTeam(),
+            .championship = row.championship,
+            .year = Game::Current().clock->GetYear(),
+            .wins = row.wins,
+            .podiums = row.podiums,
+            .races = row.races,
+            .retirements = row.retirements,
+            .points = row.GetPoints(),
+            .titles = countTitle && row.GetPosition() == 1 ? 1 : 0,
+            .closed = true};
+}
+
 }  // namespace
 
 void CareerSeasonRecord::Serialise(Archive& archive) {
@@ -51,16 +64,15 @@ void CareerHistory::SetOwner(Person& person) {
 void CareerHistory::RecordCurrentSeason(bool countTitle) {
     const ChampionshipStandingsEntry& row = Required(dynamic_cast<Driver&>(*owner).GetStandingEntry());
     if (row.races < 1) return;
-    records.push_back({.team = owner->GetTeam(),
-                       .championship = row.championship,
-                       .year = Game::Current().clock->GetYear(),
-                       .wins = row.wins,
-                       .podiums = row.podiums,
-                       .races = row.races,
-                       .retirements = row.retirements,
-                       .points = row.GetPoints(),
-                       .titles = countTitle && row.GetPosition() == 1 ? 1 : 0,
-                       .closed = true});
+    records.push_back(MakeSeasonRecord(*owner, row, countTitle));
+}
+
+std::optional<CareerSeasonRecord> CareerHistory::GetUnrecordedSeason() const {
+    const auto* driver = dynamic_cast<const Driver*>(owner.Get());
+    if (!driver || driver->IsUnattached() || GetRecordForYear(Game::Current().clock->GetYear())) return std::nullopt;
+    const ChampionshipStandingsEntry* row = driver->GetStandingEntry();
+    if (!row || row->races < 1) return std::nullopt;
+    return MakeSeasonRecord(*owner, *row, false);
 }
 
 CareerSeasonRecord& CareerHistory::GetOrCreateCurrentYearRecord(bool forceNew) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/Ref.h"
@@ -36,6 +37,8 @@ public:
 
     /// Adds a driver's season so far, taken from the standings; nothing when the driver has not raced.
     void RecordCurrentSeason(bool countTitle);
+    /// A seated driver's season so far, until a record of this year is made; none for anyone else.
+    std::optional<CareerSeasonRecord> GetUnrecordedSeason() const;
     /// The open record for this year and the owner's team. Making a new one closes the last.
     CareerSeasonRecord& GetOrCreateCurrentYearRecord(bool forceNew);
     void AddRecord(const CareerSeasonRecord& record);

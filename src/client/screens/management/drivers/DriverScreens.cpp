@@ -105,9 +105,11 @@ void DriverCareerScreen::ShowDriver(Driver& driver) {
     seasons->Fill<CareerSeasonRow>(count,
                                    [&](CareerSeasonRow& row, int i) { row.Setup(At(history.records, count - 1 - i)); });
     seasons->RequestScrollToTop();
-    GameUtility::SetNumberText(racesText, history.GetTotalRaces());
-    GameUtility::SetNumberText(winsText, history.GetTotalWins());
-    GameUtility::SetNumberText(podiumsText, history.GetTotalPodiums());
+    // The totals count the races of this season too, which go into a row of their own only when it ends.
+    const CareerSeasonRecord current = history.GetUnrecordedSeason().value_or(CareerSeasonRecord{});
+    GameUtility::SetNumberText(racesText, history.GetTotalRaces() + current.races);
+    GameUtility::SetNumberText(winsText, history.GetTotalWins() + current.wins);
+    GameUtility::SetNumberText(podiumsText, history.GetTotalPodiums() + current.podiums);
     GameUtility::SetNumberText(titlesText, history.GetTotalTitles());
 }
 
