@@ -127,6 +127,7 @@ Item {
         TutorialCard {
             id: qualifyingMessage
             pageId: 151
+            titleKey: "Tutorial.Qualifying.OrdersTitle"
             textKey: "Tutorial.Qualifying.Orders"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.barHeight + Theme.margin }
         }
@@ -150,6 +151,7 @@ Item {
         TutorialCard {
             id: raceMessage
             pageId: 161
+            titleKey: "Tutorial.Race.StopsTitle"
             textKey: "Tutorial.Race.Stops"
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.barHeight + Theme.margin }
         }

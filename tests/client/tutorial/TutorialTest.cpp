@@ -112,7 +112,10 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
     PlayOn([] { return GameStateManager::CurrentId() == GameStateId::RaceGame; }, "qualifying");
     PlayOn([] { return tutorial().IsCompleted(150); }, "the qualifying hint");
     EXPECT_FALSE(Game::Current().clock->IsPausedBy(PauseReason::Popup));
+    EXPECT_TRUE(game.Shows("Your orders"));  // Each message of a race step is headed like every other.
     game.FinishSession();
+    PlayOn([] { return tutorial().IsCompleted(160); }, "the race's opening hint");
+    EXPECT_TRUE(game.Shows("Pit stops"));
     PlayOn([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the race");
     PlayOn([] { return tutorial().IsCompleted(160); }, "the race hint");
     game.FinishSession();
