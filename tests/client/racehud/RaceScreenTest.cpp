@@ -31,6 +31,7 @@
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/weather/SessionWeather.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
 #include "support/model/PlayerPitWall.h"
@@ -583,6 +584,37 @@ TEST_F(MidfieldRaceScreenTest, TheRunningOrderLightsThePlayersLinesAndNoOthers) 
         }
         EXPECT_EQ(lit, 2) << seconds;
     }
+}
+
+// A weekend at Lantern Quay, which races after dark.
+class NightRaceScreenTest : public RaceScreenTest {
+protected:
+    static constexpr int kLanternQuayCircuit = 38;
+
+    void SetUp() override { game.StartSingleEvent(1, kLanternQuayCircuit); }
+};
+
+/// The header's word for a clear, dry sky, and whether its icon draws the moon.
+std::pair<bool, bool> ShowsSunnyAndMoon(GameDriver& game) {
+    game.Click("pauseButton");  // So that the weather holds still.
+    SessionWeather& weather = *RaceSession::Current().weather;
+    weather.firstLevel = RainLevel::None;
+    weather.secondLevel = SkyLevel::Clear;
+    game.StepSeconds(1);
+    const GameObject& icon =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("skyIcon"));
+    return {game.Shows("Sunny"), icon.GetProperty("night").ToBool()};
+}
+
+TEST_F(RaceScreenTest, AClearSkyAtADayRaceIsSunny) {
+    StartRace();
+    EXPECT_EQ(ShowsSunnyAndMoon(game), std::pair(true, false));
+}
+
+TEST_F(NightRaceScreenTest, AClearSkyAtANightRaceIsClearUnderTheMoon) {
+    StartRace();
+    EXPECT_EQ(ShowsSunnyAndMoon(game), std::pair(false, true));
+    EXPECT_TRUE(game.Shows("Clear"));
 }
 
 TEST_F(RaceScreenTest, FlagNoticesCountDownAndALocalYellowTakesItselfAway) {

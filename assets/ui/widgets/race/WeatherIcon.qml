@@ -6,6 +6,7 @@ Item {
 
     property int size: 32
     property bool sunny: true
+    property bool night
     property bool cloudy
     property bool stormy
     property int drops
@@ -18,7 +19,7 @@ Item {
 
     Icon {
         anchors { top: parent.top; right: parent.right }
-        name: "light_mode"
+        name: root.night ? "bedtime" : "light_mode"
         size: root.size * (root.cloudy ? 0.66 : 1)
         color: Theme.accent
         visible: root.sunny

@@ -81,7 +81,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
          .water = {.shallow = 0x48b4cc, .deep = 0x2c70b4, .shore = 0xe0d4b8, .seaBearing = -30, .seaDistance = -220},
          .trees = {{Palm, 0x48944c, 420}}, .woodland = 0.3f,
          .town = {FlatRoofs, {0xeadab8, 0xf6f0e2, 0xd8b888}, 0xf0e6d0, true}, .landmarks = {Spire, Lighthouse, BellTower},
-         .light = {140, 40, 0x404868, 0x464c7c, 0x20244c, 0.00034f, 1.15f}, .accent = 0x9c1c48},
+         .light = {140, 40, 0x404868, 0x464c7c, 0x20244c, 0.00034f, 1.15f, true}, .accent = 0x9c1c48},
         // Porto Arara: rainforest round a lagoon.
         {.ground = {0x48a044, 0x6cb84c, 0x84c860, 0xd89860, 0x54805a},
          .land = {Peaks, 75, 560},
@@ -102,7 +102,7 @@ std::array<VenueStyle, kVenueCount> MakeVenueStyles() {
          .water = {.shallow = 0x3c94c8, .deep = 0x2860ac, .shore = 0xb8bcc4, .seaBearing = -25, .seaDistance = -40},
          .trees = {{Palm, 0x3c9c54, 220}, {Broadleaf, 0x38884c, 260}}, .woodland = 0.4f,
          .town = {Towers, {0x8494b8, 0xa8b0c4, 0x5c78a8, 0x9888b0}, 0x707890, true}, .landmarks = {BigWheel, Spire},
-         .light = {225, 50, 0x303048, 0x484c74, 0x241c48, 0.00036f, 1.35f}, .accent = 0xe0305c},
+         .light = {225, 50, 0x303048, 0x484c74, 0x241c48, 0.00036f, 1.35f, true}, .accent = 0xe0305c},
         // Wattle Creek: gum trees behind a surf beach.
         {.ground = {0x94ac58, 0xbcb868, 0x9cc468, 0xdc9c64, 0xb0784c},
          .land = {Hills, 45, 200},

@@ -62,7 +62,8 @@ struct VenueStyle {
         float sunBearing = 0, sunElevation = 45;  // Degrees.
         int sun = 0, ambient = 0, haze = 0;
         float hazeDensity = 0.00026f;
-        float floodlight = 0;  // How much brighter the road is than its surroundings; above 0 the lamps are lit.
+        float floodlight = 0;    // How much brighter the road is than its surroundings; above 0 the lamps are lit.
+        bool afterDark = false;  // The race is held at night, under a moon rather than the sun.
 
         LightingPreset ToPreset() const;
     };
