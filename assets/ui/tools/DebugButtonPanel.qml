@@ -13,12 +13,16 @@ Item {
     IconButton { id: openButton; anchors { right: parent.right; verticalCenter: parent.verticalCenter } icon: "bug_report"; visible: false }
     CardColumn {
         id: sheet
-        x: parent.width - width - 64
-        y: Theme.barHeight + Theme.margin
+        // Clear of the menu button, and at the track of the session header and the view buttons down the right.
+        x: parent.width - width - 128
+        y: Theme.barHeight + Theme.margin + Theme.gap
         width: 320
         visible: false
 
-        Caption { text: "Debug" }
+        HStack {
+            Caption { text: "Debug" }
+            IconButton { id: closeButton; icon: "close" }
+        }
         VStack { id: buttonContainer; spacing: Theme.smallGap }
         Paragraph { id: infoText; color: Theme.quietText }
     }

@@ -10,12 +10,14 @@
 #include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
 #include "client/ui/UiPalette.h"
+#include "client/ui/components/DebugButtonPanel.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/game/GameClock.h"
@@ -214,6 +216,21 @@ TEST_F(RaceScreenTest, TheDeveloperPanelStandsAsideForTheGameMenu) {
     EXPECT_FALSE(game.Shows("Plain HUD")) << "the panel is drawn over the menu's entries";
     game.Click("hideButton");
     EXPECT_TRUE(game.Shows("Plain HUD")) << "the panel comes back with the menu closed";
+}
+
+TEST_F(RaceScreenTest, TheDeveloperPanelLeavesTheViewButtonsFreeAndClosesByItsOwnButton) {
+    game.Click("menuButton");
+    game.Click("debugButton");
+    ASSERT_TRUE(game.Shows("Plain HUD"));
+    const Rect sheet =
+        Required(World::FindOfType<DebugButtonPanel>()->GetGameObject().FindChild("sheet")).GetRect().GetScreenRect();
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (const char* name : {"standingsButton", "tyresButton", "weatherButton", "circuitButton"}) {
+        const Rect button = Required(screen.FindChild(name)).GetRect().GetScreenRect();
+        EXPECT_TRUE(sheet.x + sheet.width <= button.x || button.y + button.height <= sheet.y) << name;
+    }
+    game.Click("closeButton");
+    EXPECT_FALSE(game.Shows("Plain HUD"));
 }
 
 TEST_F(RaceScreenTest, KeysTypedIntoTheDeveloperConsoleLeaveTheClockAlone) {

@@ -12,8 +12,9 @@ namespace undercut {
 REGISTER_BEHAVIOUR(DebugButtonPanel);
 
 void DebugButtonPanel::Wire(Fields& fields) {
-    WIRE(fields, toggleKey, sheet, buttonPrefab, buttonContainer, openButton, infoText);
+    WIRE(fields, toggleKey, sheet, buttonPrefab, buttonContainer, openButton, closeButton, infoText);
     openButton->clicked.Connect(*this, &DebugButtonPanel::ToggleVisible);
+    closeButton->clicked.Connect(*this, &DebugButtonPanel::ToggleVisible);
     // At the track the game menu opens where the panel stands, and its entries must not lie beneath it.
     GameMenuPanel::Shown.Connect(*this, [this](bool menuShown) { GetGameObject().SetDrawn(!menuShown); });
 }

@@ -39,6 +39,7 @@ private:
     Prefab buttonPrefab;
     Ref<GameObject> buttonContainer;
     Ref<Button> openButton;
+    Ref<Button> closeButton;  // On the sheet, which only ever shows while the panel is open.
     Ref<Label> infoText;
     std::vector<ButtonInfo> buttons;
 };
