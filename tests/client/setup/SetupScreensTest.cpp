@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/Files.h"
+#include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/screens/management/editors/Pickers.h"
@@ -8,6 +9,7 @@
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/database/CountryTable.h"
+#include "model/database/GameDatabase.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
@@ -255,6 +257,45 @@ TEST_F(SetupScreensTest, ThePickedDayIsKeptWithinItsMonth) {
     game.Click("confirmButton");
     ASSERT_TRUE(picked);
     EXPECT_EQ(*picked, DateTime(2001, 2, 28));
+}
+
+TEST_F(SetupScreensTest, ACountryIsPickedByItsRegionAndThenAmongTheRegionsCountries) {
+    game.StartCareer();
+    Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);
+    driver.nationality.Set(CountryCode::Japan);
+    game.Open(Screens::kDetailTabs, &driver);
+    PickerPopup& picker = PopupLayer::GetPopup<PickerPopup>();
+    const GameObject& popup = picker.GetGameObject();
+    PickerWheel& regionWheel = Required(Required(popup.FindChild("regionWheel")).GetComponent<PickerWheel>());
+    PickerWheel& countryWheel = Required(Required(popup.FindChild("countryWheel")).GetComponent<PickerWheel>());
+    const auto chosen = [&] { return At(picker.GetRegionCountries(), countryWheel.GetSelectedIndex())->code; };
+
+    game.Click("countryButton");
+    ASSERT_TRUE(picker.get_IsOpen());
+    EXPECT_EQ(regionWheel.GetSelectedIndex(), static_cast<int>(Region::Asia)) << "it opens on the country held";
+    EXPECT_EQ(chosen(), CountryCode::Japan);
+
+    regionWheel.ScrollToIndex(static_cast<int>(Region::SouthAmerica));
+    game.Settle();
+    EXPECT_EQ(picker.GetRegionCountries().size(),
+              GameDatabase::Get().countryTable.FindAllByRegion(Region::SouthAmerica).size());
+    EXPECT_EQ(chosen(), CountryCode::Argentina);
+    EXPECT_TRUE(game.Shows("Bolivia"));
+    EXPECT_FALSE(game.Shows("Kenya"));
+    const auto brazil = std::ranges::find(picker.GetRegionCountries(),
+                                          GameDatabase::Get().countryTable.FindByCode(CountryCode::Brazil));
+    countryWheel.ScrollToIndex(static_cast<int>(brazil - picker.GetRegionCountries().begin()));
+    game.Click(Required(popup.FindChild("confirmButton")));
+    EXPECT_FALSE(picker.get_IsOpen());
+    EXPECT_TRUE(game.Shows("Brazil")) << "the button and the summary show the country picked";
+    EXPECT_EQ(driver.nationality.GetCode(), CountryCode::Japan) << "nothing is kept before the edit is saved";
+
+    game.Click("countryButton");
+    regionWheel.ScrollToIndex(static_cast<int>(Region::Europe));
+    game.Click(Required(popup.FindChild("cancelButton")));
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(driver.nationality.GetCode(), CountryCode::Brazil);
 }
 
 TEST_F(SetupScreensTest, TheCountryWheelFollowsTheAlphabetOfTheLanguageShown) {

@@ -23,6 +23,9 @@ GALLERY_AREA(setup) {
     game.Click("birthDateButton");
     gallery.Take("DatePicker");
     game.AnswerPopups();
+    game.Click("countryButton");
+    gallery.Take("CountryPicker");
+    game.AnswerPopups();
     game.Continue();
     gallery.Take("PrincipalAppearance");
     game.Continue();

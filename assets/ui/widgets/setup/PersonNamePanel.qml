@@ -11,7 +11,7 @@ EditorPanel {
 
     Script {
         type: "PersonNamePanel"
-        fields: ({ fullNameText: root.preview.nameLabel, summaryText: root.preview.summaryLabel, birthDateText: birthDateButton.label })
+        fields: ({ fullNameText: root.preview.nameLabel, summaryText: root.preview.summaryLabel, birthDateText: birthDateButton.label, countryText: countryButton.label })
     }
 
     Title { visible: !root.asksName; textKey: "PersonEditor.Details.Heading" }
@@ -35,18 +35,6 @@ EditorPanel {
         }
         FormField { textKey: "PersonEditor.BirthDate"; Button { id: birthDateButton; Layout.fillWidth: true; icon: "cake" } }
     }
-    FormField {
-        Layout.fillHeight: true
-        textKey: "PersonEditor.Country"
-
-        Rectangle {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            radius: Theme.controlRadius
-            color: Theme.bar
-
-            PickerWheel { id: countryWheel; anchors { fill: parent; margins: Theme.smallGap } itemType: "CountryPickerItem" }
-            Icon { anchors { right: parent.right; rightMargin: Theme.gap; verticalCenter: parent.verticalCenter } name: "unfold_more" }
-        }
-    }
+    FormField { textKey: "PersonEditor.Country"; Button { id: countryButton; Layout.fillWidth: true; icon: "public" } }
+    Spacer { Layout.fillHeight: true }
 }

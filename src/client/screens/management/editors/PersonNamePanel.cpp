@@ -33,13 +33,13 @@ REGISTER_BEHAVIOUR(PersonNamePanel);
 
 void PersonNamePanel::Wire(Fields& fields) {
     WIRE(fields, firstNameInput, lastNameInput, handleInput, handleRow, fullNameText, summaryText, ageText,
-         birthDateText, youngerButton, olderButton, birthDateButton, countryWheel);
+         birthDateText, countryText, youngerButton, olderButton, birthDateButton, countryButton);
     for (const auto& input : {firstNameInput, lastNameInput, handleInput})
         input->valueChanged.Connect(*this, &PersonNamePanel::OnEdited);
-    countryWheel->selectionChanged.Connect(*this, &PersonNamePanel::OnEdited);
     youngerButton->OnClick(*this, [this] { SetBirthDate(birthDate.AddYears(1)); });
     olderButton->OnClick(*this, [this] { SetBirthDate(birthDate.AddYears(-1)); });
     birthDateButton->OnClick(*this, [this] { PickBirthDate(); });
+    countryButton->OnClick(*this, [this] { PickCountry(); });
 }
 
 void PersonNamePanel::SetData(Trackable* subject) {
@@ -50,11 +50,7 @@ void PersonNamePanel::SetData(Trackable* subject) {
     lastNameInput->SetTextWithoutNotify(person.lastName);
     handleInput->SetTextWithoutNotify(GetBareHandle(person));
     handleRow->SetActive(!GetData<PlayerProfile>());
-
-    const std::span<const Country* const> countries = GetCountriesByName();
-    countryWheel->SetItemCount(Count(countries));
-    countryWheel->ScrollToIndex(static_cast<int>(
-        std::find(countries.begin(), countries.end(), &person.nationality.GetCountry()) - countries.begin()));
+    country = &person.nationality.GetCountry();
     RefreshSummary();
 }
 
@@ -67,7 +63,7 @@ void PersonNamePanel::Apply() {
     const std::string handle = Strings::Replace(Strings::Trim(handleInput->GetText()), " ", "_");
     if (handleRow->IsActiveSelf() && !handle.empty()) person.SetKeyText(handle, true);
     person.birthDate = birthDate;
-    person.nationality.Set(*At(GetCountriesByName(), countryWheel->GetSelectedIndex()));
+    person.nationality.Set(*country);
 }
 
 int PersonNamePanel::GetAge() const {
@@ -85,6 +81,15 @@ void PersonNamePanel::PickBirthDate() {
                                                  GetGameDate().Year() - kYoungest);
 }
 
+void PersonNamePanel::PickCountry() {
+    PopupLayer::GetPopup<PickerPopup>().Show(
+        [this](const Country& picked) {
+            country = &picked;
+            OnEdited();
+        },
+        country);
+}
+
 void PersonNamePanel::OnEdited() {
     if (!GetData()) return;
     RefreshSummary();
@@ -100,8 +105,8 @@ void PersonNamePanel::RefreshSummary() {
 
     birthDateText->SetText(GameUtility::FormatDate(birthDate, GameUtility::DateStyle::DayMonthYear));
 
-    const Country& country = *At(GetCountriesByName(), countryWheel->GetSelectedIndex());
-    TextArgs::text2 = Localisation::GetText(country.nameKey);
+    LocalisedText::SetText(country->nameKey, countryText);
+    TextArgs::text2 = Localisation::GetText(country->nameKey);
     TextArgs::number = age;
     LocalisedText::SetText("PersonEditor.Summary", summaryText);
 }

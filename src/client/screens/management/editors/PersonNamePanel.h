@@ -5,7 +5,7 @@
 
 namespace undercut {
 
-class PickerWheel;
+struct Country;
 
 /// Edits a person's names, feed handle, date of birth and country.
 class PersonNamePanel : public DataPanel {
@@ -24,15 +24,16 @@ private:
     /// Keeps the age within its limits.
     void SetBirthDate(DateTime date);
     void PickBirthDate();
+    void PickCountry();
     void OnEdited();
     void RefreshSummary();
 
     Ref<InputField> firstNameInput, lastNameInput, handleInput;
     Ref<GameObject> handleRow;
-    Ref<Label> fullNameText, summaryText, ageText, birthDateText;
-    Ref<Button> youngerButton, olderButton, birthDateButton;
-    Ref<PickerWheel> countryWheel;
+    Ref<Label> fullNameText, summaryText, ageText, birthDateText, countryText;
+    Ref<Button> youngerButton, olderButton, birthDateButton, countryButton;
     DateTime birthDate;
+    const Country* country = nullptr;
 };
 
 }  // namespace undercut

@@ -10,6 +10,7 @@
 namespace undercut {
 
 REGISTER_BEHAVIOUR(CountryPickerItem);
+REGISTER_BEHAVIOUR(PickerPopup);
 REGISTER_BEHAVIOUR(YearPickerItem);
 REGISTER_BEHAVIOUR(DatePickerPanel);
 REGISTER_BEHAVIOUR(ColourChoicePopup);
@@ -35,10 +36,62 @@ std::span<const Country* const> GetCountriesByName() {
     return sorted;
 }
 
-void CountryPickerItem::SetEntryIndex(PickerWheel&, int index) {
-    const std::span<const Country* const> countries = GetCountriesByName();
+std::vector<const Country*> GetCountriesByName(Region region) {
+    std::vector<const Country*> countries;
+    for (const Country* country : GetCountriesByName()) {
+        if (country->region == region) countries.push_back(country);
+    }
+    return countries;
+}
+
+void CountryPickerItem::SetEntryIndex(PickerWheel& wheel, int index) {
+    const PickerPopup* popup = wheel.GetGameObject().GetComponentInParents<PickerPopup>();
+    if (!popup) return;
+    const std::span<const Country* const> countries = popup->GetRegionCountries();
     if (index >= 0 && index < Count(countries))
         LocalisedText::SetText(countries[index]->nameKey, GetComponent<Label>());
+}
+
+void PickerPopup::Wire(Fields& fields) {
+    AnimatedPanel::Wire(fields);
+    WIRE(fields, regionWheel, countryWheel, cancelButton, confirmButton);
+    regionWheel->selectionChanged.Connect(*this, &PickerPopup::OnRegionChanged);
+    cancelButton->OnClick(*this, [this] {
+        countryCallback = nullptr;
+        Hide();
+    });
+    confirmButton->OnClick(*this, [this] { Confirm(); });
+}
+
+void PickerPopup::Show(std::function<void(const Country&)> callback, const Country* current) {
+    countryCallback = std::move(callback);
+    std::vector<std::string> regions;
+    for (int region = 0; region < kRegionCount; ++region)
+        regions.push_back(Localisation::GetText(TextKeyOf(static_cast<Region>(region))));
+    regionWheel->SetEntries(std::move(regions));
+
+    const Region region = current ? current->region : Region{};
+    regionWheel->ScrollToIndex(static_cast<int>(region));
+    OnRegionChanged(static_cast<int>(region));
+    const auto place = std::find(regionCountries.begin(), regionCountries.end(), current);
+    countryWheel->ScrollToIndex(place == regionCountries.end() ? 0 : static_cast<int>(place - regionCountries.begin()));
+    ShowPanel();
+}
+
+void PickerPopup::OnSceneSwitch() {
+    countryCallback = nullptr;
+}
+
+void PickerPopup::OnRegionChanged(int regionIndex) {
+    regionCountries = GetCountriesByName(static_cast<Region>(regionIndex));
+    countryWheel->SetItemCount(Count(regionCountries));
+    countryWheel->ScrollToIndex(0);
+}
+
+void PickerPopup::Confirm() {
+    const Country* country = regionCountries.empty() ? nullptr : At(regionCountries, countryWheel->GetSelectedIndex());
+    Hide();
+    if (const auto answer = std::exchange(countryCallback, {}); answer && country) answer(*country);
 }
 
 void YearPickerItem::SetEntryIndex(PickerWheel&, int index) {

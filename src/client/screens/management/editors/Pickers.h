@@ -2,24 +2,49 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "base/Color.h"
 #include "base/DateTime.h"
 #include "client/ui/popups/AnimatedPanel.h"
 #include "engine/ui/PickerWheel.h"
+#include "model/database/CountryTable.h"
 
 namespace undercut {
 
 class UiItemList;
-struct Country;
 
 /// The countries in the order of their names in the language shown, which is the order of the country wheel.
 std::span<const Country* const> GetCountriesByName();
+/// The countries of one region, in the same order.
+std::vector<const Country*> GetCountriesByName(Region region);
 
-/// Writes a wheel's rows from the country table, in the order of `GetCountriesByName`.
+/// Writes the rows of the country wheel of the `PickerPopup` that holds it.
 class CountryPickerItem : public UiSelectionBehaviour {
 public:
     void SetEntryIndex(PickerWheel& wheel, int index) override;
+};
+
+/// Asks for a country on two wheels: its region, then the country among the region's.
+class PickerPopup : public AnimatedPanel {
+public:
+    void Wire(Fields& fields) override;
+
+    /// Starts on `current` when there is one, else on the first country of the first region.
+    void Show(std::function<void(const Country&)> callback, const Country* current);
+    void OnSceneSwitch() override;
+
+    /// What the country wheel offers for the region chosen.
+    std::span<const Country* const> GetRegionCountries() const { return regionCountries; }
+
+private:
+    void OnRegionChanged(int regionIndex);
+    void Confirm();
+
+    std::function<void(const Country&)> countryCallback;
+    Ref<PickerWheel> regionWheel, countryWheel;
+    Ref<Button> cancelButton, confirmButton;
+    std::vector<const Country*> regionCountries;
 };
 
 /// Writes a wheel's rows as the years from the date picker's first.
