@@ -19,6 +19,7 @@
 #include "model/season/standings/CareerHistory.h"
 #include "model/season/standings/ChampionshipStandings.h"
 #include "model/season/standings/ChampionshipStandingsEntry.h"
+#include "model/season/standings/SeasonAwards.h"
 #include "model/season/standings/TeamStatRanking.h"
 #include "support/model/CareerTest.h"
 #include "support/model/RecordedAchievements.h"
@@ -104,6 +105,21 @@ TEST_F(ChampionshipTest, ASeasonRewardsTheTitleOfAnyOfThePlayersDrivers) {
 
     EXPECT_THAT(achievements.unlocked,
                 testing::IsSupersetOf({Achievement::SeasonCompleted, Achievement::DriversChampion}));
+}
+
+TEST_F(ChampionshipTest, TheTitlesOfTheSeasonJustWonCountTowardsTheFifth) {
+    game().player->careerHistory->AddRecord(
+        {.team = team(), .championship = championship(), .year = 2016, .titles = 3, .closed = true});
+    RecordedAchievements achievements;
+    constexpr int kUnbeatable = 1000;
+    championship().standings.FindEntry(team().GetSeatedDriver(0))->AddPoints(kUnbeatable);
+    championship().standings.FindEntry(team())->AddPoints(kUnbeatable);
+    championship().standings.Sort();
+
+    Career::FinishSeason();
+
+    EXPECT_TRUE(PlayerTitles::Find().drivers && PlayerTitles::Find().teams);
+    EXPECT_THAT(achievements.unlocked, testing::Contains(Achievement::FiveTitles)) << "3 before, and both titles now";
 }
 
 TEST_F(ChampionshipTest, ASeasonCountsAsCompletedFromItsLastRaceThroughItsWinter) {

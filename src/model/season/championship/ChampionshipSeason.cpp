@@ -25,6 +25,7 @@
 #include "model/people/team/TeamList.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/standings/CareerHistory.h"
+#include "model/season/standings/SeasonAwards.h"
 #include "model/text/TextArgs.h"
 
 namespace undercut {
@@ -166,7 +167,9 @@ void Championship::ReportPlayerSeason() const {
         ReportScore(At(kTitleLeaderboards, tier), 1);
         PlayerProgression::Award(ExperienceEvent::TeamTitle);
     }
-    if (Game::Current().player->careerHistory->GetTotalTitles() >= kTitlesForAchievement) {
+    // The winter adds this season's titles to the career only after this, so they are counted beside it.
+    const int titles = Game::Current().player->careerHistory->GetTotalTitles() + PlayerTitles::Find().Count();
+    if (titles >= kTitlesForAchievement) {
         UnlockAchievement(Achievement::FiveTitles);
     }
 }

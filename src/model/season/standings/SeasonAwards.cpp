@@ -49,7 +49,7 @@ PlayerTitles PlayerTitles::Find() {
 }
 
 void PlayerTitles::AddToCareer() const {
-    Required(Game::Current().player->careerHistory->GetLastRecord()).titles += drivers + teams;
+    Required(Game::Current().player->careerHistory->GetLastRecord()).titles += Count();
 }
 
 bool PlayerTitles::EarnPromotion() const {

@@ -26,6 +26,8 @@ struct PlayerTitles {
 
     void AddToCareer() const;
     bool Any() const { return drivers || teams; }
+    /// Each title counts once: a season that brings both counts two.
+    int Count() const { return static_cast<int>(drivers) + static_cast<int>(teams); }
     /// Only the teams' title earns it.
     bool EarnPromotion() const;
 
