@@ -13,6 +13,7 @@
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "client/widgets/weekend/StandingsTeamList.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/development/MidSeasonReview.h"
@@ -343,6 +344,35 @@ TEST_F(WinterTest, TheFinalStandingsStillShowAChampionWhoRetiresInTheWinter) {
     game.Open(Screens::kSeasonHistory);
     game.Click("driversToggle");
     EXPECT_TRUE(game.Shows(champion->name));
+}
+
+TEST_F(WinterTest, AFinalTableNamesTheTeamThatScoredItsPointsForADriverWhoChangedSeries) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kHome);
+    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+    Championship& championship = Game::PlayerChampionship();
+    const int year = Game::Current().clock->GetYear();
+    const ChampionshipStandings& table = Required(championship.history.FindSeason(year)).standings;
+    Driver& driver = *table.GetDriverEntry(table.GetDriverEntry(0).driver->IsInPlayerTeam() ? 1 : 0).driver;
+    const std::string team = Required(driver.careerHistory->GetRecordForYear(year)).team->name;
+    // As a move to another series in mid-season leaves it: that spell is recorded after this table's.
+    Championship& other = championship.GetHigherChampionship();
+    driver.careerHistory->records.push_back(
+        {.team = Required(other.GetTeam(0)), .championship = other, .year = year, .races = 3, .closed = true});
+
+    game.Open(Screens::kSeasonHistory);
+    game.Click("driversToggle");
+    const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
+    const auto text = [](const GameObject& subject, const char* name) {
+        return Required(Required(subject.FindChild(name)).GetComponent<Label>()).GetText();
+    };
+    std::vector<std::string> teams;
+    for (const auto* row : screen.GetComponentsInChildren<StandingsSubject>(false)) {
+        if (text(row->GetGameObject(), "nameText") == driver.name)
+            teams.push_back(text(row->GetGameObject(), "teamText"));
+    }
+    EXPECT_THAT(teams, testing::ElementsAre(team));
 }
 
 TEST_F(WinterTest, ADriverKeepsHisFinalPlaceWhenTheWinterTakesThoseAheadOutOfTheTable) {

@@ -130,7 +130,7 @@ const ChampionshipStandings* StandingsTeamList::FindPastStandings() const {
 const Team* StandingsTeamList::FindTeamOf(const ChampionshipStandingsEntry& entry) const {
     if (entry.IsTeam()) return entry.team;
     if (!FindPastStandings()) return entry.driver->GetTeam();
-    const CareerSeasonRecord* record = entry.driver->careerHistory->GetRecordForYear(*pastYear);
+    const CareerSeasonRecord* record = entry.driver->careerHistory->GetRecordForSeason(*pastYear, *championship);
     return record ? record->team.Get() : nullptr;
 }
 

@@ -110,6 +110,13 @@ const CareerSeasonRecord* CareerHistory::GetRecordForYear(int year) const {
     return FindLatest(records, [year](const auto& record) { return record.year == year; });
 }
 
+const CareerSeasonRecord* CareerHistory::GetRecordForSeason(int year, const Championship& championship) const {
+    const CareerSeasonRecord* inSeries = FindLatest(records, [&](const CareerSeasonRecord& record) {
+        return record.year == year && record.championship == &championship;
+    });
+    return inSeries ? inSeries : GetRecordForYear(year);
+}
+
 const CareerSeasonRecord* CareerHistory::GetLastClosedRecord() const {
     return FindLatest(records, [](const auto& record) { return record.closed; });
 }

@@ -47,6 +47,9 @@ public:
     int GetRecordCount() const;
     CareerSeasonRecord* GetLastRecord();
     const CareerSeasonRecord* GetRecordForYear(int year) const;
+    /// The latest record of that year in that series, else the latest of the year: a driver who changed series
+    /// during a season scored each table's points with the team of that table's series.
+    const CareerSeasonRecord* GetRecordForSeason(int year, const Championship& championship) const;
     const CareerSeasonRecord* GetLastClosedRecord() const;
     /// Latest first.
     std::vector<CareerSeasonRecord> GetRecordsBetweenYears(int from, int to) const;
