@@ -33,6 +33,8 @@
 #include "model/season/championship/Championship.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 #include "text/TextUtility.h"
 
 namespace undercut {
@@ -329,6 +331,14 @@ TEST_F(PitWallTest, ThePitWallGivesTheSameTyreAdviceAsTheDriver) {
     EXPECT_TRUE(game.Shows("Recommended"));
     if (PitStrategy::GetCurrentTread() == TyreTread::Slick) {
         EXPECT_TRUE(game.Shows("Not for the weather ahead"));
+        // The warning is the longest line of a tyre card, and longer still in other languages.
+        for (const Language language : kSupportedLanguages) {
+            Localisation::SetLanguage(language);
+            game.Click("extraButton");  // Cancel, whatever the language.
+            Open(game, 0);
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        }
+        Localisation::SetLanguage(Language::English);
         const std::string inters = DescribeTyreOption(TyreOption::Intermediates);
         ASSERT_FALSE(inters.empty());
         EXPECT_THAT(inters, Not(HasSubstr("Track too dry"))) << "the intermediates are what the driver asks for";

@@ -21,7 +21,15 @@ CardToggle {
         TyreWheel { id: wheel; Layout.fillWidth: true; Layout.fillHeight: true; Layout.bottomMargin: 6 }
         Strong { id: nameText; horizontalAlignment: Text.AlignHCenter }
         Title { id: lifeText; horizontalAlignment: Text.AlignHCenter }
-        Note { id: reachText; horizontalAlignment: Text.AlignHCenter; color: !root.suitsTrack ? Theme.warning : root.reachesFlag ? Theme.positive : Theme.quietText }
+        // Two lines are kept for every option, so that a long warning wraps without shrinking its own wheel alone.
+        Note {
+            id: reachText
+            Layout.preferredHeight: 32
+            wraps: true
+            maximumLineCount: 2
+            horizontalAlignment: Text.AlignHCenter
+            color: !root.suitsTrack ? Theme.warning : root.reachesFlag ? Theme.positive : Theme.quietText
+        }
         Item {
             Layout.fillWidth: true
             Layout.topMargin: 6
