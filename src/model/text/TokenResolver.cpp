@@ -85,8 +85,6 @@ const WordTable<std::string (*)()>& CareerTokens() {
 
         {"PartName", PartNameText},
         {"Part", BoldPartNameText},
-        {"BestEngineTeam", [] { return TeamNameText(Game::PlayerChampionship().GetBestTeamForPart(Engine)); }},
-        {"WorstEngineTeam", [] { return TeamNameText(Game::PlayerChampionship().GetWorstTeamForPart(Engine)); }},
         {"BestSuspensionTeam", [] { return TeamNameText(Game::PlayerChampionship().GetBestTeamForPart(Suspension)); }},
 
         {"Author", AuthorText},
