@@ -33,10 +33,12 @@
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
 #include "support/model/PlayerPitWall.h"
+#include "text/Language.h"
 #include "text/Localisation.h"
 #include "text/TimeFormatting.h"
 
@@ -510,6 +512,53 @@ TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
     };
     EXPECT_EQ(text("gapBehind"), UiPalette::MinusText);
     EXPECT_NE(text("gapAhead"), UiPalette::MinusText) << "the team-mate ahead is still racing";
+}
+
+// The notes under a row's tyre and fuel gauges reach over the gap between them, so the longest compound names
+// and the fuel's unit must still leave each other room in every language.
+TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    const GameObject& row =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    GameObject& tyreNote = Required(Required(row.FindChild("tyrePanel")).FindChild("note"));
+    GameObject& fuelNote = Required(Required(row.FindChild("fuelGauge")).FindChild("note"));
+
+    // The stretch of the row that a note's text covers, in screen points.
+    constexpr int kAlignRight = 2;  // The scene's flags for right-aligned and centred text.
+    constexpr int kAlignCentre = 4;
+    const auto inkOf = [](GameObject& text) {
+        const Rect rect = text.GetRect().GetScreenRect();
+        const float ink = std::min(rect.width, Required(text.GetComponent<Label>()).GetPreferredSize().x * rect.width /
+                                                   text.GetProperty("width").ToFloat());
+        const int alignment = text.GetProperty("horizontalAlignment").ToInt();
+        const float from = alignment == kAlignRight    ? rect.x + rect.width - ink
+                           : alignment == kAlignCentre ? rect.x + (rect.width - ink) / 2
+                                                       : rect.x;
+        return std::pair{from, from + ink};
+    };
+    DriverCar& car = GetCar(0);
+    const std::shared_ptr<TyreSet> fitted = car.pitState->current;
+    const float tank = car.timeCosts->fuel.fuel;
+    // The tank as it is, short of the flag, and one with laps to spare, which the fuel's note words differently.
+    for (const bool spare : {false, true}) {
+        if (spare) car.timeCosts->fuel.SetFuelForLaps(Session().totalLaps + 3);
+        for (const Language language : kSupportedLanguages) {
+            Localisation::SetLanguage(language);
+            for (int compound = 0; compound < kTyreCompoundCount; ++compound) {
+                car.pitState->current = TyreSet::Create(static_cast<TyreCompoundType>(compound));
+                game.Step();
+                const auto [tyreFrom, tyreTo] = inkOf(tyreNote);
+                const auto [fuelFrom, fuelTo] = inkOf(fuelNote);
+                EXPECT_LT(tyreTo, fuelFrom)
+                    << Localisation::GetLanguageColumn() << " '" << Required(tyreNote.GetComponent<Label>()).GetText()
+                    << "' and '" << Required(fuelNote.GetComponent<Label>()).GetText() << "'";
+            }
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+    car.pitState->current = fitted;
+    car.timeCosts->fuel.fuel = tank;
 }
 
 // A tag with its words reaches across the gap to the panels beside the list, whatever the words, so it may stand

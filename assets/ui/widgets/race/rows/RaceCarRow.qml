@@ -80,7 +80,14 @@ GlassPanel {
         width: 204
         height: 84
 
-        DrivingStyleArrowPanel { id: tyrePanel }
+        DrivingStyleArrowPanel {
+            id: tyrePanel
+
+            // The gauges stand edge to edge here, so a long compound name ends well short of the fuel gauge's note
+            // and reaches left instead, below the lap count.
+            note.x: note.implicitWidth > width ? width - note.width - 10 : -7
+            note.horizontalAlignment: note.implicitWidth > width ? Text.AlignRight : Text.AlignHCenter
+        }
         FuelGauge { id: fuelGauge; x: 68 }
         CarConditionLabel { id: conditionGauge; x: 136 }
         Paragraph {
