@@ -406,6 +406,44 @@ TEST_F(RaceScreenTest, TheRaceSpeaksALanguageConfirmedInTheOptions) {
     }
 }
 
+// The badge beside a name in the running order and in the live timing holds a single word, which must not be cut off.
+TEST_F(RaceScreenTest, EveryCarStatusFitsItsBadgeInEveryLanguage) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    // The list writes the cars' own statuses twice a second, which may fall on the frame that follows.
+    const auto show = [this](CarStatusBadge& badge, CarStatus status) {
+        for (int tries = 0; tries < 3; ++tries) {
+            badge.Show(status);
+            game.Step();
+            if (badge.GetGameObject().IsActiveInHierarchy()) return true;
+        }
+        return false;
+    };
+    const auto firstBadge = []() -> CarStatusBadge& {
+        return Required(
+            UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<CarStatusBadge>());
+    };
+    for (const std::string_view screen : {Screens::kRace, Screens::kRaceStandings}) {
+        game.Open(screen);
+        for (const Language language : kSupportedLanguages) {
+            Localisation::SetLanguage(language);
+            for (int status = 0; status <= ToInt(CarStatus::Repairing); ++status) {
+                if (status == ToInt(CarStatus::Finished) || status == ToInt(CarStatus::Running)) continue;
+                SCOPED_TRACE(fmt::format("{} in {}, status {}", screen, GetLanguageName(language), status));
+                if (!show(firstBadge(), static_cast<CarStatus>(status))) {
+                    ADD_FAILURE() << "the badge stays hidden";
+                    continue;
+                }
+                const std::vector<std::string> clipped = game.ClippedTexts();
+                EXPECT_FALSE(std::ranges::any_of(clipped, [](const std::string& text) {
+                    return text.find("statusBadge") != std::string::npos;
+                })) << testing::PrintToString(clipped);
+            }
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {
     StartRace();
     DriverCar& car = GetCar(0);

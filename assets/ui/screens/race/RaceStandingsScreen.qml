@@ -72,7 +72,7 @@ ScreenFrame {
 
                     Script { type: "StandingsPanel"; fields: ({ driverNameText: line.nameLabel }) }
 
-                    CarStatusBadge { id: statusBadge; x: 170; y: line.middle - 8; maximumWidth: 72 }
+                    CarStatusBadge { id: statusBadge; x: 170; y: line.middle - 8; maximumWidth: 76 }
                     Cell { id: teamText; x: 250; width: 160; horizontalAlignment: Text.AlignLeft }
                     Cell { id: leaderGapText; x: root.column(410); width: 84; color: line.textColor }
                     Cell { id: aheadGapText; x: root.column(500); width: 88; opacity: root.isRace ? 1 : 0 }

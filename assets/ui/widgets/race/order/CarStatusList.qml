@@ -54,7 +54,7 @@ GlassPanel {
 
                 Script { type: "CarStatusPanel"; fields: ({ driverNameText: line.nameLabel }) }
 
-                CarStatusBadge { id: statusBadge; x: 176 - width; y: line.middle - 8; maximumWidth: 56 }
+                CarStatusBadge { id: statusBadge; x: 176 - width; y: line.middle - 8; maximumWidth: 76 }
                 SectorLights { id: sectorLights; x: 176 - width; y: line.middle - 4; lightSize: Qt.size(8, 8); spacing: 2 }
                 Icon { id: pitCallMark; x: 162; y: line.middle - 7; size: 14; name: "build"; color: line.highlighted ? Theme.darkText : Theme.accent }
                 Label { id: gapText; x: 178; width: 54; height: line.height; horizontalAlignment: Text.AlignRight; color: line.quietColor; font.pixelSize: 13 }
