@@ -13,6 +13,7 @@
 #include "client/ui/components/DebugButtonPanel.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "client/ui/text/LocalisedText.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -439,6 +440,44 @@ TEST_F(RaceScreenTest, EveryCarStatusFitsItsBadgeInEveryLanguage) {
                     return text.find("statusBadge") != std::string::npos;
                 })) << testing::PrintToString(clipped);
             }
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
+// What a car is doing is written beside its driver's name, which leaves it less room the longer the name is.
+TEST_F(RaceScreenTest, EveryStatusOfACarFitsBesideALongNameInEveryLanguage) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    const GameObject& row =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    Label& name = Required(Required(row.FindChild("driverNameText")).GetComponent<Label>());
+    Label& status = Required(Required(row.FindChild("statusText")).GetComponent<Label>());
+    constexpr std::array keys{
+        "Race.Row.Grid",      "Race.Row.Racing",       "Race.Row.OnTrack",     "Race.Row.FlyingLap",
+        "Race.Row.Preparing", "Race.Row.Pitting",      "Race.Row.PittingNext", "Race.Row.InPits",
+        "Race.Row.Queueing",  "Race.Row.DriveThrough", "Race.Row.OutOfFuel",   "Race.Row.TyresGone",
+        "Race.Row.Finished",  "Race.Row.Retired",      "Race.Status.InGarage", "Race.Status.InLap",
+        "Race.Status.OutLap",
+    };
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const char* key : keys) {
+            SCOPED_TRACE(fmt::format("{} in {}", key, GetLanguageName(language)));
+            // The row writes its own status once a second, which may fall on the frame that follows.
+            for (int tries = 0; tries < 3 && (tries == 0 || status.GetText() != Localisation::GetText(key)); ++tries) {
+                name.SetLiteralText("Vestergaard");
+                LocalisedText::SetText(key, &status);
+                game.Step();
+            }
+            if (status.GetText() != Localisation::GetText(key)) {
+                ADD_FAILURE() << "the row keeps writing " << status.GetText();
+                continue;
+            }
+            const std::vector<std::string> clipped = game.ClippedTexts();
+            EXPECT_FALSE(std::ranges::any_of(clipped, [](const std::string& text) {
+                return text.find("firstRow/statusText") != std::string::npos;
+            })) << testing::PrintToString(clipped);
         }
     }
     Localisation::SetLanguage(Language::English);
