@@ -8,10 +8,13 @@
 #include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/ui/text/LocalisedText.h"
+#include "client/widgets/weekend/CircuitWidgets.h"
 #include "client/widgets/weekend/RaceEventPanel.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -24,6 +27,8 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/GarageActions.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 #include "tools/console/ConsoleCommandsDatabase.h"
 
 namespace undercut {
@@ -212,6 +217,37 @@ TEST_F(WeekendScreensTest, TheRoundUpShowsEachSeriesThatHasJustRacedOnce) {
 
     Game::Current().clock->AdvanceDays(4);
     EXPECT_TRUE(Game::Current().championships->GetOthersThatJustRaced().empty());
+}
+
+// A card of the calendar may name three parts side by side, and a part's name may take two lines there but must not
+// be broken inside a word.
+TEST_F(WeekendScreensTest, EveryPartNameFitsBesideTwoOthersOnTheCalendarInEveryLanguage) {
+    game.StartCareer();
+    game.Open(Screens::kSeasonCalendar);
+    const std::vector<KeyPartIcons*> panels =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<KeyPartIcons>(false);
+    ASSERT_FALSE(panels.empty());
+    std::vector<Label*> captions;
+    for (const KeyPartIcons* panel : panels) {
+        for (const char* chip : {"first", "second", "third"}) {
+            GameObject& object = Required(panel->GetGameObject().FindChild(chip));
+            object.SetActive(true);
+            captions.push_back(Required(object.FindChild("caption")).GetComponent<Label>());
+        }
+    }
+    constexpr std::array partKeys{"Part.Brakes",  "Part.Engine",   "Part.Suspension",
+                                  "Part.Gearbox", "Part.RearWing", "Part.FrontWing"};
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const char* key : partKeys) {
+            SCOPED_TRACE(fmt::format("{} in {}", key, GetLanguageName(language)));
+            for (Label* caption : captions) LocalisedText::SetText(key, caption);
+            game.Step();
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+        }
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 }  // namespace
