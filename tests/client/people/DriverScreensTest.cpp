@@ -3,6 +3,7 @@
 #include "client/ui/UiUtility.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "engine/Ui.h"
+#include "model/database/CountryCode.h"
 #include "model/feed/FeedCategory.h"
 #include "model/game/GameCounters.h"
 #include "model/people/Contract.h"
@@ -13,6 +14,8 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/PeopleActions.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -108,6 +111,24 @@ TEST_F(DriverScreensTest, TheGaugeFollowsTheTermsBeforeTheyAreOffered) {
                     driver.contract.GetAcceptance(Required(screen.GetComponentInChildren<OfferSlider>()).GetOffer()));
     game.Click("role/selector/previousButton");
     EXPECT_NE(gauge(), raised);
+}
+
+TEST_F(DriverScreensTest, TheTalksShowTheTeamsDriversCountriesInWholeWords) {
+    // The cards of the team's own drivers are narrow, and these are among the longest single words for a country.
+    const std::pair<Language, CountryCode> cases[] = {{Language::English, CountryCode::Liechtenstein},
+                                                      {Language::Russian, CountryCode::UnitedKingdom}};
+    for (const auto& [language, country] : cases) {
+        Localisation::SetLanguage(language);
+        Seated(0).nationality.Set(country);
+        Seated(1).nationality.Set(country);
+        OpenDriver(game, Target(2));
+        OpenTalks(game);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        game.Back();
+        game.Click("secondButton");
+        game.AnswerPopups();
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(DriverScreensTest, WalkingAwayAsksFirstAndCostsNothing) {

@@ -10,8 +10,10 @@ Text {
     property string textKey
     property bool styled // Set by the behaviour for a text with markup.
     property bool wraps
-    // Whether each word, split at spaces and soft hyphens and after hyphens, fits across the box at the smallest size.
-    readonly property bool wordsFit: !wraps || text.replace(/-/g, "- ").split(/[\s\u00ad]+/).every(word => smallest.advanceWidth(word) <= width)
+    // The width of the widest word at the smallest size, the words split at spaces and soft hyphens and after hyphens.
+    readonly property real widestWord: !wraps ? 0 : Math.max(0, ...text.replace(/-/g, "- ").split(/[\s\u00ad]+/).map(word => smallest.advanceWidth(word)))
+    // Whether each word fits across the box at the smallest size.
+    readonly property bool wordsFit: widestWord <= width
 
     function findLink(x, y) {
         return linkAt(x, y)

@@ -105,10 +105,16 @@ Card {
 
                 Caption { id: caption; visible: textKey !== "" }
                 Title { id: nameText; font { pixelSize: root.nameSize; weight: Font.ExtraBold } }
-                HStack {
-                    spacing: Theme.smallGap
+                GridLayout {
+                    // A country with a word too long for the room beside the age goes on a line of its own, so
+                    // that no word is split.
+                    readonly property bool inLine: nationalityText.widestWord <= identity.width - ageText.implicitWidth - dot.width - 2 * columnSpacing
+
+                    columns: inLine ? 3 : 1
+                    columnSpacing: Theme.smallGap
+                    rowSpacing: 3
                     Note { id: ageText; Layout.fillWidth: false }
-                    Rectangle { implicitWidth: 3; implicitHeight: 3; radius: 2; color: Theme.quietText }
+                    Rectangle { id: dot; visible: parent.inLine; implicitWidth: 3; implicitHeight: 3; radius: 2; color: Theme.quietText }
                     Note { id: nationalityText; wraps: true }  // Some countries have long names.
                 }
                 HStack {
