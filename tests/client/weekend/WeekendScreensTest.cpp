@@ -250,6 +250,23 @@ TEST_F(WeekendScreensTest, EveryPartNameFitsBesideTwoOthersOnTheCalendarInEveryL
     Localisation::SetLanguage(Language::English);
 }
 
+TEST_F(WeekendScreensTest, TheTitleCardSpeaksOfOneOtherSeriesOrOfBoth) {
+    game.StartCareer();
+    game.SimulateWeekends(1);
+    Game::Current().clock->AdvanceDays(5);  // To the Friday, with both other series just raced.
+    game.Open(Screens::kEventTitleCard);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("RoundUp.Meanwhile")));
+
+    std::vector<Championship*> others = Game::Current().championships->GetOthersThatJustRaced();
+    ASSERT_EQ(others.size(), 2u);
+    others[1]->GetPreviousEvent()->date = others[1]->GetPreviousEvent()->date.AddDays(-7);  // Raced a week before.
+    ASSERT_EQ(Game::Current().championships->GetOthersThatJustRaced().size(), 1u);
+    game.Open(Screens::kStandings);  // The card reads the series again each time it is shown.
+    game.Open(Screens::kEventTitleCard);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("RoundUp.Meanwhile.One")));
+    EXPECT_FALSE(game.Shows(Localisation::GetText("RoundUp.Meanwhile")));
+}
+
 }  // namespace
 
 }  // namespace undercut

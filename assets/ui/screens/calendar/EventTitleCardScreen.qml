@@ -13,12 +13,12 @@ ScreenFrame {
     bottomInset: Theme.barHeight
     sideInset: 96
 
-    Script { type: "EventTitleCardScreen"; fields: ({ screenId: "RoundUp.Title", excludeFromHistory: true, cards: [firstCard, secondCard] }) }
+    Script { type: "EventTitleCardScreen"; fields: ({ screenId: "RoundUp.Title", excludeFromHistory: true, headingText: headingText, cards: [firstCard, secondCard] }) }
     VStack {
         anchors.fill: parent
         spacing: Theme.margin
 
-        BigNumber { textKey: "RoundUp.Meanwhile"; font.pixelSize: 40 }
+        BigNumber { id: headingText; font.pixelSize: 40 }
         HStack {
             Event { id: firstCard }
             Event { id: secondCard }

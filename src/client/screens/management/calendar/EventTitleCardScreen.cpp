@@ -16,7 +16,7 @@ REGISTER_BEHAVIOUR(EventTitleCardScreen);
 
 void EventTitleCardScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, cards, progressBar);
+    WIRE(fields, headingText, cards, progressBar);
 }
 
 void EventTitleCardScreen::Show() {
@@ -24,6 +24,7 @@ void EventTitleCardScreen::Show() {
     timer = 0;
     progressBar->SetFill(0);
     const std::vector<Championship*> championships = Game::Current().championships->GetOthersThatJustRaced();
+    LocalisedText::SetText(Count(championships) == 1 ? "RoundUp.Meanwhile.One" : "RoundUp.Meanwhile", headingText);
     for (int i = 0; i < Count(cards); ++i) {
         At(cards, i)->SetActive(i < Count(championships));
         if (i < Count(championships)) At(cards, i)->ShowEvent(*At(championships, i), RaceEventPanel::Which::Previous);

@@ -19,6 +19,7 @@ protected:
     void Update() override;
 
 private:
+    Ref<Label> headingText;  // Says one other series or the others, as many as have raced.
     std::vector<Ref<RaceEventPanel>> cards;
     Ref<Image> progressBar;
     float timer = 0;  // Seconds.
