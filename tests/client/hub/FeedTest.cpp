@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "client/hub/HubTest.h"
+#include "client/screens/management/feed/FeedSenderView.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/ui/UiUtility.h"
 #include "engine/Ui.h"
@@ -51,6 +52,19 @@ TEST_F(FeedScreensTest, AJumpToAPostHoldsTheListStillUntilTheNextFrame) {
     EXPECT_EQ(list.GetElasticity(), elasticity);
     game.Step();
     EXPECT_EQ(list.GetElasticity(), elasticity);
+}
+
+TEST_F(FeedScreensTest, ASponsorsPostShowsItsMarkBesideItsName) {
+    feed().AddFeedEntry(FeedValueEntry::Kind::Sponsor, 1, "Proud to be on board", false);
+    game.Open(Screens::kRecentFeed);
+    const auto senders =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<FeedSenderView>(false);
+    ASSERT_FALSE(senders.empty());
+    for (const FeedSenderView* sender : senders) {
+        const GameObject& logo = Required(sender->GetGameObject().FindChild("logoImage"));
+        EXPECT_TRUE(logo.IsActiveSelf());
+        EXPECT_EQ(Required(logo.GetComponent<Image>()).GetSprite(), "Logos/Sponsor1Mark");
+    }
 }
 
 TEST_F(FeedScreensTest, AnUnknownSenderDoesNotInheritTheLastOnesName) {

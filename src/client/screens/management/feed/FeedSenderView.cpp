@@ -86,7 +86,8 @@ void FeedSenderView::ShowSender(const SponsorDefinition* sponsor) {
     nameText->SetText(name);
     handleText->SetText(std::string(TokenResolver::kHandlePrefix) + Strings::Replace(name, " ", ""));
     logoImage->SetActive(true);
-    logoImage->SetSprite(SpriteLibrary::Get(SpriteCategory::Logos, fmt::format("Sponsor{}Small", sponsor->id)));
+    // The square mark on its plate, as the frame is square; the small logo is the car's decal, bare letters.
+    logoImage->SetSprite(SpriteLibrary::Get(SpriteCategory::Logos, fmt::format("Sponsor{}Mark", sponsor->id)));
 }
 
 void FeedSenderView::ShowSender(const MediaSource* source) {
