@@ -116,6 +116,7 @@ TEST_F(DriverScreensTest, TheGaugeFollowsTheTermsBeforeTheyAreOffered) {
 TEST_F(DriverScreensTest, TheTalksShowTheTeamsDriversCountriesInWholeWords) {
     // The cards of the team's own drivers are narrow, and these are among the longest single words for a country.
     const std::pair<Language, CountryCode> cases[] = {{Language::English, CountryCode::Liechtenstein},
+                                                      {Language::German, CountryCode::CentralAfricanRepublic},
                                                       {Language::Russian, CountryCode::UnitedKingdom}};
     for (const auto& [language, country] : cases) {
         Localisation::SetLanguage(language);
@@ -242,6 +243,18 @@ TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) 
     EXPECT_TRUE(game.Shows(worst.name));
     game.Back();
     EXPECT_EQ(game.GetScreenName(), Screens::kPersonMarket);
+}
+
+TEST_F(DriverScreensTest, TheMarketShowsTheLongestCountryNamesInFull) {
+    Target(1).nationality.Set(CountryCode::CentralAfricanRepublic);
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kPersonMarket);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        game.Back();
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(DriverScreensTest, TheMarketColumnsStayPutWhenTheListBecomesShort) {

@@ -77,7 +77,7 @@ ScreenFrame {
                         Strong { id: nameText }
                         Icon { id: closedMarker; name: "lock"; size: 16 }
                     }
-                    Note { id: nationalityText; Layout.preferredWidth: root.widths[1] }
+                    Note { id: nationalityText; Layout.preferredWidth: root.widths[1]; wraps: true }  // Some countries have long names.
                     Label { id: ageCell; Layout.preferredWidth: root.widths[2] }
                     StarRating { id: stars; size: root.widths[3] / 5 }
                     HStack {
