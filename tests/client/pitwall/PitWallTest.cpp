@@ -6,10 +6,12 @@
 #include "client/screens/race/control/PitFuelOption.h"
 #include "client/screens/race/control/PitLapToggleGroup.h"
 #include "client/screens/race/control/RaceControlPanel.h"
+#include "client/screens/race/control/TyreChoiceOption.h"
 #include "client/screens/race/views/StintBar.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
+#include "engine/ui/Label.h"
 #include "model/car/Car.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -31,6 +33,7 @@
 #include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/season/championship/Championship.h"
+#include "model/text/TextArgs.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
 #include "text/Language.h"
@@ -331,18 +334,44 @@ TEST_F(PitWallTest, ThePitWallGivesTheSameTyreAdviceAsTheDriver) {
     EXPECT_TRUE(game.Shows("Recommended"));
     if (PitStrategy::GetCurrentTread() == TyreTread::Slick) {
         EXPECT_TRUE(game.Shows("Not for the weather ahead"));
-        // The warning is the longest line of a tyre card, and longer still in other languages.
-        for (const Language language : kSupportedLanguages) {
-            Localisation::SetLanguage(language);
-            game.Click("extraButton");  // Cancel, whatever the language.
-            Open(game, 0);
-            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
-        }
-        Localisation::SetLanguage(Language::English);
         const std::string inters = DescribeTyreOption(TyreOption::Intermediates);
         ASSERT_FALSE(inters.empty());
         EXPECT_THAT(inters, Not(HasSubstr("Track too dry"))) << "the intermediates are what the driver asks for";
     }
+}
+
+// Under each tyre of a stop is a note on what it is good for, whichever the note and the language.
+TEST_F(PitWallTest, EveryNoteUnderATyreFitsItsCardInEveryLanguage) {
+    GoToRace();
+    Open(game, 0);
+    std::vector<Label*> notes;
+    for (const TyreOptionEntry* entry :
+         UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<TyreOptionEntry>(
+             false)) {
+        notes.push_back(Required(entry->GetGameObject().FindChild("reachText")).GetComponent<Label>());
+    }
+    ASSERT_FALSE(notes.empty());
+    constexpr std::array keys{"PitWall.Tyre.Suits",  "PitWall.Tyre.TooDry", "PitWall.Tyre.TooWet",
+                              "PitWall.Tyre.ToFlag", "PitWall.Tyre.ToLap",  "PitWall.Tyre.WeatherTurning"};
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const char* key : keys) {
+            SCOPED_TRACE(fmt::format("{} in {}", key, GetLanguageName(language)));
+            TextArgs::number = 48;
+            const std::string text = Localisation::GetText(key);
+            for (Label* note : notes) note->SetText(text);
+            game.Step();
+            if (notes.front()->GetText() != text) {
+                ADD_FAILURE() << "the panel wrote its own note meanwhile";
+                continue;
+            }
+            const std::vector<std::string> clipped = game.ClippedTexts();
+            EXPECT_FALSE(std::ranges::any_of(clipped, [](const std::string& line) {
+                return line.find("reachText") != std::string::npos;
+            })) << testing::PrintToString(clipped);
+        }
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(PitWallTest, TheTyresLastAsLongAsTheDrivingStyleJustChosenAllows) {
