@@ -483,6 +483,42 @@ TEST_F(RaceScreenTest, EveryStatusOfACarFitsBesideALongNameInEveryLanguage) {
     Localisation::SetLanguage(Language::English);
 }
 
+// The header's weather and its outlook take the longest of their words beside their icons: a soaked track, rain to
+// the end, rain that is about to stop.
+TEST_F(RaceScreenTest, TheWeatherInTheHeaderFitsInEveryLanguage) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    SessionWeather& weather = *Session().weather;
+    const struct {
+        RainLevel rain;
+        SkyLevel sky;
+        float water;
+        float forecastPosition;
+    } skies[] = {
+        {RainLevel::Torrential, SkyLevel::Stormy, 1, 5},
+        {RainLevel::Heavy, SkyLevel::Overcast, 0.99f, 0},
+        {RainLevel::None, SkyLevel::Overcast, 0, 5},
+        {RainLevel::None, SkyLevel::Cloudy, 0.35f, 0},
+    };
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const auto& [rain, sky, water, forecastPosition] : skies) {
+            SCOPED_TRACE(fmt::format("{}, rain {}, water {}", GetLanguageName(language), ToInt(rain), water));
+            weather.firstLevel = rain;
+            weather.secondLevel = sky;
+            weather.trackWater = water;
+            weather.forecastPosition = forecastPosition;
+            weather.forecastFirstLevel = rain == RainLevel::None ? RainLevel::Medium : RainLevel::None;
+            game.StepSeconds(1.5f);
+            const std::vector<std::string> clipped = game.ClippedTexts();
+            EXPECT_FALSE(std::ranges::any_of(clipped, [](const std::string& text) {
+                return text.find("/header/") != std::string::npos;
+            })) << testing::PrintToString(clipped);
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {
     StartRace();
     DriverCar& car = GetCar(0);
