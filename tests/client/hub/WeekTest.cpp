@@ -273,13 +273,14 @@ TEST_F(WeekTest, TheSummaryAppliesEverythingOnceAcrossSavesAndLoads) {
             EXPECT_EQ(game.GetScreenName(), screen);
         }
         EXPECT_EQ(ledger().GetBalance(), balance);
-        const Money projected = ledger().GetProjectedTotal();
+        // The weekend as it closed, which the summary's rows show.
+        const Money weekend = ledger().GetLastProjectedTotal();
         game.ContinueTo(Screens::kHome);
         game.ClickTab(Screens::kRecentFeed);
         game.Back();
 
         EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::Management);
-        EXPECT_EQ(ledger().GetBalance(), balance + projected);
+        EXPECT_EQ(ledger().GetBalance(), balance + weekend);
         EXPECT_EQ(countOthersRaces(), othersRaces);
         EXPECT_EQ(countContractRaces(), 9);
         EXPECT_EQ(

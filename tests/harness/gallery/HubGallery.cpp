@@ -90,6 +90,7 @@ GALLERY_AREA(money) {
     Game::PlayerTeam().GetSeatedDriver(0).contract.amount = 2'500'000;
     ledger.ProjectDriverWages();
     ledger.ApplyTransaction(wage(12'000'000));
+    ledger.SnapshotProjections();
     ledger.SettleRaceWeekend();
     ledger.UpdateDebtState({});
     game.AnswerTopPopup();

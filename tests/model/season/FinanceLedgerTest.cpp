@@ -17,8 +17,14 @@ protected:
         ledger().ProjectDriverWages();
     }
 
-    void SettleAndWatch() {
+    /// As the weekend summary does: the weekend closes, and is settled later.
+    static void CloseAndSettle() {
+        ledger().SnapshotProjections();
         ledger().SettleRaceWeekend();
+    }
+
+    void SettleAndWatch() {
+        CloseAndSettle();
         ledger().UpdateDebtState([this] { ++continued; });
     }
 
@@ -48,11 +54,25 @@ TEST_F(FinanceLedgerTest, APurchaseIsBookedOnlyOnceConfirmed) {
 TEST_F(FinanceLedgerTest, SettlementNeedsNoPopupAndPaysABonusOnce) {
     const Money perWeekend = ledger().GetProjectedTotal();
     ledger().AddProjectedCategory5(300'000);
-    ledger().SettleRaceWeekend();
+    CloseAndSettle();
     EXPECT_EQ(ledger().GetLastProjected(FinanceCategory::SponsorBonuses), 300'000);
 
-    ledger().SettleRaceWeekend();
+    CloseAndSettle();
     EXPECT_EQ(ledger().GetBalance(), 10'000'000 + 2 * perWeekend + 300'000);
+}
+
+TEST_F(FinanceLedgerTest, AWeekendIsPaidAsItStoodWhenItClosed) {
+    SetFirstDriversWage(400'000);
+    const Money weekend = ledger().GetProjectedTotal();
+    ledger().SnapshotProjections();
+    // The contract runs out with the weekend, and a cheaper one follows before the summary books it.
+    SetFirstDriversWage(100'000);
+    ledger().SettleRaceWeekend();
+
+    EXPECT_EQ(ledger().GetBalance(), 10'000'000 + weekend);
+    EXPECT_EQ(ledger().GetCategoryTotal(FinanceCategory::Drivers),
+              -400'000 - team().GetSeatedDriver(1).contract.amount);
+    EXPECT_EQ(ledger().GetProjectedTotal(), weekend + 300'000) << "the next weekend pays the new wage";
 }
 
 TEST_F(FinanceLedgerTest, DebtBringsThreeWarningsAndThenRelief) {

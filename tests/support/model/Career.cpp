@@ -45,6 +45,7 @@ void PlayWeekend() {
     ChampionshipSimulation::SimulateCurrentEvent(championship);
     game.midSeasonReview->AddWeekendPoints();
     ChampionshipSimulation::SimulateOtherChampionships();
+    game.finance->SnapshotProjections();
     game.championships->ProcessEventEnd();
     game.finance->SettleRaceWeekend();
     game.upgrades->AdvanceWeek();

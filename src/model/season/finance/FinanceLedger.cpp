@@ -109,16 +109,16 @@ void FinanceLedger::ApplyTransaction(const Transaction& transaction) {
 }
 
 void FinanceLedger::SettleRaceWeekend() {
-    SnapshotProjections();
+    // The weekend is paid as it stood when it closed: a contract that ran out with it was still worked.
     std::vector<Transaction> transactions;
     for (const FinanceCategory category : kProjectedCategories) {
-        const Money amount = GetProjected(category);
+        const Money amount = GetLastProjected(category);
         if (amount == 0) continue;
         transactions.push_back({std::abs(amount), category,
                                 amount < 0 ? TransactionType::Expense : TransactionType::Income,
                                 GetFinanceCategoryName(category)});
     }
-    Game::Current().player->seasonRecord.AddSponsorIncome(GetProjectedSponsorIncome());
+    Game::Current().player->seasonRecord.AddSponsorIncome(GetLastProjected(FinanceCategory::Sponsors));
     At(projected, FinanceCategory::SponsorBonuses) = 0;
 
     ConfirmTransactionWithOption(nullptr, nullptr, std::move(transactions), {.skipLimit = true, .ask = false});
@@ -176,6 +176,10 @@ Money FinanceLedger::GetProjectedSponsorIncome() const {
 }
 Money FinanceLedger::GetProjectedTotal() const {
     return std::accumulate(projected.begin(), projected.end(), Money{0});
+}
+
+Money FinanceLedger::GetLastProjectedTotal() const {
+    return std::accumulate(lastProjected.begin(), lastProjected.end(), Money{0});
 }
 
 bool FinanceLedger::IsInDebt() const {

@@ -35,7 +35,7 @@ public:
                                       std::vector<Transaction> transactions, ConfirmationOptions options = {});
     /// Books without asking and without telling the listeners.
     void ApplyTransaction(const Transaction& transaction);
-    /// Books the projected amounts.
+    /// Books the amounts that `SnapshotProjections` kept when the weekend closed.
     void SettleRaceWeekend();
 
     Money GetBalance() const { return balance; }
@@ -52,13 +52,16 @@ public:
     void ProjectFacilityIncome();
     /// A sponsor's bonus, paid once at the next settlement.
     void AddProjectedCategory5(Money amount);
-    /// Keeps the projections as they stand for the weekend summary.
+    /// Keeps the projections as they stand for the weekend summary and its settlement; taken as the weekend closes,
+    /// before contracts run down.
     void SnapshotProjections();
     static bool HasProjection(FinanceCategory category);
     Money GetProjected(FinanceCategory category) const;
     Money GetLastProjected(FinanceCategory category) const;
     Money GetProjectedSponsorIncome() const;
     Money GetProjectedTotal() const;
+    /// What the next settlement books.
+    Money GetLastProjectedTotal() const;
 
     // The debt watch: three warnings, then costs are cut.
     /// Overdrawn and losing money.

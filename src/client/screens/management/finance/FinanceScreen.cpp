@@ -58,7 +58,7 @@ void FinanceScreen::Show() {
     SetProperty("afterWeekend", isAfterWeekend);
     RefreshTitle(isAfterWeekend);
     RefreshRows(isAfterWeekend);
-    RefreshTotals();
+    RefreshTotals(isAfterWeekend);
 }
 
 void FinanceScreen::RefreshTitle(bool isAfterWeekend) {
@@ -82,12 +82,14 @@ void FinanceScreen::RefreshRows(bool isAfterWeekend) {
     });
 }
 
-void FinanceScreen::RefreshTotals() {
+void FinanceScreen::RefreshTotals(bool isAfterWeekend) {
     const FinanceLedger& ledger = *Game::Current().finance;
     const Money projected = ledger.GetProjectedTotal();
     GameUtility::SetMoneyText(balanceText, ledger.GetBalance());
     GameUtility::SetMoneyText(projectedText, projected);
-    GameUtility::SetMoneyText(nextBalanceText, ledger.GetBalance() + projected);
+    // After a weekend the settlement about to be booked is the weekend's own, as its rows show.
+    const Money next = isAfterWeekend ? ledger.GetLastProjectedTotal() : projected;
+    GameUtility::SetMoneyText(nextBalanceText, ledger.GetBalance() + next);
     LocalisedText::SetText(projected > 0 ? "Hud.GainPerRace" : "Hud.LossPerRace", directionText);
 
     const Money income = ledger.GetIncomeTotal(), expenses = ledger.GetExpenseTotal();

@@ -30,7 +30,7 @@ public:
 private:
     void RefreshTitle(bool isAfterWeekend);
     void RefreshRows(bool isAfterWeekend);
-    void RefreshTotals();
+    void RefreshTotals(bool isAfterWeekend);
 
     Ref<Label> titleText, directionText, balanceText, projectedText, nextBalanceText;
     Ref<Label> netText, incomeText, expenseText;
