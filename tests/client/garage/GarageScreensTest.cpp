@@ -36,6 +36,8 @@
 #include "support/game/GameTest.h"
 #include "support/game/GarageActions.h"
 #include "text/ColourUtility.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 
 #include <algorithm>
 
@@ -291,6 +293,18 @@ TEST_F(GarageScreensTest, AQuickTapOnTheTopBarsUpgradesListsTheOthersUntilATouch
     EXPECT_TRUE(others.IsActiveSelf());
     game.Tap({640, 360});  // Between the two cars.
     EXPECT_FALSE(others.IsActiveSelf());
+}
+
+TEST_F(GarageScreensTest, TheGarageNamesTheCarRankBesideALongDriverName) {
+    // Both names are drawn from one country's list, and the caption is longest in Russian.
+    Game::PlayerTeam().GetSeatedDriver(0).name = "Konstantin Brandstätter";
+    Game::PlayerTeam().GetSeatedDriver(1).name = "Maximiliano Umpiérrez";
+    for (const Language language : {Language::English, Language::German, Language::Russian}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kTeamDrivers);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(GarageScreensTest, TheGarageCountsTheBuiltUpgradesOfEachTier) {

@@ -35,7 +35,7 @@ CardButton {
                     GradeBadge { id: ratingLabel }
                 }
             }
-            Caption { textKey: "Cars.Rank"; horizontalAlignment: Text.AlignRight }
+            Caption { Layout.fillWidth: false; textKey: "Cars.Rank"; horizontalAlignment: Text.AlignRight }  // The name gives way first.
             RatingRing { id: rankGauge; implicitWidth: 76; implicitHeight: 76 }
         }
         TintedTextureImage { id: textureImage; Layout.fillWidth: true; Layout.fillHeight: true; implicitHeight: 60 }
