@@ -16,6 +16,13 @@ void InputField::Wire(Fields& fields) {
     fields.On("finish", [this] {
         if (AcceptsInput()) editEnded.Emit(std::string(text));
     });
+    fields.On("keyboard", [this](const Value& held) {
+        if (held.ToBool()) {
+            typing = this;
+        } else if (typing.Get() == this) {
+            typing = nullptr;
+        }
+    });
 }
 
 void InputField::SetText(std::string_view newText) {
@@ -40,6 +47,11 @@ void InputField::Deactivate() {
 }
 bool InputField::IsFocused() const {
     return GetGameObject().GetProperty("wantsKeyboard").ToBool();
+}
+
+InputField* InputField::FindTyping() {
+    InputField* field = typing.Get();
+    return field && field->IsActiveAndEnabled() && field->IsFocused() ? field : nullptr;
 }
 
 void InputField::RemoveAllListeners() {

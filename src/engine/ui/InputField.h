@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Ref.h"
 #include "engine/ui/Selectable.h"
 
 namespace undercut {
@@ -22,6 +23,8 @@ public:
     void Activate();
     void Deactivate();
     bool IsFocused() const;
+    /// The field on show that holds the keyboard, if any. The keys typed into it are its own, not the game's.
+    static InputField* FindTyping();
 
     void RemoveAllListeners() override;
 
@@ -31,6 +34,8 @@ public:
 
 private:
     std::string text;
+
+    static inline Ref<InputField> typing;
 };
 
 }  // namespace undercut

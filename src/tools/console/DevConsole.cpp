@@ -52,6 +52,8 @@ void DevConsole::Update() {
 }
 
 void DevConsole::HandleKeys() {
+    // A name being typed on a screen keeps its keys, the console's own key among them.
+    if (const InputField* typing = InputField::FindTyping(); typing && !view->Owns(*typing)) return;
     // The keys act whether or not the window is open, as the recalled line waits in its input for the next opening.
     if (Input::WasKeyPressed(toggleKey)) return view->Toggle();
     if (hideOnEscape && Input::WasKeyPressed(Key::Escape)) return view->Hide();

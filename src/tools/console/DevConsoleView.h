@@ -16,6 +16,8 @@ public:
     void Show() { SetEnabled(true); }
     void Hide() { SetEnabled(false); }
     void Toggle() { SetEnabled(!IsEnabled()); }
+    /// Whether the field is the window's own input line.
+    bool Owns(const InputField& field) const { return inputField.Get() == &field; }
 
     void AppendLine(const std::string& line);
     void ClearLog();

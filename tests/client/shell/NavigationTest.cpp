@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "support/game/GameTest.h"
+#include "support/game/SetupActions.h"
 #include "tools/console/DevConsoleView.h"
 
 namespace undercut {
@@ -132,6 +133,32 @@ TEST_F(NavigationTest, EscapeClosesTheDeveloperConsoleAloneAndNothingTypedThereG
     game.PressKey(Key::Escape);
     game.Settle();
     EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+}
+
+// While a name is being typed its keys are the name's: the console's key is a character, and Escape ends the typing.
+TEST_F(NavigationTest, KeysTypedIntoANameStayInItAndEscapeOnlyEndsTheTyping) {
+    const DevConsoleView& console =
+        Required(Required(Scenes::Find("DevConsole")).GetComponentInChildren<DevConsoleView>());
+    SetupActions::OpenSlots(game);
+    SetupActions::ClickOnSlot(game, SaveSlot::First, "newCareerButton");
+    game.Click("firstNameInput");
+    const InputField* name = nullptr;
+    for (const UiControl& control : game.Controls()) {
+        if (control.name == "firstNameInput") name = control.object->GetComponent<InputField>();
+    }
+    ASSERT_TRUE(name);
+    ASSERT_TRUE(name->IsFocused());
+    game.PressKey(Key::BackQuote);
+    EXPECT_FALSE(console.IsOpen());
+    EXPECT_TRUE(name->IsFocused());
+
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kPlayerName);
+    EXPECT_FALSE(name->IsFocused());
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_NE(game.GetScreenName(), Screens::kPlayerName);
 }
 
 TEST_F(NavigationTest, DuringAFadeAStateChangeWaitsAndOtherRequestsAreRefused) {

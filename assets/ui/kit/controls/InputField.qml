@@ -20,7 +20,10 @@ Rectangle {
     color: Theme.bar
     border { width: wantsKeyboard ? 2 : 1; color: wantsKeyboard ? Theme.accent : hover.hovered ? Theme.quietText : Theme.raised }
     opacity: interactable ? 1 : 0.4
-    onWantsKeyboardChanged: wantsKeyboard ? input.forceActiveFocus() : input.focus = false
+    onWantsKeyboardChanged: {
+        wantsKeyboard ? input.forceActiveFocus() : input.focus = false
+        script.send("keyboard", wantsKeyboard)
+    }
     onVisibleChanged: if (!visible) wantsKeyboard = false
 
     Script { id: script; type: "InputField" }

@@ -37,6 +37,8 @@ void DesktopKeys::Update() {
 }
 
 void DesktopKeys::OnEscape() {
+    // In a name being typed, Escape only ends the typing.
+    if (InputField* typing = InputField::FindTyping()) return typing->Deactivate();
     // A popup that asks something keeps its question until answered: only its way out is taken, if it has one.
     if (AnimatedPanel* popup = PopupLayer::Current().FindTopOpen())
         return static_cast<void>(PressFirst(popup->GetGameObject(), {"cancelButton", "closeButton"}));

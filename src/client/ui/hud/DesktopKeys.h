@@ -4,8 +4,8 @@
 
 namespace undercut {
 
-/// The keys that a desktop player expects, each standing for a control on show: Escape closes the top popup or the
-/// game menu, else goes back as the back arrow would, else opens the game menu.
+/// The keys that a desktop player expects, each standing for a control on show: Escape ends the typing of a name,
+/// else closes the top popup or the game menu, else goes back as the back arrow would, else opens the game menu.
 class DesktopKeys : public Behaviour {
 protected:
     void Update() override;
