@@ -87,6 +87,12 @@ TEST_F(StaffScreensTest, OnePressReversesTheOrderHoweverOftenTheMarketWasShown) 
     EXPECT_TRUE(game.Shows(byName.back()->name)) << "The row stays until the next visit";
 }
 
+TEST_F(StaffScreensTest, TheMarketShowsALongNameInFull) {
+    Roster().GetCandidates().front()->name = "Konstantin Brandstätter";  // Among the longest the name lists make.
+    game.Open(Screens::kStaffMarket);
+    EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+}
+
 }  // namespace
 
 }  // namespace undercut

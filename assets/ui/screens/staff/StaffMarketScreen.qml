@@ -68,7 +68,7 @@ ScreenFrame {
                         VStack {
                             Layout.preferredWidth: 1
                             spacing: 2
-                            Strong { id: nameText }
+                            Strong { id: nameText; wraps: true }  // A long name takes two lines.
                             Note { id: ageText }
                             StarRating { id: stars; size: 16 }
                         }
