@@ -113,11 +113,13 @@ TEST_F(DriverScreensTest, TheGaugeFollowsTheTermsBeforeTheyAreOffered) {
     EXPECT_NE(gauge(), raised);
 }
 
-TEST_F(DriverScreensTest, TheTalksShowTheTeamsDriversCountriesInWholeWords) {
-    // The cards of the team's own drivers are narrow, and these are among the longest single words for a country.
+TEST_F(DriverScreensTest, TheTalksShowTheTeamsDriversInFull) {
+    // The cards of the team's own drivers are narrow. These are among the longest single words for a country, and
+    // one of the longest names that the name lists make.
     const std::pair<Language, CountryCode> cases[] = {{Language::English, CountryCode::Liechtenstein},
                                                       {Language::German, CountryCode::CentralAfricanRepublic},
                                                       {Language::Russian, CountryCode::UnitedKingdom}};
+    Seated(1).name = "Konstantin Brandstätter";
     for (const auto& [language, country] : cases) {
         Localisation::SetLanguage(language);
         Seated(0).nationality.Set(country);
@@ -125,6 +127,7 @@ TEST_F(DriverScreensTest, TheTalksShowTheTeamsDriversCountriesInWholeWords) {
         OpenDriver(game, Target(2));
         OpenTalks(game);
         EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
         game.Back();
         game.Click("secondButton");
         game.AnswerPopups();

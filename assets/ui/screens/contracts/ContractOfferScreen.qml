@@ -24,6 +24,7 @@ ScreenFrame {
         padding: Theme.gap
         spacing: Theme.smallGap
         nameSize: Theme.textSize
+        nameWraps: true
         headerHeight: 80
         showsTeam: false
         showsMarkers: false

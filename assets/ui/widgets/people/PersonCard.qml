@@ -17,6 +17,7 @@ Card {
     property var moreFields: ({})
     property int padding: 20
     property int nameSize: Theme.titleSize
+    property bool nameWraps: false // A narrow card puts a long name on two lines rather than cut it off.
     property int headerHeight: 112 // At the least.
     property bool stacked: header.height > Math.max(230, 0.62 * header.width) // The portrait below the name, instead of beside it.
     property bool showsTeam: true
@@ -104,7 +105,7 @@ Card {
                 spacing: root.nameSize > Theme.titleSize ? 6 : 3
 
                 Caption { id: caption; visible: textKey !== "" }
-                Title { id: nameText; font { pixelSize: root.nameSize; weight: Font.ExtraBold } }
+                Title { id: nameText; wraps: root.nameWraps; font { pixelSize: root.nameSize; weight: Font.ExtraBold } }
                 GridLayout {
                     // A country with a word too long for the room beside the age goes on a line of its own, so
                     // that no word is split.
