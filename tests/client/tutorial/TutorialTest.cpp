@@ -164,6 +164,7 @@ TEST_F(TutorialTest, SkippingTheTourLeavesNoHintAndIsReportedOnce) {
     game.Click("skipToggle");
     game.Click("confirmButton");
     EXPECT_THAT(TutorialControls(), IsEmpty());
+    EXPECT_FALSE(HintSwitchIsOn()) << "the switch says the hints are off at once, not from the next screen";
     for (int id : {101, 102, 131, 150, 170, 200}) EXPECT_TRUE(tutorial().IsCompleted(id)) << id;
     game.ClickTab(Screens::kTeamDrivers);
     EXPECT_THAT(TutorialControls(), IsEmpty());

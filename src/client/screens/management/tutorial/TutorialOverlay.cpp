@@ -49,6 +49,7 @@ void TutorialOverlay::RefreshScreenSteps() {
     for (const auto& step : screenSteps) {
         if (step) step->RefreshOrHide();
     }
+    StepsRefreshed.Emit();
 }
 
 void TutorialOverlay::CompleteStepsOfYear() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Service.h"
+#include "base/Signal.h"
 #include "engine/UiFwd.h"
 #include "model/game/TutorialView.h"
 
@@ -16,6 +17,8 @@ class TutorialOverlay final : public Behaviour, public TutorialView {
 public:
     /// Only careers played from a save slot have the tutorial.
     static bool IsTutorialEnabled();
+    /// Raised once the screens' steps have been shown or hidden anew, so that the hint switch can follow.
+    static inline Signal<> StepsRefreshed;
 
     void Wire(Fields& fields) override;
 

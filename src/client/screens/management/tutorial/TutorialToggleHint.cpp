@@ -1,5 +1,6 @@
 #include "client/screens/management/tutorial/TutorialToggleHint.h"
 
+#include "client/screens/management/tutorial/TutorialOverlay.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
@@ -42,14 +43,18 @@ void TutorialScreenWatcher::Wire(Fields& fields) {
 
 void TutorialScreenWatcher::OnEnable() {
     UiManager::ScreenChanged.Connect(*this, &TutorialScreenWatcher::OnScreenChanged);
+    // Skipping the tour or reading its last message completes the steps without a change of screen.
+    TutorialOverlay::StepsRefreshed.Connect(*this, &TutorialScreenWatcher::OnScreenChanged);
 }
 
 void TutorialScreenWatcher::OnDisable() {
     UiManager::ScreenChanged.Disconnect(*this);
+    TutorialOverlay::StepsRefreshed.Disconnect(*this);
 }
 
 void TutorialScreenWatcher::OnDestroy() {
     UiManager::ScreenChanged.Disconnect(*this);
+    TutorialOverlay::StepsRefreshed.Disconnect(*this);
 }
 
 void TutorialScreenWatcher::OnScreenChanged() {
