@@ -36,6 +36,7 @@
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
+#include "model/text/TextArgs.h"
 #include "support/game/GameTest.h"
 #include "support/game/PitWallActions.h"
 #include "support/model/PlayerPitWall.h"
@@ -81,6 +82,20 @@ protected:
 
     static void Call(int seat, std::string text) {
         Session().messageBoard.QueueForCar({std::move(text), &GetCar(seat), RacePopupStyle::Plain, RadioIcon::Tyres});
+    }
+
+    /// The stretch across the screen that a label's text covers, in screen points; more than its box when cut short.
+    static std::pair<float, float> InkOf(GameObject& text) {
+        constexpr int kAlignRight = 2;  // The scene's flags for right-aligned and centred text.
+        constexpr int kAlignCentre = 4;
+        const Rect rect = text.GetRect().GetScreenRect();
+        const float ink = Required(text.GetComponent<Label>()).GetPreferredSize().x * rect.width /
+                          text.GetProperty("width").ToFloat();
+        const int alignment = text.GetProperty("horizontalAlignment").ToInt();
+        const float from = alignment == kAlignRight    ? rect.x + rect.width - ink
+                           : alignment == kAlignCentre ? rect.x + (rect.width - ink) / 2
+                                                       : rect.x;
+        return {from, from + ink};
     }
 
     bool CanPress(std::string_view name) const {
@@ -637,19 +652,6 @@ TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {
     GameObject& tyreNote = Required(Required(row.FindChild("tyrePanel")).FindChild("note"));
     GameObject& fuelNote = Required(Required(row.FindChild("fuelGauge")).FindChild("note"));
 
-    // The stretch of the row that a note's text covers, in screen points.
-    constexpr int kAlignRight = 2;  // The scene's flags for right-aligned and centred text.
-    constexpr int kAlignCentre = 4;
-    const auto inkOf = [](GameObject& text) {
-        const Rect rect = text.GetRect().GetScreenRect();
-        const float ink = std::min(rect.width, Required(text.GetComponent<Label>()).GetPreferredSize().x * rect.width /
-                                                   text.GetProperty("width").ToFloat());
-        const int alignment = text.GetProperty("horizontalAlignment").ToInt();
-        const float from = alignment == kAlignRight    ? rect.x + rect.width - ink
-                           : alignment == kAlignCentre ? rect.x + (rect.width - ink) / 2
-                                                       : rect.x;
-        return std::pair{from, from + ink};
-    };
     DriverCar& car = GetCar(0);
     const std::shared_ptr<TyreSet> fitted = car.pitState->current;
     const float tank = car.timeCosts->fuel.fuel;
@@ -661,8 +663,8 @@ TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {
             for (int compound = 0; compound < kTyreCompoundCount; ++compound) {
                 car.pitState->current = TyreSet::Create(static_cast<TyreCompoundType>(compound));
                 game.Step();
-                const auto [tyreFrom, tyreTo] = inkOf(tyreNote);
-                const auto [fuelFrom, fuelTo] = inkOf(fuelNote);
+                const auto [tyreFrom, tyreTo] = InkOf(tyreNote);
+                const auto [fuelFrom, fuelTo] = InkOf(fuelNote);
                 EXPECT_LT(tyreTo, fuelFrom)
                     << Localisation::GetLanguageColumn() << " '" << Required(tyreNote.GetComponent<Label>()).GetText()
                     << "' and '" << Required(fuelNote.GetComponent<Label>()).GetText() << "'";
@@ -672,6 +674,35 @@ TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {
     Localisation::SetLanguage(Language::English);
     car.pitState->current = fitted;
     car.timeCosts->fuel.fuel = tank;
+}
+
+// A row's strip names the gaps to the cars ahead and behind; a car laps down and a minute and more behind must
+// still read as two captions and two values, apart from each other and from the sector lights.
+TEST_F(RaceScreenTest, ACarsLongestGapsStayApartFromTheirCaptionsInEveryLanguage) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    const GameObject& row =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    const std::array<GameObject*, 4> strip{
+        &Required(row.FindChild("aheadCaption")), &Required(row.FindChild("gapAhead")),
+        &Required(row.FindChild("behindCaption")), &Required(row.FindChild("gapBehind"))};
+    const float lights = Required(row.FindChild("raceSectors")).GetRect().GetScreenRect().x;
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        game.Step();
+        TextArgs::number = 4;
+        Required(strip[1]->GetComponent<Label>()).SetText(Localisation::GetText("Race.Gap.Lap.Many"));
+        Required(strip[3]->GetComponent<Label>()).SetText("+105,0");
+        float end = -1e6f;
+        for (GameObject* text : strip) {
+            const auto [from, to] = InkOf(*text);
+            EXPECT_LT(end, from) << Localisation::GetLanguageColumn() << " '"
+                                 << Required(text->GetComponent<Label>()).GetText() << "'";
+            end = to;
+        }
+        EXPECT_LT(end, lights) << Localisation::GetLanguageColumn();
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 // A tag with its words reaches across the gap to the panels beside the list, whatever the words, so it may stand

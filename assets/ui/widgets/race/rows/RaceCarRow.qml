@@ -134,10 +134,12 @@ GlassPanel {
 
         Script { type: "CarTimingWidget"; fields: ({ sessionType: SessionType.Race, primaryText: gapAhead, secondaryText: gapBehind, sectorLights: raceSectors }) }
 
-        StripNote { x: -10; width: 52; horizontalAlignment: Text.AlignRight; textKey: "Race.Row.Ahead" }
-        Strong { id: gapAhead; x: 46; width: 44; height: 30; font.pixelSize: 13 }
-        StripNote { x: 86; width: 48; horizontalAlignment: Text.AlignRight; textKey: "Race.Row.Behind" }
-        Strong { id: gapBehind; x: 138; width: 44; height: 30; font.pixelSize: 13 }
+        // Laid out from the sector lights leftwards: a gap of laps or of more than a minute, and a long caption,
+        // push what stands before them to the left rather than run into it.
+        StripNote { id: aheadCaption; x: gapAhead.x - 4 - width; width: implicitWidth; textKey: "Race.Row.Ahead" }
+        Strong { id: gapAhead; x: behindCaption.x - 8 - width; width: Math.max(44, implicitWidth); height: 30; font.pixelSize: 13 }
+        StripNote { id: behindCaption; x: gapBehind.x - 4 - width; width: implicitWidth; textKey: "Race.Row.Behind" }
+        Strong { id: gapBehind; x: raceSectors.x - 2 - width; width: Math.max(44, implicitWidth); height: 30; font.pixelSize: 13 }
         SectorLights { id: raceSectors; x: 184; y: 12; lightSize: Qt.size(12, 6) }
     }
     BestLap { id: sessionBest }
