@@ -73,6 +73,5 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn between two angles, in degrees.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 
 }  // namespace undercut::Math

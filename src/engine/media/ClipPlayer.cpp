@@ -43,10 +43,6 @@ void ClipPlayer::Stop() {
     if (GameObject* shown = std::exchange(clip, nullptr)) shown->Destroy();
 }
 
-GameObject* ClipPlayer::GetClip() const {
-    return clip;
-}
-
 void ClipPlayer::Update() {
     if (!playing || !clip) return;
     seconds += Time::UnscaledDeltaTime();

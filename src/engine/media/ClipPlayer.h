@@ -18,8 +18,6 @@ public:
     /// Removes the clip, or abandons its preparation.
     void Stop();
     bool IsPlaying() const { return playing; }
-    /// The clip's root, for passing it properties; null until it is prepared.
-    GameObject* GetClip() const;
 
     Signal<> prepared;
     /// Raised at every end of a looping clip.

@@ -25,10 +25,6 @@ Wait WaitRealSeconds(float seconds) {
     return Wait([left = seconds]() mutable { return (left -= Time::UnscaledDeltaTime()) <= kWaitToleranceSeconds; });
 }
 
-Wait WaitUntil(std::function<bool()> condition) {
-    return Wait(std::move(condition));
-}
-
 Coroutine Coroutine::promise_type::get_return_object() {
     return Coroutine(std::coroutine_handle<promise_type>::from_promise(*this));
 }

@@ -22,7 +22,6 @@ Wait NextFrame();
 /// Follows the time scale.
 Wait WaitSeconds(float seconds);
 Wait WaitRealSeconds(float seconds);
-Wait WaitUntil(std::function<bool()> condition);
 
 /// A function spread over frames. It may `co_await` a `Wait` or another `Coroutine`, and should take its parameters
 /// by value, since it outlives its caller.

@@ -86,10 +86,6 @@ GameObject* World::Find(std::string_view name) {
     return FindActive(GetRoots(), [name](const GameObject& object) { return object.name == name; });
 }
 
-GameObject* World::FindWithTag(std::string_view tag) {
-    return FindActive(GetRoots(), [tag](const GameObject& object) { return object.tag == tag; });
-}
-
 void World::NotifyPause(bool paused) {
     for (const Ref<Behaviour>& behaviour : std::vector(TheWorld().scheduled)) {
         if (behaviour && behaviour->running) Guarded([&] { behaviour->OnApplicationPause(paused); });

@@ -24,7 +24,6 @@ public:
     static std::vector<GameObject*> GetRoots();
     // These find active objects only.
     static GameObject* Find(std::string_view name);
-    static GameObject* FindWithTag(std::string_view tag);
     template <class T>
     static T* FindOfType() {
         for (GameObject* root : GetRoots()) {

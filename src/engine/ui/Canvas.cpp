@@ -10,9 +10,6 @@ REGISTER_BEHAVIOUR(CanvasGroup);
 bool Canvas::Fits(const GameObject& object) {
     return object.GetVisual() != nullptr;
 }
-int Canvas::GetSortingOrder() const {
-    return GetGameObject().GetProperty("z").ToInt();
-}
 void Canvas::SetSortingOrder(int order) {
     SetProperty("z", order);
 }

@@ -11,8 +11,6 @@ public:
     using Implicit = Canvas;
     static bool Fits(const GameObject& object);
 
-    /// The item's `z`: higher is drawn on top.
-    int GetSortingOrder() const;
     void SetSortingOrder(int order);
 
 protected:

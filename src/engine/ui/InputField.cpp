@@ -36,9 +36,6 @@ void InputField::SetTextWithoutNotify(std::string_view newText) {
     SetProperty("text", text);
 }
 
-void InputField::SetCharacterLimit(int limit) {
-    SetProperty("maximumLength", limit);
-}
 void InputField::Activate() {
     SetProperty("wantsKeyboard", true);
 }

@@ -17,7 +17,6 @@ public:
     /// Notifies at once on a change, and puts the caret at the end.
     void SetText(std::string_view newText);
     void SetTextWithoutNotify(std::string_view newText);
-    void SetCharacterLimit(int limit);
 
     /// Gives the field the keyboard.
     void Activate();

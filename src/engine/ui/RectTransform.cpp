@@ -27,9 +27,6 @@ void RectTransform::SetWidth(float width) {
 void RectTransform::SetHeight(float height) {
     SetProperty("height", height);
 }
-void RectTransform::SetPreferredWidth(float width) {
-    SetProperty("Layout.preferredWidth", width);
-}
 void RectTransform::SetPreferredHeight(float height) {
     SetProperty("Layout.preferredHeight", height);
 }

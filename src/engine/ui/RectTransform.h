@@ -19,7 +19,6 @@ public:
     void SetSize(Vector2 size);
     void SetWidth(float width);
     void SetHeight(float height);
-    void SetPreferredWidth(float width);
     void SetPreferredHeight(float height);
 
     /// The item's centre, from the bottom-left corner of its parent item.

@@ -37,17 +37,6 @@ void Slider::SetNormalisedValue(float share) {
     SetValue(Math::Lerp(minimum, maximum, share));
 }
 
-void Slider::SetRange(float newMinimum, float newMaximum) {
-    minimum = newMinimum;
-    maximum = newMaximum;
-    SetValue(value);
-}
-
-void Slider::SetWholeNumbers(bool whole) {
-    wholeNumbers = whole;
-    SetValue(value);
-}
-
 void Slider::RemoveAllListeners() {
     valueChanged.Clear();
 }

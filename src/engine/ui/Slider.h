@@ -18,8 +18,6 @@ public:
 
     float GetMinimum() const { return minimum; }
     float GetMaximum() const { return maximum; }
-    void SetRange(float newMinimum, float newMaximum);
-    void SetWholeNumbers(bool whole);
 
     /// Makes `listener` the one listener of `owner`, so it is safe to call on every refresh.
     template <class Owner, class Listener>

@@ -78,8 +78,4 @@ Toggle* ToggleGroup::GetActiveToggle() const {
     return lit ? lastSwitchedOn.Get() : nullptr;
 }
 
-void ToggleGroup::SetAllOff() {
-    if (Toggle* active = GetActiveToggle()) active->SetIsOn(false);
-}
-
 }  // namespace undercut

@@ -51,7 +51,6 @@ public:
 
     /// Null when all are off.
     Toggle* GetActiveToggle() const;
-    void SetAllOff();
 
     bool allowSwitchOff = false;
 

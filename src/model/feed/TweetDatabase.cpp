@@ -101,12 +101,6 @@ std::span<const TextTemplate> TweetDatabase::GetTemplates(FeedCategory category)
     return found == templates.end() ? std::span<const TextTemplate>() : found->second;
 }
 
-std::vector<FeedCategory> TweetDatabase::GetCategories() const {
-    std::vector<FeedCategory> categories;
-    for (const auto& [category, wordings] : templates) categories.push_back(category);
-    return categories;
-}
-
 PickedTweet TweetDatabase::PickRandomTemplate(FeedCategory category, TweetFeed& feed, Person* subject) const {
     return TweetPicker(category, GetTemplates(category), feed, subject).Pick(&TweetPicker::FindFromRandomStart);
 }

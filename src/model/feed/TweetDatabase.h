@@ -28,7 +28,6 @@ public:
 
     /// Empty for an unknown category.
     std::span<const TextTemplate> GetTemplates(FeedCategory category) const;
-    std::vector<FeedCategory> GetCategories() const;
 
     /// The first usable wording from a random start.
     PickedTweet PickRandomTemplate(FeedCategory category, TweetFeed& feed, Person* subject) const;

@@ -195,10 +195,6 @@ std::string_view UiManager::get_CurrentScreenName() const {
     return currentScreen ? std::string_view(currentScreen->GetName()) : std::string_view();
 }
 
-bool UiManager::IsCurrentOrPending(std::string_view name) const {
-    return IsCurrent(name) || (afterFade && afterFade->request.screen->GetName() == name);
-}
-
 bool UiManager::IsCurrentScreenBusy() {
     return currentScreen && currentScreen->isShown && currentScreen->ReturnFalseHook();
 }

@@ -68,7 +68,6 @@ public:
     ScreenBase* get_CurrentScreen() const { return currentScreen; }
     std::string_view get_CurrentScreenName() const;
     bool IsCurrent(std::string_view name) const { return get_CurrentScreenName() == name; }
-    bool IsCurrentOrPending(std::string_view name) const;
     /// Null when the current screen is no `Screen`.
     template <class Screen>
     Screen* GetCurrent() const {

@@ -59,14 +59,6 @@ int PlayerProgression::GetLevel() const {
     return GetLevelForExperience(experience);
 }
 
-std::int64_t PlayerProgression::GetLevelMin() const {
-    return GetLevelRange(GetLevel()).from;
-}
-
-std::int64_t PlayerProgression::GetLevelMax() const {
-    return GetLevelRange(GetLevel()).to;
-}
-
 float PlayerProgression::GetCurrentFraction() const {
     return GetLevelFraction(GetLevel(), experience);
 }

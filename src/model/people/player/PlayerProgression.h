@@ -39,8 +39,6 @@ public:
     // Where the player stands
     std::int64_t GetExperience() const { return experience; }
     int GetLevel() const;
-    std::int64_t GetLevelMin() const;
-    std::int64_t GetLevelMax() const;
     float GetCurrentFraction() const;
     int GetCurrentPercent() const;
     std::string FormatCurrentProgress() const;

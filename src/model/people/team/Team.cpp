@@ -148,11 +148,6 @@ int Team::ChooseSeat(DriverStatus status) const {
     return takesFirst ? 0 : 1;
 }
 
-bool Team::HasReserveStatusDriver() const {
-    return std::ranges::any_of(
-        drivers, [](const auto& driver) { return driver && driver->contract.teamStatus == DriverStatus::Reserve; });
-}
-
 int Team::GetAverageDriverRating() const {
     if (!drivers[0] || !drivers[1]) return 0;
     return (static_cast<int>(drivers[0]->stats.GetAbility()) + static_cast<int>(drivers[1]->stats.GetAbility())) /

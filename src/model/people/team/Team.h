@@ -69,7 +69,6 @@ public:
     int FindSeat(const Person* person) const;
     /// Contracts the driver, and seats them as their status says.
     void SetDriver(Driver& driver, int contractEndYear, Money wage, DriverStatus status);
-    bool HasReserveStatusDriver() const;
     int GetAverageDriverRating() const;
 
     // Staff. A rival team has none.

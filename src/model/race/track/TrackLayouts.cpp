@@ -121,11 +121,4 @@ int TrackLayouts::PickExitPath(int requested) const {
     return requested == AnyExitPath ? RandomUtil::Range(0, static_cast<int>(exitPaths.size())) : requested;
 }
 
-int TrackLayouts::FindExitPathAhead(int pointIndex) const {
-    for (int i = 0; i < std::ssize(exitPaths); ++i) {
-        if (exitPaths[i].startIndex > pointIndex) return i;
-    }
-    return exitPaths.empty() ? -1 : 0;
-}
-
 }  // namespace undercut

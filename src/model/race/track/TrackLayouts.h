@@ -59,8 +59,6 @@ public:
     const ExitPath& GetExitPath(int index) const { return exitPaths.at(static_cast<size_t>(index)); }
     /// Returns `requested`, or a random exit path's index for AnyExitPath.
     int PickExitPath(int requested = AnyExitPath) const;
-    /// The index of the next exit path after a racing-line point, going round the lap; -1 when there is none.
-    int FindExitPathAhead(int pointIndex) const;
 
     TrackPlan plan;
     TrackPath pitEntry;  // From the racing line to the lane.

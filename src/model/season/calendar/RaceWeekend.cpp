@@ -59,10 +59,6 @@ void RaceWeekend::Reset() {
     results.Clear();
 }
 
-WeekendSession* RaceWeekend::GetPreviousSession() const {
-    return currentSessionIndex > 0 ? At(sessions, currentSessionIndex - 1).get() : nullptr;
-}
-
 WeekendSession* RaceWeekend::GetFirstOpenSession() const {
     const auto found = std::ranges::find(sessions, false, &WeekendSession::completed);
     return found == sessions.end() ? nullptr : found->get();

@@ -24,8 +24,6 @@ public:
     void Reset();
 
     WeekendSession& GetCurrentSession() const { return *At(sessions, currentSessionIndex); }
-    /// Null at the first session.
-    WeekendSession* GetPreviousSession() const;
     /// Null once every session is completed.
     WeekendSession* GetFirstOpenSession() const;
     WeekendSession& GetSession(SessionType type) const;
