@@ -48,9 +48,4 @@ std::string ReplaceText(std::string_view text, std::string_view old1, std::strin
     return ReplaceText(ReplaceText(text, old1, new1), old2, new2);
 }
 
-std::string_view GetChangeDirectionKey(bool isPositive, bool variant) {
-    if (variant) return isPositive ? "Change.Better" : "Change.Worse";
-    return isPositive ? "Change.Increase" : "Change.Decrease";
-}
-
 }  // namespace undercut::GameUtility

@@ -16,7 +16,4 @@ std::string ReplaceText(std::string_view text, std::string_view oldText, std::st
 std::string ReplaceText(std::string_view text, std::string_view old1, std::string_view new1, std::string_view old2,
                         std::string_view new2);
 
-/// The word for a change: "Increase" or "Decrease", or as the variant "Better" or "Worse".
-std::string_view GetChangeDirectionKey(bool isPositive, bool variant);
-
 }  // namespace undercut::GameUtility
