@@ -1,12 +1,17 @@
 #include "base/Lists.h"
 #include "model/game/GameClock.h"
+#include "model/people/Contract.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/market/TeamDriverTransfers.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/standings/CareerHistory.h"
+#include "model/season/standings/ChampionshipHistory.h"
+#include "model/season/standings/ChampionshipStandings.h"
+#include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "support/model/CareerTest.h"
 
 namespace undercut {
@@ -157,6 +162,36 @@ TEST_F(StandingsTest, ADriversSeasonSoFarCountsUntilItIsRecorded) {
     Career::PlayOffSeason();
     ASSERT_NE(career.GetRecordForYear(2017), nullptr);
     EXPECT_FALSE(career.GetUnrecordedSeason().has_value()) << "once recorded, the season is not counted twice";
+}
+
+TEST_F(StandingsTest, ADriverWhoChangesTeamsWithinTheSeriesHasEachRaceOfTheSeasonCountedOnce) {
+    Driver& mover = DriverOf(1, 0);
+    const CareerHistory& career = *mover.careerHistory;
+    const auto season = [&] {
+        int races = 0;
+        int wins = 0;
+        for (const CareerSeasonRecord& record : career.GetRecordsBetweenYears(2017, 2017)) {
+            races += record.races;
+            wins += record.wins;
+        }
+        const std::optional<CareerSeasonRecord> unrecorded = career.GetUnrecordedSeason();
+        return std::pair(races + (unrecorded ? unrecorded->races : 0), wins + (unrecorded ? unrecorded->wins : 0));
+    };
+    RecordRace({&mover, &DriverOf(2, 1)});
+    RecordRace({&DriverOf(2, 1), &mover});
+    championship().GetTeam(1)->driverTransfers->ReleaseDriver(mover);
+    Team& newTeam = *championship().GetTeam(3);
+    newTeam.driverTransfers->CompleteSigning(mover, &newTeam.GetSeatedDriver(1),
+                                             ContractTerms::ForDriver(100'000, 0, DriverStatus::Equal, 1));
+    ASSERT_EQ(career.GetRecordForYear(2017)->races, 2) << "the spell with the team he left";
+    RecordRace({&mover, &DriverOf(2, 1)});
+    EXPECT_EQ(season(), std::pair(3, 2)) << "in mid-season";
+
+    Career::FinishSeason();
+    const ChampionshipStandingsEntry& final =
+        *Required(championship().history.FindSeason(2017)).standings.FindEntry(mover);
+    EXPECT_EQ(season(), std::pair(final.races, final.wins)) << "once the season is over";
+    EXPECT_EQ(career.GetRecordForYear(2017)->team, &newTeam);
 }
 
 }  // namespace

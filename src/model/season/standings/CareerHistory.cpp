@@ -37,17 +37,29 @@ int SumCounter(const std::vector<CareerSeasonRecord>& records, int CareerSeasonR
     return SumCounter(records, counter, [](const CareerSeasonRecord&) { return true; });
 }
 
-CareerSeasonRecord MakeSeasonRecord(Person& person, const ChampionshipStandingsEntry& row, bool countTitle) {
-    return {.team = person.GetTeam(),
-            .championship = row.championship,
-            .year = Game::Current().clock->GetYear(),
-            .wins = row.wins,
-            .podiums = row.podiums,
-            .races = row.races,
-            .retirements = row.retirements,
-            .points = row.GetPoints(),
-            .titles = countTitle && row.GetPosition() == 1 ? 1 : 0,
-            .closed = true};
+/// What the standings row holds beyond the records of this year in its series: a driver who changes teams within a
+/// series keeps one row for the whole season, and his spell with the team he left has been recorded already.
+CareerSeasonRecord MakeSeasonRecord(const std::vector<CareerSeasonRecord>& records, Person& person,
+                                    const ChampionshipStandingsEntry& row, bool countTitle) {
+    CareerSeasonRecord season{.team = person.GetTeam(),
+                              .championship = row.championship,
+                              .year = Game::Current().clock->GetYear(),
+                              .wins = row.wins,
+                              .podiums = row.podiums,
+                              .races = row.races,
+                              .retirements = row.retirements,
+                              .points = row.GetPoints(),
+                              .titles = countTitle && row.GetPosition() == 1 ? 1 : 0,
+                              .closed = true};
+    for (const CareerSeasonRecord& spell : records) {
+        if (spell.year != season.year || spell.championship.Get() != season.championship.Get()) continue;
+        season.wins -= spell.wins;
+        season.podiums -= spell.podiums;
+        season.races -= spell.races;
+        season.retirements -= spell.retirements;
+        season.points -= spell.points;
+    }
+    return season;
 }
 
 }  // namespace
@@ -63,16 +75,19 @@ void CareerHistory::SetOwner(Person& person) {
 
 void CareerHistory::RecordCurrentSeason(bool countTitle) {
     const ChampionshipStandingsEntry& row = Required(dynamic_cast<Driver&>(*owner).GetStandingEntry());
-    if (row.races < 1) return;
-    records.push_back(MakeSeasonRecord(*owner, row, countTitle));
+    const CareerSeasonRecord season = MakeSeasonRecord(records, *owner, row, countTitle);
+    if (season.races < 1 && season.titles == 0) return;
+    records.push_back(season);
 }
 
 std::optional<CareerSeasonRecord> CareerHistory::GetUnrecordedSeason() const {
     const auto* driver = dynamic_cast<const Driver*>(owner.Get());
-    if (!driver || driver->IsUnattached() || GetRecordForYear(Game::Current().clock->GetYear())) return std::nullopt;
+    if (!driver || driver->IsUnattached()) return std::nullopt;
     const ChampionshipStandingsEntry* row = driver->GetStandingEntry();
-    if (!row || row->races < 1) return std::nullopt;
-    return MakeSeasonRecord(*owner, *row, false);
+    if (!row) return std::nullopt;
+    const CareerSeasonRecord season = MakeSeasonRecord(records, *owner, *row, false);
+    if (season.races < 1) return std::nullopt;
+    return season;
 }
 
 CareerSeasonRecord& CareerHistory::GetOrCreateCurrentYearRecord(bool forceNew) {

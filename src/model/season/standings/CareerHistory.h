@@ -35,9 +35,10 @@ class CareerHistory {
 public:
     void SetOwner(Person& person);
 
-    /// Adds a driver's season so far, taken from the standings; nothing when the driver has not raced.
+    /// Adds a driver's season so far, taken from the standings less the spells of this year already recorded in that
+    /// series; nothing when the driver has not raced since.
     void RecordCurrentSeason(bool countTitle);
-    /// A seated driver's season so far, until a record of this year is made; none for anyone else.
+    /// A seated driver's season so far that no record holds yet; none for anyone else.
     std::optional<CareerSeasonRecord> GetUnrecordedSeason() const;
     /// The open record for this year and the owner's team. Making a new one closes the last.
     CareerSeasonRecord& GetOrCreateCurrentYearRecord(bool forceNew);
