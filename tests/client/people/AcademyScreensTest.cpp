@@ -1,6 +1,8 @@
 #include "client/screens/management/academy/ProspectWidgets.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/text/LocalisedText.h"
 #include "engine/Ui.h"
+#include "engine/ui/Label.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
@@ -11,8 +13,10 @@
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/finance/FinanceLedger.h"
+#include "model/text/TextArgs.h"
 #include "support/game/GameTest.h"
 #include "support/game/PeopleActions.h"
+#include "text/Language.h"
 #include "text/Localisation.h"
 
 namespace undercut {
@@ -130,6 +134,38 @@ TEST_F(AcademyScreensTest, TheReportChartOpensBeforeThisWeekAndPinsANoteToEachTr
     game.Open(Screens::kYoungDriverList);
     EXPECT_EQ(opacity("pointLabel1"), 1);
     EXPECT_EQ(opacity("noteMarker1"), 0);
+}
+
+// The note pinned to a week of the report chart names the trait of that week, and any trait may come up there.
+TEST_F(AcademyScreensTest, EveryTraitNameFitsItsNoteOnTheReportChartInEveryLanguage) {
+    PeopleActions::ScoutProspects(game);
+    game.SimulateWeekends(3);
+    const TraitRule& first = TraitRuleTable::GetAll()[0];
+    for (const auto& prospect : Pool().GetSlots()) {
+        if (prospect) prospect->reportEntries = {{5, first.id}, {40, TraitRule::kNone}};
+    }
+    game.Open(Screens::kYoungDriverList);
+    const GameObject& note =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("noteMarker0"));
+    ASSERT_EQ(note.GetProperty("opacity").ToFloat(), 1);
+    Label& name = Required(Required(note.FindChild("nameText")).GetComponent<Label>());
+    YoungDriver& subject = Required(Pool().GetProspect(0));
+    const auto inNote = testing::Contains(testing::HasSubstr("noteMarker0/"));
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            subject.gender = gender;
+            for (const TraitRule& rule : TraitRuleTable::GetAll()) {
+                SCOPED_TRACE(fmt::format("{} in {}", rule.GetNameKey(), GetLanguageName(language)));
+                TextArgs::subject = subject;
+                LocalisedText::SetText(rule.GetNameKey(), &name);
+                game.Step();
+                EXPECT_THAT(game.ClippedTexts(), testing::Not(inNote));
+                EXPECT_THAT(game.BrokenWords(), testing::Not(inNote));
+            }
+        }
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 bool Overlap(const Rect& a, const Rect& b) {

@@ -192,7 +192,7 @@ ScreenFrame {
                                             id: noteText
                                             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: 6 }
                                             spacing: 0
-                                            Strong { id: nameText; font.pixelSize: Theme.captionSize }
+                                            Strong { id: nameText; wraps: true; font.pixelSize: Theme.captionSize }
                                             Note { id: descriptionText; font.pixelSize: Theme.captionSize; wrapMode: Text.Wrap }
                                         }
                                     }
