@@ -72,6 +72,21 @@ TEST_F(PersonTraitsTest, ANewContractEndsTheWishForARaise) {
     EXPECT_EQ(driver.contract.GetWageDemand(10), demand);
 }
 
+// The target drops a place before each race's check, so the place named is the one to beat; at the top, a win.
+TEST_F(PersonTraitsTest, OnARollNamesThePlaceToBeatUntilOnlyAWinWillDo) {
+    Driver& driver = ours(0);
+    driver.traits.AddTrait(OnARoll, false);
+    const TraitEntry& entry = *TraitManager::GetEntryById(OnARoll);
+    for (const auto& [target, wanted, unwanted] :
+         {std::tuple{3, "higher than 3rd", "win"}, std::tuple{2, "higher than 2nd", "win"},
+          std::tuple{1, "keep winning", "1st"}}) {
+        driver.traits.SetTargetPosition(target);
+        const std::string text = entry.GetDescriptionText(driver);
+        EXPECT_THAT(text, testing::HasSubstr(wanted));
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr(unwanted)));
+    }
+}
+
 TEST_F(PersonTraitsTest, TheTitleAlwaysBringsItsTrait) {
     while (championship().GetEventsRemaining() > 0) Career::PlayWeekend();
     for (const auto& entry : championship().standings.GetDriverEntries()) {

@@ -191,6 +191,7 @@ constexpr TraitDefinition kTraitDefinitions[] = {
      .lostOnTeamChange = true,
      .onAdded = [](Driver& driver) { driver.traits.SetTargetPosition(driver.GetStatRank()); },
      .onRace = [](Driver& driver) { driver.traits.SetTargetPosition(driver.traits.targetPosition - 1); },
+     .namesTargetPosition = true,
      .attributeBonus = 2,
      .gainedTweet = FeedCategory::OnARollGained,
      .holdingTweet = FeedCategory::OnARollHeld,
@@ -253,7 +254,9 @@ std::string TraitDefinition::GetNameKey() const {
     return fmt::format("Trait.{}.Name", key);
 }
 
-std::string TraitDefinition::GetDescriptionKey() const {
+std::string TraitDefinition::GetDescriptionKey(int targetPosition) const {
+    // With the target already at the top, only a win keeps the trait, and there is no higher place to name.
+    if (namesTargetPosition && targetPosition == 1) return fmt::format("Trait.{}.DescriptionAtTop", key);
     return fmt::format("Trait.{}.Description", key);
 }
 

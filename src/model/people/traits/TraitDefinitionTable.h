@@ -29,7 +29,8 @@ struct TraitDefinition {
     static constexpr int kTopLevel = 5;
 
     std::string GetNameKey() const;
-    std::string GetDescriptionKey() const;
+    /// A trait that names the place to beat is described apart once that place is the top one.
+    std::string GetDescriptionKey(int targetPosition) const;
     std::string GetStatusKey() const;
 
     TraitId id;
@@ -49,6 +50,7 @@ struct TraitDefinition {
     bool lostOnTeamChange = false;
     TraitAction onAdded = nullptr;
     TraitAction onRace = nullptr;
+    bool namesTargetPosition = false;  // Its description names the place to beat.
 
     int attributeBonus = 0;
     int marketabilityBonus = 0;

@@ -47,7 +47,7 @@ std::string TraitEntry::GetCategoryText() const {
 
 std::string TraitEntry::GetDescriptionText(Driver& driver) const {
     SetTraitTextArgs(driver, GetId());
-    return Localisation::GetText(definition->GetDescriptionKey());
+    return Localisation::GetText(definition->GetDescriptionKey(driver.traits.targetPosition));
 }
 
 std::string TraitEntry::GetStatusText(Driver& driver) const {
