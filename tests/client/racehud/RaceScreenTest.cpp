@@ -555,6 +555,26 @@ TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {
     EXPECT_FALSE(CanPress("firstRow/controlButtons/controlButton"));
 }
 
+TEST_F(RaceScreenTest, ACarsConditionAsksForARepairOnlyWhileItIsStillRacing) {
+    StartRace();
+    const GameObject& row =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    const auto caption = [&] {
+        const GameObject& gauge = Required(row.FindChild("conditionGauge"));
+        return Required(Required(gauge.FindChild("note")).GetComponent<Label>()).GetText();
+    };
+    CarConditionTimeCost& health = GetCar(0).timeCosts->carCondition;
+    health.ApplyWear(health.condition - 0.05f);
+    game.StepSeconds(0.5f);
+    EXPECT_EQ(caption(), Localisation::GetText("Race.Gauge.MayFail"));
+
+    health.ApplyWear(1);
+    game.StepSeconds(0.5f);
+    game.AnswerPopups();
+    ASSERT_TRUE(GetCar(0).drivingStateMachine->IsInRetirementStates());
+    EXPECT_EQ(caption(), Localisation::GetText("Race.Gauge.Condition"));
+}
+
 TEST_F(RaceScreenTest, ACarsStatusTakesThePitColourOnlyOnItsWayToThePits) {
     StartRace();
     DriverCar& car = GetCar(0);

@@ -4,6 +4,7 @@
 #include "client/ui/ScreenKit.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/costs/CarTimeCosts.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
 
 namespace undercut {
 
@@ -23,9 +24,11 @@ void CarConditionLabel::Refresh() {
     constexpr float kWarningCondition = 0.2f;
 
     const CarConditionTimeCost& health = car->timeCosts->carCondition;
+    // A car that is out of the race will not be repaired, whatever its state.
+    const bool atRisk = health.NeedsService() && !car->drivingStateMachine->IsInRetirementStates();
     valueText->SetText(GameUtility::FormatPercent(false, false, health.condition, 0));
-    LocalisedText::SetText(health.NeedsService() ? "Race.Gauge.MayFail" : "Race.Gauge.Condition", outlookText);
-    SetProperty("atRisk", health.NeedsService());
+    LocalisedText::SetText(atRisk ? "Race.Gauge.MayFail" : "Race.Gauge.Condition", outlookText);
+    SetProperty("atRisk", atRisk);
     colourGraphic->SetColour(GetColourFor(health.condition));
     GameUtility::SetImageFill(colourGraphic, health.condition);
     warningObject->SetActive(health.condition <= kWarningCondition);
