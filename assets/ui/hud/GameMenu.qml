@@ -46,7 +46,7 @@ Item {
             Entry { id: achievementsButton; textKey: "Menu.Achievements"; icon: "emoji_events"; onClicked: logic.send("Achievements") }
             Entry { textKey: "Menu.Link.1"; icon: "public"; Script { type: "WebLinkButton"; fields: ({ number: 1 }) } }
             Entry { textKey: "Menu.Link.2"; icon: "forum"; Script { type: "WebLinkButton"; fields: ({ number: 2 }) } }
-            Entry { id: debugButton; textKey: "Menu.Debug"; icon: "bug_report"; onClicked: logic.send("Debug") }
+            Entry { id: developerPanelButton; textKey: "Menu.Debug"; icon: "bug_report"; onClicked: logic.send("DeveloperPanel") }
             Entry { id: quitButton; textKey: "Menu.Quit"; icon: "logout"; onClicked: logic.send("Quit") }
             PrimaryButton {
                 id: hideButton

@@ -160,20 +160,20 @@ TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
     }
 }
 
-TEST_F(WeekTest, TheGameMenuShowsAndHidesTheDeveloperPanel) {
+TEST_F(WeekTest, TheDeveloperPanelOpensByItsKeyAndNotFromTheGameMenu) {
+    game.Click("menuButton");
+    EXPECT_FALSE(game.Shows(Localisation::GetText("Menu.Debug"))) << "the menu offers players the developer panel";
+    game.Click("hideButton");
     const GameObject& sheet = *World::FindOfType<DebugButtonPanel>()->GetGameObject().FindChild("sheet");
     for (const bool shown : {true, false}) {
-        game.Click("menuButton");
-        game.Click("debugButton");
+        game.PressKey(Key::F9);
         EXPECT_EQ(sheet.IsActiveSelf(), shown);
-        EXPECT_FALSE(game.Shows("Resume")) << "the menu closes";
     }
 }
 
 TEST_F(WeekTest, TheDeveloperPanelShowsTheBarsAloneUntilBack) {
     const std::string before(game.GetScreenName());
-    game.Click("menuButton");
-    game.Click("debugButton");
+    game.PressKey(Key::F9);
     game.Click("Plain HUD");
     ASSERT_EQ(game.GetScreenName(), Screens::kPlainHud);
     const Hud& hud = *Hud::Find();

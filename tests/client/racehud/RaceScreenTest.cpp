@@ -227,8 +227,7 @@ TEST_F(RaceScreenTest, SpaceAndTheNumberKeysWorkTheClockButNotUnderTheMenu) {
 
 TEST_F(RaceScreenTest, TheDeveloperPanelStandsAsideForTheGameMenu) {
     // At the track the menu opens at the top right, where the panel is.
-    game.Click("menuButton");
-    game.Click("debugButton");
+    game.PressKey(Key::F9);
     ASSERT_TRUE(game.Shows("Plain HUD"));
     game.Click("menuButton");
     EXPECT_FALSE(game.Shows("Plain HUD")) << "the panel is drawn over the menu's entries";
@@ -237,8 +236,7 @@ TEST_F(RaceScreenTest, TheDeveloperPanelStandsAsideForTheGameMenu) {
 }
 
 TEST_F(RaceScreenTest, TheDeveloperPanelLeavesTheViewButtonsFreeAndClosesByItsOwnButton) {
-    game.Click("menuButton");
-    game.Click("debugButton");
+    game.PressKey(Key::F9);
     ASSERT_TRUE(game.Shows("Plain HUD"));
     const Rect sheet =
         Required(World::FindOfType<DebugButtonPanel>()->GetGameObject().FindChild("sheet")).GetRect().GetScreenRect();

@@ -154,8 +154,7 @@ TEST(Services, TheBridgeServiceSaysItIsNotConnectedUntilItIs) {
 TEST(Services, TheDeveloperPanelMakesTheBridgeServiceCurrent) {
     GameDriver game;
     game.StartCareer();
-    game.Click("menuButton");
-    game.Click("debugButton");
+    game.PressKey(Key::F9);
     game.Click("Bridge service");
     EXPECT_EQ(App::get_Instance().gameServices->GetServiceKind(), GameServiceKind::Bridge);
 }

@@ -38,16 +38,20 @@ void OpenOptions() {
 REGISTER_BEHAVIOUR(GameMenuPanel);
 
 void GameMenuPanel::Wire(Fields& fields) {
-    WIRE(fields, playerNameText, teamNameText, names, saveButton);
+    WIRE(fields, playerNameText, teamNameText, names, saveButton, developerPanelButton);
     fields.On("Hide", [this] { HidePanel(); });
     fields.On("Save", [this] { SaveGame(); });
     fields.On("Quit", [this] { ConfirmQuit(); });
-    fields.On("Debug", [this] { ToggleDebugPanel(); });
+    fields.On("DeveloperPanel", [this] { ToggleDeveloperPanel(); });
     fields.On("Achievements", [] { App::get_Instance().gameServices->ShowAchievements(); });
     fields.On("Options", [this] {
         HidePanel();
         OpenOptions();
     });
+}
+
+void GameMenuPanel::Awake() {
+    developerPanelButton->SetActive(false);
 }
 
 void GameMenuPanel::OnEnable() {
@@ -94,10 +98,10 @@ void GameMenuPanel::SaveGame() {
     App::get_Instance().saveSystem->SaveGame();
 }
 
-void GameMenuPanel::ToggleDebugPanel() {
+void GameMenuPanel::ToggleDeveloperPanel() {
     HidePanel();
-    if (!debugPanel) debugPanel = World::FindOfType<DebugButtonPanel>();
-    if (debugPanel) debugPanel->ToggleVisible();
+    if (!developerPanel) developerPanel = World::FindOfType<DebugButtonPanel>();
+    if (developerPanel) developerPanel->ToggleVisible();
 }
 
 void GameMenuPanel::ConfirmQuit() {

@@ -17,6 +17,7 @@ public:
     void Wire(Fields& fields) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -24,15 +25,16 @@ private:
     void HidePanel() { SetActive(false); }
     void SaveGame();
     void ConfirmQuit();
-    void ToggleDebugPanel();
+    void ToggleDeveloperPanel();
     static bool CanSave();
 
     Ref<Label> playerNameText;
     Ref<Label> teamNameText;
     Ref<GameObject> names;
     Ref<Button> saveButton;
+    Ref<GameObject> developerPanelButton;  // Hidden from players; the panel keeps its own key.
     bool pausedByMenu = false;
-    Ref<DebugButtonPanel> debugPanel;  // Found on first use.
+    Ref<DebugButtonPanel> developerPanel;  // Found on first use.
     static inline bool open = false;
 };
 
