@@ -1,6 +1,8 @@
 #include "client/screens/management/academy/ProspectWidgets.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/navigation/UiManager.h"
 #include "client/ui/text/LocalisedText.h"
+#include "client/widgets/people/PersonCard.h"
 #include "engine/Ui.h"
 #include "engine/ui/Label.h"
 #include "model/game/GameClock.h"
@@ -58,6 +60,22 @@ TEST_F(AcademyScreensTest, ScoutingCostsItsFeeOnceAndNeedsThreePicks) {
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
     EXPECT_EQ(Pool().CountFilled(), 3);
     EXPECT_EQ(Balance(), before - 200'000);
+}
+
+TEST_F(AcademyScreensTest, ThePlacesShowThePickedProspectsLongNamesInFull) {
+    PeopleActions::AskForScouts(game);
+    game.AnswerPopups();
+    for (const char* control : {"candidate0", "candidate1", "candidate2"}) game.Click(control);
+    // The candidates are drawn when the fee is paid, so their cards are given one of the longest names there are.
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (PersonCard* card : screen.GetComponentsInChildren<PersonCard>()) {
+        if (Person* prospect = card->GetPerson()) {
+            prospect->name = "Konstantin Brandstätter";
+            card->SetPerson(*prospect);
+        }
+    }
+    game.StepSeconds(0.1f);  // The places grow on the next frame.
+    EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
 }
 
 TEST_F(AcademyScreensTest, AReportCountsOnceAndFocusIsWorthMoreWithFewerProspects) {

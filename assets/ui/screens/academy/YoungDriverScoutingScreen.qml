@@ -84,7 +84,7 @@ ScreenFrame {
                 id: slotButtons
                 Layout.fillHeight: false
                 spacing: Theme.smallGap
-                Repeater { model: 3; ProspectSlot { objectName: "place" + index; implicitHeight: 64; emptyKey: "Academy.EmptyPlace"; icon: "close" } }
+                Repeater { model: 3; ProspectSlot { objectName: "place" + index; leastHeight: 64; emptyKey: "Academy.EmptyPlace"; icon: "close" } }
             }
             Spacer {}
             Repeater {

@@ -8,11 +8,12 @@ ButtonBase {
 
     property alias emptyKey: emptyObject.textKey
     property string icon: "chevron_right"
+    property int leastHeight: 72
 
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitWidth: 200
-    implicitHeight: 72
+    implicitHeight: Math.max(leastHeight, details.implicitHeight + 8)  // Taller for a name on two lines.
     color: interactable ? Theme.raised : "#08ffffff"
     disabledOpacity: 1
 
@@ -26,10 +27,12 @@ ButtonBase {
 
         Script { type: "YoungDriverPersonCard" }
 
-        PortraitHolder { id: portrait; Layout.alignment: Qt.AlignBottom; implicitWidth: Math.min(root.height - 4, 88); implicitHeight: implicitWidth; showHelmet: false }
+        // The portrait keeps to the least height, so that the room a long name takes does not narrow the name.
+        PortraitHolder { id: portrait; Layout.alignment: Qt.AlignBottom; implicitWidth: Math.min(root.leastHeight - 4, 88); implicitHeight: implicitWidth; showHelmet: false }
         VStack {
+            id: details
             spacing: 4
-            Strong { id: nameText }
+            Strong { id: nameText; wraps: true }  // A long name takes two lines.
             Note { id: categoryText }
             Item {
                 Layout.fillWidth: true
