@@ -788,6 +788,27 @@ TEST_F(RaceScreenTest, ASponsorTagInTheLiveTimingLeavesTheTeamAndTheGapReadable)
     }
 }
 
+// A sector that is neither a best lap's nor the session's is lit white, on the player's white lines as on the others.
+TEST_F(RaceScreenTest, ThePlayersLinesInTheRunningOrderShowEvenWhiteSectorLights) {
+    game.FastForward(200);  // Both cars out on a flying lap.
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const GameObject& order = Required(screen.GetComponentInChildren<CarStatusList>()).GetGameObject();
+    int shown = 0;
+    for (const CarStatusPanel* line : order.GetComponentsInChildren<CarStatusPanel>()) {
+        const GameObject* lights = line->GetGameObject().FindChild("sectorLights");
+        if (!line->GetGameObject().GetProperty("highlighted").ToBool() || !lights->IsActiveInHierarchy()) continue;
+        for (Graphic* light : lights->GetComponentsInChildren<Graphic>()) light->SetColour(UiPalette::TimingStatus1);
+        for (const Graphic* light : lights->GetComponentsInChildren<Graphic>()) {
+            const Rect rect = light->GetGameObject().GetRect().GetScreenRect();
+            const float mark = game.ColourAt(rect.Center()).r;
+            const float beside = game.ColourAt({rect.x - 1, rect.y + rect.height / 2}).r;
+            EXPECT_GT(std::abs(mark - beside), 0.3f) << "the white light runs into the line at " << rect.y;
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 6) << "three lights for each of the player's cars";
+}
+
 // A team that starts in the middle of the field, away from the first lines of the running order.
 class MidfieldRaceScreenTest : public RaceScreenTest {
 protected:
