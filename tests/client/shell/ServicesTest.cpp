@@ -18,6 +18,7 @@
 #include "model/save/SaveSystem.h"
 #include "model/text/TextArgs.h"
 #include "support/game/GameTest.h"
+#include "support/game/SetupActions.h"
 
 namespace undercut {
 
@@ -174,6 +175,28 @@ TEST(Services, QuittingDuringASaveLetsItFinish) {
     SaveSystem& saves = *App::get_Instance().saveSystem;
     saves.LoadSaveSlots();
     EXPECT_FALSE(saves.IsSlotEmpty(SaveSlot::First));
+}
+
+TEST(Services, AMissingMainFileIsNotCalledDamagedWhenTheBackupLoads) {
+    const TemporaryDirectory data;
+    {
+        GameDriver game({.dataDirectory = data.path});
+        game.StartCareer();
+        SaveSystem& saves = *App::get_Instance().saveSystem;
+        for (int save = 0; save < 2; ++save) {  // The second keeps the first as the backup.
+            ASSERT_TRUE(saves.SaveGame());
+            game.Settle();
+        }
+        std::filesystem::remove(saves.GetSlotPath(SaveSlot::First));
+    }
+    GameDriver game({.dataDirectory = data.path});
+    SetupActions::OpenSlots(game);
+    SetupActions::ClickOnSlot(game, SaveSlot::First, "loadButton");
+    game.WaitFor(App::IsInGame, "the backup to load");
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Load.Backup.Title")));
+    EXPECT_TRUE(game.Shows(Localisation::GetEnumText(SaveFileFault::Missing)));
+    EXPECT_FALSE(game.Shows("damaged"));
 }
 
 using ShellTest = GameTest;
