@@ -75,6 +75,26 @@ TEST_F(SetupScreensTest, NamesAreKeptAsTypedAndBlankOnesHoldTheSetUp) {
     EXPECT_EQ(Game::PlayerTeam().name, team);
 }
 
+TEST_F(SetupScreensTest, TheNameOnThePreviewIsTheNameThatIsKept) {
+    const auto previewsAsKept = [&](std::string_view screen, const Person& person) {
+        Retype(game, "firstNameInput", "Arvid ");
+        Retype(game, "lastNameInput", " Quist");
+        EXPECT_TRUE(game.Shows("Arvid Quist")) << screen;
+        EXPECT_FALSE(game.Shows("Arvid  Quist")) << screen;
+        game.Continue();
+        game.AnswerPopups();
+        EXPECT_EQ(person.name, "Arvid Quist") << screen;
+    };
+    OpenSlots(game);
+    ClickOnSlot(game, SaveSlot::First, "newCareerButton");
+    previewsAsKept("the principal's name", *Game::Current().player);
+
+    game.StartCareer();
+    Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);
+    game.Open(Screens::kDetailTabs, &driver);
+    previewsAsKept("a driver's edit", driver);
+}
+
 TEST_F(SetupScreensTest, ThePrincipalIsNamedInTheirGender) {
     Localisation::SetLanguage(Language::French);
     OpenSlots(game);

@@ -101,7 +101,9 @@ void PersonNamePanel::RefreshSummary() {
     youngerButton->SetInteractable(age > kYoungest);
     olderButton->SetInteractable(age < kOldest);
     GameUtility::SetNumberText(ageText, age);
-    fullNameText->SetLiteralText(Strings::Trim(firstNameInput->GetText() + " " + lastNameInput->GetText()));
+    // As Apply will store it: white space around either name would show as a double space between them.
+    const std::string first = Strings::Trim(firstNameInput->GetText());
+    fullNameText->SetLiteralText(Strings::Trim(first + " " + Strings::Trim(lastNameInput->GetText())));
 
     birthDateText->SetText(GameUtility::FormatDate(birthDate, GameUtility::DateStyle::DayMonthYear));
 

@@ -93,7 +93,9 @@ InputField* PlayerNameScreen::FindBlankInput() const {
 }
 
 void PlayerNameScreen::RefreshName() {
-    fullNameText->SetLiteralText(Strings::Trim(firstNameInput->GetText() + " " + lastNameInput->GetText()));
+    // As StoreName will keep it, without a double space where a name ends or begins with one.
+    const std::string first = Strings::Trim(firstNameInput->GetText());
+    fullNameText->SetLiteralText(Strings::Trim(first + " " + Strings::Trim(lastNameInput->GetText())));
     if (Hud* hud = Hud::Find())
         FindBlankInput() ? hud->ShowMessage(Localisation::GetText("Hud.FillInFields")) : hud->HideMessage();
 }
