@@ -180,6 +180,19 @@ TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {
     EXPECT_EQ(sponsors.GetSelectedDeal(), sponsors.GetResultBonusDeals().front());
 }
 
+TEST_F(WeekendScreensTest, WithNoSponsorTargetThePreviewAsksForNoChoice) {
+    game.StartCareer();
+    game.SimulateWeekends(1);
+    SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    sponsors.EndExpiredDeals();  // The first weekend's deals have run their course.
+    ASSERT_TRUE(sponsors.GetResultBonusDeals().empty());
+
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    EXPECT_TRUE(game.Shows("No sponsor has set a target for this weekend, so there is nothing to choose."));
+    EXPECT_FALSE(game.Shows("Choose one."));
+    game.ContinueTo(Screens::kSeasonIntro);
+}
+
 TEST_F(WeekendScreensTest, TheTopBarMakesRoomToAskForASponsorTargetBesideTheWorkUnderWay) {
     game.StartCareer();
     GarageActions::BuyUpgrade(game, UpgradeId::KartTrack);

@@ -31,6 +31,7 @@ ScreenFrame {
             backGoesHome: true,
             targetToggles: [firstTarget, secondTarget, thirdTarget],
             targetRows: [firstTarget.offer, secondTarget.offer, thirdTarget.offer],
+            targetsNote: targetsNote,
             projectedText: projected.value
         })
     }
@@ -45,7 +46,7 @@ ScreenFrame {
 
             ToggleGroup {}
             Title { textKey: "Preview.Targets" }
-            Paragraph { textKey: "Preview.Targets.Note"; color: Theme.quietText; font.pixelSize: Theme.smallSize }
+            Paragraph { id: targetsNote; textKey: "Preview.Targets.Note"; color: Theme.quietText; font.pixelSize: Theme.smallSize }
             Target { id: firstTarget }
             Target { id: secondTarget }
             Target { id: thirdTarget }

@@ -21,7 +21,8 @@ REGISTER_BEHAVIOUR(RaceWeekendPreviewScreen);
 
 void RaceWeekendPreviewScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, eventPanel, targetToggles, targetRows, projectedText, targetChosenObject, carsButton, sponsorsButton);
+    WIRE(fields, eventPanel, targetToggles, targetRows, targetsNote, projectedText, targetChosenObject, carsButton,
+         sponsorsButton);
 }
 
 void RaceWeekendPreviewScreen::SetupCanvases() {
@@ -37,6 +38,8 @@ void RaceWeekendPreviewScreen::Show() {
     eventPanel->ShowEvent(Game::PlayerChampionship());
 
     targetDeals = Game::PlayerTeam().sponsors->GetResultBonusDeals();
+    // With no target to race for there is nothing to choose, and the weekend starts as it is.
+    targetsNote->SetText(Localisation::GetText(targetDeals.empty() ? "Preview.Targets.None" : "Preview.Targets.Note"));
     for (int i = 0; i < kTargetCount; ++i) {
         const bool hasDeal = i < Count(targetDeals);
         hasDeal ? At(targetRows, i)->ShowDeal(*At(targetDeals, i)) : At(targetRows, i)->ShowEmpty();

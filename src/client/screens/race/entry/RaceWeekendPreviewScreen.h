@@ -31,6 +31,7 @@ private:
     Ref<RaceEventPanel> eventPanel;
     std::array<Ref<Toggle>, kTargetCount> targetToggles;
     std::array<Ref<SponsorOfferRow>, kTargetCount> targetRows;
+    Ref<Label> targetsNote;
     Ref<Label> projectedText;
     Ref<GameObject> targetChosenObject;
     Ref<Button> carsButton;
