@@ -28,6 +28,8 @@
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/simulation/ChampionshipSimulation.h"
 #include "support/game/SetupActions.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 #include "text/TimeFormatting.h"
 
 namespace undercut {
@@ -347,6 +349,23 @@ TEST_F(WeekTest, TheHomeScreenLeadsToTheRankingsAndTheTeams) {
     const Team* shown = UiManager::get_Instance().get_CurrentScreen()->get_Data<Team>();
     EXPECT_FALSE(shown->IsPlayerTeam());
     EXPECT_TRUE(game.Shows(shown->name));
+}
+
+TEST_F(WeekTest, TheRankCardsKeepTheirTitlesLevelBesideANoticeOfTwoLines) {
+    // By then the drivers have points to spend and a stand-in waits to be replaced; in Portuguese that takes two lines.
+    game.SimulateWeekends(3);
+    for (const Language language : {Language::English, Language::Portuguese}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kHome);
+        game.Step(2);
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        const auto titleTop = [&screen](const char* card) {
+            return Required(Required(screen.FindChild(card)).FindChild("heading")).GetRect().GetScreenRect().y;
+        };
+        EXPECT_FLOAT_EQ(titleTop("driverRankButton"), titleTop("carRankButton")) << GetLanguageName(language);
+        EXPECT_FLOAT_EQ(titleTop("staffRankButton"), titleTop("carRankButton")) << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(WeekTest, NoPlaceIsShownBeforeAnyoneHasScored) {

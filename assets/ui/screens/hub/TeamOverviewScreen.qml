@@ -13,6 +13,9 @@ ScreenFrame {
         default property alias notices: texts.data
         property alias titleKey: heading.textKey
         property alias gauge: ring
+        readonly property real textHeight: texts.implicitHeight
+        // The tallest text of the row: each card's text starts as far down as that one's, so the titles stay level.
+        property real levelHeight: textHeight
 
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -24,6 +27,9 @@ ScreenFrame {
             RatingRing { id: ring; implicitWidth: 100; implicitHeight: 100 }
             VStack {
                 id: texts
+                Layout.fillHeight: false
+                Layout.alignment: Qt.AlignTop
+                Layout.topMargin: Math.max(0, (parent.height - card.levelHeight) / 2)
                 spacing: 2
                 Caption { textKey: "Hub.Ranking" }
                 Title { id: heading }
@@ -54,11 +60,15 @@ ScreenFrame {
                 MidSeasonReviewButton { PulseAnimator { id: overviewAnimator } }
             }
             HStack {
+                id: rankCards
+
+                readonly property real textHeight: Math.max(carRankButton.textHeight, driverRankButton.textHeight, staffRankButton.textHeight)
+
                 Layout.fillHeight: false
                 Layout.preferredHeight: root.bottomRowHeight
-                RankCard { id: carRankButton; titleKey: "Tab.Cars" }
-                RankCard { id: driverRankButton; titleKey: "Tab.Drivers"; TeamDriverBadges {} }
-                RankCard { id: staffRankButton; titleKey: "Tab.Staff"; StaffRosterIndicator {} }
+                RankCard { id: carRankButton; titleKey: "Tab.Cars"; levelHeight: rankCards.textHeight }
+                RankCard { id: driverRankButton; titleKey: "Tab.Drivers"; levelHeight: rankCards.textHeight; TeamDriverBadges {} }
+                RankCard { id: staffRankButton; titleKey: "Tab.Staff"; levelHeight: rankCards.textHeight; StaffRosterIndicator {} }
             }
         }
 
