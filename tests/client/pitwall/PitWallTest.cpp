@@ -365,10 +365,7 @@ TEST_F(PitWallTest, EveryNoteUnderATyreFitsItsCardInEveryLanguage) {
                 ADD_FAILURE() << "the panel wrote its own note meanwhile";
                 continue;
             }
-            const std::vector<std::string> clipped = game.ClippedTexts();
-            EXPECT_FALSE(std::ranges::any_of(clipped, [](const std::string& line) {
-                return line.find("reachText") != std::string::npos;
-            })) << testing::PrintToString(clipped);
+            EXPECT_THAT(game.ClippedTexts("reachText"), testing::IsEmpty());
         }
     }
     Localisation::SetLanguage(Language::English);

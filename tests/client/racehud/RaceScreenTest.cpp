@@ -448,10 +448,7 @@ TEST_F(RaceScreenTest, EveryCarStatusFitsItsBadgeInEveryLanguage) {
                     ADD_FAILURE() << "the badge stays hidden";
                     continue;
                 }
-                const std::vector<std::string> clipped = game.ClippedTexts();
-                EXPECT_FALSE(std::ranges::any_of(clipped, [](const std::string& text) {
-                    return text.find("statusBadge") != std::string::npos;
-                })) << testing::PrintToString(clipped);
+                EXPECT_THAT(game.ClippedTexts("statusBadge"), testing::IsEmpty());
             }
         }
     }
@@ -487,10 +484,7 @@ TEST_F(RaceScreenTest, EveryStatusOfACarFitsBesideALongNameInEveryLanguage) {
                 ADD_FAILURE() << "the row keeps writing " << status.GetText();
                 continue;
             }
-            const std::vector<std::string> clipped = game.ClippedTexts();
-            EXPECT_FALSE(std::ranges::any_of(clipped, [](const std::string& text) {
-                return text.find("firstRow/statusText") != std::string::npos;
-            })) << testing::PrintToString(clipped);
+            EXPECT_THAT(game.ClippedTexts("firstRow/statusText"), testing::IsEmpty());
         }
     }
     Localisation::SetLanguage(Language::English);
@@ -523,10 +517,7 @@ TEST_F(RaceScreenTest, TheWeatherInTheHeaderFitsInEveryLanguage) {
             weather.forecastPosition = forecastPosition;
             weather.forecastFirstLevel = rain == RainLevel::None ? RainLevel::Medium : RainLevel::None;
             game.StepSeconds(1.5f);
-            const std::vector<std::string> clipped = game.ClippedTexts();
-            EXPECT_FALSE(std::ranges::any_of(clipped, [](const std::string& text) {
-                return text.find("/header/") != std::string::npos;
-            })) << testing::PrintToString(clipped);
+            EXPECT_THAT(game.ClippedTexts("/header/"), testing::IsEmpty());
         }
     }
     Localisation::SetLanguage(Language::English);

@@ -284,12 +284,14 @@ bool UiDriver::Shows(std::string_view partOfText) const {
                        [partOfText](const std::string& text) { return text.find(partOfText) != std::string::npos; });
 }
 
-std::vector<std::string> UiDriver::ClippedTexts() const {
+std::vector<std::string> UiDriver::ClippedTexts(std::string_view within) const {
     SettleLayout();
     std::vector<std::string> clipped;
     ForEachSeen(QtBackend::Get().GetCanvas(), [&](const QQuickItem& item) {
         const std::string text = item.inherits("QQuickText") ? TextOf(item) : std::string();
-        if (!text.empty() && IsClipped(item)) clipped.push_back(PathOfItem(&item) + ": " + text);
+        if (text.empty() || !IsClipped(item)) return;
+        const std::string path = PathOfItem(&item);
+        if (path.find(within) != std::string::npos) clipped.push_back(path + ": " + text);
     });
     return clipped;
 }

@@ -61,8 +61,9 @@ public:
 
     std::vector<std::string> VisibleTexts() const;
     bool Shows(std::string_view partOfText) const;
-    /// "path: text" for every visible text that is cut off, overflows its item or leaves the canvas.
-    std::vector<std::string> ClippedTexts() const;
+    /// "path: text" for every visible text that is cut off, overflows its item or leaves the canvas; only those whose
+    /// path holds `within`, when it is given.
+    std::vector<std::string> ClippedTexts(std::string_view within = {}) const;
     /// "path: text (N px)" for every visible text drawn, after any shrinking to fit, smaller than a caption.
     std::vector<std::string> SmallTexts() const;
     /// Wrapped texts with a word too wide for their box even at the smallest size, which is then broken.
