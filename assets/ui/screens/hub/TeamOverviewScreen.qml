@@ -29,7 +29,7 @@ ScreenFrame {
                 id: texts
                 Layout.fillHeight: false
                 Layout.alignment: Qt.AlignTop
-                Layout.topMargin: Math.max(0, (parent.height - card.levelHeight) / 2)
+                Layout.topMargin: Math.max(0, Math.ceil((parent.height - card.levelHeight) / 2))
                 spacing: 2
                 Caption { textKey: "Hub.Ranking" }
                 Title { id: heading }
