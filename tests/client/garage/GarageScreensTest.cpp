@@ -295,6 +295,26 @@ TEST_F(GarageScreensTest, AQuickTapOnTheTopBarsUpgradesListsTheOthersUntilATouch
     EXPECT_FALSE(others.IsActiveSelf());
 }
 
+TEST_F(GarageScreensTest, TheTopBarFitsTheFiguresOfSeveralDesignsBesideAnUpgrade) {
+    // A finished design waits at 99% with the longest name; the list opens on it.
+    for (const CarPartType type : {CarPartType::Suspension, CarPartType::FrontWing}) {
+        Office().SetPartType(type);
+        Office().StartDesign(nullptr, {0, 1}, {2});
+    }
+    Office().AdvanceWeek();
+    Game::Current().upgrades->StartUpgrade(UpgradeId::KartTrack, 2);
+    game.AnswerPopups();
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        for (const std::string_view screen : {Screens::kTeamDrivers, Screens::kHome}) {
+            game.Open(screen);
+            ASSERT_TRUE(game.Shows("99%"));
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language) << " " << screen;
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(GarageScreensTest, TheGarageNamesTheCarRankBesideALongDriverName) {
     // Both names are drawn from one country's list, and the caption is longest in Russian.
     Game::PlayerTeam().GetSeatedDriver(0).name = "Konstantin Brandstätter";

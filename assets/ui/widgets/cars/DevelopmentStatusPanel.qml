@@ -20,12 +20,19 @@ HStack {
             anchors { fill: parent; margins: 8; leftMargin: 10; rightMargin: 10 }
             spacing: 4
 
-            HStack {
-                spacing: 4
+            // Anchored rather than laid out: a row layout kept the figure at the width it had before its first
+            // text, so a long name beside it took the whole row and the figure spilled out of the pill.
+            Item {
+                Layout.fillWidth: true
+                implicitHeight: signIcon.implicitHeight
 
-                Icon { name: job.sign; size: 16; color: job.tint }
-                Strong { id: nameText; font.pixelSize: Theme.captionSize }
-                Note { id: percentText; Layout.fillWidth: false; font.pixelSize: Theme.captionSize }
+                Icon { id: signIcon; anchors.verticalCenter: parent.verticalCenter; name: job.sign; size: 16; color: job.tint }
+                Strong {
+                    id: nameText
+                    anchors { left: signIcon.right; right: percentText.left; margins: 4; verticalCenter: parent.verticalCenter }
+                    font.pixelSize: Theme.captionSize
+                }
+                Note { id: percentText; anchors { right: parent.right; verticalCenter: parent.verticalCenter } font.pixelSize: Theme.captionSize }
             }
             Bar { id: progressBar; implicitHeight: 4; color: job.tint }
         }
