@@ -101,9 +101,10 @@ Item {
                 SeasonProgressLabel {
                     id: nextRound
 
-                    // Gives way to a message that would otherwise be squeezed out of the bar. It folds up rather than
+                    // Gives way to a message that would otherwise be squeezed out of the bar, and to the continue button
+                    // when a long language and the work under way leave the bar no room for it. It folds up rather than
                     // hides, so that it still follows the screens while it is out of sight.
-                    readonly property bool givesWay: messageObject.visible && root.messageRoom - implicitWidth - moneyObject.spacing < messageObject.Layout.minimumWidth
+                    readonly property bool givesWay: root.messageRoom - implicitWidth - moneyObject.spacing < (messageObject.visible ? messageObject.Layout.minimumWidth : 0)
 
                     Layout.maximumWidth: givesWay ? 0 : Number.POSITIVE_INFINITY
                     opacity: givesWay ? 0 : 1

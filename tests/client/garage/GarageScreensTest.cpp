@@ -304,7 +304,7 @@ TEST_F(GarageScreensTest, TheTopBarFitsTheFiguresOfSeveralDesignsBesideAnUpgrade
     Office().AdvanceWeek();
     Game::Current().upgrades->StartUpgrade(UpgradeId::KartTrack, 2);
     game.AnswerPopups();
-    for (const Language language : {Language::English, Language::German}) {
+    for (const Language language : kSupportedLanguages) {
         Localisation::SetLanguage(language);
         for (const std::string_view screen : {Screens::kTeamDrivers, Screens::kHome}) {
             game.Open(screen);
