@@ -9,6 +9,7 @@
 #include "model/people/Contract.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverSearch.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/people/traits/TraitEntry.h"
 #include "model/season/finance/FinanceLedger.h"
@@ -246,6 +247,21 @@ TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) 
     EXPECT_TRUE(game.Shows(worst.name));
     game.Back();
     EXPECT_EQ(game.GetScreenName(), Screens::kPersonMarket);
+}
+
+TEST_F(DriverScreensTest, TheLongestNamesThatCanBeTypedReadInFullOnTheTeamsCards) {
+    // Each name field takes 24 characters: names of several words, and names of one long word each.
+    Seated(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+    Seated(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
+    Game::Current().player->SetName("Bartholomäus Konstantin", "Wolkensteinmühlenbergers");
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kHome);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "home, " << GetLanguageName(language);
+        game.Open(Screens::kTeamDetail, &Game::PlayerTeam());
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "team, " << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(DriverScreensTest, TheMarketShowsTheLongestCountryNamesInFull) {

@@ -22,7 +22,7 @@ CardButton {
         anchors { leftMargin: Theme.gap; rightMargin: 48 }
         spacing: 2
         Caption { id: seatText }
-        Title { id: nameText }
+        Title { id: nameText; wraps: true }  // A long name takes a second line.
         HStack {
             Layout.topMargin: 12
             spacing: 12
