@@ -260,6 +260,15 @@ TEST_F(DriverScreensTest, TheLongestNamesThatCanBeTypedReadInFullOnTheTeamsCards
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "home, " << GetLanguageName(language);
         game.Open(Screens::kTeamDetail, &Game::PlayerTeam());
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "team, " << GetLanguageName(language);
+        game.Open(Screens::kDriverCards);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "drivers, " << GetLanguageName(language);
+        for (const int seat : {0, 1}) {
+            OpenDriver(game, Seated(seat));
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty())
+                << "driver " << seat << ", " << GetLanguageName(language);
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty())
+                << "driver " << seat << ", " << GetLanguageName(language);
+        }
     }
     Localisation::SetLanguage(Language::English);
 }

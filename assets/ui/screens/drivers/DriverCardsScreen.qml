@@ -10,6 +10,7 @@ ScreenFrame {
         Layout.fillHeight: true
         Layout.preferredWidth: 1
         nameSize: 28
+        nameWraps: true
         showsTeam: false
         contract: PersonCard.Driver
         showsActions: true

@@ -18,6 +18,7 @@ HStack {
         Layout.fillHeight: true
         stacked: true
         nameSize: 28
+        nameWraps: true
         contract: PersonCard.Driver
         showsActions: true
         showsDetailsButton: false
