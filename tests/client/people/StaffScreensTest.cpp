@@ -8,6 +8,8 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/PeopleActions.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -91,6 +93,25 @@ TEST_F(StaffScreensTest, TheMarketShowsALongNameInFull) {
     Roster().GetCandidates().front()->name = "Konstantin Brandstätter";  // Among the longest the name lists make.
     game.Open(Screens::kStaffMarket);
     EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(StaffScreensTest, TheLongestNamesThatCanBeTypedReadInFull) {
+    // Each name field takes 24 characters.
+    StaffMember& member = *Game::PlayerTeam().GetStaff(0);
+    member.SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+    Roster().GetCandidates().front()->SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kStaffMember, &member);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "member, " << GetLanguageName(language);
+        game.Open(Screens::kTeamStaff);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "staff, " << GetLanguageName(language);
+        game.Open(Screens::kStaffMarket);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "market, " << GetLanguageName(language);
+        game.Open(Screens::kStaffMember, Roster().GetCandidates().front().get());
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "candidate, " << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ ScreenFrame {
             Layout.fillHeight: true
             stacked: true
             nameSize: 28
+            nameWraps: true
             contract: PersonCard.Staff
             showsActions: true
             showsDetailsButton: false

@@ -8,6 +8,7 @@ PersonCard {
     showsTeam: false
     contract: PersonCard.Staff
     headerHeight: 96
+    nameWraps: true
 
     Script { type: "StaffStatRow"; fields: ({ card: root }) }
 
