@@ -260,6 +260,8 @@ TEST_F(DriverScreensTest, TheLongestNamesThatCanBeTypedReadInFullOnTheTeamsCards
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "home, " << GetLanguageName(language);
         game.Open(Screens::kTeamDetail, &Game::PlayerTeam());
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "team, " << GetLanguageName(language);
+        game.Open(Screens::kPlayerStats);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "principal, " << GetLanguageName(language);
         game.Open(Screens::kDriverCards);
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "drivers, " << GetLanguageName(language);
         for (const int seat : {0, 1}) {

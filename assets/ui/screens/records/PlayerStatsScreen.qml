@@ -18,7 +18,7 @@ ScreenFrame {
                 spacing: Theme.smallGap
 
                 PortraitHolder { id: portrait; Layout.fillWidth: true; Layout.fillHeight: true }
-                Title { id: nameText; font.pixelSize: 28; minimumPixelSize: Theme.captionSize }
+                Title { id: nameText; font.pixelSize: 28; minimumPixelSize: Theme.captionSize; wraps: true }
                 HStack {
                     Layout.fillHeight: false
 
