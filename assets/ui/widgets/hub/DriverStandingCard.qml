@@ -22,7 +22,8 @@ CardButton {
         anchors { leftMargin: Theme.gap; rightMargin: 48 }
         spacing: 2
         Caption { id: seatText }
-        Title { id: nameText; wraps: true }  // A long name takes a second line.
+        // A long name takes a second line, and shrinks rather than take a third.
+        Title { id: nameText; wraps: true; Layout.maximumHeight: Math.ceil(2.5 * font.pixelSize) }
         HStack {
             Layout.topMargin: 12
             spacing: 12
