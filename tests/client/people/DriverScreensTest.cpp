@@ -275,6 +275,25 @@ TEST_F(DriverScreensTest, TheLongestNamesThatCanBeTypedReadInFullOnTheTeamsCards
     Localisation::SetLanguage(Language::English);
 }
 
+TEST_F(DriverScreensTest, TheTalksShowTheLongestNamesThatCanBeTypedInFull) {
+    // Each name field takes 24 characters: names of several words, and names of one long word each.
+    Seated(0).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
+    Seated(1).SetName("Bartholomäus Konstantin", "Wolkensteinmühlenbergers");
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        Driver& target = Target(2);
+        target.SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+        OpenDriver(game, target);
+        OpenTalks(game);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        game.Back();
+        game.Click("secondButton");
+        game.AnswerPopups();
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(DriverScreensTest, TheMarketShowsTheLongestCountryNamesInFull) {
     Target(1).nationality.Set(CountryCode::CentralAfricanRepublic);
     for (const Language language : {Language::English, Language::German}) {

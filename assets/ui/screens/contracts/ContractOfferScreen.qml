@@ -46,6 +46,7 @@ ScreenFrame {
             Layout.preferredWidth: 320
             Layout.fillHeight: true
             stacked: true
+            nameWraps: true
             contract: PersonCard.Driver
             moreFields: ({ attributesButton: attributesButton })
 

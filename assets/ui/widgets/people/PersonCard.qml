@@ -19,7 +19,10 @@ Card {
     property int nameSize: Theme.titleSize
     property bool nameWraps: false // A narrow card puts a long name on two lines rather than cut it off.
     property int headerHeight: 112 // At the least.
-    property bool stacked: header.height > Math.max(230, 0.62 * header.width) // The portrait below the name, instead of beside it.
+    // The portrait below the name, instead of beside it: on a tall card, or where a word of a wrapping name would not
+    // fit beside it even at the smallest size.
+    property bool stacked: header.height > Math.max(230, 0.62 * header.width)
+                           || nameWraps && nameText.widestWord > header.width * 0.58 - Theme.gap
     property bool showsTeam: true
     property bool showsRating: true
     property bool showsMarkers: true
@@ -74,6 +77,7 @@ Card {
                 id: frame
                 readonly property real room: root.stacked ? header.height - identity.height - 12 : header.height
                 anchors.bottom: parent.bottom
+                visible: room >= 56 // A sliver of a portrait below a long name is left out.
                 width: root.stacked ? header.width : Math.min(room, header.width * 0.42)
                 height: room
                 radius: Theme.controlRadius
