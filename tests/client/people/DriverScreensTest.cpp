@@ -41,6 +41,17 @@ protected:
     bool CanPress(const std::string& name) const {
         return std::ranges::count(game.Controls(), name, &UiControl::name) > 0;
     }
+
+    /// Opens talks with the driver, finds no text cut off or split mid-word, and walks away again.
+    void ExpectTalksInFull(Driver& driver, Language language) {
+        OpenDriver(game, driver);
+        OpenTalks(game);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        game.Back();
+        game.Click("secondButton");
+        game.AnswerPopups();
+    }
 };
 
 TEST_F(DriverScreensTest, SigningPaysTheFeeAndTheSeveranceOfWhoeverThePlayerPicks) {
@@ -125,13 +136,7 @@ TEST_F(DriverScreensTest, TheTalksShowTheTeamsDriversInFull) {
         Localisation::SetLanguage(language);
         Seated(0).nationality.Set(country);
         Seated(1).nationality.Set(country);
-        OpenDriver(game, Target(2));
-        OpenTalks(game);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
-        game.Back();
-        game.Click("secondButton");
-        game.AnswerPopups();
+        ExpectTalksInFull(Target(2), language);
     }
     Localisation::SetLanguage(Language::English);
 }
@@ -283,13 +288,7 @@ TEST_F(DriverScreensTest, TheTalksShowTheLongestNamesThatCanBeTypedInFull) {
         Localisation::SetLanguage(language);
         Driver& target = Target(2);
         target.SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
-        OpenDriver(game, target);
-        OpenTalks(game);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
-        game.Back();
-        game.Click("secondButton");
-        game.AnswerPopups();
+        ExpectTalksInFull(target, language);
     }
     Localisation::SetLanguage(Language::English);
 }

@@ -353,22 +353,17 @@ TEST_F(PitWallTest, EveryNoteUnderATyreFitsItsCardInEveryLanguage) {
     ASSERT_FALSE(notes.empty());
     constexpr std::array keys{"PitWall.Tyre.Suits",  "PitWall.Tyre.TooDry", "PitWall.Tyre.TooWet",
                               "PitWall.Tyre.ToFlag", "PitWall.Tyre.ToLap",  "PitWall.Tyre.WeatherTurning"};
-    for (const Language language : kSupportedLanguages) {
-        Localisation::SetLanguage(language);
-        for (const char* key : keys) {
-            SCOPED_TRACE(fmt::format("{} in {}", key, GetLanguageName(language)));
-            TextArgs::number = 48;
-            const std::string text = Localisation::GetText(key);
-            for (Label* note : notes) note->SetText(text);
-            game.Step();
-            if (notes.front()->GetText() != text) {
-                ADD_FAILURE() << "the panel wrote its own note meanwhile";
-                continue;
-            }
-            EXPECT_THAT(game.ClippedTexts("reachText"), testing::IsEmpty());
+    ForEachTextInEveryLanguage(keys, [&](const char* key) {
+        TextArgs::number = 48;
+        const std::string text = Localisation::GetText(key);
+        for (Label* note : notes) note->SetText(text);
+        game.Step();
+        if (notes.front()->GetText() != text) {
+            ADD_FAILURE() << "the panel wrote its own note meanwhile";
+            return;
         }
-    }
-    Localisation::SetLanguage(Language::English);
+        EXPECT_THAT(game.ClippedTexts("reachText"), testing::IsEmpty());
+    });
 }
 
 TEST_F(PitWallTest, TheTyresLastAsLongAsTheDrivingStyleJustChosenAllows) {

@@ -470,24 +470,19 @@ TEST_F(RaceScreenTest, EveryStatusOfACarFitsBesideALongNameInEveryLanguage) {
         "Race.Row.Finished",  "Race.Row.Retired",      "Race.Status.InGarage", "Race.Status.InLap",
         "Race.Status.OutLap",
     };
-    for (const Language language : kSupportedLanguages) {
-        Localisation::SetLanguage(language);
-        for (const char* key : keys) {
-            SCOPED_TRACE(fmt::format("{} in {}", key, GetLanguageName(language)));
-            // The row writes its own status once a second, which may fall on the frame that follows.
-            for (int tries = 0; tries < 3 && (tries == 0 || status.GetText() != Localisation::GetText(key)); ++tries) {
-                name.SetLiteralText("Vestergaard");
-                LocalisedText::SetText(key, &status);
-                game.Step();
-            }
-            if (status.GetText() != Localisation::GetText(key)) {
-                ADD_FAILURE() << "the row keeps writing " << status.GetText();
-                continue;
-            }
-            EXPECT_THAT(game.ClippedTexts("firstRow/statusText"), testing::IsEmpty());
+    ForEachTextInEveryLanguage(keys, [&](const char* key) {
+        // The row writes its own status once a second, which may fall on the frame that follows.
+        for (int tries = 0; tries < 3 && (tries == 0 || status.GetText() != Localisation::GetText(key)); ++tries) {
+            name.SetLiteralText("Vestergaard");
+            LocalisedText::SetText(key, &status);
+            game.Step();
         }
-    }
-    Localisation::SetLanguage(Language::English);
+        if (status.GetText() != Localisation::GetText(key)) {
+            ADD_FAILURE() << "the row keeps writing " << status.GetText();
+            return;
+        }
+        EXPECT_THAT(game.ClippedTexts("firstRow/statusText"), testing::IsEmpty());
+    });
 }
 
 // The header's weather and its outlook take the longest of their words beside their icons: a soaked track, rain to

@@ -250,17 +250,12 @@ TEST_F(WeekendScreensTest, EveryPartNameFitsBesideTwoOthersOnTheCalendarInEveryL
     }
     constexpr std::array partKeys{"Part.Brakes",  "Part.Engine",   "Part.Suspension",
                                   "Part.Gearbox", "Part.RearWing", "Part.FrontWing"};
-    for (const Language language : kSupportedLanguages) {
-        Localisation::SetLanguage(language);
-        for (const char* key : partKeys) {
-            SCOPED_TRACE(fmt::format("{} in {}", key, GetLanguageName(language)));
-            for (Label* caption : captions) LocalisedText::SetText(key, caption);
-            game.Step();
-            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
-            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
-        }
-    }
-    Localisation::SetLanguage(Language::English);
+    ForEachTextInEveryLanguage(partKeys, [&](const char* key) {
+        for (Label* caption : captions) LocalisedText::SetText(key, caption);
+        game.Step();
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+    });
 }
 
 TEST_F(WeekendScreensTest, TheTitleCardSpeaksOfOneOtherSeriesOrOfBoth) {

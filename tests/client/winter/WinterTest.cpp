@@ -55,6 +55,13 @@ protected:
             ranking.emplace_back(entry.teamId, entry.value);
         return ranking;
     }
+    /// A career's first season run to its end, and the hub of its winter.
+    void ReachTheWinterHub() {
+        game.StartCareer();
+        game.SimulateToSeasonEnd();
+        game.ContinueTo(Screens::kHome);
+        ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+    }
     void WinASeason() {
         game.StartCareer();
         game.SimulateWeekends(1);
@@ -331,10 +338,7 @@ TEST_F(WinterTest, APromotedTeamHasNoPlaceInItsNewTableUntilItRacesThere) {
 }
 
 TEST_F(WinterTest, TheFinalStandingsStillShowAChampionWhoRetiresInTheWinter) {
-    game.StartCareer();
-    game.SimulateToSeasonEnd();
-    game.ContinueTo(Screens::kHome);
-    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+    ASSERT_NO_FATAL_FAILURE(ReachTheWinterHub());
     Championship& championship = Game::PlayerChampionship();
     const ChampionshipSeasonRecord& season =
         Required(championship.history.FindSeason(Game::Current().clock->GetYear()));
@@ -347,10 +351,7 @@ TEST_F(WinterTest, TheFinalStandingsStillShowAChampionWhoRetiresInTheWinter) {
 }
 
 TEST_F(WinterTest, AFinalTableNamesTheTeamThatScoredItsPointsForADriverWhoChangedSeries) {
-    game.StartCareer();
-    game.SimulateToSeasonEnd();
-    game.ContinueTo(Screens::kHome);
-    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+    ASSERT_NO_FATAL_FAILURE(ReachTheWinterHub());
     Championship& championship = Game::PlayerChampionship();
     const int year = Game::Current().clock->GetYear();
     const ChampionshipStandings& table = Required(championship.history.FindSeason(year)).standings;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "support/game/GameDriver.h"
@@ -13,5 +16,8 @@ protected:
 
     GameDriver game;
 };
+
+/// Runs `check` for every text key in every language the game ships, each case traced, and goes back to English.
+void ForEachTextInEveryLanguage(std::span<const char* const> keys, const std::function<void(const char* key)>& check);
 
 }  // namespace undercut
