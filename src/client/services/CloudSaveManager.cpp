@@ -1,6 +1,7 @@
 #include "client/services/CloudSaveManager.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "base/Files.h"
 #include "base/Lists.h"
@@ -108,7 +109,13 @@ bool CloudSaveManager::Download(SaveSlot slot) {
 
 void CloudSaveManager::OnDownloaded(SaveSlot slot, const std::optional<std::string>& bytes) {
     SetCloudBusy(false);
-    if (!bytes || !saves.ImportSlot(slot, *bytes)) return ShowCloudMessage("Load.Failed.Title", "Cloud.BadCopy");
+    try {
+        if (!bytes || !saves.ImportSlot(slot, *bytes)) return ShowCloudMessage("Load.Failed.Title", "Cloud.BadCopy");
+    } catch (const std::system_error& error) {
+        TextArgs::text2 = saves.GetSaveFolder().string();
+        TextArgs::text3 = error.code().message();
+        return ShowCloudMessage("Load.Failed.Title", "Cloud.NotStored");
+    }
     ReshowSlotsScreen();
 }
 

@@ -306,7 +306,7 @@ bool SaveSystem::ImportSlot(SaveSlot slot, const std::string& bytes) {
         WriteSaveFile(GetSlotPath(slot), GetSlotPath(slot, SaveFileKind::Backup), bytes, false);
     } catch (const std::system_error& error) {
         Log::WarningFormat("Could not store the downloaded game: {}", error.what());
-        return false;
+        throw;  // A sound copy that finds no room is not to be taken for a damaged one.
     }
     LoadSaveSlots();
     return true;

@@ -88,7 +88,8 @@ public:
     /// Copies the file that the source's career loads from into the target's main file. Returns whether the copy
     /// was made.
     bool CopySlot(SaveSlot source, SaveSlot target);
-    /// Puts a downloaded copy in the slot. Returns false, leaving the slot alone, if it is no sound saved game.
+    /// Puts a downloaded copy in the slot. Returns false, leaving the slot alone, if it is no sound saved game, and
+    /// throws `std::system_error`, leaving it alone too, when the slot cannot be written.
     bool ImportSlot(SaveSlot slot, const std::string& bytes);
     /// Whether the bytes hold a whole career that loads, not just a header that reads, as a copy sent to or taken
     /// from elsewhere must.

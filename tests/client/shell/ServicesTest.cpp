@@ -239,6 +239,26 @@ TEST_F(ShellTest, ADamagedCloudCopyLeavesItsSlotAsItWasAndSaysSo) {
     EXPECT_TRUE(game.Shows(Localisation::GetText("Cloud.BadCopy")));
 }
 
+TEST_F(ShellTest, ASoundCloudCopyWithNowhereToGoSaysWhyAndLeavesItsSlot) {
+    game.StartCareer();
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    ASSERT_TRUE(saves.SaveGame());
+    game.Settle();
+    CloudSaveManager& cloud = *App::get_Instance().cloudSaves;
+    Files::WriteAtomically(cloud.store.GetCopyPath(SaveSlot::Second),
+                           Files::Read(saves.GetSlotPath(SaveSlot::First)).value());
+    std::filesystem::remove_all(saves.GetSaveFolder());
+    Files::WriteAtomically(saves.GetSaveFolder(), "");  // A file where the saves should go.
+
+    cloud.Refresh();
+    game.StepSeconds(1);
+    ASSERT_TRUE(cloud.Download(SaveSlot::Second));
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows("Not a directory"));
+    EXPECT_FALSE(game.Shows(Localisation::GetText("Cloud.BadCopy")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(saves.GetSaveFolder()));
+}
+
 // A damaged slot still looks like a career: by its header, which reads, or by its backup.
 TEST_F(ShellTest, AnUploadReplacesTheCloudCopyOnlyWithACareerThatLoads) {
     game.StartCareer();

@@ -531,6 +531,10 @@ TEST_F(SaveSystemTest, SlotsAreCopiedImportedAndDeleted) {
         EXPECT_FALSE(saves.ImportSlot(kSlot, bad));
         EXPECT_FALSE(saves.ImportSlot(SaveSlot::First, bad));
     }
+    {
+        const FullDisk fullDisk;  // A sound copy with no room for it is told apart from a bad one.
+        EXPECT_THROW(saves.ImportSlot(SaveSlot::First, ReadMain()), std::system_error);
+    }
     EXPECT_EQ(readSlot(), before);
     EXPECT_TRUE(saves.HasEmptySlot());
     EXPECT_TRUE(saves.ImportSlot(SaveSlot::First, ReadMain()));
