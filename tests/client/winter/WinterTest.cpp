@@ -34,6 +34,8 @@
 #include "model/season/standings/ChampionshipTeamTracker.h"
 #include "support/game/GameTest.h"
 #include "support/game/WinterActions.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 #include "text/NumberFormatting.h"
 #include "text/TimeFormatting.h"
 
@@ -408,6 +410,32 @@ TEST_F(WinterTest, ThePrizeCountEndsOnTheExactBalance) {
     EXPECT_TRUE(game.Shows(GameUtility::FormatCurrencyLong(expected)));
     game.ContinueTo(Screens::kChampionshipComparison);
     EXPECT_EQ(ledger.GetBalance(), expected);
+}
+
+// The badge on an award the player's side has won agrees with what the card names: a driver, or a team.
+TEST_F(WinterTest, TheMarkerOnEachOfThePlayersAwardsAgreesWithItsWinner) {
+    WinASeason();
+    game.ContinueTo(Screens::kChampionshipComparison);
+    const auto marker = [](std::string_view card) {
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        const GameObject& badge = Required(Required(screen.FindChild(card)).FindChild("playerMarker"));
+        EXPECT_TRUE(badge.IsActiveInHierarchy()) << card << " is the player's";
+        return Required(badge.GetComponentInChildren<Label>()).GetText();
+    };
+    const struct {
+        Language language;
+        std::string_view driver, team;
+    } cases[] = {{Language::Italian, "Tuo", "Tua"},
+                 {Language::German, "Ihrer", "Ihres"},
+                 {Language::Portuguese, "O seu", "A sua"},
+                 {Language::Russian, "Ваш", "Ваша"}};
+    for (const auto& test : cases) {
+        Localisation::SetLanguage(test.language);
+        game.Settle();
+        EXPECT_EQ(marker("driverAward"), test.driver) << GetLanguageName(test.language);
+        EXPECT_EQ(marker("teamAward"), test.team) << GetLanguageName(test.language);
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(WinterTest, TheCalendarMovesOnThroughTheWinterAndTheSeasonStartsInTheNewYear) {

@@ -8,6 +8,7 @@ Card {
 
     default property alias picture: stage.data
     property string titleKey
+    property string markerKey  // Marks the award as the player's; its word agrees with the winner.
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -25,7 +26,7 @@ Card {
 
             Icon { name: "military_tech"; color: Theme.accent }
             Caption { textKey: root.titleKey; color: Theme.accent }
-            Badge { id: playerMarker; textKey: "Awards.Yours"; color: Theme.accent; textColor: Theme.darkText }
+            Badge { id: playerMarker; textKey: root.markerKey; color: Theme.accent; textColor: Theme.darkText }
         }
         BigNumber { id: winnerText; font.pixelSize: 36; minimumPixelSize: 16 }
         Item { id: stage; Layout.fillWidth: true; Layout.fillHeight: true }

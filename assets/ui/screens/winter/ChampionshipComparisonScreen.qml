@@ -18,12 +18,14 @@ ScreenFrame {
             AwardCard {
                 id: driverAward
                 titleKey: "Awards.Driver"
+                markerKey: "Awards.Driver.Yours"
 
                 PortraitHolder { id: portrait; anchors.fill: parent }
             }
             AwardCard {
                 id: teamAward
                 titleKey: "Awards.Team"
+                markerKey: "Awards.Team.Yours"
 
                 TeamLogo { id: teamLogo; anchors.horizontalCenter: parent.horizontalCenter; width: height; height: parent.height * 0.42 }
                 TintedTextureImage { id: teamLivery; anchors { fill: parent; topMargin: teamLogo.height } }
