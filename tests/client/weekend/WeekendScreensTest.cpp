@@ -18,8 +18,11 @@
 #include "engine/ui/RectTransform.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/people/drivers/Driver.h"
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/people/team/Team.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/costs/CarTimeCosts.h"
 #include "model/race/session/RaceSession.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
@@ -274,6 +277,42 @@ TEST_F(WeekendScreensTest, TheTitleCardSpeaksOfOneOtherSeriesOrOfBoth) {
     EXPECT_TRUE(game.Shows(Localisation::GetText("RoundUp.Meanwhile.One")));
     EXPECT_FALSE(game.Shows(Localisation::GetText("RoundUp.Meanwhile")));
 }
+
+class LongNamesTest : public GameTest, public testing::WithParamInterface<Language> {
+protected:
+    LongNamesTest() { Localisation::SetLanguage(GetParam()); }
+    ~LongNamesTest() override { Localisation::SetLanguage(Language::English); }
+
+    /// A single event of a team whose names are as long as they can be typed: a name field takes 24 characters and a
+    /// team name 32. The drivers have names of several words and of long words, and the team one word.
+    void StartWithTheLongestNames() {
+        game.StartSingleEvent();
+        Team& team = Game::PlayerTeam();
+        team.name = "Wolfeschlegelsteinhausenbergerdo";
+        team.GetSeatedDriver(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+        team.GetSeatedDriver(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
+    }
+
+    void ExpectInFull() {
+        game.StepSeconds(0.5f);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << game.GetScreenName();
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << game.GetScreenName();
+    }
+};
+
+TEST_P(LongNamesTest, TheRaceResultsShowThemInFull) {
+    StartWithTheLongestNames();
+    game.SkipToRace();
+    for (const auto& car : RaceSession::Current().cars) {
+        if (!car->IsPlayerCar()) car->timeCosts->carCondition.ApplyWear(1);  // The player's cars take the podium.
+    }
+    game.FinishSession();
+    game.Open(Screens::kRaceResult);
+    ExpectInFull();
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishAndGerman, LongNamesTest, testing::Values(Language::English, Language::German),
+                         [](const auto& info) { return std::string(GetLanguageName(info.param)); });
 
 }  // namespace
 

@@ -38,7 +38,7 @@ Item {
             spacing: 2
 
             BigNumber { id: positionText; color: root.metal; font.pixelSize: root.compact ? Theme.titleSize : 40; horizontalAlignment: Text.AlignHCenter }
-            Title { id: nameText; font.pixelSize: root.compact ? Theme.smallSize : Theme.titleSize; horizontalAlignment: Text.AlignHCenter }
+            Title { id: nameText; wraps: true; font.pixelSize: root.compact ? Theme.smallSize : Theme.titleSize; horizontalAlignment: Text.AlignHCenter }
             Note { id: teamText; font.pixelSize: root.compact ? Theme.captionSize : Theme.smallSize; horizontalAlignment: Text.AlignHCenter }
             TintedTextureImage { id: teamImage; Layout.fillWidth: true; Layout.fillHeight: true; implicitHeight: 0; opacity: root.compact ? 0 : 1 }
             Strong { id: pointsText; color: Theme.positive; font.pixelSize: root.compact ? Theme.smallSize : Theme.textSize; horizontalAlignment: Text.AlignHCenter }
