@@ -293,9 +293,9 @@ protected:
         team.GetSeatedDriver(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
     }
 
-    void ExpectInFull() {
+    void ExpectInFull(std::string_view within = {}) {
         game.StepSeconds(0.5f);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << game.GetScreenName();
+        EXPECT_THAT(game.ClippedTexts(within), testing::IsEmpty()) << game.GetScreenName();
         EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << game.GetScreenName();
     }
 };
@@ -307,6 +307,8 @@ TEST_P(LongNamesTest, TheRaceResultsShowThemInFull) {
         if (!car->IsPlayerCar()) car->timeCosts->carCondition.ApplyWear(1);  // The player's cars take the podium.
     }
     game.FinishSession();
+    ASSERT_EQ(game.GetScreenName(), Screens::kSessionGrid);
+    ExpectInFull("driverNameText");  // The team's caption is at the smallest size already.
     game.Open(Screens::kRaceResult);
     ExpectInFull();
 }

@@ -48,7 +48,8 @@ ScreenFrame {
                     TeamLogo { id: teamLogo; implicitWidth: 32; implicitHeight: 32 }
                     VStack {
                         spacing: 0
-                        Strong { id: driverNameText }
+                        // A long name takes a second line, and shrinks rather than push the team out of the row.
+                        Strong { id: driverNameText; wraps: true; Layout.maximumHeight: 32 }
                         Note { id: teamNameText; font.pixelSize: Theme.captionSize }
                     }
                     Label { id: timeText; Layout.preferredWidth: 84; horizontalAlignment: Text.AlignRight }
