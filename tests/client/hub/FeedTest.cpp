@@ -6,7 +6,9 @@
 #include "client/ui/UiUtility.h"
 #include "engine/Ui.h"
 #include "model/game/GameCounters.h"
+#include "model/people/staff/StaffMember.h"
 #include "model/text/TextArgs.h"
+#include "text/Language.h"
 #include "text/Localisation.h"
 
 namespace undercut {
@@ -103,6 +105,25 @@ TEST_F(FeedScreensTest, PostsNameAPartInWords) {
     feed().Post(FeedCategory::RivalUpgrade);
     EXPECT_THAT(feed().GetRecentEntries().back()->content,
                 testing::HasSubstr(Localisation::GetEnumText(CarPartType::FrontWing)));
+}
+
+TEST_F(FeedScreensTest, PostsShowTheLongestNamesThatCanBeTypedInFull) {
+    // A name field takes 24 characters: names of several words, and names of one long word each.
+    Team& team = Game::PlayerTeam();
+    team.GetSeatedDriver(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+    team.GetSeatedDriver(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
+    Required(team.GetStaff(0)).SetName("Bartholomäus Konstantin", "Wolfeschlegelsteinhausen");
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        feed().AddPersonFeedEntry(team.drivers[0], "Met the new boss today.", false);
+        feed().AddPersonFeedEntry(team.drivers[1], "Met the new boss today.", false);
+        feed().AddPersonFeedEntry(Share(Required(team.GetStaff(0))), "Met the new boss today.", false);
+        game.Open(Screens::kRecentFeed);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        game.Open(Screens::kHome);
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(FeedScreensTest, AConfirmedLanguageRelabelsTheScreensAtOnceAndLeavesPostsAsWritten) {

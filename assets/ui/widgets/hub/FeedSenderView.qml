@@ -32,7 +32,7 @@ HStack {
             columns: root.compact ? 2 : 1
             rowSpacing: 4
             columnSpacing: Theme.smallGap
-            Title { id: nameText; font.pixelSize: root.compact ? Theme.textSize : Theme.titleSize }
+            Title { id: nameText; wraps: true; font.pixelSize: root.compact ? Theme.textSize : Theme.titleSize }  // Some names are long.
             Note { id: handleText; visible: !root.compact }
             Badge { id: kindGraphic; implicitWidth: label.implicitWidth + 20; textColor: Theme.darkText }
         }
