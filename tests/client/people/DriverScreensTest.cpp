@@ -357,6 +357,20 @@ TEST_F(DriverScreensTest, TheTraitsTabSaysOnceThatADriverHasRoomForMore) {
     EXPECT_EQ(countShown("Trait.Empty"), 1);
 }
 
+TEST_F(DriverScreensTest, TheCardsAfterARaceShowTheLongestNamesThatCanBeTypedInFull) {
+    Seated(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+    Seated(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kDriverTraitNews);
+        game.AnswerPopups();
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        game.Open(Screens::kHome);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(DriverScreensTest, TraitNewsIsPostedOnceAndBeforeTheCards) {
     Seated(0).traits.ClearPendingNews();
     Seated(1).traits.pendingNews = {{FeedCategory::ConfidentGained, TraitId::Confident},

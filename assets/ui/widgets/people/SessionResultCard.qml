@@ -7,6 +7,7 @@ PersonCard {
     id: root
 
     nameSize: 28
+    nameWraps: true
     showsTeam: false
     showsMarkers: false
     moreFields: ({ positionText: standing.value })
