@@ -162,6 +162,7 @@ void QtBackend::FitCanvas() {
     canvas->setClip(!bars.isNull());
     stage->setSize(size);
     RasterItem::SetPixelsPerUnit(scale * window->devicePixelRatio(), *canvas);
+    redrawsAfterResize = 2;
 }
 
 void QtBackend::Run() {
@@ -191,6 +192,12 @@ void QtBackend::RunFrame(float seconds) {
     SceneBuilder::AdoptLateItems();
     QtVisual::PutAwayHiddenScenes();
     if (renderControl) renderControl->polishItems();
+    // The first picture drawn after a resize can still be of the old size, as with software rendering under X, and a
+    // screen at rest draws no other: the window would show a cut or shifted picture until something moved.
+    if (redrawsAfterResize > 0) {
+        --redrawsAfterResize;
+        window->update();
+    }
 }
 
 QImage QtBackend::Grab() {

@@ -66,6 +66,7 @@ private:
     std::unique_ptr<QQuickItem> canvas;
     std::unique_ptr<QQuickItem> stage;
     bool minimised = false;
+    int redrawsAfterResize = 0;  // Frames still to be drawn again, whether or not anything changed.
 };
 
 }  // namespace undercut
