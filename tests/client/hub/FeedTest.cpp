@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "client/hub/HubTest.h"
 #include "client/screens/management/feed/FeedSenderView.h"
@@ -6,7 +9,9 @@
 #include "client/ui/UiUtility.h"
 #include "engine/Ui.h"
 #include "model/game/GameCounters.h"
+#include "model/people/PersonRegistry.h"
 #include "model/people/staff/StaffMember.h"
+#include "model/people/team/Team.h"
 #include "model/text/TextArgs.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
@@ -77,6 +82,39 @@ TEST_F(FeedScreensTest, AnUnknownSenderDoesNotInheritTheLastOnesName) {
     game.Open(Screens::kRecentFeed);
 
     EXPECT_EQ(std::ranges::count(game.VisibleTexts(), Game::PlayerTeam().drivers[0]->name), 1) << "In its own row only";
+}
+
+// The word under a sender's name agrees with the sender: a woman who drives, designs or cheers is named as one.
+TEST_F(FeedScreensTest, ThePostsOfWomenCallThemDriversEngineersAndFansInTheirOwnGender) {
+    const std::shared_ptr<Person> fan = Game::Current().persons->Create<PlaceholderPerson>();
+    const std::shared_ptr<Person> posters[] = {Game::PlayerTeam().drivers[0],
+                                               Share(Required(Game::PlayerTeam().GetStaff(0))), fan};
+    for (const auto& poster : posters) {
+        poster->gender = Gender::Female;
+        feed().AddPersonFeedEntry(poster, "A post", false);
+    }
+    const struct {
+        Language language;
+        std::string_view driver, engineer, fan;
+    } cases[] = {{Language::German, "Fahrerin", "Ingenieurin", "Fan"},
+                 {Language::Spanish, "Piloto", "Ingeniera", "Aficionada"},
+                 {Language::Portuguese, "Piloto", "Engenheira", "Adepta"},
+                 {Language::Italian, "Pilota", "Ingegnere", "Tifosa"}};
+    for (const auto& test : cases) {
+        Localisation::SetLanguage(test.language);
+        game.Open(Screens::kRecentFeed);
+        const GameObject& list =
+            Required(Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject().FindChild("list"));
+        std::vector<std::string> labels;
+        for (const FeedSenderView* sender : list.GetComponentsInChildren<FeedSenderView>(false)) {
+            const GameObject& badge = Required(sender->GetGameObject().FindChild("kindGraphic"));
+            labels.push_back(Required(badge.GetComponentInChildren<Label>()).GetText());
+        }
+        EXPECT_THAT(labels, testing::IsSupersetOf({test.driver, test.engineer, test.fan}))
+            << GetLanguageName(test.language);
+        game.Open(Screens::kHome);
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(FeedScreensTest, ALinkNeverLosesACallback) {

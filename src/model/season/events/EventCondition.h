@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/Color.h"
+#include "text/TextContext.h"
 
 namespace undercut {
 
@@ -70,7 +71,8 @@ struct EventCondition {
     /// Null for a kind that is no media source.
     static const MediaSource* GetDefaultMediaSource(SubjectKind kind);
     static SubjectKind GetMediaSourceKind(const MediaSource& source);
-    static std::string GetSubjectKindLabel(SubjectKind kind);
+    /// What a sender of that kind is called; a person's word agrees with the sender given as the context.
+    static std::string GetSubjectKindLabel(SubjectKind kind, const TextContext& sender = {});
     static Color GetSubjectKindColour(SubjectKind kind);
 
     ConditionType type;

@@ -120,8 +120,8 @@ SubjectKind EventCondition::GetMediaSourceKind(const MediaSource& source) {
                                                                    : SubjectKind::None;
 }
 
-std::string EventCondition::GetSubjectKindLabel(SubjectKind kind) {
-    return kind == SubjectKind::None ? std::string() : Localisation::GetText(GetSubjectLabelKey(kind));
+std::string EventCondition::GetSubjectKindLabel(SubjectKind kind, const TextContext& sender) {
+    return kind == SubjectKind::None ? std::string() : Localisation::GetText(GetSubjectLabelKey(kind), sender);
 }
 
 Color EventCondition::GetSubjectKindColour(SubjectKind kind) {

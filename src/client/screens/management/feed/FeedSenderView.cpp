@@ -50,7 +50,10 @@ void FeedSenderView::Show(const TweetSender& sender, SubjectKind kind) {
     std::visit([this](const auto& who) { ShowSender(who); }, sender);
     kindGraphic->SetActive(kind != SubjectKind::None);
     kindGraphic->SetColour(EventCondition::GetSubjectKindColour(kind));
-    kindText->SetText(EventCondition::GetSubjectKindLabel(kind));
+    // A person is named in words that agree with them.
+    const auto* person = std::get_if<std::shared_ptr<Person>>(&sender);
+    const TextContext who = person ? TextContext{.gender = (*person)->gender} : TextContext{};
+    kindText->SetText(EventCondition::GetSubjectKindLabel(kind, who));
 }
 
 void FeedSenderView::ShowSenderOf(const FeedEntry& entry) {

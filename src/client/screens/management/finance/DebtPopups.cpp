@@ -54,7 +54,8 @@ void DebtReliefCard::SetPerson(Person& newPerson) {
     person = newPerson;
     portrait->SetPerson(newPerson);
     nameText->SetLiteralText(newPerson.displayName);
-    LocalisedText::SetText(dynamic_cast<Driver*>(&newPerson) ? "Sender.Driver" : "Sender.Staff", roleText);
+    LocalisedText::SetText(dynamic_cast<Driver*>(&newPerson) ? "Sender.Driver" : "Sender.Staff", roleText,
+                           {.gender = newPerson.gender});
     wageText->SetText(GameUtility::FormatCurrencyLong(newPerson.GetContract().amount));
     toggle->SetIsOnWithoutNotify(false);
 }
