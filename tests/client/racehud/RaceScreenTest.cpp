@@ -583,6 +583,44 @@ TEST_F(RaceScreenTest, ACarsStatusTakesThePitColourOnlyOnItsWayToThePits) {
     }
 }
 
+// The leader's strip and the card of the pole-sitter or winner name the driver and the team, which the player may
+// have given the longest names that can be typed: 24 characters for a last name, 32 for a team's.
+TEST_F(RaceScreenTest, TheLeadersCardHoldsTheLongestNamesThatCanBeTyped) {
+    for (DriverCar* car : Session().cars) {
+        car->driver->SetName(car->driver->firstName, "Montgomery-Wetherbournes");
+        car->GetTeam().name = "Wolfeschlegelsteinhausenbergerdo";
+    }
+    const auto expectInFull = [&](const char* stage) {
+        for (const Language language : {Language::English, Language::German}) {
+            Localisation::SetLanguage(language);
+            game.Open(Screens::kRaceStandings);  // The card is written afresh as the race comes back into view.
+            game.Back();
+            game.StepSeconds(0.5f);
+            const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+            GameObject& body = Required(Required(screen.FindChild("LeaderCard")).FindChild("body"));
+            ASSERT_TRUE(body.IsActiveInHierarchy()) << stage;
+            const Rect card = body.GetRect().GetScreenRect();
+            for (const char* name : {"titleText", "nameText", "teamText"}) {
+                GameObject& text = Required(body.FindChild(name));
+                if (!text.IsActiveInHierarchy()) continue;
+                const Rect rect = text.GetRect().GetScreenRect();
+                EXPECT_GE(rect.x, card.x) << stage << " " << name << " in " << GetLanguageName(language);
+                EXPECT_LE(rect.x + rect.width, card.x + card.width + 0.5f)
+                    << stage << " " << name << " in " << GetLanguageName(language);
+            }
+            EXPECT_THAT(game.ClippedTexts("LeaderCard"), testing::IsEmpty())
+                << stage << " " << GetLanguageName(language);
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << stage << " " << GetLanguageName(language);
+        }
+        Localisation::SetLanguage(Language::English);
+    };
+    StartRace();
+    expectInFull("race");
+    game.FastForward(4000);
+    game.AnswerPopups();
+    expectInFull("winner");
+}
+
 TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
     StartRace();
     DriverCar& rival = **std::ranges::find_if(Session().cars, [](const DriverCar* car) { return !car->IsPlayerCar(); });

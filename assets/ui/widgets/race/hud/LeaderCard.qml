@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Undercut
 
 Column {
@@ -14,7 +15,9 @@ Column {
         id: body
 
         anchors.horizontalCenter: parent.horizontalCenter
-        width: card.settled ? parent.width : 280
+        // The strip widens for a long name and team, as far as the room below the header.
+        readonly property real stripWidth: 4 * Theme.smallGap + portrait.width + nameText.implicitWidth + teamText.implicitWidth
+        width: card.settled ? parent.width : Math.min(parent.width, Math.max(280, stripWidth))
         height: card.settled ? 168 : 48
         visible: false
 
@@ -33,11 +36,12 @@ Column {
             spacing: card.settled ? 2 : 0
 
             Caption { id: titleText; color: Theme.accent; font.pixelSize: card.settled ? Theme.smallSize : Theme.captionSize }
-            Row {
+            HStack {
                 spacing: Theme.smallGap
 
-                BigNumber { id: nameText; font.pixelSize: card.settled ? 40 : 16 }
-                Label { id: teamText; y: 3; visible: !card.settled; color: Theme.quietText; font.pixelSize: 12 }
+                // The winner's name takes a second line where it needs one; in the strip it shrinks beside the team.
+                BigNumber { id: nameText; Layout.maximumWidth: implicitWidth; wraps: card.settled; font.pixelSize: card.settled ? 40 : 16 }
+                Label { id: teamText; Layout.fillWidth: false; Layout.alignment: Qt.AlignBottom; visible: !card.settled; color: Theme.quietText; font.pixelSize: 12 }
             }
             Label { text: teamText.text; visible: card.settled }
         }
