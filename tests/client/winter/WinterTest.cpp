@@ -25,6 +25,7 @@
 #include "model/people/market/DriverMarket.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
+#include "model/people/team/TeamList.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "model/season/standings/CareerHistory.h"
@@ -232,6 +233,36 @@ TEST_F(WinterTest, TheHubComesBackOnlyOnceTheNewsOfAMarketStepIsRead) {
     game.AnswerPopups();
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
     EXPECT_FALSE(Game::Current().tweetFeed->HasWaitingCallback());
+}
+
+TEST_F(WinterTest, TheDriverMovesShowTheLongestNamesThatCanBeTypedInFull) {
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.StartCareer();
+        game.SimulateToSeasonEnd();
+        // A name field takes 24 characters and a team name 32: names of several words, and of one long word.
+        bool alternate = false;
+        for (Team* team : Game::Current().teams->GetTeams()) {
+            team->name =
+                (alternate = !alternate) ? "Wolfeschlegelsteinhausenbergerdo" : "Scuderia Oberschwarzwaldhausen";
+        }
+        for (const auto& driver : Game::Current().driverMarket->GetDrivers()) {
+            if ((alternate = !alternate)) {
+                driver->SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+            } else {
+                driver->SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
+            }
+        }
+        const auto listsTheLastMoves = [] {
+            const OffSeasonState* state = OffSeasonState::FindCurrent();
+            return state && state->step == WinterStep::LastMoves && !GameDriver::FindTopPopup() &&
+                   UiManager::get_Instance().get_CurrentScreenName() == Screens::kHome;
+        };
+        ASSERT_TRUE(PressOnUntil(listsTheLastMoves)) << game.Describe();
+        EXPECT_THAT(game.ClippedTexts("marketMovesList"), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(WinterTest, TheTwoPassesOfTheMarketMoveHalfAndThenAllOfThePlanAndTheHubListsEach) {
