@@ -58,6 +58,22 @@ protected:
             ranking.emplace_back(entry.teamId, entry.value);
         return ranking;
     }
+    /// A name field takes 24 characters and a team name 32: every driver and team is given names of several words or
+    /// of one long word.
+    static void GiveEveryoneTheLongestNames() {
+        bool alternate = false;
+        for (Team* team : Game::Current().teams->GetTeams()) {
+            team->name =
+                (alternate = !alternate) ? "Wolfeschlegelsteinhausenbergerdo" : "Scuderia Oberschwarzwaldhausen";
+        }
+        for (const auto& driver : Game::Current().driverMarket->GetDrivers()) {
+            if ((alternate = !alternate)) {
+                driver->SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+            } else {
+                driver->SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
+            }
+        }
+    }
     /// A career's first season run to its end, and the hub of its winter.
     void ReachTheWinterHub() {
         game.StartCareer();
@@ -176,6 +192,20 @@ TEST_F(WinterTest, TheTestsRowsShowWhatTheDriversSayInPlaceOfTheirTeam) {
     EXPECT_FALSE(heard.empty()) << "the player's drivers are the ones heard most";
 }
 
+TEST_F(WinterTest, TheTestsRowsShowTheLongestNamesThatCanBeTypedInFull) {
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.StartCareer();
+        game.SimulateToSeasonEnd();
+        GiveEveryoneTheLongestNames();
+        game.ContinueTo(Screens::kSessionResults);
+        game.StepSeconds(20);
+        EXPECT_THAT(game.ClippedTexts("nameText"), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresAfterThePost) {
     WinASeason();
     game.ContinueTo(Screens::kCarComparisonReveal);
@@ -240,19 +270,7 @@ TEST_F(WinterTest, TheDriverMovesShowTheLongestNamesThatCanBeTypedInFull) {
         Localisation::SetLanguage(language);
         game.StartCareer();
         game.SimulateToSeasonEnd();
-        // A name field takes 24 characters and a team name 32: names of several words, and of one long word.
-        bool alternate = false;
-        for (Team* team : Game::Current().teams->GetTeams()) {
-            team->name =
-                (alternate = !alternate) ? "Wolfeschlegelsteinhausenbergerdo" : "Scuderia Oberschwarzwaldhausen";
-        }
-        for (const auto& driver : Game::Current().driverMarket->GetDrivers()) {
-            if ((alternate = !alternate)) {
-                driver->SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
-            } else {
-                driver->SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
-            }
-        }
+        GiveEveryoneTheLongestNames();
         const auto listsTheLastMoves = [] {
             const OffSeasonState* state = OffSeasonState::FindCurrent();
             return state && state->step == WinterStep::LastMoves && !GameDriver::FindTopPopup() &&

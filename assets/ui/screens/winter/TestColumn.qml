@@ -29,7 +29,8 @@ CardColumn {
 
             Strong { id: positionText; Layout.preferredWidth: 44; horizontalAlignment: Text.AlignRight }
             Rectangle { id: colourStripe; implicitWidth: 4; implicitHeight: 24; radius: 2 }
-            Strong { id: nameText; Layout.preferredWidth: 144 }
+            // A long name takes a second line, and a word too long for the column borrows from the team's room.
+            Strong { id: nameText; Layout.preferredWidth: Math.max(144, Math.min(184, Math.ceil(widestWord))); wraps: true }
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
