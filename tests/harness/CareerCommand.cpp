@@ -3,6 +3,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 
 #include "client/app/App.h"
 #include "client/ui/popups/PopupLayer.h"
@@ -14,6 +15,7 @@
 #include "model/save/SaveSystem.h"
 #include "model/season/championship/Championship.h"
 #include "support/base/ProcessUsage.h"
+#include "support/game/CareerChecker.h"
 #include "support/game/CareerPlayer.h"
 
 namespace undercut {
@@ -85,6 +87,17 @@ void RunCareerCommand(const HarnessOptions& options) {
             std::fflush(stdout);
         };
     }
+    // Every rule that a week breaks is told once, and fails the run at its end.
+    CareerChecker checker;
+    std::set<std::string> breaches;
+    if (options.GetText("--check") == "yes") {
+        player.atCheckpoint = [&checker, &breaches] {
+            for (std::string& breach : checker.Check()) {
+                if (breaches.insert(breach).second)
+                    fmt::print(stderr, "breach in {}: {}\n", Game::Current().clock->GetDate().ToString(), breach);
+            }
+        };
+    }
     const Stopwatch stopwatch;
     options.GetText("--resume") == "yes" ? player.ResumeCareer() : player.StartCareer();
     // After a weekend has been played, and where the game menu can be reached.
@@ -123,6 +136,7 @@ void RunCareerCommand(const HarnessOptions& options) {
     if (manager == CareerPlayer::Manager::Keen) {
         for (const auto& [decision, count] : player.GetDecisions()) fmt::print(stderr, "{}: {}\n", decision, count);
     }
+    if (!breaches.empty()) throw std::runtime_error(fmt::format("The career broke {} rules", breaches.size()));
 }
 
 }  // namespace undercut

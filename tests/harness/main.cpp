@@ -21,7 +21,8 @@ constexpr Command kCommands[] = {
     {"race", "[--circuit ID] [--tier 0|1|2] [--weather dry|wet|changeable] [--team ID] [--orders sensible|default]",
      RunRaceCommand},
     {"career",
-     "[--seasons N] [--manager idle|keen] [--data-dir DIR] [--stop-in STATE] [--resume yes] [--race-frames N]",
+     "[--seasons N] [--manager idle|keen] [--data-dir DIR] [--stop-in STATE] [--resume yes] [--race-frames N] [--check "
+     "yes]",
      RunCareerCommand},
     {"gallery", "[--out DIR] [--language NAME] [--size WxH] [--only AREA]", RunGalleryCommand},
     {"monkey", "[--taps N] [--data-dir DIR]", RunMonkeyCommand},

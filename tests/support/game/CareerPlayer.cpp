@@ -152,6 +152,11 @@ std::optional<CareerPlayer::SeasonReport> CareerPlayer::PlaySeason(const std::fu
         const bool atHub = CurrentState() == GameStateId::Management && game.GetScreenName() == Screens::kHome &&
                            !GameDriver::FindTopPopup();
         if (atHub && std::exchange(weekendPlayed, false) && backAtHub) backAtHub();
+        const int week = Game::Current().clock->GetYear() * 100 + Game::Current().clock->GetCurrentWeek();
+        if (atCheckpoint && week != checkedWeek && !GameDriver::FindTopPopup()) {
+            checkedWeek = week;
+            atCheckpoint();
+        }
         const bool inNewSeason = Game::Current().clock->GetYear() > year;
         if (seasonOver && inNewSeason && atHub) return report;
 
@@ -227,6 +232,7 @@ void CareerPlayer::PlaySession() {
         if (duringRace) duringRace();
     }
     game.FinishSession();
+    if (atCheckpoint) atCheckpoint();
 }
 
 void CareerPlayer::ManageWeek() {

@@ -52,6 +52,8 @@ public:
     std::function<void()> duringRace;
     /// Called once the hub is back after each weekend.
     std::function<void()> backAtHub;
+    /// Called once in each week, when the week's first screen has settled, and after each session has been run.
+    std::function<void()> atCheckpoint;
 
     /// The decisions taken so far, by name, for a keen manager.
     const std::map<std::string, int>& GetDecisions() const { return decisions; }
@@ -80,6 +82,7 @@ private:
     GameDriver& game;
     Manager manager;
     int managedWeek = -1;
+    int checkedWeek = -1;        // By year and week.
     bool weekendPlayed = false;  // Since the hub was last reached.
     Money lastSeasonIncome = 0;  // From sponsors and the series; nothing in the first season.
     std::map<std::string, int> decisions;
