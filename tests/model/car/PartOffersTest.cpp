@@ -6,6 +6,7 @@
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/game/GameClock.h"
 #include "model/season/championship/Championship.h"
+#include "support/model/Career.h"
 #include "support/model/CareerTest.h"
 
 namespace undercut {
@@ -64,6 +65,17 @@ TEST_F(PartOffersTest, AGradeSaysHowManyLevelsAnOfferGainsAlsoForTheFixedFirstOf
                 << "+" << gain << " graded " << offer->grade << (firstYear ? " in the first year" : "");
         }
     }
+}
+
+TEST_F(PartOffersTest, EveryRaceButTheSeasonsLastBringsNewOffers) {
+    GameCounters& counters = *game().counters;
+    counters.ResetCounter(GameCounter::NewPartOffers);
+    Career::PlayWeekend();
+    EXPECT_EQ(counters.GetValue(GameCounter::NewPartOffers), 4);
+    Career::FinishSeason();
+    EXPECT_EQ(counters.GetValue(GameCounter::NewPartOffers), 0) << "the shop is shut over the winter";
+    Career::PlayOffSeason();
+    EXPECT_EQ(counters.GetValue(GameCounter::NewPartOffers), 4);
 }
 
 TEST_F(PartOffersTest, PricesRiseWithLevelAndDesignAndNeverFallBelowTheBase) {

@@ -239,6 +239,15 @@ void PartOffers::RaiseNewOffersCounter() const {
     counters.Set(GameCounter::NewPartOffers, std::max(counters.GetValue(GameCounter::NewPartOffers), onSale));
 }
 
+void PartOffers::OnRaceWeekendEnded() const {
+    // The shop shuts with the season's last race, so nothing can be new until the next catalogue.
+    if (Game::PlayerChampionship().IsLastEventFinished()) {
+        Game::Current().counters->ResetCounter(GameCounter::NewPartOffers);
+    } else {
+        RaiseNewOffersCounter();
+    }
+}
+
 void PartOffers::OnUpgradeCompleted(UpgradeId id) {
     if (id != UpgradeId::SupplierNetwork) return;
     for (const auto& offer : offers) offer->heldBack = false;

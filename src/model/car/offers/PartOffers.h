@@ -39,6 +39,8 @@ public:
     void ClearPendingPurchase();
 
     void RaiseNewOffersCounter() const;
+    /// After a race weekend of the player's series: the next race's offers are new, and after the last race none are.
+    void OnRaceWeekendEnded() const;
     void OnUpgradeCompleted(UpgradeId id);
 
     void Serialise(Archive& archive) override;

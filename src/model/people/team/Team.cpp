@@ -238,7 +238,7 @@ void Team::ProcessAfterRaceWeekend() {
     if (IsPlayerTeam()) {
         sponsors->ProcessWeekend();
         staffRoster->Update();
-        Game::Current().partOffers->RaiseNewOffersCounter();
+        Game::Current().partOffers->OnRaceWeekendEnded();
     }
     for (int seat = 0; seat < kDriverCount; ++seat) {
         Driver& driver = GetSeatedDriver(seat);
