@@ -228,6 +228,36 @@ TEST_F(GarageScreensTest, BackOffersToSellADesignAndSellingRestoresBothCars) {
     EXPECT_FALSE(Office().HasJobs());
 }
 
+TEST_F(GarageScreensTest, APartThatTheRulesMakeStandardIsNoLongerSoldOrFitted) {
+    constexpr CarPartType kEngine = CarPartType::Engine;
+    Championship& championship = Game::PlayerChampionship();
+    const ChampionshipRules standardEngine = championship.rules;
+    ASSERT_TRUE(championship.IsSpecPart(kEngine)) << "the first series has no standard engine";
+    ChampionshipRules ownEngines = standardEngine;
+    ownEngines.specPartRule = SpecPartRule::None;
+    championship.ChangeRules(ownEngines);
+    const auto offer = Game::Current().partOffers->GetCurrentOffers().front();
+    offer->part = std::make_shared<CarPart>(kEngine, 500, 80);
+    Office().SetPartType(kEngine);
+    Office().StartDesign(nullptr, {0, 1}, {2});
+
+    championship.ChangeRules(standardEngine);
+    const PartPair before = Fitted(kEngine);
+    EXPECT_THROW(AskToBuyPart(game, *offer), std::runtime_error);
+    Office().FinishAllNow();
+    game.AnswerPopups();
+    ASSERT_EQ(game.GetScreenName(), Screens::kDesignResult);
+    game.Continue();
+    EXPECT_FALSE(game.Press("car0"));
+    EXPECT_FALSE(game.Press("car1"));
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Part.Standard.Hint")));
+    game.Click("sellButton");
+    game.AnswerPopups();
+    EXPECT_EQ(Fitted(kEngine), before);
+    EXPECT_EQ(Spent(), -PartTypeTable::GetScrapValue(kEngine));
+    EXPECT_FALSE(Office().HasJobs());
+}
+
 TEST_F(GarageScreensTest, AGiftLeavesADesignOfTheSameTypeAloneAndEarnsNothingThatADesignEarns) {
     const auto posted = [](FeedCategory category) {
         for (int position = 0; position < 10; ++position) {

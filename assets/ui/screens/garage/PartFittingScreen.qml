@@ -6,6 +6,7 @@ ScreenFrame {
     id: root
 
     property bool swapping
+    property bool standard  // A part that the rules made standard after it was made: it can only be sold.
 
     Script { type: "PartFittingScreen"; fields: ({ screenId: "Fitting.Title", excludeFromHistory: true, panels: [car0, car1] }) }
 
@@ -32,8 +33,8 @@ ScreenFrame {
             }
             PartPicture { id: picture; Layout.fillWidth: true; Layout.fillHeight: true; implicitHeight: 60 }
             CarPartSlotView { id: partView; visible: !root.swapping; valueSize: 28; moreFields: ({ typePicture: picture, typeNameText: partName }) }
-            Paragraph { textKey: root.swapping ? "Fitting.SwapHint" : "Fitting.Hint"; color: Theme.quietText; font.pixelSize: Theme.smallSize }
-            Toggle { id: swapToggle; Layout.fillWidth: true; grouped: false; icon: "swap_horiz"; textKey: root.swapping ? "Fitting.SwapParts" : "Fitting.SwapOld"; face.color: Theme.text }
+            Paragraph { textKey: root.swapping ? "Fitting.SwapHint" : root.standard ? "Part.Standard.Hint" : "Fitting.Hint"; color: Theme.quietText; font.pixelSize: Theme.smallSize }
+            Toggle { id: swapToggle; visible: !root.standard; Layout.fillWidth: true; grouped: false; icon: "swap_horiz"; textKey: root.swapping ? "Fitting.SwapParts" : "Fitting.SwapOld"; face.color: Theme.text }
             Button { id: sellButton; Layout.fillWidth: true; icon: "sell"; textKey: "Fitting.Sell" }
         }
         DriverCarPanel { id: car1; titleKey: "Cars.Second" }

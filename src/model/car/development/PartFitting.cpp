@@ -29,8 +29,12 @@ PartFitting::PartFitting(CarPartType swappedType)
       cars(Game::PlayerTeam().cars),
       originals{cars->GetCar(0).SharePart(type), cars->GetCar(1).SharePart(type)} {}
 
+bool PartFitting::CanFitNewPart() const {
+    return part && !Game::PlayerChampionship().IsSpecPart(type);
+}
+
 void PartFitting::ChooseSeat(std::optional<int> newSeat) {
-    seat = newSeat;
+    seat = CanFitNewPart() ? newSeat : std::nullopt;
     Apply();
 }
 

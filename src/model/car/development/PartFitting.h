@@ -24,6 +24,8 @@ public:
     explicit PartFitting(CarPartType swappedType);
 
     // Trying things out.
+    /// False for a swap, and for a part that the rules have made standard since: every team runs the same one.
+    bool CanFitNewPart() const;
     void ChooseSeat(std::optional<int> newSeat);
     void ToggleSwap();
     /// Whether the car in that seat is better off than at the start: by level, or else by condition.

@@ -189,6 +189,10 @@ PartOfferList PartOffers::GetCurrentOffers() const {
     return current;
 }
 
+bool PartOffers::IsListed(const PartOffer& offer) {
+    return !offer.bought && !Game::PlayerChampionship().IsSpecPart(offer.part->type);
+}
+
 int PartOffers::ReferenceLevelOf(CarPartType type, bool useHigher) {
     const Team* team = Game::FindPlayerTeam();
     if (!team) return 0;
@@ -208,7 +212,7 @@ Money PartOffers::ComputePrice(const CarPart& part) const {
 }
 
 void PartOffers::Buy(std::shared_ptr<PartOffer> offer, std::function<void()> onPaid) {
-    if (offer->bought || offer->heldBack) return;
+    if (!IsListed(*offer) || offer->heldBack) return;
     offer->EnsurePrice();
     TextArgs::partType = offer->part->type;
     const Transaction price{offer->GetPrice(), FinanceCategory::CarParts, TransactionType::Expense,

@@ -26,6 +26,9 @@ public:
     int GetOffersPerEvent() const { return offersPerEvent; }
     /// The offers of the player's current event, all priced.
     PartOfferList GetCurrentOffers() const;
+    /// Whether the shop shows it: not bought yet, and of a part that the rules leave to the teams, as they may have
+    /// changed since the catalogue was drawn.
+    static bool IsListed(const PartOffer& offer);
 
     /// The higher or lower level that the player's two cars have of a part; 0 without a player team.
     static int ReferenceLevelOf(CarPartType type, bool useHigher);

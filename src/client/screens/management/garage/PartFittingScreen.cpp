@@ -67,6 +67,7 @@ void PartFittingScreen::Begin(PartFitting newFitting) {
     const CarPart* part = fitting->GetPart();
     content->SetActive(true);
     SetProperty("swapping", !part);
+    SetProperty("standard", part && !fitting->CanFitNewPart());
     SetTopBarTitle(part ? "Fitting.Title" : "Fitting.SwapTitle");
     SetTopBarSubtitle("Common.Confirm");
     SetHudExtrasVisible(fitting->GetMode() != PartFitting::Mode::BoughtOffer);
@@ -77,7 +78,7 @@ void PartFittingScreen::Begin(PartFitting newFitting) {
     for (int seat = 0; seat < Count(panels); ++seat) {
         panels[seat]->Setup(seat, fitting->GetType());
         panels[seat]->toggle->SetIsOnWithoutNotify(false);
-        panels[seat]->toggle->SetInteractable(part != nullptr);
+        panels[seat]->toggle->SetInteractable(fitting->CanFitNewPart());
     }
     Refresh();
 }

@@ -55,7 +55,7 @@ void PartOffersScreen::RefreshRows() {
     static constexpr std::array kSorts{PartOffer::SortByDesign, PartOffer::SortByLevel, PartOffer::SortByCondition,
                                        PartOffer::SortByType,   PartOffer::SortByPrice, PartOffer::SortByGrade};
     PartOfferList offers = Game::Current().partOffers->GetCurrentOffers();
-    std::erase_if(offers, [](const auto& offer) { return offer->bought; });
+    std::erase_if(offers, [](const auto& offer) { return !PartOffers::IsListed(*offer); });
     At(kSorts, sortKey)(offers, ascending);
     std::ranges::stable_partition(offers, [](const auto& offer) { return !offer->heldBack; });
 
@@ -69,7 +69,7 @@ void PartOffersScreen::RefreshTypeTabs() {
     const PartOfferList offers = Game::Current().partOffers->GetCurrentOffers();
     const auto isOnSale = [&offers](CarPartType type) {
         return std::ranges::any_of(offers, [type](const auto& offer) {
-            return offer->part->type == type && !offer->bought && !offer->heldBack;
+            return offer->part->type == type && PartOffers::IsListed(*offer) && !offer->heldBack;
         });
     };
     for (CarPartType type : kCarPartTypes) At(typeTabs, type)->SetInteractable(isOnSale(type));
