@@ -718,6 +718,53 @@ TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {
     car.timeCosts->fuel.fuel = tank;
 }
 
+// The fuel gauge and the car's condition stand edge to edge too, with the style button right after them: every
+// wording of the fuel's note must leave room for "needs repair" as well as for the plain caption.
+TEST_F(RaceScreenTest, ACarsFuelNoteAndConditionNoteStayApartInEveryLanguage) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    const GameObject& row =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    GameObject& fuelNote = Required(Required(row.FindChild("fuelGauge")).FindChild("note"));
+    GameObject& conditionNote = Required(Required(row.FindChild("conditionGauge")).FindChild("note"));
+    const float button = Required(row.FindChild("styleButton")).GetRect().GetScreenRect().x;
+    constexpr float kSpace = 4;  // Points between the two notes, so that they read as two.
+
+    DriverCar& car = GetCar(0);
+    FuelTimeCost& fuel = car.timeCosts->fuel;
+    CarConditionTimeCost& health = car.timeCosts->carCondition;
+    const float tank = fuel.fuel;
+    const bool refuels = fuel.refuellingAllowed;
+    const float condition = health.condition;
+    // Laps of fuel: a part of the race, past the flag, half a lap; then without refuelling, short and spare.
+    const int beyondFlag = Session().totalLaps + 3;
+    const std::vector<std::pair<bool, int>> tanks{
+        {true, 5}, {true, beyondFlag}, {true, 1}, {false, 2}, {false, beyondFlag}};
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const auto& [refuelling, laps] : tanks) {
+            for (const float worn : {0.9f, 0.3f}) {
+                fuel.refuellingAllowed = refuelling;
+                fuel.SetFuelForLaps(laps);
+                if (laps == 1) fuel.fuel /= 2;
+                health.condition = worn;
+                game.Step();
+                const auto [fuelFrom, fuelTo] = InkOf(fuelNote);
+                const auto [conditionFrom, conditionTo] = InkOf(conditionNote);
+                const std::string texts = fmt::format("{} '{}' and '{}'", Localisation::GetLanguageColumn(),
+                                                      Required(fuelNote.GetComponent<Label>()).GetText(),
+                                                      Required(conditionNote.GetComponent<Label>()).GetText());
+                EXPECT_LT(fuelTo + kSpace, conditionFrom) << texts;
+                EXPECT_LT(conditionTo, button) << texts;
+            }
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+    fuel.fuel = tank;
+    fuel.refuellingAllowed = refuels;
+    health.condition = condition;
+}
+
 // A row's strip names the gaps to the cars ahead and behind; a car laps down and a minute and more behind must
 // still read as two captions and two values, apart from each other and from the sector lights.
 TEST_F(RaceScreenTest, ACarsLongestGapsStayApartFromTheirCaptionsInEveryLanguage) {
