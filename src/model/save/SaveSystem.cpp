@@ -269,13 +269,18 @@ bool SaveSystem::HasEmptySlot() const {
     return std::ranges::any_of(kSaveSlots, [this](SaveSlot slot) { return IsSlotEmpty(slot); });
 }
 
-void SaveSystem::DeleteSlot(SaveSlot slot) {
+std::optional<std::string> SaveSystem::DeleteSlot(SaveSlot slot) {
+    std::optional<std::string> failure;
     for (const SaveFileKind kind : {SaveFileKind::Backup, SaveFileKind::Main}) {
         std::error_code error;
         std::filesystem::remove(GetSlotPath(slot, kind), error);
-        if (error) Log::WarningFormat("Could not delete {}: {}", GetSlotPath(slot, kind).string(), error.message());
+        if (!error) continue;
+        Log::WarningFormat("Could not delete {}: {}", GetSlotPath(slot, kind).string(), error.message());
+        failure = error.message();
+        break;
     }
     LoadSaveSlots();
+    return failure;
 }
 
 void SaveSystem::ResetSlot(SaveSlot slot) {

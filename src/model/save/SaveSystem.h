@@ -80,8 +80,9 @@ public:
     bool HasEmptySlot() const;
     /// The slot saved last, going by the number that each save raises rather than by the wall clock.
     SaveSlot GetMostRecentSlot() const { return mostRecentSlot; }
-    /// Only once the player has said yes.
-    void DeleteSlot(SaveSlot slot);
+    /// Only once the player has said yes. Stops at the first file that cannot be deleted, so that what is left of the
+    /// career stays whole, and returns why in the system's words; none once the files are gone.
+    std::optional<std::string> DeleteSlot(SaveSlot slot);
     /// Makes the slot the current one for a new career. Files already in it are replaced by the career's first
     /// save, not before; the caller has asked the player.
     void ResetSlot(SaveSlot slot);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "base/Files.h"
 #include "base/Lists.h"
 #include "client/app/App.h"
@@ -120,6 +122,19 @@ TEST_F(SetupScreensTest, ADamagedSlotSaysWhatIsWrongInTheLanguageShown) {
     Localisation::SetLanguage(Language::English);
     EXPECT_TRUE(inFrench);
     EXPECT_FALSE(inEnglish);
+}
+
+TEST_F(SetupScreensTest, ADeleteThatTheSystemRefusesSaysWhyAndKeepsTheSlot) {
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    Files::WriteAtomically(saves.GetSlotPath(SaveSlot::Second), "not a saved game at all");
+    // Stands for a file that the system will not delete, as on a folder that cannot be written.
+    std::filesystem::create_directories(saves.GetSlotPath(SaveSlot::Second, SaveFileKind::Backup) / "in use");
+    OpenSlots(game);
+    ClickOnSlot(game, SaveSlot::Second, "discardButton");
+    game.Click("secondButton");
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Directory not empty"));
+    EXPECT_FALSE(saves.IsSlotEmpty(SaveSlot::Second));
 }
 
 TEST_F(SetupScreensTest, TheFirstStepsComeBackFromTheOptionsWithWhatWasEntered) {

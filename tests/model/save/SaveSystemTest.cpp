@@ -541,7 +541,15 @@ TEST_F(SaveSystemTest, SlotsAreCopiedImportedAndDeleted) {
     EXPECT_FALSE(saves.HasEmptySlot());
     EXPECT_EQ(saves.GetMostRecentSlot(), SaveSlot::First);
 
-    saves.DeleteSlot(kSlot);
+    // A file that the system will not delete stops the deletion, and says why.
+    const path backup = saves.GetSlotPath(kSlot, SaveFileKind::Backup);
+    std::filesystem::remove(backup);
+    std::filesystem::create_directories(backup / "in use");
+    EXPECT_EQ(saves.DeleteSlot(kSlot), "Directory not empty");
+    EXPECT_EQ(saves.GetSlotStatus(kSlot), SlotStatus::Career);
+    std::filesystem::remove_all(backup);
+
+    EXPECT_EQ(saves.DeleteSlot(kSlot), std::nullopt);
     EXPECT_TRUE(saves.IsSlotEmpty(kSlot));
 }
 

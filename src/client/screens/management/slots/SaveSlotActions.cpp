@@ -108,8 +108,12 @@ void SaveSlotActions::StartCareer() {
 
 void SaveSlotActions::AskDelete() {
     const auto erase = [doomed = slot] {
-        App::get_Instance().saveSystem->DeleteSlot(doomed);
+        const std::optional<std::string> failure = App::get_Instance().saveSystem->DeleteSlot(doomed);
         SaveSlotsScreen::RefreshIfCurrent();
+        if (!failure) return;
+        TextArgs::number = ToInt(doomed) + 1;
+        TextArgs::text2 = *failure;
+        TwoButtonPopup::ShowNotice("Slots.Delete.Failed", "Slots.Delete.Failed.Title");
     };
     TextArgs::number = ToInt(slot) + 1;
     PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", erase, "Slots.Delete", "Slots.Delete.Message",
