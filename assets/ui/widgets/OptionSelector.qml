@@ -22,5 +22,7 @@ Rectangle {
         id: entryText
         anchors { left: previousButton.right; right: nextButton.left; margins: Theme.smallGap; verticalCenter: parent.verticalCenter }
         horizontalAlignment: Text.AlignHCenter
+        wraps: true // A long entry takes a second line.
+        height: parent.height
     }
 }

@@ -293,6 +293,31 @@ TEST_F(DriverScreensTest, TheTalksShowTheLongestNamesThatCanBeTypedInFull) {
     Localisation::SetLanguage(Language::English);
 }
 
+TEST_F(DriverScreensTest, TheSigningShowsTheLongestNamesThatCanBeTypedInFull) {
+    // A name field takes 24 characters and a team name 32: names of several words, and of one long word.
+    Game::PlayerTeam().name = "Wolfeschlegelsteinhausenbergerdo";
+    Seated(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+    Seated(1).SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        Driver& newcomer = Target(2);
+        newcomer.SetName("Bartholomäus Konstantin", "Oberschwarzwaldhausener");
+        OpenDriver(game, newcomer);
+        OpenTalks(game);
+        MakeOffer(game, Offer::Generous);
+        ASSERT_EQ(game.GetScreenName(), Screens::kDriverSigning);
+        for (int seat = 0; seat < 2; ++seat) {
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language) << " seat " << seat;
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language) << " seat " << seat;
+            game.Click("seatSelector/nextButton");
+        }
+        game.Back();
+        game.Click("secondButton");
+        game.AnswerPopups();
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(DriverScreensTest, TheMarketShowsTheLongestCountryNamesInFull) {
     Target(1).nationality.Set(CountryCode::CentralAfricanRepublic);
     for (const Language language : {Language::English, Language::German}) {

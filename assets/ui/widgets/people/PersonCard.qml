@@ -22,7 +22,7 @@ Card {
     // The portrait below the name, instead of beside it: on a tall card, or where a word of a wrapping name would not
     // fit beside it even at the smallest size.
     property bool stacked: header.height > Math.max(230, 0.62 * header.width)
-                           || nameWraps && nameText.widestWord > header.width * 0.58 - Theme.gap
+                           || nameWraps && Math.max(nameText.widestWord, teamText.widestWord + 24 + Theme.smallGap) > header.width * 0.58 - Theme.gap
     property bool showsTeam: true
     property bool showsRating: true
     property bool showsMarkers: true
@@ -126,7 +126,7 @@ Card {
                     visible: root.showsTeam
                     spacing: Theme.smallGap
                     TeamLogo { id: teamLogo; implicitWidth: 24; implicitHeight: 24; displayMode: TeamLogo.Emblem }
-                    Label { id: teamText; font.pixelSize: Theme.smallSize }
+                    Label { id: teamText; wraps: root.nameWraps; font.pixelSize: Theme.smallSize }
                 }
                 StarRating { id: stars; visible: root.showsRating; size: root.nameSize }
             }

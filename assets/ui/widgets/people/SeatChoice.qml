@@ -16,13 +16,14 @@ HStack {
         id: newcomerCard
         Layout.fillHeight: true
         captionKey: "Signing.Joins"
+        nameWraps: true
         caption.color: Theme.positive
         contract: PersonCard.Driver
         DriverStatStepper { id: newcomerAttributes; spacing: Theme.smallGap }
         Divider {}
     }
     CardColumn {
-        Layout.preferredWidth: 296
+        Layout.preferredWidth: 320 // The seat's driver is named between the arrows, which takes the longest word of a name.
         Layout.fillHeight: true
 
         Title { textKey: "Signing.Terms" }
@@ -42,6 +43,7 @@ HStack {
         id: outgoingCard
         Layout.fillHeight: true
         captionKey: "Signing.Leaves"
+        nameWraps: true
         caption.color: Theme.negative
         contract: PersonCard.Driver
         DriverStatStepper { id: outgoingAttributes; spacing: Theme.smallGap }
