@@ -164,8 +164,10 @@ void CareerChecker::CheckPeople() {
         }
     }
     const PersonRegistry& persons = *Game::Current().persons;
+    std::set<const Person*> registered;
     for (int index = 0; index < persons.GetCount(); ++index) {
         const Person& person = *persons.GetAt(index);
+        Require(registered.insert(&person).second, "{} is registered twice", person.name);
         Require(person.birthDate < today, "{} is not born yet", person.name);
         const Team* team = person.GetContract().team.Get();
         if (team && !team->IsNoTeam() &&
@@ -173,6 +175,8 @@ void CareerChecker::CheckPeople() {
             Require(employer.contains(&person), "{} holds a contract with {}, which has no place for them", person.name,
                     team->name);
     }
+    for (const auto& [person, team] : employer)
+        Require(registered.contains(person), "{} of {} is missing from the registry", person->name, team->name);
 }
 
 void CareerChecker::CheckCars() {
@@ -207,7 +211,16 @@ void CareerChecker::CheckResults() {
         std::map<const Team*, Tally> byTeam;
         int races = 0;
         for (int event = 0; event < championship->GetEventCount(); ++event) {
-            const RaceResultList* race = championship->GetEvent(event)->results.GetFirstList(SessionType::Race);
+            const RaceWeekend& weekend = *championship->GetEvent(event);
+            // A weekend runs each of its sessions once, in calendar order.
+            Require(weekend.results.raceResults.size() <= 1 && weekend.results.timedResults.size() <= 1,
+                    "tier {}, event {}: {} races and {} timed sessions recorded", tier, event + 1,
+                    weekend.results.raceResults.size(), weekend.results.timedResults.size());
+            Require(!weekend.finished || weekend.results.HasRaceResults(), "tier {}, event {}: finished without a race",
+                    tier, event + 1);
+            Require(event <= championship->currentEventIndex || !weekend.results.HasRaceResults(),
+                    "tier {}, event {}: raced ahead of event {}", tier, event + 1, championship->currentEventIndex + 1);
+            const RaceResultList* race = weekend.results.GetFirstList(SessionType::Race);
             if (!race) continue;
             ++races;
             const std::string where = fmt::format("tier {}, event {}", tier, event + 1);
@@ -231,6 +244,19 @@ void CareerChecker::CheckResults() {
             }
         }
         if (winter) continue;
+        // The tables stand in order of points, numbered from 1.
+        for (const auto* rows :
+             {&championship->standings.GetDriverEntries(), &championship->standings.GetTeamEntries()}) {
+            for (int index = 0; index < Count(*rows); ++index) {
+                const ChampionshipStandingsEntry& row = *At(*rows, index);
+                Require(row.GetPosition() == index + 1, "tier {}: row {} is numbered {}", tier, index + 1,
+                        row.GetPosition());
+                if (index > 0)
+                    Require(At(*rows, index - 1)->GetPoints() >= row.GetPoints(),
+                            "tier {}: row {} has {} points, the row above it {}", tier, index + 1, row.GetPoints(),
+                            At(*rows, index - 1)->GetPoints());
+            }
+        }
         for (const auto& row : championship->standings.GetDriverEntries()) {
             const Tally& tally = byDriver[row->driver.get()];
             Require(tally.Matches(*row), "tier {}: {}'s row has {} where the results give {}", tier, row->driver->name,
@@ -304,6 +330,26 @@ void CareerChecker::CheckCareerRecords() {
                 record->year, record->wins, record->podiums, record->points, tally.Describe());
     }
 
+    // A past season counts the player's titles as its final table gives them: the team's, and the driver's when the
+    // champion raced for the team.
+    for (const CareerSeasonRecord& record : player.records) {
+        const ChampionshipSeasonRecord* past = record.championship && record.year < CurrentYear()
+                                                   ? record.championship->history.FindSeason(record.year)
+                                                   : nullptr;
+        if (!past || past->standings.GetDriverEntries().empty()) continue;
+        int titles = 0;
+        for (const auto& row : past->standings.GetTeamEntries())
+            titles += row->GetPosition() == 1 && row->team.Get() == record.team.Get() ? 1 : 0;
+        for (const auto& row : past->standings.GetDriverEntries()) {
+            if (row->GetPosition() != 1 || !row->driver->careerHistory) continue;
+            titles += std::ranges::any_of(row->driver->careerHistory->records, [&](const CareerSeasonRecord& each) {
+                return each.year == record.year && each.team.Get() == record.team.Get() && each.titles > 0;
+            });
+        }
+        Require(record.titles == titles, "the player's record of {} holds {} titles where the table gives {}",
+                record.year, record.titles, titles);
+    }
+
     // Each person's seasons come in order, and none is recorded twice.
     const PersonRegistry& persons = *Game::Current().persons;
     for (int index = 0; index < persons.GetCount(); ++index) {
@@ -324,6 +370,16 @@ void CareerChecker::CheckCareerRecords() {
         const int open =
             static_cast<int>(std::ranges::count_if(records, [](const auto& each) { return !each.closed; }));
         Require(open <= 1, "{}: {} open records", person.name, open);
+    }
+
+    // A season's final table is kept once.
+    for (const auto& championship : Game::Current().championships->championships) {
+        const ChampionshipHistory& history = championship->history;
+        for (int season = 1; season < history.GetSeasonCount(); ++season) {
+            Require(history.GetSeason(season - 1).year < history.GetSeason(season).year,
+                    "tier {}: the table of {} is kept after that of {}", championship->GetTier(),
+                    history.GetSeason(season - 1).year, history.GetSeason(season).year);
+        }
     }
 
     // A past season of the career gives each of its drivers the wins, races and title that its final table holds.
@@ -353,13 +409,10 @@ void CareerChecker::CheckCareerRecords() {
 }
 
 void CareerChecker::CheckFeed() {
-    // Two drivers may say the same on one day; one may not say it twice.
-    std::set<std::tuple<std::string, DateTime, const Person*>> seen;
-    for (const auto& entry : Game::Current().tweetFeed->GetRecentEntries()) {
-        const auto* byPerson = dynamic_cast<const FeedPersonEntry*>(entry.get());
-        Require(seen.emplace(entry->content, entry->date, byPerson ? byPerson->person.get() : nullptr).second,
-                "the feed holds \"{}\" twice", entry->content);
-    }
+    // Each post is kept once. Two posts may read alike, even from one sender on one day: two designs fitted together.
+    std::set<const FeedEntry*> seen;
+    for (const auto& entry : Game::Current().tweetFeed->GetRecentEntries())
+        Require(seen.insert(entry.get()).second, "the feed holds \"{}\" twice", entry->content);
 }
 
 }  // namespace undercut
