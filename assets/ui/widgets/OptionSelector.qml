@@ -20,7 +20,7 @@ Rectangle {
     IconButton { id: nextButton; anchors.right: parent.right; height: root.height; icon: "chevron_right" }
     Strong {
         id: entryText
-        anchors { left: previousButton.right; right: nextButton.left; margins: Theme.smallGap; verticalCenter: parent.verticalCenter }
+        anchors { left: previousButton.right; right: nextButton.left; margins: 4; verticalCenter: parent.verticalCenter }
         horizontalAlignment: Text.AlignHCenter
         wraps: true // A long entry takes a second line.
         height: parent.height

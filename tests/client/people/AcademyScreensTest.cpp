@@ -32,6 +32,23 @@ protected:
     static YoungDriverPool& Pool() { return *Game::Current().youngDrivers; }
     static Money Balance() { return Game::Current().finance->GetBalance(); }
 
+    /// A name field takes 24 characters: the prospects are given names of several words, and of one long word.
+    static void GiveTheProspectsTheLongestNames() {
+        for (int slot = 0; slot < 3; ++slot) {
+            if (YoungDriver* prospect = Pool().GetProspect(slot); prospect && slot % 2 == 0) {
+                prospect->SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
+            } else if (prospect) {
+                prospect->SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+            }
+        }
+    }
+    void ExpectInFull(Language language) {
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty())
+            << game.GetScreenName() << " in " << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty())
+            << game.GetScreenName() << " in " << GetLanguageName(language);
+    }
+
     void ScoutAndReachTheWinter() {
         PeopleActions::ScoutProspects(game);
         game.SimulateToSeasonEnd();
@@ -76,6 +93,37 @@ TEST_F(AcademyScreensTest, ThePlacesShowThePickedProspectsLongNamesInFull) {
     }
     game.StepSeconds(0.1f);  // The places grow on the next frame.
     EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(AcademyScreensTest, TheProspectsPagesShowTheLongestNamesThatCanBeTypedInFull) {
+    PeopleActions::ScoutProspects(game);
+    game.SimulateWeekends(2);  // For a report.
+    GiveTheProspectsTheLongestNames();
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kYoungDriverList);
+        for (int slot = 0; slot < 2; ++slot) {
+            ExpectInFull(language);
+            game.Click("prospectSelector/nextButton");
+        }
+        game.Open(Screens::kYoungDriverReport);
+        ExpectInFull(language);
+        game.Open(Screens::kHome);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
+TEST_F(AcademyScreensTest, TheGraduationShowsTheLongestNamesThatCanBeTypedInFull) {
+    ScoutAndReachTheWinter();
+    GiveTheProspectsTheLongestNames();
+    UiManager::get_Instance().ReshowCurrentScreen();
+    game.StepSeconds(1);
+    ExpectInFull(Language::English);
+    game.Click("prospect1");
+    game.Continue();
+    game.Click("secondButton");
+    game.StepSeconds(1);
+    ExpectInFull(Language::English);
 }
 
 TEST_F(AcademyScreensTest, AReportCountsOnceAndFocusIsWorthMoreWithFewerProspects) {

@@ -51,6 +51,7 @@ ScreenFrame {
             Layout.fillHeight: true
             stacked: true
             nameSize: 28
+            nameWraps: true
             captionKey: "Academy.Graduation.Graduate"
             showsTeam: false
             showsRating: false

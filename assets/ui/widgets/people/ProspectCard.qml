@@ -20,6 +20,7 @@ PersonCard {
     showsRating: false
     showsMarkers: false
     headerHeight: 80
+    nameWraps: true
 
     Badge { id: releasedMarker; parent: root; anchors { top: parent.top; right: parent.right; margins: Theme.smallGap } visible: false; textKey: "Academy.Released" }
 
