@@ -357,6 +357,20 @@ TEST_F(GarageScreensTest, TheGarageNamesTheCarRankBesideALongDriverName) {
     Localisation::SetLanguage(Language::English);
 }
 
+TEST_F(GarageScreensTest, TheGarageShowsTheLongestNamesThatCanBeTypedInFull) {
+    // A name field takes 24 characters: names of several words, and of one long word.
+    Game::PlayerTeam().GetSeatedDriver(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+    Game::PlayerTeam().GetSeatedDriver(1).SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kTeamDrivers);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        game.Open(Screens::kHome);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(GarageScreensTest, TheGarageCountsTheBuiltUpgradesOfEachTier) {
     Game::Current().upgrades->CompleteUpgrade(UpgradeId::KartTrack);
     const int builtTier = UpgradeTable::GetItem(UpgradeId::KartTrack).GetTier();

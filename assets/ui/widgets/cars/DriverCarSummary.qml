@@ -27,7 +27,8 @@ CardButton {
                 spacing: 2
 
                 Caption { id: titleText }
-                Title { id: nameText }
+                // A long name takes a second line, and shrinks rather than take a third.
+                Title { id: nameText; wraps: true; Layout.maximumHeight: Math.ceil(2.5 * font.pixelSize) }
                 HStack {
                     spacing: Theme.smallGap
 
