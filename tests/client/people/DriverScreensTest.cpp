@@ -12,6 +12,7 @@
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/people/traits/TraitEntry.h"
+#include "model/season/championship/Championship.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/GameTest.h"
 #include "support/game/PeopleActions.h"
@@ -80,6 +81,27 @@ TEST_F(DriverScreensTest, SigningPaysTheFeeAndTheSeveranceOfWhoeverThePlayerPick
     EXPECT_EQ(Balance(), before - cost);
     EXPECT_EQ(Game::Current().finance->GetProjected(FinanceCategory::Drivers),
               -newcomer.contract.amount - Seated(1).contract.amount);
+}
+
+TEST_F(DriverScreensTest, ANewContractRunsToTheYearThatTheTalksAndTheSigningShow) {
+    // Signed in the week of the last race, a contract counts from next season; the same length means a year more.
+    Championship& series = Game::PlayerChampionship();
+    for (const int racesToGo : {series.GetEventCount(), 1}) {
+        series.currentEventIndex = series.GetEventCount() - racesToGo;
+        Driver& newcomer = Target(2);
+        OpenDriver(game, newcomer);
+        OpenTalks(game);
+        const std::vector<std::string> offered = game.VisibleTexts();
+        MakeOffer(game, Offer::Generous);
+        const std::vector<std::string> signing = game.VisibleTexts();
+        game.Continue();
+        game.AnswerPopups();
+
+        ASSERT_TRUE(newcomer.IsInPlayerTeam()) << racesToGo;
+        const std::string term = fmt::format("To end of {}", newcomer.contract.endYear);
+        EXPECT_THAT(offered, testing::Contains(term)) << racesToGo << " races to go";
+        EXPECT_THAT(signing, testing::Contains(term)) << racesToGo << " races to go";
+    }
 }
 
 TEST_F(DriverScreensTest, RefusalsUseUpTheAttemptsAndLockTheDriver) {

@@ -64,6 +64,12 @@ void TeamDriverTransfers::CompleteSigning(Driver& incoming, Driver* outgoing, co
     if (team->IsPlayerTeam()) Game::Current().finance->ProjectDriverWages();
 }
 
+int TeamDriverTransfers::GetSigningEndYear(const Driver& driver, int lengthType) const {
+    // A renewal dates itself. A new contract goes by the series' calendar: by its last race it counts from next season.
+    if (team->IndexOfDriver(driver) >= 0) return driver.contract.GetEndYear(lengthType);
+    return team->championship->GetContractEndYear(lengthType);
+}
+
 Driver* TeamDriverTransfers::ReleaseDriver(Driver& driver) {
     if (!team->IsPlayerTeam()) return ReplaceWithFreeDriver(driver);
     StartReleaseCooldown(driver);

@@ -20,6 +20,8 @@ public:
     // Seat changes
     /// Puts the incoming driver into the outgoing one's seat, or renews a driver who is in the team already.
     void CompleteSigning(Driver& incoming, Driver* outgoing, const ContractTerms& terms);
+    /// The year to whose end a contract of that length would run if the driver signed or renewed now.
+    int GetSigningEndYear(const Driver& driver, int lengthType) const;
     /// Gives the driver who takes the seat: an interim one in the player's team, otherwise a free one.
     Driver* ReleaseDriver(Driver& driver);
 

@@ -4,8 +4,11 @@
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/controls/OptionSelector.h"
+#include "model/game/Game.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/ContractTalks.h"
+#include "model/people/market/TeamDriverTransfers.h"
+#include "model/people/team/Team.h"
 #include "model/text/TextArgs.h"
 
 namespace undercut {
@@ -41,12 +44,13 @@ void OfferSlider::Setup(const ContractTalks& talks) {
     BindOfferTerm(*feeSelector, talks.GetFeeSteps(), onChanged, asMoney);
     BindOfferTerm(*statusSelector, ContractTalks::kStatusOptions, onChanged,
                   [](DriverStatus status) { return Localisation::GetEnumText(status); });
+    const TeamDriverTransfers& transfers = *Game::PlayerTeam().driverTransfers;
     BindOfferTerm(*lengthSelector, ContractTalks::kLengthOptions, onChanged, [&](int length) {
-        TextArgs::number = driver.contract.GetEndYear(length);
+        TextArgs::number = transfers.GetSigningEndYear(driver, length);
         return Localisation::GetText("Person.Term.Until");
     });
     LocalisedText::SetText(driver.IsInPlayerTeam() ? "Offer.Considering.Own" : "Offer.Considering.Other", statusText);
-    TextArgs::number = driver.contract.GetEndYear(driver.contract.GetPreferredLength());
+    TextArgs::number = transfers.GetSigningEndYear(driver, driver.contract.GetPreferredLength());
     LocalisedText::SetText("Offer.Hint.LengthWanted", lengthHintText);
     ShowEvaluation(0);
 

@@ -13,6 +13,7 @@
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/PlayerTransfers.h"
+#include "model/people/market/TeamDriverTransfers.h"
 #include "model/people/team/Team.h"
 #include "model/text/TextArgs.h"
 
@@ -62,7 +63,7 @@ void SeatChoiceScreen::ShowTerms() {
     GameUtility::SetEnumText(teamStatusText, terms.teamStatus);
     wageText->SetText(GameUtility::FormatCurrencyLong(terms.amount));
     feeText->SetText(GameUtility::FormatCurrencyLong(terms.secondAmount));
-    TextArgs::number = GetNewcomer().contract.GetEndYear(terms.years);
+    TextArgs::number = Game::PlayerTeam().driverTransfers->GetSigningEndYear(GetNewcomer(), terms.years);
     LocalisedText::SetText("Person.Term.Until", termText);
 }
 
