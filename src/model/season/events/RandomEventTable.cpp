@@ -96,7 +96,7 @@ RandomEventTable::RandomEventTable() {
     add("Headhunted", From::Staff, About::Staff, {}, {{If::StaffEngineering, AtLeast, 8}},
         {{StaffPoached, {{Do::LeaveTeam, 0}, {Do::Money, 1.5f}}},
          {StaffStayed}});
-    add("ReadersChoice", From::Broadcaster, About::Driver, {},
+    add("ViewersChoice", From::Broadcaster, About::Driver, {},
         {{If::Marketability, AtMost, 2}, {If::AttributeRoom, AtLeast, 1}, Lacks(TraitId::Confident)},
         {{DriverLookedAfter, {Gain(TraitId::Confident)}},
          {DriverFeatured, {{Do::Marketability, 1}}},
