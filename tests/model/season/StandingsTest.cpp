@@ -194,5 +194,24 @@ TEST_F(StandingsTest, ADriverWhoChangesTeamsWithinTheSeriesHasEachRaceOfTheSeaso
     EXPECT_EQ(career.GetRecordForYear(2017)->team, &newTeam);
 }
 
+TEST_F(StandingsTest, AChampionWhoLeftTheSeriesHasTheTitleOnTheSpellThatWonIt) {
+    while (!championship().IsLastEventFinished()) Career::PlayWeekend();
+    const std::shared_ptr<Driver> champion = standings().GetDriverEntry(0).driver;
+    const Team& oldTeam = *champion->GetTeam();
+    champion->eventsPastRetirementAge = 0;  // One who retires cannot change teams.
+    Team& newTeam = *Required(Game::Current().championships->GetChampionshipByTier(kTopTier)).GetTeam(0);
+    newTeam.driverTransfers->CompleteSigning(*champion, &newTeam.GetSeatedDriver(1),
+                                             ContractTerms::ForDriver(100'000, 0, DriverStatus::Equal, 1));
+    ASSERT_EQ(champion->GetTeam(), &newTeam);
+    const CareerHistory& career = *champion->careerHistory;
+    const int titlesBefore = career.GetTotalTitles();
+
+    Career::FinishSeason();
+    const CareerSeasonRecord& spell = Required(career.GetRecordForSeason(2017, championship()));
+    EXPECT_EQ(spell.team, &oldTeam);
+    EXPECT_EQ(spell.titles, 1);
+    EXPECT_EQ(career.GetTotalTitles(), titlesBefore + 1);
+}
+
 }  // namespace
 }  // namespace undercut

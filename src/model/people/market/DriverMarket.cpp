@@ -14,7 +14,9 @@
 #include "model/people/market/TeamDriverTransfers.h"
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
+#include "model/season/championship/ChampionshipManager.h"
 #include "model/season/standings/CareerHistory.h"
+#include "model/season/standings/ChampionshipStandingsEntry.h"
 
 namespace undercut {
 namespace {
@@ -59,6 +61,12 @@ void DriverMarket::ProcessWeek() {
 void DriverMarket::RecordSeason() {
     for (const auto& driver : drivers) {
         if (!driver->IsUnattached()) driver->careerHistory->RecordCurrentSeason(true);
+    }
+    // A champion who has since left the series took the title with the team he raced for in it.
+    for (const auto& championship : Game::Current().championships->championships) {
+        for (const auto& row : championship->standings.GetDriverEntries()) {
+            if (row->GetPosition() == 1 && row->races > 0) row->driver->careerHistory->CountTitle(*championship);
+        }
     }
 }
 

@@ -80,6 +80,17 @@ void CareerHistory::RecordCurrentSeason(bool countTitle) {
     records.push_back(season);
 }
 
+void CareerHistory::CountTitle(const Championship& championship) {
+    const int year = Game::Current().clock->GetYear();
+    CareerSeasonRecord* latest = nullptr;
+    for (CareerSeasonRecord& record : records) {
+        if (record.year != year || record.championship != &championship) continue;
+        if (record.titles > 0) return;
+        latest = &record;
+    }
+    if (latest) latest->titles = 1;
+}
+
 std::optional<CareerSeasonRecord> CareerHistory::GetUnrecordedSeason() const {
     const auto* driver = dynamic_cast<const Driver*>(owner.Get());
     if (!driver || driver->IsUnattached()) return std::nullopt;

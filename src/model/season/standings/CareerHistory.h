@@ -38,6 +38,9 @@ public:
     /// Adds a driver's season so far, taken from the standings less the spells of this year already recorded in that
     /// series; nothing when the driver has not raced since.
     void RecordCurrentSeason(bool countTitle);
+    /// Gives this year's title of the series to the latest record of the year in it, unless one holds it already: a
+    /// champion who left the series before its end has it on the spell that won it.
+    void CountTitle(const Championship& championship);
     /// A seated driver's season so far that no record holds yet; none for anyone else.
     std::optional<CareerSeasonRecord> GetUnrecordedSeason() const;
     /// The open record for this year and the owner's team. Making a new one closes the last.
