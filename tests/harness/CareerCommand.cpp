@@ -90,6 +90,9 @@ void RunCareerCommand(const HarnessOptions& options) {
     // Every rule that a week breaks is told once, and fails the run at its end.
     CareerChecker checker;
     std::set<std::string> breaches;
+    const auto failOnBreaches = [&breaches] {
+        if (!breaches.empty()) throw std::runtime_error(fmt::format("The career broke {} rules", breaches.size()));
+    };
     if (options.GetText("--check") == "yes") {
         player.atCheckpoint = [&checker, &breaches] {
             for (std::string& breach : checker.Check()) {
@@ -115,7 +118,7 @@ void RunCareerCommand(const HarnessOptions& options) {
             if (stopState == GameStateId::SessionRun || stopState == GameStateId::RaceGame) game.FastForward(300);
             player.SaveFromMenu();
             fmt::print("{}\n", nlohmann::ordered_json{{"savedIn", options.GetText("--stop-in")}}.dump());
-            return;
+            return failOnBreaches();
         }
         const CareerPlayer::SeasonReport& report = *played;
         const nlohmann::ordered_json line{{"year", report.year},
@@ -136,7 +139,7 @@ void RunCareerCommand(const HarnessOptions& options) {
     if (manager == CareerPlayer::Manager::Keen) {
         for (const auto& [decision, count] : player.GetDecisions()) fmt::print(stderr, "{}: {}\n", decision, count);
     }
-    if (!breaches.empty()) throw std::runtime_error(fmt::format("The career broke {} rules", breaches.size()));
+    failOnBreaches();
 }
 
 }  // namespace undercut

@@ -148,6 +148,9 @@ void CareerChecker::CheckPeople() {
                     driver->name, team->name, driver->contract.endYear);
         }
         if (!team->IsPlayerTeam()) continue;
+        std::set<const Sponsor*> sponsors;
+        for (const auto& deal : team->sponsors->GetSlotDeals())
+            Require(sponsors.insert(deal->sponsor.Get()).second, "{} holds two slots", deal->sponsor->GetNameKey());
         for (int slot = 0; slot < Team::kStaffCount; ++slot) {
             const StaffMember* member = team->GetStaff(slot);
             if (!member) {
@@ -194,6 +197,7 @@ void CareerChecker::CheckCars() {
                 }
                 Require(part->type == type, "{}: a part of another type", where);
                 Require(fitted.insert(part.get()).second, "{}: the part is fitted to another car too", where);
+                Require(part->level >= 0, "{}: level {}", where, part->level);
                 Require(part->GetCondition() >= 0 && part->GetCondition() <= CarPart::kMaxCondition, "{}: condition {}",
                         where, part->GetCondition());
             }
@@ -220,6 +224,14 @@ void CareerChecker::CheckResults() {
                     tier, event + 1);
             Require(event <= championship->currentEventIndex || !weekend.results.HasRaceResults(),
                     "tier {}, event {}: raced ahead of event {}", tier, event + 1, championship->currentEventIndex + 1);
+            if (const RaceResultList* timed = weekend.results.GetFirstList(SessionType::Timed)) {
+                std::set<const Driver*> timedCars;
+                for (const RaceResultEntry& entry : timed->entries) timedCars.insert(entry.driver.get());
+                Require(Count(timedCars) == kTeamsPerSeries * Team::kDriverCount &&
+                            timedCars.size() == timed->entries.size(),
+                        "tier {}, event {}: {} cars timed, {} of them once", tier, event + 1, timed->entries.size(),
+                        timedCars.size());
+            }
             const RaceResultList* race = weekend.results.GetFirstList(SessionType::Race);
             if (!race) continue;
             ++races;
@@ -234,6 +246,8 @@ void CareerChecker::CheckResults() {
                         entry.driver->name);
                 Require(++cars[entry.team.Get()] <= Team::kDriverCount, "{}: {} has a third car", where,
                         entry.team->name);
+                Require(winter || entry.team->championship.Get() == championship.get(),
+                        "{}: {} scored for {} of another series", where, entry.driver->name, entry.team->name);
                 Require(entry.position == index + 1, "{}: place {} is listed as {}", where, index + 1, entry.position);
                 const int expected =
                     index < Count(scheme) ? At(scheme, index) * championship->GetPointsMultiplier(event) : 0;
