@@ -290,7 +290,7 @@ protected:
         Team& team = Game::PlayerTeam();
         team.name = "Wolfeschlegelsteinhausenbergerdo";
         team.GetSeatedDriver(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
-        team.GetSeatedDriver(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
+        team.GetSeatedDriver(1).SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
     }
 
     void ExpectInFull(std::string_view within = {}) {
@@ -310,6 +310,8 @@ TEST_P(LongNamesTest, TheRaceResultsShowThemInFull) {
     ASSERT_EQ(game.GetScreenName(), Screens::kSessionGrid);
     ExpectInFull("driverNameText");  // The team's caption is at the smallest size already.
     game.Open(Screens::kRaceResult);
+    ExpectInFull();
+    game.Open(Screens::kTyreSelection);
     ExpectInFull();
 }
 

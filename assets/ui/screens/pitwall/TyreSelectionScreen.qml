@@ -28,7 +28,7 @@ ScreenFrame {
                 Layout.rightMargin: Theme.smallGap
                 spacing: Theme.smallGap
 
-                Caption { Layout.preferredWidth: 176; textKey: "PitWall.Stints.Driver" }
+                Caption { Layout.preferredWidth: 232; textKey: "PitWall.Stints.Driver" }
                 Caption { Layout.preferredWidth: 80; horizontalAlignment: Text.AlignHCenter; textKey: "PitWall.Stints.Stops" }
                 Caption { Layout.preferredWidth: 72; horizontalAlignment: Text.AlignHCenter; textKey: "PitWall.Stints.Life" }
                 Caption { textKey: "PitWall.Stints.Laps" }

@@ -24,7 +24,7 @@ Rectangle {
 
         Strong { id: positionText; Layout.preferredWidth: 22; horizontalAlignment: Text.AlignRight; font.pixelSize: Theme.smallSize }
         Rectangle { id: colourGraphic; implicitWidth: 4; implicitHeight: 16; radius: 2 }
-        Label { id: nameText; Layout.preferredWidth: 134; font { pixelSize: Theme.smallSize; bold: root.ours } }
+        Label { id: nameText; Layout.preferredWidth: 190; font { pixelSize: Theme.smallSize; bold: root.ours } }  // The longest name that can be typed.
         Note { id: pitStopText; Layout.preferredWidth: 80; horizontalAlignment: Text.AlignHCenter }
         Item { Layout.preferredWidth: 72; TyreCompoundIcon { id: tyreIcon; anchors.centerIn: parent; size: 18; raisedBackground: root.ours } }
         Item {
