@@ -114,6 +114,23 @@ TEST_F(StaffScreensTest, TheLongestNamesThatCanBeTypedReadInFull) {
     Localisation::SetLanguage(Language::English);
 }
 
+TEST_F(StaffScreensTest, HiringInPlaceOfSomeoneShowsTheLongestNamesThatCanBeTypedInFull) {
+    // Each name field takes 24 characters: names of several words, and of one long word.
+    for (int slot = 0; slot < Team::kStaffCount; ++slot) {
+        Required(Game::PlayerTeam().GetStaff(slot)).SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
+    }
+    StaffMember& candidate = *Roster().GetCandidates().front();
+    candidate.SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        PeopleActions::OpenHiring(game, candidate);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        game.Open(Screens::kHome);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 }  // namespace
 
 }  // namespace undercut

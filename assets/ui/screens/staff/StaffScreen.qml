@@ -10,7 +10,7 @@ ScreenFrame {
 
         StaffCard { id: candidateRow; Layout.fillHeight: true; stacked: true; captionKey: "Signing.Joins"; caption.color: Theme.positive }
         CardColumn {
-            Layout.preferredWidth: 296
+            Layout.preferredWidth: 320 // The member who makes way is named between the arrows, which takes the longest word of a name.
             Layout.fillHeight: true
 
             Spacer {}
