@@ -621,6 +621,24 @@ TEST_F(RaceScreenTest, TheLeadersCardHoldsTheLongestNamesThatCanBeTyped) {
     expectInFull("winner");
 }
 
+TEST_F(RaceScreenTest, TheCarRowsShowTheLongestNamesThatCanBeTyped) {
+    // A last name takes 24 characters: of two hyphenated words, or of one long word.
+    GetCar(0).driver->SetName("Maximilian", "Montgomery-Wetherbournes");
+    GetCar(1).driver->SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
+    StartRace();
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kRaceStandings);  // The rows are written afresh as the race comes back into view.
+        game.Back();
+        game.StepSeconds(1.5f);
+        for (const char* row : {"firstRow/", "secondRow/"}) {
+            EXPECT_THAT(game.ClippedTexts(row), testing::IsEmpty()) << GetLanguageName(language);
+        }
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
     StartRace();
     DriverCar& rival = **std::ranges::find_if(Session().cars, [](const DriverCar* car) { return !car->IsPlayerCar(); });

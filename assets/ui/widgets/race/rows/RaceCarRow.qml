@@ -67,7 +67,8 @@ GlassPanel {
         }
         Icon { x: 7; y: 5; size: 18; name: "videocam"; color: focusButton.interactable ? Theme.quietText : Theme.accent }
     }
-    Strong { id: driverNameText; x: 102; width: Math.min(implicitWidth, 130); height: 30; font.weight: Font.Bold }
+    // A long name takes a second line, and a word too long for the room takes some of the status's.
+    Strong { id: driverNameText; x: 102; width: Math.min(implicitWidth, Math.max(130, Math.min(176, Math.ceil(widestWord)))); height: 30; wraps: true; font.weight: Font.Bold }
     Strong { id: statusText; x: driverNameText.x + driverNameText.width + 10; y: 1; width: 376 - x; height: 30; font.pixelSize: 13 }
     Rectangle { x: 92; y: 30; width: root.width - x; height: 1; color: Theme.outline }
     BigNumber { id: positionText; x: 102; y: 46; width: 72; height: 42; font.pixelSize: 32 }
