@@ -621,7 +621,7 @@ TEST_F(RaceScreenTest, TheLeadersCardHoldsTheLongestNamesThatCanBeTyped) {
     expectInFull("winner");
 }
 
-TEST_F(RaceScreenTest, TheCarRowsShowTheLongestNamesThatCanBeTyped) {
+TEST_F(RaceScreenTest, TheCarRowsAndTheTimingShowTheLongestNamesThatCanBeTyped) {
     // A last name takes 24 characters: of two hyphenated words, or of one long word.
     GetCar(0).driver->SetName("Maximilian", "Montgomery-Wetherbournes");
     GetCar(1).driver->SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
@@ -635,6 +635,11 @@ TEST_F(RaceScreenTest, TheCarRowsShowTheLongestNamesThatCanBeTyped) {
             EXPECT_THAT(game.ClippedTexts(row), testing::IsEmpty()) << GetLanguageName(language);
         }
         EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        // The timing screen's lines, whose cars have no status to show while they race.
+        game.Open(Screens::kRaceStandings);
+        game.StepSeconds(1.5f);
+        EXPECT_THAT(game.ClippedTexts("nameLabel"), testing::IsEmpty()) << GetLanguageName(language);
+        game.Back();
     }
     Localisation::SetLanguage(Language::English);
 }

@@ -68,7 +68,7 @@ ScreenFrame {
                     width: table.width - 2 * Theme.smallGap
                     height: Math.floor(table.rowHeight) - 1
                     plainColor: index % 2 === 0 ? "#0affffff" : "transparent"
-                    nameLabel.width: 116
+                    nameLabel.width: (statusBadge.visible ? statusBadge.x : teamText.x) - 54  // A long name takes the badge's room while it has none.
 
                     Script { type: "StandingsPanel"; fields: ({ driverNameText: line.nameLabel }) }
 
