@@ -103,6 +103,26 @@ TEST_F(NavigationTest, EscapeClosesWhatIsOpenOrGoesBackAndLeavesAQuestionToItsAn
     EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
 }
 
+// The continue button stays where it is from screen to screen, so the second click of a double click on it lands on
+// the screen that the first one led to.
+TEST_F(NavigationTest, ADoubleClickOnConfirmLeavesTheOptionsAndNoMore) {
+    game.StartCareer();
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    ASSERT_EQ(game.GetScreenName(), Screens::kOptions);
+    const auto controls = game.Controls();
+    const auto confirm = std::ranges::find_if(
+        controls, [](const UiControl& control) { return control.path.ends_with("topBar/continueButton"); });
+    ASSERT_NE(confirm, controls.end());
+    game.DoubleTap(confirm->point);
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+    EXPECT_FALSE(PopupLayer::Current().IsAnyOpen()) << "the week went on";
+
+    game.Continue();
+    EXPECT_TRUE(PopupLayer::Current().IsAnyOpen()) << "a single click still moves the game on";
+}
+
 // A single event is never saved, so there is no last save to go back to.
 TEST_F(NavigationTest, LeavingForTheMainMenuSaysWhatIsLost) {
     const struct {

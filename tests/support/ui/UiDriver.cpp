@@ -225,6 +225,14 @@ void UiDriver::Tap(Vector2 point) {
     Step(2);  // `Input` shows the press and the release in a frame each.
 }
 
+void UiDriver::DoubleTap(Vector2 point) {
+    Tap(point);
+    SendMouse(QEvent::MouseButtonPress, point, Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonDblClick, point, Qt::LeftButton);
+    SendMouse(QEvent::MouseButtonRelease, point, Qt::NoButton);
+    Step(2);
+}
+
 void UiDriver::Drag(Vector2 from, Vector2 to, int frames) {
     PressPointer(from);
     for (int frame = 1; frame <= frames; ++frame) {

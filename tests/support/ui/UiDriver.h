@@ -49,6 +49,8 @@ public:
 
     // In screen points.
     void Tap(Vector2 point);
+    /// Two taps as quick as a double click: the window hears the second as a press, a double click and a release.
+    void DoubleTap(Vector2 point);
     void Drag(Vector2 from, Vector2 to, int frames = 8);
     /// A drag that the caller steps through: the button goes down, the pointer moves with it held, and it comes up.
     void PressPointer(Vector2 point);
