@@ -344,24 +344,27 @@ void CareerChecker::CheckCareerRecords() {
                 record->year, record->wins, record->podiums, record->points, tally.Describe());
     }
 
-    // A past season counts the player's titles as its final table gives them: the team's, and the driver's when the
-    // champion raced for the team.
+    // A past season counts the player's team title as its final table gives it, and the drivers' title at most when
+    // the champion raced for the team: only one who still does at the season's end brings it.
     for (const CareerSeasonRecord& record : player.records) {
         const ChampionshipSeasonRecord* past = record.championship && record.year < CurrentYear()
                                                    ? record.championship->history.FindSeason(record.year)
                                                    : nullptr;
         if (!past || past->standings.GetDriverEntries().empty()) continue;
-        int titles = 0;
+        int teamTitle = 0;
         for (const auto& row : past->standings.GetTeamEntries())
-            titles += row->GetPosition() == 1 && row->team.Get() == record.team.Get() ? 1 : 0;
+            teamTitle += row->GetPosition() == 1 && row->team.Get() == record.team.Get() ? 1 : 0;
+        int driverTitle = 0;
         for (const auto& row : past->standings.GetDriverEntries()) {
             if (row->GetPosition() != 1 || !row->driver->careerHistory) continue;
-            titles += std::ranges::any_of(row->driver->careerHistory->records, [&](const CareerSeasonRecord& each) {
-                return each.year == record.year && each.team.Get() == record.team.Get() && each.titles > 0;
-            });
+            driverTitle +=
+                std::ranges::any_of(row->driver->careerHistory->records, [&](const CareerSeasonRecord& each) {
+                    return each.year == record.year && each.team.Get() == record.team.Get() && each.titles > 0;
+                });
         }
-        Require(record.titles == titles, "the player's record of {} holds {} titles where the table gives {}",
-                record.year, record.titles, titles);
+        Require(record.titles >= teamTitle && record.titles <= teamTitle + driverTitle,
+                "the player's record of {} holds {} titles where the table gives {} and {} more at most", record.year,
+                record.titles, teamTitle, driverTitle);
     }
 
     // Each person's seasons come in order, and none is recorded twice.
@@ -402,21 +405,22 @@ void CareerChecker::CheckCareerRecords() {
             const ChampionshipSeasonRecord& past = championship->history.GetSeason(season);
             for (const auto& row : past.standings.GetDriverEntries()) {
                 if (!row->driver || !row->driver->careerHistory) continue;
-                int wins = 0;
-                int races = 0;
-                int titles = 0;
+                CareerSeasonRecord sum;
                 for (const CareerSeasonRecord& record : row->driver->careerHistory->records) {
                     if (record.year != past.year || record.championship.Get() != championship.get()) continue;
-                    wins += record.wins;
-                    races += record.races;
-                    titles += record.titles;
+                    sum.wins += record.wins;
+                    sum.podiums += record.podiums;
+                    sum.races += record.races;
+                    sum.points += record.points;
+                    sum.titles += record.titles;
                 }
                 const int title = row->GetPosition() == 1 ? 1 : 0;
-                Require(std::make_tuple(wins, races, titles) == std::make_tuple(row->wins, row->races, title),
-                        "tier {}, {}: {}'s records hold {} wins, {} races, {} titles where the table "
-                        "gives {}, {}, {}",
-                        championship->GetTier(), past.year, row->driver->name, wins, races, titles, row->wins,
-                        row->races, title);
+                Require(std::make_tuple(sum.wins, sum.podiums, sum.races, sum.points, sum.titles) ==
+                            std::make_tuple(row->wins, row->podiums, row->races, row->GetLatestPoints(), title),
+                        "tier {}, {}: {}'s records hold {} wins, {} podiums, {} races, {} points, {} titles where the "
+                        "table gives {}, {}, {}, {}, {}",
+                        championship->GetTier(), past.year, row->driver->name, sum.wins, sum.podiums, sum.races,
+                        sum.points, sum.titles, row->wins, row->podiums, row->races, row->GetLatestPoints(), title);
             }
         }
     }
