@@ -272,6 +272,28 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), tank - 2);
 }
 
+TEST_F(PitWallTest, TheRaceStrategyKeepsItsWayBackHoweverACarsPlanWasLeft) {
+    GoToGarage();
+    game.Back();
+    const std::string before{game.GetScreenName()};
+    ASSERT_NE(before, Screens::kPostRace);
+    game.ContinueTo(Screens::kPostRace);
+
+    const std::pair<const char*, std::function<void()>> leaves[] = {
+        {"continue", [&] { Confirm(game); }},
+        {"cancel", [&] { game.Click("Cancel"); }},
+        {"back", [&] { game.Back(); }},
+    };
+    for (const auto& [name, leave] : leaves) {
+        Open(game, 0);
+        leave();
+        ASSERT_EQ(game.GetScreenName(), Screens::kPostRace) << name;
+        game.Back();
+        EXPECT_EQ(game.GetScreenName(), before) << "after " << name;
+        game.ContinueTo(Screens::kPostRace);
+    }
+}
+
 TEST_F(PitWallTest, TheFuelRingSaysLapForASingleLap) {
     GoToGarage(kRefuellingTeam);
     Open(game, 1);

@@ -26,7 +26,7 @@ void CarRaceStatusPanel::Wire(Fields& fields) {
     WIRE(fields, portrait, teamTint, seatText, nameText, positionText, lapTimeText, gapText, controlButton);
     WIRE(fields, tyreIcon, compoundText, tyreLifeText, fuelGauge, fuelLapsText, fuelReachText);
     WIRE(fields, gearText, aeroText, setupSliders, drivingStyleIcon, fuelModeIcon, drivingStyleText, fuelModeText);
-    controlButton->OnClick(*this, [this] { RaceControlPanel::Open(*car); });
+    controlButton->OnClick(*this, [this] { RaceControlPanel::OpenFromStrategy(*car); });
 }
 
 void CarRaceStatusPanel::Setup(DriverCar& shown, int position) {

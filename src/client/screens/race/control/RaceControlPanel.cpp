@@ -64,6 +64,11 @@ void RaceControlPanel::Open(DriverCar& car, bool quickChange) {
     ui.ShowScreen(Screens::kRaceControl);
 }
 
+void RaceControlPanel::OpenFromStrategy(DriverCar& car) {
+    set_SelectedCar(&car);
+    UiManager::get_Instance().ShowScreen(Screens::kRaceControl);
+}
+
 RaceControlMode RaceControlPanel::GetModeForGameState() {
     switch (GameStateManager::CurrentId()) {
         case GameStateId::SessionSetup:
@@ -244,6 +249,13 @@ void RaceControlPanel::Cancel() {
 
 void RaceControlPanel::Leave() {
     UiManager& ui = UiManager::get_Instance();
+    if (mode == RaceControlMode::Garage && ui.get_BackCount() > 0) {
+        // Back to the race strategy that opened the panel, whose own way back still leads to the grid; the panel
+        // itself is left out of the history either way.
+        ui.ClearBackOverride();
+        ui.GoBack();
+        return ui.ClearForwardHistory();
+    }
     ui.ShowScreen(mode == RaceControlMode::Garage ? Screens::kPostRace : Screens::kRace);
     ui.ClearBackHistory();
 }

@@ -36,6 +36,8 @@ public:
     static void set_SelectedCar(DriverCar* car);
     /// Comes here from the track, without a history. `quickChange` offers only the instructions.
     static void Open(DriverCar& car, bool quickChange = false);
+    /// Comes here from the race strategy, which stays the way back, with the grid behind it.
+    static void OpenFromStrategy(DriverCar& car);
     static RaceControlMode GetModeForGameState();
 
     /// False opens the screen in its single section, until it is next hidden.
