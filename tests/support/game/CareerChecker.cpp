@@ -11,6 +11,7 @@
 #include "base/Lists.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
+#include "model/car/TeamCars.h"
 #include "model/feed/FeedEntry.h"
 #include "model/feed/TweetFeed.h"
 #include "model/game/Game.h"
@@ -185,7 +186,7 @@ void CareerChecker::CheckPeople() {
 void CareerChecker::CheckCars() {
     std::set<const CarPart*> fitted;
     for (const Team* team : Game::Current().teams->GetTeams()) {
-        for (int index = 0; index < 2; ++index) {
+        for (int index = 0; index < TeamCars::kCarCount; ++index) {
             const Car& car = team->GetCar(index);
             for (const CarPartType type : kCarPartTypes) {
                 const std::shared_ptr<CarPart> part = car.SharePart(type);
