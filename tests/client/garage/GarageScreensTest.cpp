@@ -9,6 +9,7 @@
 #include "client/ui/navigation/UiManager.h"
 #include "client/widgets/cars/CarPartSlotView.h"
 #include "client/widgets/cars/PartRankBadge.h"
+#include "client/widgets/people/DesignStaffCard.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
@@ -29,6 +30,7 @@
 #include "model/people/sponsors/Sponsor.h"
 #include "model/people/sponsors/SponsorDeal.h"
 #include "model/people/sponsors/SponsorManager.h"
+#include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/events/RandomEventView.h"
@@ -204,6 +206,29 @@ TEST_F(GarageScreensTest, DesignsAPartRevealsItOnceAndFitsIt) {
     EXPECT_EQ(job.part->level, plannedLevel + job.levelDelta);
     EXPECT_FALSE(Office().HasJobs());
     EXPECT_EQ(Spent(), PartTypeTable::GetDesignCost(kBrakes));
+}
+
+TEST_F(GarageScreensTest, TheLeadsOwnCardCountsTheLeadershipTheOfficeAddsToItsWork) {
+    for (UpgradeId id : {UpgradeId::DesignStudio, UpgradeId::ProjectOffice})
+        Game::Current().upgrades->CompleteUpgrade(id);
+    for (int slot = 0; slot < Team::kStaffCount; ++slot) {
+        StaffStats& stats = Game::PlayerTeam().GetStaff(slot)->stats;
+        stats.ClearBonuses();
+        stats.SetAttribute(StaffAttribute::Performance, 10, BoundedStat::kMax);
+        stats.SetCappedValue(slot == 0 ? 3 : 0);
+        stats.categoryIndex = CarPartType::None;
+    }
+    OpenDesign(game, kBrakes);
+    AssignStaff(game, kRoles, 0);
+
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    std::vector<std::string> levels;
+    for (const DesignStaffCard* card : screen.GetComponentsInChildren<DesignStaffCard>(false))
+        levels.push_back(Required(card->GetGameObject().FindChild("firstValueText")->GetComponent<Label>()).GetText());
+    EXPECT_EQ(levels, (std::vector<std::string>{"+13", "+13", "+13"}));
+    const int lead = Office().StaffContribution(*Game::PlayerTeam().GetStaff(0), PartDesignOffice::Focus::Level,
+                                                Game::PlayerTeam().GetStaff(0), kBrakes);
+    EXPECT_EQ(lead, 13);
 }
 
 TEST_F(GarageScreensTest, BackOffersToSellADesignAndSellingRestoresBothCars) {

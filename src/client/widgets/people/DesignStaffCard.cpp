@@ -31,7 +31,8 @@ void DesignStaffCard::SetPerson(StaffMember& member) {
 }
 
 void DesignStaffCard::Preview(const StaffMember* lead) {
-    const int change = lead && lead != staff ? lead->stats.GetCappedValue() : 0;
+    // The lead's leadership goes into every contribution, the lead's own included.
+    const int change = lead ? lead->stats.GetCappedValue() : 0;
     const auto show = [change](int skill, Label& text, Image& bar, AmountDeltaText& delta) {
         const int value = std::clamp(skill + change, 0, BoundedStat::kMax);
         text.SetColour(GameUtility::GetSignColour(change));
