@@ -40,6 +40,7 @@
 #include "text/ColourUtility.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
+#include "text/NumberFormatting.h"
 
 #include <algorithm>
 
@@ -208,27 +209,36 @@ TEST_F(GarageScreensTest, DesignsAPartRevealsItOnceAndFitsIt) {
     EXPECT_EQ(Spent(), PartTypeTable::GetDesignCost(kBrakes));
 }
 
-TEST_F(GarageScreensTest, TheLeadsOwnCardCountsTheLeadershipTheOfficeAddsToItsWork) {
+TEST_F(GarageScreensTest, EachStaffCardShowsWhatTheLeadershipMakesOfItsWorkTheLeadsOwnIncluded) {
     for (UpgradeId id : {UpgradeId::DesignStudio, UpgradeId::ProjectOffice})
         Game::Current().upgrades->CompleteUpgrade(id);
-    for (int slot = 0; slot < Team::kStaffCount; ++slot) {
-        StaffStats& stats = Game::PlayerTeam().GetStaff(slot)->stats;
-        stats.ClearBonuses();
-        stats.SetAttribute(StaffAttribute::Performance, 10, BoundedStat::kMax);
-        stats.SetCappedValue(slot == 0 ? 3 : 0);
-        stats.categoryIndex = CarPartType::None;
-    }
-    OpenDesign(game, kBrakes);
-    AssignStaff(game, kRoles, 0);
+    struct Case {
+        int leadership, performance;
+        std::string shown;  // Before the cap of 20; a weak lead can take a junior's work below nothing.
+    };
+    for (const Case& each : {Case{3, 10, "+13"}, Case{-5, 1, "-4"}}) {
+        for (int slot = 0; slot < Team::kStaffCount; ++slot) {
+            StaffStats& stats = Game::PlayerTeam().GetStaff(slot)->stats;
+            stats.ClearBonuses();
+            stats.SetAttribute(StaffAttribute::Performance, each.performance, BoundedStat::kMax);
+            stats.SetCappedValue(slot == 0 ? each.leadership : 0);
+            stats.categoryIndex = CarPartType::None;
+        }
+        OpenDesign(game, kBrakes);
+        AssignStaff(game, kRoles, 0);
 
-    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
-    std::vector<std::string> levels;
-    for (const DesignStaffCard* card : screen.GetComponentsInChildren<DesignStaffCard>(false))
-        levels.push_back(Required(card->GetGameObject().FindChild("firstValueText")->GetComponent<Label>()).GetText());
-    EXPECT_EQ(levels, (std::vector<std::string>{"+13", "+13", "+13"}));
-    const int lead = Office().StaffContribution(*Game::PlayerTeam().GetStaff(0), PartDesignOffice::Focus::Level,
-                                                Game::PlayerTeam().GetStaff(0), kBrakes);
-    EXPECT_EQ(lead, 13);
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        std::vector<std::string> levels;
+        for (const DesignStaffCard* card : screen.GetComponentsInChildren<DesignStaffCard>(false)) {
+            const GameObject& text = Required(card->GetGameObject().FindChild("firstValueText"));
+            levels.push_back(Required(text.GetComponent<Label>()).GetText());
+        }
+        EXPECT_EQ(levels, std::vector<std::string>(Team::kStaffCount, each.shown)) << each.leadership;
+        const StaffMember& lead = *Game::PlayerTeam().GetStaff(0);
+        EXPECT_EQ(GameUtility::FormatSignedInt(
+                      PartDesignOffice::StaffContribution(lead, PartDesignOffice::Focus::Level, &lead, kBrakes), true),
+                  each.shown);
+    }
 }
 
 TEST_F(GarageScreensTest, BackOffersToSellADesignAndSellingRestoresBothCars) {

@@ -34,9 +34,10 @@ void DesignStaffCard::Preview(const StaffMember* lead) {
     // The lead's leadership goes into every contribution, the lead's own included.
     const int change = lead ? lead->stats.GetCappedValue() : 0;
     const auto show = [change](int skill, Label& text, Image& bar, AmountDeltaText& delta) {
-        const int value = std::clamp(skill + change, 0, BoundedStat::kMax);
+        // Capped at the top only, as the office counts it: a weak lead can take a junior's work below nothing.
+        const int value = std::min(skill + change, BoundedStat::kMax);
         text.SetColour(GameUtility::GetSignColour(change));
-        bar.SetFill(static_cast<float>(value) / BoundedStat::kMax);
+        bar.SetFill(static_cast<float>(std::max(value, 0)) / BoundedStat::kMax);
         bar.SetColour(GameUtility::GetScaleColour(bar.GetFill(), 1));
         delta.SetAmount(change);
         return value;
