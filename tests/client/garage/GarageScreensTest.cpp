@@ -374,7 +374,7 @@ TEST_F(GarageScreensTest, TheTopBarFitsTheFiguresOfSeveralDesignsBesideAnUpgrade
         for (const std::string_view screen : {Screens::kTeamDrivers, Screens::kHome}) {
             game.Open(screen);
             ASSERT_TRUE(game.Shows("99%"));
-            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language) << " " << screen;
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << " " << screen;
         }
     }
     Localisation::SetLanguage(Language::English);
@@ -387,7 +387,7 @@ TEST_F(GarageScreensTest, TheGarageNamesTheCarRankBesideALongDriverName) {
     for (const Language language : {Language::English, Language::German, Language::Russian}) {
         Localisation::SetLanguage(language);
         game.Open(Screens::kTeamDrivers);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
     }
     Localisation::SetLanguage(Language::English);
 }
@@ -396,14 +396,12 @@ TEST_F(GarageScreensTest, TheGarageShowsTheLongestNamesThatCanBeTypedInFull) {
     // A name field takes 24 characters: names of several words, and of one long word.
     Game::PlayerTeam().GetSeatedDriver(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
     Game::PlayerTeam().GetSeatedDriver(1).SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         game.Open(Screens::kTeamDrivers);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
         game.Open(Screens::kHome);
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(GarageScreensTest, TheGarageCountsTheBuiltUpgradesOfEachTier) {

@@ -151,17 +151,15 @@ TEST_F(FeedScreensTest, PostsShowTheLongestNamesThatCanBeTypedInFull) {
     team.GetSeatedDriver(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
     team.GetSeatedDriver(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
     Required(team.GetStaff(0)).SetName("Bartholomäus Konstantin", "Wolfeschlegelsteinhausen");
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         feed().AddPersonFeedEntry(team.drivers[0], "Met the new boss today.", false);
         feed().AddPersonFeedEntry(team.drivers[1], "Met the new boss today.", false);
         feed().AddPersonFeedEntry(Share(Required(team.GetStaff(0))), "Met the new boss today.", false);
         game.Open(Screens::kRecentFeed);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
         game.Open(Screens::kHome);
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(FeedScreensTest, AConfirmedLanguageRelabelsTheScreensAtOnceAndLeavesPostsAsWritten) {

@@ -99,8 +99,7 @@ TEST_F(AcademyScreensTest, TheProspectsPagesShowTheLongestNamesThatCanBeTypedInF
     PeopleActions::ScoutProspects(game);
     game.SimulateWeekends(2);  // For a report.
     GiveTheProspectsTheLongestNames();
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language language) {
         game.Open(Screens::kYoungDriverList);
         for (int slot = 0; slot < 2; ++slot) {
             ExpectInFull(language);
@@ -109,8 +108,7 @@ TEST_F(AcademyScreensTest, TheProspectsPagesShowTheLongestNamesThatCanBeTypedInF
         game.Open(Screens::kYoungDriverReport);
         ExpectInFull(language);
         game.Open(Screens::kHome);
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(AcademyScreensTest, TheGraduationShowsTheLongestNamesThatCanBeTypedInFull) {

@@ -281,38 +281,32 @@ TEST_F(DriverScreensTest, TheLongestNamesThatCanBeTypedReadInFullOnTheTeamsCards
     Seated(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
     Seated(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
     Game::Current().player->SetName("Bartholomäus Konstantin", "Wolkensteinmühlenbergers");
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         game.Open(Screens::kHome);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "home, " << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "home";
         game.Open(Screens::kTeamDetail, &Game::PlayerTeam());
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "team, " << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "team";
         game.Open(Screens::kPlayerStats);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "principal, " << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "principal";
         game.Open(Screens::kDriverCards);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "drivers, " << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "drivers";
         for (const int seat : {0, 1}) {
             OpenDriver(game, Seated(seat));
-            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty())
-                << "driver " << seat << ", " << GetLanguageName(language);
-            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty())
-                << "driver " << seat << ", " << GetLanguageName(language);
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "driver " << seat << "";
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << "driver " << seat << "";
         }
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(DriverScreensTest, TheTalksShowTheLongestNamesThatCanBeTypedInFull) {
     // Each name field takes 24 characters: names of several words, and names of one long word each.
     Seated(0).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
     Seated(1).SetName("Bartholomäus Konstantin", "Wolkensteinmühlenbergers");
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language language) {
         Driver& target = Target(2);
         target.SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
         ExpectTalksInFull(target, language);
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(DriverScreensTest, TheSigningShowsTheLongestNamesThatCanBeTypedInFull) {
@@ -320,8 +314,7 @@ TEST_F(DriverScreensTest, TheSigningShowsTheLongestNamesThatCanBeTypedInFull) {
     Game::PlayerTeam().name = "Wolfeschlegelsteinhausenbergerdo";
     Seated(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
     Seated(1).SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         Driver& newcomer = Target(2);
         newcomer.SetName("Bartholomäus Konstantin", "Oberschwarzwaldhausener");
         OpenDriver(game, newcomer);
@@ -329,27 +322,24 @@ TEST_F(DriverScreensTest, TheSigningShowsTheLongestNamesThatCanBeTypedInFull) {
         MakeOffer(game, Offer::Generous);
         ASSERT_EQ(game.GetScreenName(), Screens::kDriverSigning);
         for (int seat = 0; seat < 2; ++seat) {
-            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language) << " seat " << seat;
-            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language) << " seat " << seat;
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << " seat " << seat;
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << " seat " << seat;
             game.Click("seatSelector/nextButton");
         }
         game.Back();
         game.Click("secondButton");
         game.AnswerPopups();
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(DriverScreensTest, TheMarketShowsTheLongestCountryNamesInFull) {
     Target(1).nationality.Set(CountryCode::CentralAfricanRepublic);
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         game.Open(Screens::kPersonMarket);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
         game.Back();
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(DriverScreensTest, TheMarketColumnsStayPutWhenTheListBecomesShort) {
@@ -407,15 +397,13 @@ TEST_F(DriverScreensTest, TheTraitsTabSaysOnceThatADriverHasRoomForMore) {
 TEST_F(DriverScreensTest, TheCardsAfterARaceShowTheLongestNamesThatCanBeTypedInFull) {
     Seated(0).SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
     Seated(1).SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         game.Open(Screens::kDriverTraitNews);
         game.AnswerPopups();
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
         game.Open(Screens::kHome);
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(DriverScreensTest, TraitNewsIsPostedOnceAndBeforeTheCards) {

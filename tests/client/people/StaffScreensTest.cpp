@@ -100,18 +100,16 @@ TEST_F(StaffScreensTest, TheLongestNamesThatCanBeTypedReadInFull) {
     StaffMember& member = *Game::PlayerTeam().GetStaff(0);
     member.SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
     Roster().GetCandidates().front()->SetName("Wolkensteinmühlenbergers", "Oberschwarzwaldhausener");
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         game.Open(Screens::kStaffMember, &member);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "member, " << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "member";
         game.Open(Screens::kTeamStaff);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "staff, " << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "staff";
         game.Open(Screens::kStaffMarket);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "market, " << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "market";
         game.Open(Screens::kStaffMember, Roster().GetCandidates().front().get());
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "candidate, " << GetLanguageName(language);
-    }
-    Localisation::SetLanguage(Language::English);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "candidate";
+    });
 }
 
 TEST_F(StaffScreensTest, HiringInPlaceOfSomeoneShowsTheLongestNamesThatCanBeTypedInFull) {
@@ -121,14 +119,12 @@ TEST_F(StaffScreensTest, HiringInPlaceOfSomeoneShowsTheLongestNamesThatCanBeType
     }
     StaffMember& candidate = *Roster().GetCandidates().front();
     candidate.SetName("Maximilian Wolfgang Emil", "Montgomery-Wetherbournes");
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         PeopleActions::OpenHiring(game, candidate);
-        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
         game.Open(Screens::kHome);
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 }  // namespace

@@ -65,6 +65,13 @@ protected:
         game.FastForward(15);
     }
 
+    /// The race under way and paused by the player, and the row of the player's first car.
+    const GameObject& StartRaceAndHoldIt() {
+        StartRace();
+        Clock().Pause(PauseReason::Player);
+        return CarRow(0);
+    }
+
     /// From the end of qualifying by way of the grid, as far as the lights.
     void GoToTheLights() {
         Session().timeLeft = 1;
@@ -82,6 +89,16 @@ protected:
 
     static void Call(int seat, std::string text) {
         Session().messageBoard.QueueForCar({std::move(text), &GetCar(seat), RacePopupStyle::Plain, RadioIcon::Tyres});
+    }
+
+    /// The row at the bottom of the race screen of the player's car in that seat.
+    static const GameObject& CarRow(int seat) {
+        return Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild(
+            seat == 0 ? "firstRow" : "secondRow"));
+    }
+    /// The note under one of a car row's gauges.
+    static GameObject& NoteUnder(const GameObject& row, std::string_view gauge) {
+        return Required(Required(row.FindChild(gauge)).FindChild("note"));
     }
 
     /// The stretch across the screen that a label's text covers, in screen points; more than its box when cut short.
@@ -457,10 +474,7 @@ TEST_F(RaceScreenTest, EveryCarStatusFitsItsBadgeInEveryLanguage) {
 
 // What a car is doing is written beside its driver's name, which leaves it less room the longer the name is.
 TEST_F(RaceScreenTest, EveryStatusOfACarFitsBesideALongNameInEveryLanguage) {
-    StartRace();
-    Clock().Pause(PauseReason::Player);
-    const GameObject& row =
-        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    const GameObject& row = StartRaceAndHoldIt();
     Label& name = Required(Required(row.FindChild("driverNameText")).GetComponent<Label>());
     Label& status = Required(Required(row.FindChild("statusText")).GetComponent<Label>());
     constexpr std::array keys{
@@ -541,12 +555,8 @@ TEST_F(RaceScreenTest, CallsAStopOffAndSaysWhyACarRetired) {
 
 TEST_F(RaceScreenTest, ACarsConditionAsksForARepairOnlyWhileItIsStillRacing) {
     StartRace();
-    const GameObject& row =
-        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
-    const auto caption = [&] {
-        const GameObject& gauge = Required(row.FindChild("conditionGauge"));
-        return Required(Required(gauge.FindChild("note")).GetComponent<Label>()).GetText();
-    };
+    const GameObject& row = CarRow(0);
+    const auto caption = [&] { return Required(NoteUnder(row, "conditionGauge").GetComponent<Label>()).GetText(); };
     CarConditionTimeCost& health = GetCar(0).timeCosts->carCondition;
     health.ApplyWear(health.condition - 0.05f);
     game.StepSeconds(0.5f);
@@ -563,10 +573,7 @@ TEST_F(RaceScreenTest, ACarsStatusTakesThePitColourOnlyOnItsWayToThePits) {
     StartRace();
     DriverCar& car = GetCar(0);
     Clock().Pause(PauseReason::Player);
-    const Label& status =
-        *Required(Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"))
-                      .FindChild("statusText"))
-             .GetComponent<Label>();
+    const Label& status = *Required(CarRow(0).FindChild("statusText")).GetComponent<Label>();
     const struct {
         RunStatus runStatus;
         Color colour;
@@ -591,8 +598,7 @@ TEST_F(RaceScreenTest, TheLeadersCardHoldsTheLongestNamesThatCanBeTyped) {
         car->GetTeam().name = "Wolfeschlegelsteinhausenbergerdo";
     }
     const auto expectInFull = [&](const char* stage) {
-        for (const Language language : {Language::English, Language::German}) {
-            Localisation::SetLanguage(language);
+        ForEnglishAndGerman([&](Language) {
             game.Open(Screens::kRaceStandings);  // The card is written afresh as the race comes back into view.
             game.Back();
             game.StepSeconds(0.5f);
@@ -604,15 +610,12 @@ TEST_F(RaceScreenTest, TheLeadersCardHoldsTheLongestNamesThatCanBeTyped) {
                 GameObject& text = Required(body.FindChild(name));
                 if (!text.IsActiveInHierarchy()) continue;
                 const Rect rect = text.GetRect().GetScreenRect();
-                EXPECT_GE(rect.x, card.x) << stage << " " << name << " in " << GetLanguageName(language);
-                EXPECT_LE(rect.x + rect.width, card.x + card.width + 0.5f)
-                    << stage << " " << name << " in " << GetLanguageName(language);
+                EXPECT_GE(rect.x, card.x) << stage << " " << name;
+                EXPECT_LE(rect.x + rect.width, card.x + card.width + 0.5f) << stage << " " << name;
             }
-            EXPECT_THAT(game.ClippedTexts("LeaderCard"), testing::IsEmpty())
-                << stage << " " << GetLanguageName(language);
-            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << stage << " " << GetLanguageName(language);
-        }
-        Localisation::SetLanguage(Language::English);
+            EXPECT_THAT(game.ClippedTexts("LeaderCard"), testing::IsEmpty()) << stage;
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << stage;
+        });
     };
     StartRace();
     expectInFull("race");
@@ -626,22 +629,20 @@ TEST_F(RaceScreenTest, TheCarRowsAndTheTimingShowTheLongestNamesThatCanBeTyped) 
     GetCar(0).driver->SetName("Maximilian", "Montgomery-Wetherbournes");
     GetCar(1).driver->SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
     StartRace();
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
+    ForEnglishAndGerman([&](Language) {
         game.Open(Screens::kRaceStandings);  // The rows are written afresh as the race comes back into view.
         game.Back();
         game.StepSeconds(1.5f);
         for (const char* row : {"firstRow/", "secondRow/"}) {
-            EXPECT_THAT(game.ClippedTexts(row), testing::IsEmpty()) << GetLanguageName(language);
+            EXPECT_THAT(game.ClippedTexts(row), testing::IsEmpty());
         }
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
         // The timing screen's lines, whose cars have no status to show while they race.
         game.Open(Screens::kRaceStandings);
         game.StepSeconds(1.5f);
-        EXPECT_THAT(game.ClippedTexts("nameLabel"), testing::IsEmpty()) << GetLanguageName(language);
+        EXPECT_THAT(game.ClippedTexts("nameLabel"), testing::IsEmpty());
         game.Back();
-    }
-    Localisation::SetLanguage(Language::English);
+    });
 }
 
 TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
@@ -698,8 +699,7 @@ TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
     ASSERT_EQ(car.carAhead.Get(), &GetCar(1 - seat));
     ASSERT_TRUE(car.carBehind && !isRacing(car.carBehind.Get()));
 
-    const GameObject& row =
-        *UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild(seat == 0 ? "firstRow" : "secondRow");
+    const GameObject& row = CarRow(seat);
     const auto text = [&](std::string_view name) {
         return Required(row.FindChild(name)).GetComponent<Label>()->GetText();
     };
@@ -710,12 +710,9 @@ TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
 // The notes under a row's tyre and fuel gauges reach over the gap between them, so the longest compound names
 // and the fuel's unit must still leave each other room in every language.
 TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {
-    StartRace();
-    Clock().Pause(PauseReason::Player);
-    const GameObject& row =
-        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
-    GameObject& tyreNote = Required(Required(row.FindChild("tyrePanel")).FindChild("note"));
-    GameObject& fuelNote = Required(Required(row.FindChild("fuelGauge")).FindChild("note"));
+    const GameObject& row = StartRaceAndHoldIt();
+    GameObject& tyreNote = NoteUnder(row, "tyrePanel");
+    GameObject& fuelNote = NoteUnder(row, "fuelGauge");
 
     DriverCar& car = GetCar(0);
     const std::shared_ptr<TyreSet> fitted = car.pitState->current;
@@ -744,12 +741,9 @@ TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {
 // The fuel gauge and the car's condition stand edge to edge too, with the style button right after them: every
 // wording of the fuel's note must leave room for "needs repair" as well as for the plain caption.
 TEST_F(RaceScreenTest, ACarsFuelNoteAndConditionNoteStayApartInEveryLanguage) {
-    StartRace();
-    Clock().Pause(PauseReason::Player);
-    const GameObject& row =
-        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
-    GameObject& fuelNote = Required(Required(row.FindChild("fuelGauge")).FindChild("note"));
-    GameObject& conditionNote = Required(Required(row.FindChild("conditionGauge")).FindChild("note"));
+    const GameObject& row = StartRaceAndHoldIt();
+    GameObject& fuelNote = NoteUnder(row, "fuelGauge");
+    GameObject& conditionNote = NoteUnder(row, "conditionGauge");
     const float button = Required(row.FindChild("styleButton")).GetRect().GetScreenRect().x;
     constexpr float kSpace = 4;  // Points between the two notes, so that they read as two.
 
@@ -791,10 +785,7 @@ TEST_F(RaceScreenTest, ACarsFuelNoteAndConditionNoteStayApartInEveryLanguage) {
 // A row's strip names the gaps to the cars ahead and behind; a car laps down and a minute and more behind must
 // still read as two captions and two values, apart from each other and from the sector lights.
 TEST_F(RaceScreenTest, ACarsLongestGapsStayApartFromTheirCaptionsInEveryLanguage) {
-    StartRace();
-    Clock().Pause(PauseReason::Player);
-    const GameObject& row =
-        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    const GameObject& row = StartRaceAndHoldIt();
     const std::array<GameObject*, 4> strip{
         &Required(row.FindChild("aheadCaption")), &Required(row.FindChild("gapAhead")),
         &Required(row.FindChild("behindCaption")), &Required(row.FindChild("gapBehind"))};

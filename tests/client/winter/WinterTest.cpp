@@ -58,6 +58,12 @@ protected:
             ranking.emplace_back(entry.teamId, entry.value);
         return ranking;
     }
+    /// A career's first season run to its end, after which every driver and team is given the longest names.
+    void EndASeasonWithTheLongestNames() {
+        game.StartCareer();
+        game.SimulateToSeasonEnd();
+        GiveEveryoneTheLongestNames();
+    }
     /// A name field takes 24 characters and a team name 32: every driver and team is given names of several words or
     /// of one long word.
     static void GiveEveryoneTheLongestNames() {
@@ -193,17 +199,13 @@ TEST_F(WinterTest, TheTestsRowsShowWhatTheDriversSayInPlaceOfTheirTeam) {
 }
 
 TEST_F(WinterTest, TheTestsRowsShowTheLongestNamesThatCanBeTypedInFull) {
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
-        game.StartCareer();
-        game.SimulateToSeasonEnd();
-        GiveEveryoneTheLongestNames();
+    ForEnglishAndGerman([&](Language) {
+        EndASeasonWithTheLongestNames();
         game.ContinueTo(Screens::kSessionResults);
         game.StepSeconds(20);
-        EXPECT_THAT(game.ClippedTexts("nameText"), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
-    }
-    Localisation::SetLanguage(Language::English);
+        EXPECT_THAT(game.ClippedTexts("nameText"), testing::IsEmpty());
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
+    });
 }
 
 TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresAfterThePost) {
@@ -266,21 +268,17 @@ TEST_F(WinterTest, TheHubComesBackOnlyOnceTheNewsOfAMarketStepIsRead) {
 }
 
 TEST_F(WinterTest, TheDriverMovesShowTheLongestNamesThatCanBeTypedInFull) {
-    for (const Language language : {Language::English, Language::German}) {
-        Localisation::SetLanguage(language);
-        game.StartCareer();
-        game.SimulateToSeasonEnd();
-        GiveEveryoneTheLongestNames();
+    ForEnglishAndGerman([&](Language) {
+        EndASeasonWithTheLongestNames();
         const auto listsTheLastMoves = [] {
             const OffSeasonState* state = OffSeasonState::FindCurrent();
             return state && state->step == WinterStep::LastMoves && !GameDriver::FindTopPopup() &&
                    UiManager::get_Instance().get_CurrentScreenName() == Screens::kHome;
         };
         ASSERT_TRUE(PressOnUntil(listsTheLastMoves)) << game.Describe();
-        EXPECT_THAT(game.ClippedTexts("marketMovesList"), testing::IsEmpty()) << GetLanguageName(language);
-        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << GetLanguageName(language);
-    }
-    Localisation::SetLanguage(Language::English);
+        EXPECT_THAT(game.ClippedTexts("marketMovesList"), testing::IsEmpty());
+        EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
+    });
 }
 
 TEST_F(WinterTest, TheTwoPassesOfTheMarketMoveHalfAndThenAllOfThePlanAndTheHubListsEach) {

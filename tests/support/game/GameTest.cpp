@@ -18,4 +18,13 @@ void ForEachTextInEveryLanguage(std::span<const char* const> keys, const std::fu
     Localisation::SetLanguage(Language::English);
 }
 
+void ForEnglishAndGerman(const std::function<void(Language language)>& check) {
+    for (const Language language : {Language::English, Language::German}) {
+        Localisation::SetLanguage(language);
+        SCOPED_TRACE(GetLanguageName(language));
+        check(language);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 }  // namespace undercut

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "support/game/GameDriver.h"
+#include "text/Language.h"
 
 namespace undercut {
 
@@ -19,5 +20,7 @@ protected:
 
 /// Runs `check` for every text key in every language the game ships, each case traced, and goes back to English.
 void ForEachTextInEveryLanguage(std::span<const char* const> keys, const std::function<void(const char* key)>& check);
+/// Runs `check` in English and in German, whose words are the longest, each traced, and goes back to English.
+void ForEnglishAndGerman(const std::function<void(Language language)>& check);
 
 }  // namespace undercut
