@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Lists.h"
 #include "client/app/states/WinterStates.h"
 #include "client/screens/management/feed/TweetPopup.h"
 #include "client/screens/management/hub/HubCards.h"
@@ -13,6 +14,7 @@
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "client/widgets/labels/SmallLabels.h"
 #include "client/widgets/weekend/StandingsTeamList.h"
 #include "engine/Ui.h"
 #include "model/car/Car.h"
@@ -125,6 +127,37 @@ TEST_F(WinterTest, TheTimelineRunsFromNovemberToMarchOfTheNextYear) {
     EXPECT_EQ(textOf("endLabel"), "March 2018");
     game.StepUntil([&] { return finished; });
     EXPECT_TRUE(finished);
+}
+
+// The winter's moves and retirements take drivers out of the live table, whose top may then be the player's driver.
+TEST_F(WinterTest, TheTimelineShowsATitleStepOnlyForATitleThatTheSeasonBrought) {
+    game.StartCareer();
+    game.SimulateWeekends(1);
+    ChampionshipStandings& standings = Game::PlayerChampionship().standings;
+    std::shared_ptr<Driver> champion;
+    for (int index = 0; !champion; ++index) {
+        const std::shared_ptr<Driver>& driver = standings.GetDriverEntry(index).driver;
+        if (driver->GetTeam() && !driver->IsInPlayerTeam()) champion = driver;
+    }
+    // A rival takes both titles, and the player's driver is second.
+    standings.FindEntry(*champion)->AddPoints(2000);
+    standings.FindEntry(Required(champion->GetTeam()))->AddPoints(2000);
+    standings.FindEntry(Game::PlayerTeam().GetSeatedDriver(0))->AddPoints(1000);
+    standings.Sort();
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kHome);
+    ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+
+    // As a move to another series takes the champion out of the table.
+    Game::PlayerChampionship().standings.RemoveEntry(*champion);
+    ASSERT_TRUE(Game::PlayerChampionship().standings.GetDriverEntry(0).driver->IsInPlayerTeam());
+    auto& popup = PopupLayer::GetPopup<ProgressPopup>();
+    popup.Show(WinterStep::LastMoves, WinterStep::Development, [] {});
+    std::vector<int> shown;
+    for (const auto* marker : popup.GetGameObject().GetComponentsInChildren<AnimatedEnumLabel>(false))
+        shown.push_back(marker->level);
+    EXPECT_THAT(shown, testing::Contains(ToInt(WinterStep::Awards)));
+    EXPECT_THAT(shown, testing::Not(testing::Contains(ToInt(WinterStep::Titles))));
 }
 
 TEST_F(WinterTest, TheTimelineHoldsBrieflyOnlyOnceTheBarIsFull) {

@@ -93,6 +93,7 @@ void SeasonEndState::OnEnter(bool restart) {
     if (restart) return;
     step = WinterStep::SeasonOver;
     prizePaid = false;
+    titleWon.reset();
     Game& game = Game::Current();
     ChampionshipSimulation::SimulateRestOfSeason();
     JumpToDecember();
@@ -121,12 +122,17 @@ void SeasonEndState::JumpToDecember() {
 void SeasonEndState::ShowTitles() {
     const PlayerTitles titles = PlayerTitles::Find();
     titles.AddToCareer();
-    titles.Any() ? ShowProgress(step, WinterStep::Titles) : ShowPrizeMoney();
+    titleWon = titles.Any();
+    *titleWon ? ShowProgress(step, WinterStep::Titles) : ShowPrizeMoney();
 }
 
 void SeasonEndState::ShowPrizeMoney() {
     step = WinterStep::PrizeMoney;
     ShowStepScreen();
+}
+
+bool SeasonEndState::WonTitle() const {
+    return titleWon.value_or(PlayerTitles::Find().Any());
 }
 
 Money SeasonEndState::GetPrize() {
@@ -143,7 +149,7 @@ void SeasonEndState::PayPrize() {
 void SeasonEndState::ShowAwards() {
     PayPrize();
     SeasonAwardsData::Of(Game::PlayerChampionship()).CountForPlayer();
-    ShowProgress(PlayerTitles::Find().Any() ? WinterStep::Titles : WinterStep::Review, WinterStep::Awards);
+    ShowProgress(WonTitle() ? WinterStep::Titles : WinterStep::Review, WinterStep::Awards);
 }
 
 void SeasonEndState::PayAwards() {
@@ -167,6 +173,7 @@ void SeasonEndState::Finish() {
 void SeasonEndState::Serialise(Archive& archive) {
     WinterState::Serialise(archive);
     archive("prizePaid", prizePaid);
+    archive("titleWon", titleWon);
 }
 
 OffSeasonState* OffSeasonState::FindCurrent() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/DateTime.h"
 #include "base/Money.h"
 #include "model/game/GameState.h"
@@ -59,6 +61,9 @@ public:
     static Money GetPrize();
     /// Books the prize, the first time only.
     void PayPrize();
+    /// Whether the season brought the player's side a title: as the final standings give it until the titles have
+    /// been counted, and as counted from then on, since the winter's moves take drivers out of the standings.
+    bool WonTitle() const;
 
 private:
     static void JumpToDecember();
@@ -70,6 +75,7 @@ private:
     void Finish();
 
     bool prizePaid = false;
+    std::optional<bool> titleWon;  // Unset before the titles step, and in games saved before it was kept.
 };
 
 /// The academy's graduation, the driver market, next year's car and the jump to the new season.

@@ -9,6 +9,7 @@
 #include "client/widgets/labels/SmallLabels.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/prospects/YoungDriverPool.h"
 #include "model/season/standings/SeasonAwards.h"
@@ -65,7 +66,8 @@ bool ProgressPopup::IsStepShown(WinterStep step) {
     // Once promoted, the team stands in a table that it has won nothing in.
     const bool wasPromoted = Game::Current().player->wasPromoted;
     switch (step) {
-        case WinterStep::Titles: return wasPromoted || PlayerTitles::Find().Any();
+        case WinterStep::Titles:
+            return wasPromoted || GameStateManager::Current().GetState<SeasonEndState>().WonTitle();
         case WinterStep::Promotion: return wasPromoted || PlayerTitles::Find().EarnPromotion();
         case WinterStep::Prospects: return Game::Current().youngDrivers->HasAny();
         default: return true;
