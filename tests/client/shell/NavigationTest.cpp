@@ -4,6 +4,7 @@
 #include "client/scene/SceneView.h"
 #include "client/screens/shell/IntroVideoScreen.h"
 #include "client/ui/hud/BottomBarTab.h"
+#include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/hud/TeamHudBar.h"
 #include "client/ui/navigation/VideoOverlay.h"
 #include "client/ui/popups/PopupLayer.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "model/game/GameClock.h"
 #include "support/game/GameTest.h"
 #include "support/game/SetupActions.h"
 #include "tools/console/DevConsoleView.h"
@@ -101,6 +103,42 @@ TEST_F(NavigationTest, EscapeClosesWhatIsOpenOrGoesBackAndLeavesAQuestionToItsAn
     game.PressKey(Key::Escape);
     game.Settle();
     EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+}
+
+// Return presses what carries the game on: the top bar's continue, and the one button of a popup that only tells
+// something. A popup that offers a second answer waits for a click, and the game menu for a choice.
+TEST_F(NavigationTest, ReturnCarriesTheWeekOnAndLeavesAQuestionToItsAnswer) {
+    game.StartCareer();
+    const DateTime start = Game::Current().clock->GetDate();
+    game.PressKey(Key::Return);
+    ASSERT_TRUE(PopupLayer::Current().IsAnyOpen()) << "the days of the week go by";
+    for (int i = 0; i < 40 && (PopupLayer::Current().IsAnyOpen() || Game::Current().clock->GetDate() == start); ++i) {
+        game.StepSeconds(0.5f);
+        // The days go by alone, and each notice of the week waits for its Return.
+        if (PopupLayer::Current().IsAnyOpen()) game.PressKey(Key::Return);
+    }
+    EXPECT_EQ(Game::Current().clock->GetDate(), start.AddDays(7)) << game.Describe();
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+
+    int answers = 0;
+    PopupLayer::GetPopup<TwoButtonPopup>().Show([&] { ++answers; }, "Common.Cancel", [&] { ++answers; },
+                                                "Common.Confirm", "Common.Confirm", "Common.Confirm");
+    game.StepSeconds(0.5f);
+    game.PressKey(Key::Return);
+    EXPECT_TRUE(PopupLayer::Current().IsAnyOpen());
+    EXPECT_EQ(answers, 0);
+    game.AnswerPopups();
+    TwoButtonPopup::ShowNotice("Common.Confirm", "Common.Confirm");
+    game.StepSeconds(0.5f);
+    game.PressKey(Key::Return);
+    game.Settle();
+    EXPECT_FALSE(PopupLayer::Current().IsAnyOpen());
+
+    game.Click("menuButton");
+    game.PressKey(Key::Return);
+    game.Settle();
+    EXPECT_TRUE(GameMenuPanel::IsOpen());
+    EXPECT_EQ(Game::Current().clock->GetDate(), start.AddDays(7));
 }
 
 // The continue button stays where it is from screen to screen, so the second click of a double click on it lands on

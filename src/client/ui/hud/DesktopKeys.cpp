@@ -15,17 +15,21 @@ namespace undercut {
 
 namespace {
 
-/// Presses the first of those buttons that is on show and can be pressed.
-bool PressFirst(GameObject& root, std::initializer_list<std::string_view> names) {
+/// The first of those buttons that is on show and can be pressed.
+Button* FindFirst(GameObject& root, std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
         GameObject* object = GameUtility::FindActiveByName(root, name);
         Button* button = object ? object->GetComponent<Button>() : nullptr;
         // A bar that is hidden over the track keeps its buttons active, so what is drawn is asked as well.
-        if (!button || !button->IsInteractable() || !object->GetProperty("visible").ToBool()) continue;
-        button->Press();
-        return true;
+        if (button && button->IsInteractable() && object->GetProperty("visible").ToBool()) return button;
     }
-    return false;
+    return nullptr;
+}
+
+bool PressFirst(GameObject& root, std::initializer_list<std::string_view> names) {
+    Button* button = FindFirst(root, names);
+    if (button) button->Press();
+    return button;
 }
 
 }  // namespace
@@ -33,7 +37,9 @@ bool PressFirst(GameObject& root, std::initializer_list<std::string_view> names)
 REGISTER_BEHAVIOUR(DesktopKeys);
 
 void DesktopKeys::Update() {
-    if (Input::WasKeyPressed(Key::Escape) && !DevConsole::HoldsKeys()) OnEscape();
+    if (DevConsole::HoldsKeys()) return;
+    if (Input::WasKeyPressed(Key::Escape)) OnEscape();
+    if (Input::WasKeyPressed(Key::Return)) OnReturn();
 }
 
 void DesktopKeys::OnEscape() {
@@ -46,6 +52,20 @@ void DesktopKeys::OnEscape() {
     if (!hud) return;
     if (GameMenuPanel::IsOpen()) return hud->bottomBar->HideMenu();
     PressFirst(hud->GetGameObject(), {"backButton", "menuButton"});
+}
+
+void DesktopKeys::OnReturn() {
+    if (InputField* typing = InputField::FindTyping()) return typing->Deactivate();
+    if (AnimatedPanel* popup = PopupLayer::Current().FindTopOpen()) {
+        // Only a popup that tells something is carried on: one that offers a second answer waits for a click.
+        GameObject& root = popup->GetGameObject();
+        if (FindFirst(root, {"cancelButton", "firstButton", "actButton"})) return;
+        return static_cast<void>(
+            PressFirst(root, {"closeButton", "continueButton", "okButton", "confirmButton", "secondButton"}));
+    }
+    Hud* hud = Hud::Find();
+    if (!hud || GameMenuPanel::IsOpen()) return;
+    PressFirst(hud->GetGameObject(), {"continueButton"});
 }
 
 }  // namespace undercut
