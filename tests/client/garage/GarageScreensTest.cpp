@@ -263,6 +263,41 @@ TEST_F(GarageScreensTest, BackOffersToSellADesignAndSellingRestoresBothCars) {
     EXPECT_FALSE(Office().HasJobs());
 }
 
+TEST_F(GarageScreensTest, AnIncomeIsTakenHoweverFarTheTeamIsOverdrawn) {
+    StartBrakeDesign();
+    Office().FinishAllNow();
+    game.AnswerPopups();
+    game.Continue();
+    // Settlements may take the balance past the limit that optional spending keeps to.
+    FinanceLedger& ledger = *Game::Current().finance;
+    constexpr Money kOverdrawn = FinanceLedger::kOverdraftLimit - 10'000'000;
+    ledger.ApplyTransaction({ledger.GetBalance() - kOverdrawn, FinanceCategory::Events, TransactionType::Expense});
+    const auto accept = [this] {
+        game.StepSeconds(0.3f);
+        game.Click("confirmButton");
+        game.AnswerPopups();
+    };
+
+    game.Back();
+    accept();
+    EXPECT_FALSE(Office().HasJobs());
+    EXPECT_EQ(ledger.GetBalance(), kOverdrawn + PartTypeTable::GetScrapValue(kBrakes));
+
+    SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    SponsorManager::DealPtr offer;
+    for (int slot = 0; slot < SponsorManager::kSlotCount && !offer; ++slot) {
+        for (const auto& each : sponsors.GetDealsForSlot(slot)) {
+            if (each->sponsor->HasPaymentA()) offer = each;
+        }
+    }
+    ASSERT_TRUE(offer);
+    const Money before = ledger.GetBalance();
+    AskToSignSponsor(game, *offer);
+    accept();
+    EXPECT_EQ(sponsors.GetSlot(offer->GetSlot()), offer);
+    EXPECT_EQ(ledger.GetBalance(), before + offer->sponsor->GetPaymentA());
+}
+
 TEST_F(GarageScreensTest, APartThatTheRulesMakeStandardIsNoLongerSoldOrFitted) {
     constexpr CarPartType kEngine = CarPartType::Engine;
     Championship& championship = Game::PlayerChampionship();

@@ -108,7 +108,9 @@ void PartFitting::OfferToSell(std::function<void()> onSold) const {
     };
     Game::Current().finance->ConfirmTransaction(
         sell, {}, sale,
-        {.title = Localisation::GetText("Part.Sale.Title"), .body = Localisation::GetText("Part.Sale.Body")});
+        {.skipLimit = true,  // An income, which the overdraft limit never refuses.
+         .title = Localisation::GetText("Part.Sale.Title"),
+         .body = Localisation::GetText("Part.Sale.Body")});
 }
 
 }  // namespace undercut

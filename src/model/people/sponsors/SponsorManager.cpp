@@ -104,7 +104,9 @@ void SponsorManager::AcceptOffer(DealPtr deal, std::function<void()> onSigned) {
     }
     const Transaction payment{sponsor.GetPaymentA(), FinanceCategory::Sponsors, TransactionType::Income,
                               Localisation::GetText(sponsor.GetNameKey()), sponsor.GetBonusAmount()};
-    Game::Current().finance->ConfirmTransaction(sign, {}, payment, {.colour = TransactionColour::Award});
+    // An income, which the overdraft limit never refuses: signing is how an overdrawn team pays its way.
+    Game::Current().finance->ConfirmTransaction(sign, {}, payment,
+                                                {.colour = TransactionColour::Award, .skipLimit = true});
 }
 
 void SponsorManager::SelectDeal(const SponsorDeal* deal) {
