@@ -75,6 +75,12 @@ Item {
                 border { width: 2; color: Theme.accent }
                 x: Math.min(parent.width - width / 2, root.width - placement.x - width)
                 y: Math.max(-height / 2, -placement.y)
+                // Most of the hand lies beside the control, where a press would otherwise reach what is under it.
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: mouse => handButton.clicked(mouse)
+                }
                 Icon {
                     id: handIcon
                     name: "touch_app"

@@ -245,6 +245,27 @@ TEST_F(TutorialTest, APointersHandStandsOutWholeOnTheAccentButton) {
     EXPECT_LT(asAccent * 2, samples) << "the hand melts into the button";
 }
 
+// The hand sits on the control's corner, mostly beside it: a press on any of it is a press on the control, and never
+// on the neighbour that lies under it.
+TEST_F(TutorialTest, APressOnThePointersHandBesideItsControlGoesToThatControl) {
+    StartCareer();
+    game.Click("confirmButton");
+    game.Click("hubMessage/stack/confirmButton");
+    game.StepSeconds(1);
+
+    const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
+    const GameObject& pointer = Required(overlay.GetGameObject().FindChild("garagePointer"));
+    const Rect control = Required(pointer.FindChild("placement")).GetRect().GetScreenRect();
+    const Rect hand = Required(pointer.FindChild("hand")).GetRect().GetScreenRect();
+    const Vector2 besideTheControl{hand.x + hand.width * 0.75f, hand.y + hand.height * 0.5f};
+    ASSERT_FALSE(control.Contains(besideTheControl));
+
+    game.Tap(besideTheControl);
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kTeamDrivers);
+    EXPECT_TRUE(tutorial().IsCompleted(102));
+}
+
 TEST_F(TutorialTest, TheGameMenuCoversTheHints) {
     StartCareer();
     game.Click("confirmButton");
