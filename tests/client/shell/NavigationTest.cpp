@@ -92,6 +92,15 @@ TEST_F(NavigationTest, EscapeClosesWhatIsOpenOrGoesBackAndLeavesAQuestionToItsAn
     EXPECT_TRUE(PopupLayer::Current().IsAnyOpen());
     EXPECT_EQ(answers, 0);
     game.AnswerPopups();
+    answers = 0;
+    PopupLayer::GetPopup<TwoButtonPopup>().Show(
+        {}, "Common.Cancel", [&] { ++answers; }, "Common.Confirm", "Common.Confirm", "Common.Confirm");
+    game.StepSeconds(0.5f);
+    game.PressKey(Key::Escape);  // Its first button only dismisses it.
+    game.Settle();
+    EXPECT_FALSE(PopupLayer::Current().IsAnyOpen());
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
 
     PopupLayer::Current().FindPanel("PlatformListPopup")->ShowPanel();
     game.StepSeconds(0.5f);

@@ -7,6 +7,7 @@
 #include "client/ui/hud/Hud.h"
 #include "client/ui/hud/TeamHudBar.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
 #include "engine/platform/Input.h"
 #include "tools/console/DevConsole.h"
@@ -46,8 +47,13 @@ void DesktopKeys::OnEscape() {
     // In a name being typed, Escape only ends the typing.
     if (InputField* typing = InputField::FindTyping()) return typing->Deactivate();
     // A popup that asks something keeps its question until answered: only its way out is taken, if it has one.
-    if (AnimatedPanel* popup = PopupLayer::Current().FindTopOpen())
+    if (AnimatedPanel* popup = PopupLayer::Current().FindTopOpen()) {
+        if (const auto* question = dynamic_cast<const TwoButtonPopup*>(popup)) {
+            if (Button* wayOut = question->FindWayOut()) wayOut->Press();
+            return;
+        }
         return static_cast<void>(PressFirst(popup->GetGameObject(), {"cancelButton", "closeButton"}));
+    }
     Hud* hud = Hud::Find();
     if (!hud) return;
     if (GameMenuPanel::IsOpen()) return hud->bottomBar->HideMenu();

@@ -40,6 +40,10 @@ void TwoButtonPopup::ShowNotice(std::string_view messageKey, std::string_view ti
     PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "", {}, "Common.Ok", messageKey, titleKey);
 }
 
+Button* TwoButtonPopup::FindWayOut() const {
+    return !onFirst && firstButton->IsActiveSelf() ? firstButton.Get() : nullptr;
+}
+
 void TwoButtonPopup::OnSceneSwitch() {
     onFirst = onSecond = nullptr;
 }
