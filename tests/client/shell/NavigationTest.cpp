@@ -170,15 +170,23 @@ TEST_F(NavigationTest, ADoubleClickOnConfirmLeavesTheOptionsAndNoMore) {
     EXPECT_TRUE(PopupLayer::Current().IsAnyOpen()) << "a single click still moves the game on";
 }
 
-// A single event is never saved, so there is no last save to go back to.
+// A single event is never saved, and a career is first saved at headquarters: neither has a last save to go back to.
 TEST_F(NavigationTest, LeavingForTheMainMenuSaysWhatIsLost) {
     const struct {
-        bool singleEvent;
+        std::function<void(GameDriver&)> start;
         const char* message;
-    } cases[] = {{false, "Menu.Quit.Message"}, {true, "Menu.Quit.Message.SingleEvent"}};
+    } cases[] = {
+        {[](GameDriver& game) { game.StartCareer(); }, "Menu.Quit.Message"},
+        {[](GameDriver& game) { game.StartSingleEvent(); }, "Menu.Quit.Message.SingleEvent"},
+        {[](GameDriver& game) {
+             SetupActions::OpenSlots(game);
+             SetupActions::ClickOnSlot(game, SaveSlot::Second, "newCareerButton");
+         },
+         "Menu.Quit.Message.Setup"},
+    };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.message);
-        each.singleEvent ? game.StartSingleEvent() : game.StartCareer();
+        each.start(game);
         game.Click("menuButton");
         game.Click("quitButton");
         EXPECT_TRUE(game.Shows(Localisation::GetText(each.message)));

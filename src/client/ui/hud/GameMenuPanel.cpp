@@ -33,6 +33,15 @@ void OpenOptions() {
     ui.ShowScreen(Screens::kOptions);
 }
 
+/// What leaving for the main menu loses.
+std::string_view GetQuitMessage() {
+    if (!Game::HasGame()) return "Menu.Quit.Message";
+    if (Game::Current().IsSingleEvent()) return "Menu.Quit.Message.SingleEvent";
+    // A career that is still being set up has no save yet, so all of it goes.
+    if (GameStateManager::CurrentId() == GameStateId::GameStart) return "Menu.Quit.Message.Setup";
+    return "Menu.Quit.Message";
+}
+
 }  // namespace
 
 REGISTER_BEHAVIOUR(GameMenuPanel);
@@ -109,9 +118,7 @@ void GameMenuPanel::ConfirmQuit() {
         HidePanel();
         SceneLoadGameMode::SwitchToMenu();
     };
-    const bool isSingleEvent = Game::HasGame() && Game::Current().IsSingleEvent();
-    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", quit, "Menu.Quit.Confirm",
-                                                isSingleEvent ? "Menu.Quit.Message.SingleEvent" : "Menu.Quit.Message",
+    PopupLayer::GetPopup<TwoButtonPopup>().Show({}, "Common.Cancel", quit, "Menu.Quit.Confirm", GetQuitMessage(),
                                                 "Menu.Quit.Title");
 }
 
