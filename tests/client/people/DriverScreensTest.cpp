@@ -3,6 +3,7 @@
 #include "client/ui/UiUtility.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "engine/Ui.h"
+#include "model/car/upgrades/UpgradeManager.h"
 #include "model/database/CountryCode.h"
 #include "model/feed/FeedCategory.h"
 #include "model/game/GameCounters.h"
@@ -219,6 +220,23 @@ TEST_F(DriverScreensTest, AReleasedDriverLeavesAStandInWhoCanOnlyBeReplaced) {
     EXPECT_EQ(&Seated(0), standIn);
     EXPECT_EQ(Balance(), after);
     EXPECT_TRUE(SignDriver(game, Target(1)));
+}
+
+TEST_F(DriverScreensTest, AStandInListsNoneOfTheUpgradesThatPassThemBy) {
+    Game::Current().upgrades->CompleteAll();
+    game.AnswerPopups();
+    OpenDriver(game, Seated(0));
+    EXPECT_TRUE(game.Shows("Upgrade: Driver Simulator"));
+
+    game.Click("releaseButton");
+    game.Click("confirmButton");
+    game.AnswerPopups();
+    const Driver& standIn = Seated(0);
+    ASSERT_TRUE(standIn.contract.interim);
+    OpenDriver(game, standIn);
+    EXPECT_EQ(standIn.stats.GetAttribute(DriverAttribute::Overtaking).GetBonus(), 0);
+    EXPECT_FALSE(game.Shows("Upgrade:"));
+    EXPECT_TRUE(game.Shows("Nothing is helping or hindering this driver."));
 }
 
 TEST_F(DriverScreensTest, PointsReachTheDriverOnlyOnConfirmingAndTheScreenShowsTheGain) {

@@ -50,6 +50,10 @@ bool Driver::IsInPlayerTeam() const {
     return !IsUnattached() && GetTeam()->IsPlayerTeam();
 }
 
+bool Driver::HasTeamUpgrades() const {
+    return IsInPlayerTeam() && !contract.interim;
+}
+
 int Driver::GetSeatIndex() const {
     return IsUnattached() ? 0 : GetTeam()->IndexOfDriver(*this);
 }

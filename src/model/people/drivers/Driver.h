@@ -23,6 +23,8 @@ public:
     Team* GetTeam() const override;
     const Contract& GetContract() const override { return contract; }
     bool IsInPlayerTeam() const;
+    /// The player's upgrades work on the team's own drivers, and pass a stand-in by.
+    bool HasTeamUpgrades() const;
     int GetSeatIndex() const;
     /// Null for a free driver.
     Driver* GetTeammate() const;

@@ -268,7 +268,7 @@ void Team::RefreshSponsorOffers() {
 void Team::ApplyUpgradeToDrivers(UpgradeId upgrade) {
     if (HasProductionProcess()) return;
     for (const auto& driver : drivers) {
-        if (driver && !driver->GetContractFlag()) driver->stats.ApplyUpgrade(upgrade);
+        if (driver && driver->HasTeamUpgrades()) driver->stats.ApplyUpgrade(upgrade);
     }
 }
 

@@ -61,7 +61,7 @@ void DriverDetailScreen::ShowGains(const std::vector<int>& gains) {
 void DriverDetailScreen::ShowDriver(Driver& driver) {
     attributes->Bind(driver);
     ShowDevelopment(driver);
-    const std::vector<ModifierEntry> entries = driver.stats.RebuildModifiers(driver.traits, driver.IsInPlayerTeam());
+    const std::vector<ModifierEntry> entries = driver.stats.RebuildModifiers(driver.traits, driver.HasTeamUpgrades());
     modifiers->Fill<SignedAmountLabel>(Count(entries),
                                        [&](SignedAmountLabel& row, int i) { row.Show(At(entries, i)); });
 }
