@@ -87,6 +87,20 @@ TEST_F(DecisionPopupsTest, ATraitsPreviewListsAllItsEffects) {
     EXPECT_TRUE(lines.GetChild(1).IsActiveInHierarchy());
 }
 
+TEST_F(DecisionPopupsTest, HoldingATraitsPreviewShowsTheTraitAsTheDriverWouldGainIt) {
+    PreviewEffects({{RandomEventEffect::Type::GainTrait, static_cast<float>(TraitId::Confident)}});
+    GameObject& icon = *GameDriver::FindTopPopup()->GetGameObject().FindChild("iconImage");
+    const Vector2 point = icon.GetRect().GetScreenRect().Center();
+    game.PressPointer(point);
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(game.Shows("Races left: 1"));
+    EXPECT_FALSE(game.Shows("No longer has any effect"));
+
+    game.ReleasePointer(point);
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(game.Shows("Races left"));
+}
+
 TEST_F(DecisionPopupsTest, EveryAnswerOfEveryEventFitsAndItsPreviewChangesNothing) {
     const auto sumGrowth = [] {
         const Team& team = Game::PlayerTeam();

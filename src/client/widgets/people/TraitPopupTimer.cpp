@@ -22,7 +22,7 @@ void TraitPopupTimer::Set(const TraitEntry* newTrait, Driver* newDriver) {
 Coroutine TraitPopupTimer::OpenSoon() {
     constexpr float kHoldSeconds = 0.2f;
     co_await WaitRealSeconds(kHoldSeconds);
-    if (trait && driver) PopupLayer::GetPopup<TraitPopup>().Show(*trait, *driver);
+    if (trait && driver) PopupLayer::GetPopup<TraitPopup>().ShowComing(*trait, *driver);
 }
 
 void TraitPopupTimer::OnPointerUp() {

@@ -7,7 +7,7 @@ namespace undercut {
 class Driver;
 class TraitEntry;
 
-/// Shows a trait's popup for as long as its object is held down.
+/// Shows the popup of a trait that a driver would gain, for as long as its object is held down.
 class TraitPopupTimer : public Behaviour {
 public:
     void Wire(Fields& fields) override;

@@ -51,14 +51,22 @@ void TraitView::SetTrait(const TraitEntry* trait, Driver& driver) {
     emptyObject->SetActive(!trait);
     contentObject->SetActive(trait != nullptr);
     if (!trait) return LocalisedText::SetText(HoldsAnyTrait(driver) ? "Trait.Empty" : "Trait.None", emptyText);
+    ShowContent(*trait, driver, driver.traits.HasTrait(trait->GetId()));
+}
 
-    const TraitDefinition& definition = *trait->definition;
-    const bool isHeld = driver.traits.HasTrait(definition.id);
-    traitIcon->Setup(definition.id, isHeld);
-    nameText->SetText(trait->GetNameText());
-    kindText->SetText(trait->GetCategoryText());
-    descriptionText->SetText(GameUtility::StripTags(trait->GetDescriptionText(driver)));
-    statusText->SetText(isHeld ? trait->GetStatusText(driver) : Localisation::GetText("Trait.Status.Over"));
+void TraitView::SetComingTrait(const TraitEntry& trait, Driver& driver) {
+    emptyObject->SetActive(false);
+    contentObject->SetActive(true);
+    ShowContent(trait, driver, true);
+}
+
+void TraitView::ShowContent(const TraitEntry& trait, Driver& driver, bool inForce) {
+    const TraitDefinition& definition = *trait.definition;
+    traitIcon->Setup(definition.id, inForce);
+    nameText->SetText(trait.GetNameText());
+    kindText->SetText(trait.GetCategoryText());
+    descriptionText->SetText(GameUtility::StripTags(trait.GetDescriptionText(driver)));
+    statusText->SetText(inForce ? trait.GetStatusText(driver) : Localisation::GetText("Trait.Status.Over"));
 
     attributeRow->SetActive(definition.attributeBonus != 0);
     marketabilityRow->SetActive(definition.marketabilityBonus != 0);
@@ -67,7 +75,7 @@ void TraitView::SetTrait(const TraitEntry* trait, Driver& driver) {
     GameUtility::SetSignedIntText(marketabilityText, definition.marketabilityBonus);
     const std::string sign(definition.contractValueChange > 0 ? UiPalette::PlusText : "");
     wageText->SetText(sign + GameUtility::FormatCurrencyLong(definition.contractValueChange));
-    for (Label* text : {nameText, attributeText, marketabilityText, wageText}) text->SetColour(GetTraitColour(*trait));
+    for (Label* text : {nameText, attributeText, marketabilityText, wageText}) text->SetColour(GetTraitColour(trait));
 }
 
 void TraitPopup::Wire(Fields& fields) {
@@ -78,6 +86,11 @@ void TraitPopup::Wire(Fields& fields) {
 
 void TraitPopup::Show(const TraitEntry& trait, Driver& driver) {
     view->SetTrait(&trait, driver);
+    ShowPanel();
+}
+
+void TraitPopup::ShowComing(const TraitEntry& trait, Driver& driver) {
+    view->SetComingTrait(trait, driver);
     ShowPanel();
 }
 

@@ -26,8 +26,12 @@ public:
     void Wire(Fields& fields) override;
     /// Null shows an empty slot, worded for whether the driver holds any other trait.
     void SetTrait(const TraitEntry* trait, Driver& driver);
+    /// A trait that the driver would gain, as it would then be.
+    void SetComingTrait(const TraitEntry& trait, Driver& driver);
 
 private:
+    void ShowContent(const TraitEntry& trait, Driver& driver, bool inForce);
+
     Ref<GameObject> emptyObject, contentObject;
     Ref<Label> emptyText;
     Ref<TraitIconView> traitIcon;
@@ -41,6 +45,7 @@ class TraitPopup : public AnimatedPanel {
 public:
     void Wire(Fields& fields) override;
     void Show(const TraitEntry& trait, Driver& driver);
+    void ShowComing(const TraitEntry& trait, Driver& driver);
 
 private:
     Ref<TraitView> view;

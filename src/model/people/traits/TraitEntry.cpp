@@ -11,9 +11,11 @@
 namespace undercut {
 namespace {
 
-void SetTraitTextArgs(Driver& driver, TraitId id) {
+void SetTraitTextArgs(Driver& driver, const TraitDefinition& trait) {
+    const TraitId id = trait.id;
     TextArgs::subject = &driver;
-    TextArgs::number = driver.traits.GetRemainingRaces(id);
+    // A trait still to come would run its whole length.
+    TextArgs::number = driver.traits.HasTrait(id) ? driver.traits.GetRemainingRaces(id) : trait.duration;
     TextArgs::number2 = driver.traits.targetPosition;
     if (!driver.IsUnattached()) TextArgs::number3 = driver.GetTeam()->championship->runner->cars->GetPosition(driver);
 }
@@ -46,12 +48,12 @@ std::string TraitEntry::GetCategoryText() const {
 }
 
 std::string TraitEntry::GetDescriptionText(Driver& driver) const {
-    SetTraitTextArgs(driver, GetId());
+    SetTraitTextArgs(driver, *definition);
     return Localisation::GetText(definition->GetDescriptionKey(driver.traits.targetPosition));
 }
 
 std::string TraitEntry::GetStatusText(Driver& driver) const {
-    SetTraitTextArgs(driver, GetId());
+    SetTraitTextArgs(driver, *definition);
     return Localisation::GetText(definition->GetStatusKey());
 }
 
