@@ -100,6 +100,11 @@ TEST_F(NavigationTest, EscapeClosesWhatIsOpenOrGoesBackAndLeavesAQuestionToItsAn
     game.Settle();
     EXPECT_FALSE(PopupLayer::Current().IsAnyOpen());
     EXPECT_EQ(answers, 0);
+    TwoButtonPopup::ShowNotice("Common.Confirm", "Common.Confirm");
+    game.StepSeconds(0.5f);
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(PopupLayer::Current().IsAnyOpen());
     EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
 
     PopupLayer::Current().FindPanel("PlatformListPopup")->ShowPanel();

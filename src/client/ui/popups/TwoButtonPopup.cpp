@@ -41,7 +41,8 @@ void TwoButtonPopup::ShowNotice(std::string_view messageKey, std::string_view ti
 }
 
 Button* TwoButtonPopup::FindWayOut() const {
-    return !onFirst && firstButton->IsActiveSelf() ? firstButton.Get() : nullptr;
+    if (firstButton->IsActiveSelf()) return onFirst ? nullptr : firstButton.Get();
+    return onSecond ? nullptr : secondButton.Get();
 }
 
 void TwoButtonPopup::OnSceneSwitch() {

@@ -17,7 +17,7 @@ public:
               std::string_view secondLabelKey, std::string_view messageKey, std::string_view titleKey);
     /// A message with only an OK button.
     static void ShowNotice(std::string_view messageKey, std::string_view titleKey);
-    /// The first button when it only dismisses the question (it has no action of its own), else null.
+    /// The button that only dismisses it: the first when it has no action of its own, or a notice's OK; else null.
     Button* FindWayOut() const;
 
     void OnSceneSwitch() override;
