@@ -8,9 +8,12 @@
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "client/widgets/hub/ExperienceBar.h"
 #include "engine/Ui.h"
 #include "engine/media/AudioSource.h"
 #include "engine/platform/Application.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Animator.h"
 #include "engine/ui/Image.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -72,6 +75,26 @@ TEST(Services, OptionsExperienceAndAchievementsOutlastTheRun) {
     EXPECT_GT(experience, 0);
     EXPECT_EQ(App::get_Instance().playerProgression->GetExperience(), experience);
     EXPECT_TRUE(IsAchievementUnlocked(Achievement::PartBought));
+}
+
+TEST(Services, ALevelReachedIsMarkedOnTheBarThoughAnotherGainFollowsAtOnce) {
+    GameDriver game;
+    PlayerProgression& progression = *App::get_Instance().playerProgression;
+    progression.Reset();
+    progression.AddExperience(ExperienceEvent::Restored, 450, false);
+    progression.AddExperience(ExperienceEvent::RaceCompleted);
+    progression.AddExperience(ExperienceEvent::Podium);
+    ASSERT_EQ(progression.GetLevel(), 2);
+
+    const GameObject& bar = Required(World::FindOfType<ExperienceBar>()).GetGameObject();  // Shown by the gain.
+    const Animator& levelUp = Required(Required(bar.FindChild("badgeTint")).GetComponent<Animator>());
+    bool marked = false;
+    for (int frame = 0; frame < 75; ++frame) {  // Up to the pause before it leaves.
+        game.StepSeconds(1.0f / 30);
+        marked = marked || levelUp.IsInState("Pulse");
+    }
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(game.Shows("100 / 500 (20%)"));
 }
 
 TEST(Services, AScoreIsReportedOnlyAboveTheOneHeldAndAnAchievementOnlyUntilItIsComplete) {

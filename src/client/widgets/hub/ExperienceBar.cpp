@@ -18,10 +18,21 @@ void ExperienceBar::Wire(Fields& fields) {
 }
 
 void ExperienceBar::Show(int oldLevel, std::int64_t oldPoints) {
+    // Gains come in runs (a race, then its podium): a later one goes on from what is on show, so that a level
+    // reached by the first is still marked.
+    if (isPlaying) {
+        oldLevel = shownLevel;
+        oldPoints = shownPoints;
+    }
+    isPlaying = true;
     SetActive(true);
     StopAllCoroutines();
     animator->SetBool(AnimatorParameterIds::kOpen, true);
     StartCoroutine(Play(oldLevel, oldPoints));
+}
+
+void ExperienceBar::OnDisable() {
+    isPlaying = false;  // Its coroutine ends with it.
 }
 
 Coroutine ExperienceBar::Play(int oldLevel, std::int64_t oldPoints) {
@@ -57,6 +68,8 @@ Coroutine ExperienceBar::Fill(int level, std::int64_t from, std::int64_t to) {
 }
 
 void ExperienceBar::Draw(int level, std::int64_t points) {
+    shownLevel = level;
+    shownPoints = points;
     const int colourIndex = PlayerProgression::GetBadgeColourIndex(level);
     GameUtility::SetNumberText(levelText, level);
     badgeTint->SetColour(At(UiPalette::LevelBadgeColoursDark, colourIndex));

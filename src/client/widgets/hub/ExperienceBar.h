@@ -14,6 +14,9 @@ public:
     /// Takes the level and the points from before the gain.
     void Show(int oldLevel, std::int64_t oldPoints);
 
+protected:
+    void OnDisable() override;
+
 private:
     Coroutine Play(int oldLevel, std::int64_t oldPoints);
     Coroutine Fill(int level, std::int64_t from, std::int64_t to);
@@ -23,6 +26,10 @@ private:
     Ref<Label> levelText, progressText;
     Ref<Graphic> badgeTint;
     Ref<Image> progressBar;
+
+    bool isPlaying = false;  // From a gain until the bar has closed again.
+    int shownLevel = 1;
+    std::int64_t shownPoints = 0;
 };
 
 }  // namespace undercut
