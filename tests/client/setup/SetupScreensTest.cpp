@@ -7,6 +7,7 @@
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/screens/management/editors/Pickers.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
@@ -261,6 +262,21 @@ TEST_F(SetupScreensTest, APersonsEditsAreWrittenOnSaveAndDiscardedOnBack) {
     game.AnswerPopups();
     EXPECT_EQ(driver.firstName, "Kept");
     EXPECT_EQ(driver.birthDate, birthDate);
+}
+
+// The feed puts the sign before a handle: one typed with it, as the feed shows handles, is not signed twice.
+TEST_F(SetupScreensTest, AHandleTypedWithItsSignIsShownWithOneSign) {
+    game.StartCareer();
+    Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);
+    game.Open(Screens::kDetailTabs, &driver);
+    Retype(game, "handleInput", "@Fast Abby");
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(LinkedTextHandler::WithoutLinks(driver.GetKeyText()), "@Fast_Abby");
+
+    game.Open(Screens::kDetailTabs, &driver);
+    EXPECT_TRUE(game.Shows("Fast_Abby"));
+    EXPECT_FALSE(game.Shows("@Fast_Abby")) << "the field holds the handle without its sign, as it was first shown";
 }
 
 TEST_F(SetupScreensTest, TheEditedFaceIsDrawnAtTheAgeBeingEdited) {

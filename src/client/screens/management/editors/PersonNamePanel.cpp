@@ -10,6 +10,7 @@
 #include "model/game/GameClock.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/text/TextArgs.h"
+#include "model/text/TokenResolver.h"
 #include "text/TextUtility.h"
 
 namespace undercut {
@@ -60,7 +61,9 @@ void PersonNamePanel::Apply() {
     const std::string last = Strings::Trim(lastNameInput->GetText());
     if (first != person.firstName || last != person.lastName) person.SetName(first, last);
 
-    const std::string handle = Strings::Replace(Strings::Trim(handleInput->GetText()), " ", "_");
+    std::string handle = Strings::Replace(Strings::Trim(handleInput->GetText()), " ", "_");
+    // The feed signs every handle itself, and the field showed this one without its sign.
+    while (handle.starts_with(TokenResolver::kHandlePrefix)) handle.erase(0, TokenResolver::kHandlePrefix.size());
     if (handleRow->IsActiveSelf() && !handle.empty()) person.SetKeyText(handle, true);
     person.birthDate = birthDate;
     person.nationality.Set(*country);
