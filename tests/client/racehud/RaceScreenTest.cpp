@@ -396,6 +396,17 @@ TEST_F(RaceScreenTest, AnnouncesLapsAndBestTimesOfThisSessionOnly) {
     EXPECT_TRUE(game.Shows(GameUtility::FormatLapTime(false, GetCar(0).lapTiming->GetBestLapTime())));
 }
 
+// At the faster speeds the last lap takes less than the notice's eight seconds, and the notice must not stand beside
+// the winner.
+TEST_F(RaceScreenTest, TheLastLapNoticeGoesAtTheChequeredFlag) {
+    StartRace();
+    while (Session().currentLap < Session().totalLaps) game.FastForward(5);
+    EXPECT_TRUE(game.Shows("One lap to go"));
+
+    while (!Session().IsFinishing()) game.FastForward(1);
+    EXPECT_FALSE(game.Shows("One lap to go"));
+}
+
 TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
     StartRace();
     DriverCar& car = GetCar(0);

@@ -37,12 +37,16 @@ void TimedNotice::OnEnable() {
 
 void TimedNotice::Update() {
     elapsed += GameClock::GetClampedUnscaledDelta();
-    if (elapsed >= displaySeconds) body->SetActive(false);
+    if (elapsed >= displaySeconds) HideBody();
 }
 
 void TimedNotice::ShowBody() {
     elapsed = 0;
     body->SetActive(true);
+}
+
+void TimedNotice::HideBody() {
+    body->SetActive(false);
 }
 
 bool TimedNotice::IsShown() const {
@@ -57,6 +61,12 @@ void LapsRemainingLabel::Wire(Fields& fields) {
 void LapsRemainingLabel::OnEnable() {
     TimedNotice::OnEnable();
     if (Game::HasGame()) RaceSession::Current().leaderLapCompleted.Connect(*this, &LapsRemainingLabel::OnLeaderLap);
+}
+
+void LapsRemainingLabel::Update() {
+    TimedNotice::Update();
+    // At the faster speeds the last lap is over before the notice is; the laps to go mean nothing after the flag.
+    if (IsShown() && Game::HasGame() && !RaceSession::Current().IsRacing()) HideBody();
 }
 
 void LapsRemainingLabel::OnLeaderLap() {

@@ -16,6 +16,7 @@ protected:
     void Update() override;
 
     void ShowBody();
+    void HideBody();
     bool IsShown() const;
 
 private:
@@ -31,6 +32,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void Update() override;
 
 private:
     void OnLeaderLap();
