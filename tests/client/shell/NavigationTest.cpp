@@ -2,6 +2,7 @@
 #include "base/Resources.h"
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
+#include "client/screens/management/finance/DebtPopups.h"
 #include "client/screens/shell/IntroVideoScreen.h"
 #include "client/ui/hud/BottomBarTab.h"
 #include "client/ui/hud/GameMenuPanel.h"
@@ -117,6 +118,30 @@ TEST_F(NavigationTest, EscapeClosesWhatIsOpenOrGoesBackAndLeavesAQuestionToItsAn
     game.PressKey(Key::Escape);
     game.Settle();
     EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+}
+
+// A popup that asks nothing, as the warning of debts, is closed by Escape with its one button; one that asks for a
+// choice, as whom to let go to pay them, stays open even once its choice is made.
+TEST_F(NavigationTest, EscapeClosesANoticeByItsOneButtonAndLeavesAChoiceOpen) {
+    game.StartCareer();
+    int closed = 0;
+    PopupLayer::GetPopup<NoticePanel>().Show([&] { ++closed; });
+    game.StepSeconds(0.5f);
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(PopupLayer::Current().IsAnyOpen());
+    EXPECT_EQ(closed, 1);
+
+    DebtReliefPopup& relief = PopupLayer::GetPopup<DebtReliefPopup>();
+    relief.Show([&] { ++closed; });
+    game.StepSeconds(0.5f);
+    for (const DebtReliefCard* card : relief.GetGameObject().GetComponentsInChildren<DebtReliefCard>(false))
+        game.Click(card->toggle->GetGameObject());
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_TRUE(relief.get_IsOpen());
+    EXPECT_EQ(closed, 1);
+    game.AnswerPopups();
 }
 
 // Return presses what carries the game on: the top bar's continue, and the one button of a popup that only tells

@@ -1,5 +1,6 @@
 #include "client/ui/hud/DesktopKeys.h"
 
+#include <algorithm>
 #include <array>
 
 #include "client/ui/UiUtility.h"
@@ -33,6 +34,20 @@ bool PressFirst(GameObject& root, std::initializer_list<std::string_view> names)
     return button;
 }
 
+/// The button that carries on a popup which has only the one.
+Button* FindWayOn(GameObject& popup) {
+    return FindFirst(popup, {"closeButton", "continueButton", "okButton", "confirmButton", "secondButton"});
+}
+
+/// A second answer, or a choice among toggles, is the player's to click.
+bool AsksSomething(GameObject& popup) {
+    const auto isOnShow = [](const Toggle* toggle) {
+        return toggle->IsInteractable() && toggle->GetGameObject().GetProperty("visible").ToBool();
+    };
+    return FindFirst(popup, {"cancelButton", "firstButton", "actButton"}) ||
+           std::ranges::any_of(popup.GetComponentsInChildren<Toggle>(false), isOnShow);
+}
+
 }  // namespace
 
 REGISTER_BEHAVIOUR(DesktopKeys);
@@ -46,13 +61,17 @@ void DesktopKeys::Update() {
 void DesktopKeys::OnEscape() {
     // In a name being typed, Escape only ends the typing.
     if (InputField* typing = InputField::FindTyping()) return typing->Deactivate();
-    // A popup that asks something keeps its question until answered: only its way out is taken, if it has one.
+    // A popup that asks something keeps its question until answered: only its way out is taken, if it has one. One
+    // that asks nothing is closed by its one button.
     if (AnimatedPanel* popup = PopupLayer::Current().FindTopOpen()) {
         if (const auto* question = dynamic_cast<const TwoButtonPopup*>(popup)) {
             if (Button* wayOut = question->FindWayOut()) wayOut->Press();
             return;
         }
-        return static_cast<void>(PressFirst(popup->GetGameObject(), {"cancelButton", "closeButton"}));
+        GameObject& root = popup->GetGameObject();
+        if (PressFirst(root, {"cancelButton", "closeButton"}) || AsksSomething(root)) return;
+        if (Button* wayOn = FindWayOn(root)) wayOn->Press();
+        return;
     }
     Hud* hud = Hud::Find();
     if (!hud) return;
@@ -63,11 +82,12 @@ void DesktopKeys::OnEscape() {
 void DesktopKeys::OnReturn() {
     if (InputField* typing = InputField::FindTyping()) return typing->Deactivate();
     if (AnimatedPanel* popup = PopupLayer::Current().FindTopOpen()) {
-        // Only a popup that tells something is carried on: one that offers a second answer waits for a click.
+        // Only a popup that tells something is carried on, or one whose choice has been made: one that offers a
+        // second answer waits for a click.
         GameObject& root = popup->GetGameObject();
         if (FindFirst(root, {"cancelButton", "firstButton", "actButton"})) return;
-        return static_cast<void>(
-            PressFirst(root, {"closeButton", "continueButton", "okButton", "confirmButton", "secondButton"}));
+        if (Button* wayOn = FindWayOn(root)) wayOn->Press();
+        return;
     }
     Hud* hud = Hud::Find();
     if (!hud || GameMenuPanel::IsOpen()) return;
