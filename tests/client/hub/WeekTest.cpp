@@ -12,7 +12,10 @@
 #include "client/ui/hud/TeamHudBar.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
+#include "client/widgets/controls/ChampionshipSelector.h"
+#include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/gauges/RatingGauge.h"
+#include "client/widgets/weekend/StandingsTeamList.h"
 #include "engine/scene/World.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/game/GameCounters.h"
@@ -349,6 +352,35 @@ TEST_F(WeekTest, TheHomeScreenLeadsToTheRankingsAndTheTeams) {
     const Team* shown = UiManager::get_Instance().get_CurrentScreen()->get_Data<Team>();
     EXPECT_FALSE(shown->IsPlayerTeam());
     EXPECT_TRUE(game.Shows(shown->name));
+}
+
+TEST_F(WeekTest, BackFromADriverOfAPastTableReturnsToThatTable) {
+    for (const auto& championship : Game::Current().championships->championships) championship->history.RecordSeason();
+    Game::Current().clock->AdvanceDays(365, true);  // A year on, with last season's tables kept.
+    game.Open(Screens::kSeasonHistory);
+    game.Click("championshipSelector/previousButton");
+    game.Click("yearSelector/previousButton");
+    game.Click("driversToggle");
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto& selector = [&screen](const char* name) -> const OptionSelector& {
+        return Required(Required(screen.FindChild(name)).GetComponent<OptionSelector>());
+    };
+    const Championship& shown = ChampionshipSelector::GetSelected(selector("championshipSelector"));
+    ASSERT_NE(&shown, &Game::PlayerChampionship());
+    ASSERT_EQ(selector("yearSelector").GetSelectedItem<int>(), Game::Current().clock->GetYear() - 1);
+
+    game.Click(Required(screen.GetComponentInChildren<StandingsListRow>()).GetGameObject());
+    ASSERT_EQ(game.GetScreenName(), Screens::kDriverDetail);
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kSeasonHistory);
+    EXPECT_EQ(&ChampionshipSelector::GetSelected(selector("championshipSelector")), &shown);
+    EXPECT_EQ(selector("yearSelector").GetSelectedItem<int>(), Game::Current().clock->GetYear() - 1);
+    EXPECT_TRUE(Required(Required(screen.FindChild("driversToggle")).GetComponent<Toggle>()).IsOn());
+
+    game.ClickTab(Screens::kSeasonCalendar);
+    game.ClickTab(Screens::kSeasonHistory);  // Chosen afresh, it opens on this season of the team's own series.
+    EXPECT_EQ(&ChampionshipSelector::GetSelected(selector("championshipSelector")), &Game::PlayerChampionship());
+    EXPECT_EQ(selector("yearSelector").GetSelectedItem<int>(), Game::Current().clock->GetYear());
 }
 
 TEST_F(WeekTest, TheRankCardsKeepTheirTitlesLevelBesideANoticeOfTwoLines) {

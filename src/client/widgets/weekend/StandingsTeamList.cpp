@@ -101,6 +101,10 @@ void StandingsTeamList::SelectDrivers() {
     driversToggle->SetIsOn(true);
 }
 
+bool StandingsTeamList::ShowsDrivers() const {
+    return driversToggle->IsOn();
+}
+
 void StandingsTeamList::Refresh() {
     if (!championship) return rows->HideAll();
     const bool showsDrivers = driversToggle->IsOn();

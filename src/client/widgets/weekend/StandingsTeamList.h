@@ -58,6 +58,7 @@ public:
 
     void SelectTeams();
     void SelectDrivers();
+    bool ShowsDrivers() const;
     bool get_HasViewedPlayerDrivers() const { return hasViewedPlayerDrivers; }
 
 private:

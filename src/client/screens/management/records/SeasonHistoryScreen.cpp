@@ -38,17 +38,28 @@ void SeasonHistoryScreen::Show() {
         SetHudExtrasVisible(false);
         SetBottomBarMode(BottomBarMode::Ceremony);
     }
-    Championship& championship = team && team->championship ? *team->championship : Game::PlayerChampionship();
+    const int thisYear = Game::Current().clock->GetYear();
+    const bool isReturning =
+        !IsSeasonReview() && shownChampionship && UiManager::get_Instance().get_HistoryMode() != HistoryMode::Normal;
+    Championship& championship = isReturning                  ? *shownChampionship
+                                 : team && team->championship ? *team->championship
+                                                              : Game::PlayerChampionship();
     ChampionshipSelector::Bind(*championshipSelector, championship, [this] { Refresh(); });
-    BindYears();
+    BindYears(isReturning ? shownYear : thisYear);
     standingsList->Setup(championship, !IsSeasonReview());
     Refresh();
+    if (isReturning && shownDrivers) standingsList->SelectDrivers();
+}
+
+void SeasonHistoryScreen::Hide() {
+    shownDrivers = standingsList->ShowsDrivers();
+    DetailScreenBase::Hide();
 }
 
 bool SeasonHistoryScreen::ReturnFalseHook() {
     if (!IsSeasonReview() || standingsList->get_HasViewedPlayerDrivers()) return false;
     championshipSelector->SetIndex(Game::PlayerChampionship().tier, true);
-    BindYears();
+    BindYears(Game::Current().clock->GetYear());
     Refresh();
     standingsList->SelectDrivers();
     return true;
@@ -60,7 +71,7 @@ void SeasonHistoryScreen::OnActionPressed() {
         At(kBoards, ChampionshipSelector::GetSelected(*championshipSelector).tier));
 }
 
-void SeasonHistoryScreen::BindYears() {
+void SeasonHistoryScreen::BindYears(int shown) {
     const int thisYear = Game::Current().clock->GetYear();
     std::vector<int> years;
     std::vector<std::string> labels;
@@ -69,13 +80,16 @@ void SeasonHistoryScreen::BindYears() {
         years.push_back(year);
         labels.push_back(std::to_string(year));
     }
+    const int shownIndex = IndexOf(years, shown);
     yearSelector->BindItems(
-        years, [this] { Refresh(); }, labels, Count(years) - 1);
+        years, [this] { Refresh(); }, labels, shownIndex < 0 ? Count(years) - 1 : shownIndex);
 }
 
 void SeasonHistoryScreen::Refresh() {
     Championship& championship = ChampionshipSelector::GetSelected(*championshipSelector);
     const int year = yearSelector->GetSelectedItem<int>();
+    shownChampionship = championship;
+    shownYear = year;
     const bool isThisYear = year == Game::Current().clock->GetYear();
     championshipIcon->SetChampionship(championship);
     tierTitleText->SetText(championship.GetTierText());
