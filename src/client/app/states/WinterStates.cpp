@@ -132,7 +132,7 @@ void SeasonEndState::ShowPrizeMoney() {
 }
 
 bool SeasonEndState::WonTitle() const {
-    return titleWon.value_or(PlayerTitles::Find().Any());
+    return titleWon ? *titleWon : PlayerTitles::Find().Any();
 }
 
 Money SeasonEndState::GetPrize() {
