@@ -180,6 +180,17 @@ TEST_F(NavigationTest, ReturnCarriesTheWeekOnAndLeavesAQuestionToItsAnswer) {
     EXPECT_EQ(Game::Current().clock->GetDate(), start.AddDays(7));
 }
 
+// The round's introduction shows no top bar: its own start is the continue that Return presses.
+TEST_F(NavigationTest, ReturnStartsTheWeekendFromAScreenWithAContinueOfItsOwn) {
+    game.StartCareer();
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    game.Click("firstTarget");
+    game.ContinueTo(Screens::kSeasonIntro);
+    game.PressKey(Key::Return);
+    game.AnswerPopups();  // The weekend's first posts.
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+}
+
 // The continue button stays where it is from screen to screen, so the second click of a double click on it lands on
 // the screen that the first one led to.
 TEST_F(NavigationTest, ADoubleClickOnConfirmLeavesTheOptionsAndNoMore) {

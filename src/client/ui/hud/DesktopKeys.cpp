@@ -7,6 +7,7 @@
 #include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/hud/TeamHudBar.h"
+#include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
@@ -90,8 +91,10 @@ void DesktopKeys::OnReturn() {
         return;
     }
     Hud* hud = Hud::Find();
-    if (!hud || GameMenuPanel::IsOpen()) return;
-    PressFirst(hud->GetGameObject(), {"continueButton"});
+    if (!hud || GameMenuPanel::IsOpen() || PressFirst(hud->GetGameObject(), {"continueButton"})) return;
+    // A screen shown without the top bar has a continue of its own.
+    if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen())
+        PressFirst(screen->GetGameObject(), {"continueButton"});
 }
 
 }  // namespace undercut
