@@ -327,6 +327,20 @@ TEST_F(RaceScreenTest, GivesInstructionsWhileTheGameWaits) {
     EXPECT_TRUE(game.Shows("Lean"));
 }
 
+TEST_F(RaceScreenTest, EscapeClosesACarsPanelAsATapBesideItWouldBeforeItOpensTheMenu) {
+    constexpr const char* kMenuEntry = "Main menu";
+    game.Click("firstRow/instructions/buttons/styleButton");
+    ASSERT_TRUE(game.Shows("Slower, saves tyres"));
+    game.PressKey(Key::Escape);
+    EXPECT_FALSE(game.Shows("Slower, saves tyres"));
+    EXPECT_FALSE(game.Shows(kMenuEntry));
+    EXPECT_FALSE(Clock().IsPaused());
+
+    game.PressKey(Key::Escape);
+    EXPECT_TRUE(game.Shows(kMenuEntry)) << "with nothing left open, the menu";
+    game.PressKey(Key::Escape);
+}
+
 TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {
     Session().messageBoard.Clear();
     for (const char* text : {"First", "Second", "Third"}) Call(0, text);

@@ -77,6 +77,7 @@ void DesktopKeys::OnEscape() {
     Hud* hud = Hud::Find();
     if (!hud) return;
     if (GameMenuPanel::IsOpen()) return hud->bottomBar->HideMenu();
+    if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen(); screen && screen->DismissOverlay()) return;
     PressFirst(hud->GetGameObject(), {"backButton", "menuButton"});
 }
 

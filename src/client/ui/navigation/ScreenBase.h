@@ -62,6 +62,9 @@ public:
     virtual bool QueryHook() { return false; }
     /// The back hook: true when the screen has dealt with the press.
     virtual bool GoHomeOnBack();
+    /// The Escape hook: closes a panel that the screen holds open over itself, as a tap beside it would; true when
+    /// there was one.
+    virtual bool DismissOverlay() { return false; }
 
     /// The object on show; null when there is none, or it is no `T`.
     template <class T = Trackable>

@@ -6,6 +6,7 @@
 #include "client/scene/SceneView.h"
 #include "client/screens/race/hud/SessionHeader.h"
 #include "client/screens/race/hud/SessionStartAnimation.h"
+#include "client/screens/race/rows/RaceInfoPopup.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
@@ -37,6 +38,10 @@ void RaceScreen::Hide() {
     ScreenBase::Hide();
     SessionHeader::SetTrackAudible(false);
     if (Game::HasGame()) RaceSession::Current().SetTrackVisible(false);
+}
+
+bool RaceScreen::DismissOverlay() {
+    return RaceInfoPopup::DismissOpen();
 }
 
 // A speed chosen on the grid comes before the session can move the camera, so the start brings its camera.

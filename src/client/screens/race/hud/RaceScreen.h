@@ -12,6 +12,7 @@ public:
     void Wire(Fields& fields) override;
     void Show() override;
     void Hide() override;
+    bool DismissOverlay() override;
 
 protected:
     void Update() override;

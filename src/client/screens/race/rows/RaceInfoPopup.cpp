@@ -30,6 +30,13 @@ bool RaceInfoPopup::IsOpen() const {
     return panel->IsActiveSelf();
 }
 
+bool RaceInfoPopup::DismissOpen() {
+    // Opening one popup closes the others, so only the last one opened can be open.
+    if (!lastOpened || !lastOpened->IsOpen()) return false;
+    lastOpened->Dismiss();
+    return true;
+}
+
 void RaceInfoPopup::Open() {
     // Left to the tap, the other popup would close afterwards and set the game going behind this one.
     if (lastOpened && lastOpened.Get() != this && lastOpened->IsOpen()) lastOpened->Dismiss();

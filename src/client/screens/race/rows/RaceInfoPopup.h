@@ -18,6 +18,8 @@ public:
     virtual void Open();
     virtual void Dismiss();
     bool IsOpen() const;
+    /// Closes whichever of the popups is open; false when none is.
+    static bool DismissOpen();
 
 protected:
     void Awake() override;
