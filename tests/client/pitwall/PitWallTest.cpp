@@ -143,6 +143,24 @@ TEST_F(PitWallTest, AQualifyingRunGoesOutAsPlanned) {
     EXPECT_FALSE(game.Shows(kNoRunsYet));
 }
 
+TEST_F(PitWallTest, EachRunIsPlannedAsLongAsTheRunBefore) {
+    game.StartSingleEvent();
+    const DriverCar& car = GetCar(0);
+    for (const int laps : {2, 1}) {
+        SCOPED_TRACE(laps);
+        RaceControlPanel::Open(GetCar(0));
+        game.Step();
+        game.Click(fmt::format("laps{}", laps));
+        Confirm(game);
+        RunUntil([&] { return car.sessionStateMachine->IsState(CarSessionStateId::OnTrack); });
+        RunUntil([&] { return car.sessionStateMachine->IsState(CarSessionStateId::Idle); }, 600);
+        RaceControlPanel::Open(GetCar(0));
+        game.Step();
+        EXPECT_EQ(GetRunLength().GetTimedLaps(), laps) << "after " << car.lapTiming->GetLapCount() << " laps in all";
+        game.Click("Cancel");
+    }
+}
+
 TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {
     game.StartSingleEvent();
     for (const auto screen :

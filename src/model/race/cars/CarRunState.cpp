@@ -127,6 +127,7 @@ bool CarRunState::IsHeadingInRequested() const {
 }
 
 void CarRunState::SetFinishLap(int laps) {
+    runLaps = laps;
     finishLap = car->lapTiming->GetLapCount() + laps;
 }
 
@@ -233,7 +234,7 @@ void CarRunState::Serialise(Archive& archive) {
     archive.Enum("status", status, RunStatus::Retired).Enum("requestedStatus", requestedStatus, RunStatus::Retired);
     archive.Enum("previousStatus", previousStatus, RunStatus::Retired);
     archive.Enum("teamOrder", teamOrder, TeamOrder::LetTeammatePass)("pitJobs", pitJobs)("finishLap", finishLap);
-    archive("runsStarted", runsStarted);
+    archive("runsStarted", runsStarted)("runLaps", runLaps);
 }
 
 }  // namespace undercut

@@ -42,6 +42,8 @@ public:
     /// Ends the run after this many more recorded laps.
     void SetFinishLap(int laps);
     int GetFinishLap() const { return finishLap; }
+    /// The laps that the run last planned was given, however many the car had done before it.
+    int GetRunLaps() const { return runLaps; }
     /// The run has reached its finish lap.
     bool IsFinished() const;
     /// Sends the car out of its garage.
@@ -85,7 +87,8 @@ private:
     RunStatus previousStatus = RunStatus::Idle;
     TeamOrder teamOrder = TeamOrder::Race;
     std::vector<PitJob> pitJobs;
-    int finishLap = 0;    // 0 while the run has no end.
+    int finishLap = 0;  // 0 while the run has no end.
+    int runLaps = 0;
     int runsStarted = 0;  // Drive-throughs still owed.
 };
 

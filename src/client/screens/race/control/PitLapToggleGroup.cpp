@@ -17,7 +17,7 @@ void PitLapToggleGroup::Wire(Fields& fields) {
 
 void PitLapToggleGroup::Refresh(PlanView view) {
     SetActive(!RaceSession::Current().IsRace() && PitOrders::CanSendOut(GetCar()));
-    const int shownLaps = view == PlanView::Planned ? GetCar().runState->GetFinishLap() : 1;
+    const int shownLaps = view == PlanView::Planned ? GetCar().runState->GetRunLaps() : 1;
     const int shown = shownLaps >= 1 && shownLaps <= Count(lapToggles) ? shownLaps - 1 : 0;
     for (int i = 0; i < Count(lapToggles); ++i) {
         lapToggles[i]->SetIsOnWithoutNotify(i == shown);
