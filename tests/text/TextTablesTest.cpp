@@ -108,6 +108,28 @@ TEST(TextTablesFaultTest, FindsBrokenVariants) {
     for (const auto& [text, fault] : cases) EXPECT_EQ(TemplateFault(text), fault) << text;
 }
 
+// In these languages an ordinal agrees with what it stands for, and a driver may be a man or a woman: so the place
+// that a driver takes is written with the place's own word after it ("au 1er rang"), never as what the driver is.
+TEST(TextTablesPlacesTest, ADriversPlaceIsWrittenWithThePlacesOwnWord) {
+    constexpr std::string_view place = "{Subject:PositionOrdinal}";
+    const struct {
+        Language language;
+        std::string_view placeWord;
+    } languages[] = {
+        {Language::French, "rang"},    {Language::Italian, "posto"},    {Language::German, "Platz"},
+        {Language::Spanish, "puesto"}, {Language::Portuguese, "lugar"},
+    };
+    const TextTable english = ReadColumn("text/race.csv", "Key", Language::English);
+    for (const auto& [language, placeWord] : languages) {
+        const TextTable translated = ReadColumn("text/race.csv", "Key", language);
+        for (const auto& [key, source] : english) {
+            if (source.find(place) == std::string::npos) continue;
+            EXPECT_THAT(translated.at(key), testing::HasSubstr(std::string(place) + " " + std::string(placeWord)))
+                << GetLanguageName(language) << ": " << key;
+        }
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
