@@ -108,10 +108,14 @@ TEST(TextTablesFaultTest, FindsBrokenVariants) {
     for (const auto& [text, fault] : cases) EXPECT_EQ(TemplateFault(text), fault) << text;
 }
 
-// In these languages an ordinal agrees with what it stands for, and a driver may be a man or a woman: so the place
-// that a driver takes is written with the place's own word after it ("au 1er rang"), never as what the driver is.
-TEST(TextTablesPlacesTest, ADriversPlaceIsWrittenWithThePlacesOwnWord) {
-    constexpr std::string_view place = "{Subject:PositionOrdinal}";
+// In these languages an ordinal agrees with what it stands for. A driver may be a man or a woman, and a car is
+// feminine in some of them: so a driver's place and a car's rank are written with the place's own word after the
+// ordinal ("au 1er rang"), never as what the driver or the car is.
+TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
+    const struct {
+        std::string_view path;
+        std::string_view ordinal;
+    } places[] = {{"text/race.csv", "{Subject:PositionOrdinal}"}, {"text/people.csv", "{Ordinal3}"}};
     const struct {
         Language language;
         std::string_view placeWord;
@@ -119,13 +123,15 @@ TEST(TextTablesPlacesTest, ADriversPlaceIsWrittenWithThePlacesOwnWord) {
         {Language::French, "rang"},    {Language::Italian, "posto"},    {Language::German, "Platz"},
         {Language::Spanish, "puesto"}, {Language::Portuguese, "lugar"},
     };
-    const TextTable english = ReadColumn("text/race.csv", "Key", Language::English);
-    for (const auto& [language, placeWord] : languages) {
-        const TextTable translated = ReadColumn("text/race.csv", "Key", language);
-        for (const auto& [key, source] : english) {
-            if (source.find(place) == std::string::npos) continue;
-            EXPECT_THAT(translated.at(key), testing::HasSubstr(std::string(place) + " " + std::string(placeWord)))
-                << GetLanguageName(language) << ": " << key;
+    for (const auto& [path, ordinal] : places) {
+        const TextTable english = ReadColumn(path, "Key", Language::English);
+        for (const auto& [language, placeWord] : languages) {
+            const TextTable translated = ReadColumn(path, "Key", language);
+            for (const auto& [key, source] : english) {
+                if (source.find(ordinal) == std::string::npos) continue;
+                EXPECT_THAT(translated.at(key), testing::HasSubstr(std::string(ordinal) + " " + std::string(placeWord)))
+                    << GetLanguageName(language) << ": " << key;
+            }
         }
     }
 }
