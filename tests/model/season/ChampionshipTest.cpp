@@ -1,7 +1,9 @@
 #include "model/season/championship/Championship.h"
 
 #include <set>
+#include <tuple>
 
+#include "base/Archive.h"
 #include "base/Lists.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
@@ -78,6 +80,23 @@ TEST_F(ChampionshipTest, ADoublePointsFinaleKeepsTheTitlesOpen) {
     series.standings.GetTeamEntry(0).AddPoints(1);
     EXPECT_TRUE(series.IsDriversTitleDecided());
     EXPECT_TRUE(series.IsTeamsTitleDecided());
+}
+
+TEST_F(ChampionshipTest, SwitchingRefuellingOnTheRulesTabResizesTheTank) {
+    // Without refuelling a full tank has to last the whole race.
+    for (const auto& [tier, refuelling, raceShare] : {std::tuple(kMiddleTier, false, 1.0f), {kTopTier, true, 0.6f}}) {
+        Championship& series = Tier(tier);
+        ChampionshipRules edited = series.rules;
+        edited.refuelling = refuelling;
+        series.ChangeRules(edited);
+        EXPECT_EQ(series.rules.fuelFraction, raceShare) << "tier " << tier;
+
+        // A game saved with the tank of the old rule loads with the right one.
+        edited.fuelFraction = 1.6f - raceShare;
+        ChampionshipRules loaded;
+        Archive::Read(Archive::Write(edited), loaded);
+        EXPECT_EQ(loaded.fuelFraction, raceShare) << "tier " << tier;
+    }
 }
 
 TEST_F(ChampionshipTest, PromotionSwapsThePlayerWithTheLastTeamAbove) {

@@ -53,11 +53,15 @@ std::string_view TextKeyOf(PointsScheme scheme) {
 
 void ChampionshipRules::Initialise(int tier) {
     const TierRules& row = At(kTierRules, tier);
-    refuelling = row.refuelling;
+    SetRefuelling(row.refuelling);
     doublePointsFinale = row.doublePointsFinale;
     incidentRule = row.incidentRule;
     specPartRule = row.specPartRule;
     pointsScheme = row.pointsScheme;
+}
+
+void ChampionshipRules::SetRefuelling(bool allowed) {
+    refuelling = allowed;
     fuelFraction = refuelling ? kFuelFractionWithRefuelling : 1.0f;
 }
 
@@ -89,6 +93,8 @@ void ChampionshipRules::Serialise(Archive& archive) {
     archive.Enum("incidentRule", incidentRule, IncidentRule::SafetyCarAndStoppage);
     archive.Enum("specPartRule", specPartRule, SpecPartRule::TwoParts);
     archive.Enum("pointsScheme", pointsScheme, PointsScheme::AllFinishers);
+    // Games saved after refuelling was switched on the Rules tab kept the tank of the old rule.
+    if (archive.IsLoading()) SetRefuelling(refuelling);
 }
 
 }  // namespace undercut

@@ -26,6 +26,8 @@ public:
     void Initialise(int tier);
 
     void SetPointsScheme(PointsScheme scheme) { pointsScheme = scheme; }
+    /// Without refuelling the tank must hold the whole race; with it, a stint's share.
+    void SetRefuelling(bool allowed);
     /// Points by finishing position, the winner's first.
     std::span<const int> GetPoints() const;
     /// Positions count from 1; those outside the scheme score nothing.

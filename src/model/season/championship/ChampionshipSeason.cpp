@@ -101,6 +101,7 @@ void Championship::ChangeRules(const ChampionshipRules& newRules) {
     const bool hasNewSpecParts =
         newRules.specPartRule != rules.specPartRule && newRules.specPartRule != SpecPartRule::None;
     rules = newRules;
+    rules.SetRefuelling(newRules.refuelling);
     if (hasNewSpecParts) ApplySeasonTeamRatings();
 }
 
