@@ -115,7 +115,12 @@ TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
     const struct {
         std::string_view path;
         std::string_view ordinal;
-    } places[] = {{"text/race.csv", "{Subject:PositionOrdinal}"}, {"text/people.csv", "{Ordinal3}"}};
+        std::string_view keyStart;
+    } places[] = {
+        {"text/race.csv", "{Subject:PositionOrdinal}", ""},
+        {"text/race.csv", "{Ordinal2}", "Podium."},
+        {"text/people.csv", "{Ordinal3}", ""},
+    };
     const struct {
         Language language;
         std::string_view placeWord;
@@ -123,12 +128,12 @@ TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
         {Language::French, "rang"},    {Language::Italian, "posto"},    {Language::German, "Platz"},
         {Language::Spanish, "puesto"}, {Language::Portuguese, "lugar"},
     };
-    for (const auto& [path, ordinal] : places) {
+    for (const auto& [path, ordinal, keyStart] : places) {
         const TextTable english = ReadColumn(path, "Key", Language::English);
         for (const auto& [language, placeWord] : languages) {
             const TextTable translated = ReadColumn(path, "Key", language);
             for (const auto& [key, source] : english) {
-                if (source.find(ordinal) == std::string::npos) continue;
+                if (!key.starts_with(keyStart) || source.find(ordinal) == std::string::npos) continue;
                 EXPECT_THAT(translated.at(key), testing::HasSubstr(std::string(ordinal) + " " + std::string(placeWord)))
                     << GetLanguageName(language) << ": " << key;
             }
