@@ -108,9 +108,9 @@ TEST(TextTablesFaultTest, FindsBrokenVariants) {
     for (const auto& [text, fault] : cases) EXPECT_EQ(TemplateFault(text), fault) << text;
 }
 
-// In these languages an ordinal agrees with what it stands for. A driver may be a man or a woman, and a car is
-// feminine in some of them: so a driver's place and a car's rank are written with the place's own word after the
-// ordinal ("au 1er rang"), never as what the driver or the car is.
+// In these languages an ordinal agrees with what it stands for. A driver may be a man or a woman, a car is feminine
+// in some of them, and a team's ranking speaks of its cars, its staff or its drivers: so a place or a rank is
+// written with the place's own word after the ordinal ("au 1er rang"), never as what the driver or the car is.
 TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
     const struct {
         std::string_view path;
@@ -120,6 +120,7 @@ TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
         {"text/race.csv", "{Subject:PositionOrdinal}", ""},
         {"text/race.csv", "{Ordinal2}", "Podium."},
         {"text/people.csv", "{Ordinal3}", ""},
+        {"text/world.csv", "{Ordinal}", "Rank."},
     };
     const struct {
         Language language;
