@@ -119,6 +119,7 @@ TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
     } places[] = {
         {"text/race.csv", "{Subject:PositionOrdinal}", ""},
         {"text/race.csv", "{Ordinal2}", "Podium."},
+        {"text/people.csv", "{Ordinal2}", ""},
         {"text/people.csv", "{Ordinal3}", ""},
         {"text/world.csv", "{Ordinal}", "Rank."},
     };
