@@ -116,23 +116,25 @@ TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
         std::string_view path;
         std::string_view ordinal;
         std::string_view keyStart;
+        bool inRussian;  // Its ordinals take a masculine word, and only a rank has one to take.
     } places[] = {
-        {"text/race.csv", "{Subject:PositionOrdinal}", ""},
-        {"text/race.csv", "{Ordinal2}", "Podium."},
-        {"text/people.csv", "{Ordinal2}", ""},
-        {"text/people.csv", "{Ordinal3}", ""},
-        {"text/world.csv", "{Ordinal}", "Rank."},
+        {"text/race.csv", "{Subject:PositionOrdinal}", "", false},
+        {"text/race.csv", "{Ordinal2}", "Podium.", false},
+        {"text/people.csv", "{Ordinal2}", "", false},
+        {"text/people.csv", "{Ordinal3}", "", false},
+        {"text/world.csv", "{Ordinal}", "Rank.", true},
     };
     const struct {
         Language language;
         std::string_view placeWord;
     } languages[] = {
         {Language::French, "rang"},    {Language::Italian, "posto"},    {Language::German, "Platz"},
-        {Language::Spanish, "puesto"}, {Language::Portuguese, "lugar"},
+        {Language::Spanish, "puesto"}, {Language::Portuguese, "lugar"}, {Language::Russian, "результат"},
     };
-    for (const auto& [path, ordinal, keyStart] : places) {
+    for (const auto& [path, ordinal, keyStart, inRussian] : places) {
         const TextTable english = ReadColumn(path, "Key", Language::English);
         for (const auto& [language, placeWord] : languages) {
+            if (language == Language::Russian && !inRussian) continue;
             const TextTable translated = ReadColumn(path, "Key", language);
             for (const auto& [key, source] : english) {
                 if (!key.starts_with(keyStart) || source.find(ordinal) == std::string::npos) continue;
