@@ -17,6 +17,7 @@
 #include "model/game/GameClock.h"
 #include "support/game/GameTest.h"
 #include "support/game/SetupActions.h"
+#include "tools/console/ConsoleCommandsDatabase.h"
 #include "tools/console/DevConsoleView.h"
 
 namespace undercut {
@@ -249,6 +250,22 @@ TEST_F(NavigationTest, EscapeClosesTheDeveloperConsoleAloneAndNothingTypedThereG
     game.PressKey(Key::Escape);
     game.Settle();
     EXPECT_EQ(game.GetScreenName(), Screens::kMainMenu);
+}
+
+// The screens and the bars are built once and shown again and again, so the console must leave them loaded.
+TEST_F(NavigationTest, TheConsoleCannotUnloadAScreenOrTheTopBar) {
+    game.Open(Screens::kOptions);
+    for (const std::string& scene : {std::string(Screens::kOptions), std::string("Hud")}) {
+        const ConsoleCommandResult result = ConsoleCommandsDatabase::ExecuteCommand("unload", {scene});
+        EXPECT_FALSE(result.succeeded) << scene;
+        EXPECT_THAT(result.message, testing::HasSubstr("cannot run without")) << scene;
+    }
+    game.Settle();
+    game.Back();
+    game.Settle();
+    game.Open(Screens::kOptions);
+    EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
+    EXPECT_TRUE(Scenes::IsLoaded("Hud"));
 }
 
 // While a name is being typed its keys are the name's: the console's key is a character, and Escape ends the typing.

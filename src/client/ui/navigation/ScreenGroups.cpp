@@ -53,7 +53,9 @@ void ScreenGroups::Unload(ScreenGroup id) {
         if (slot.screen) slot.screen->Unload();
     }
     for (const Slot& slot : group.slots) {
-        if (slot.built) Scenes::Unload(slot.sceneName);
+        if (!slot.built) continue;
+        if (GameObject* root = Scenes::Find(slot.sceneName)) root->persistent = false;
+        Scenes::Unload(slot.sceneName);
     }
     group.slots.clear();
     group.loaded = false;
@@ -83,7 +85,8 @@ bool ScreenGroups::Lists(std::string_view name) const {
 void ScreenGroups::Build(Slot& slot, ScreenGroup id) {
     slot.built = true;  // A scene that fails is not tried again until its group is loaded anew.
     try {
-        const GameObject& root = Scenes::Load(slot.sceneName, false);
+        GameObject& root = Scenes::Load(slot.sceneName, false);
+        root.persistent = true;  // Against the console, as the screens know no way back to an unloaded scene.
         ScreenBase* screen = root.GetComponent<ScreenBase>();
         if (!screen) return Log::Error("The scene ", slot.sceneName, " holds no screen");
         slot.screen = screen;

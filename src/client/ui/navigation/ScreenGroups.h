@@ -30,7 +30,7 @@ private:
     struct Slot {
         std::string sceneName;
         Ref<ScreenBase> screen;
-        bool built = false;  // Stays set when the console unloads the scene, which then stays unloaded.
+        bool built = false;
     };
     struct Group {
         std::vector<std::string> sceneNames;

@@ -231,12 +231,18 @@ void UiManager::Reset() {
     ClearHistory();
     ClearBackOverride();
     popupLayer->Unload();
-    if (Hud* old = std::exchange(hud, nullptr)) old->Unload();
+    if (Hud* old = std::exchange(hud, nullptr)) {
+        old->Unload();
+        old->GetGameObject().persistent = false;
+    }
     Scenes::Unload(kHudScene);
 }
 
 void UiManager::RestartBoot() {
-    if (!hud) hud = Scenes::Load(kHudScene).GetComponent<Hud>();
+    if (hud) return;
+    GameObject& root = Scenes::Load(kHudScene);
+    root.persistent = true;  // Against the console; only `Reset` ends it.
+    hud = root.GetComponent<Hud>();
 }
 
 }  // namespace undercut
