@@ -14,6 +14,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "model/game/GameClock.h"
 #include "support/game/GameTest.h"
 #include "support/game/SetupActions.h"
@@ -266,6 +267,14 @@ TEST_F(NavigationTest, TheConsoleCannotUnloadAScreenOrTheTopBar) {
     game.Open(Screens::kOptions);
     EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
     EXPECT_TRUE(Scenes::IsLoaded("Hud"));
+}
+
+TEST_F(NavigationTest, AScreenLoadedFromTheConsoleMakesWayForTheGamesOwn) {
+    ASSERT_TRUE(ConsoleCommandsDatabase::ExecuteCommand("load", {std::string(Screens::kOptions)}).succeeded);
+    game.Open(Screens::kOptions);
+    game.Settle();
+    EXPECT_EQ(std::ranges::count(World::GetRoots(), Screens::kOptions, &GameObject::name), 1);
+    EXPECT_EQ(game.GetScreenName(), Screens::kOptions);
 }
 
 // While a name is being typed its keys are the name's: the console's key is a character, and Escape ends the typing.

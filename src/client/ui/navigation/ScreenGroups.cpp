@@ -85,6 +85,8 @@ bool ScreenGroups::Lists(std::string_view name) const {
 void ScreenGroups::Build(Slot& slot, ScreenGroup id) {
     slot.built = true;  // A scene that fails is not tried again until its group is loaded anew.
     try {
+        // A copy the console loaded holds no data and would stay laid over the screens for good.
+        Scenes::Unload(slot.sceneName);
         GameObject& root = Scenes::Load(slot.sceneName, false);
         root.persistent = true;  // Against the console, as the screens know no way back to an unloaded scene.
         ScreenBase* screen = root.GetComponent<ScreenBase>();
