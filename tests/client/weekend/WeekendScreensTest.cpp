@@ -152,6 +152,8 @@ TEST_F(WeekendScreensTest, ADirectionProbeLogsWhichWayItsObjectFacesOnceStarted)
     const GameObject& camera = App::get_Instance().sceneView->GetDirector().GetCamera().GetGameObject();
     EXPECT_NEAR(Required(camera.GetComponent<DirectionProbe>()).GetDirection().XYZ().Magnitude(), 1, 1e-5);
     EXPECT_THAT(game.log.messages, testing::Contains(testing::HasSubstr(camera.name + " faces (")));
+    game.PressKey(Key::BackQuote);  // The developer reads it in the console.
+    EXPECT_TRUE(game.Shows(camera.name + " faces ("));
 }
 
 TEST_F(WeekendScreensTest, TheConsoleEstimatesTheFieldsLapTimesOnlyWithAFieldOnTheTrack) {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "base/Log.h"
 #include "engine/scene/GameObject.h"
+#include "model/text/DeveloperLog.h"
 
 namespace undercut {
 
@@ -11,8 +11,8 @@ REGISTER_BEHAVIOUR(DirectionProbe);
 
 void DirectionProbe::Start() {
     direction = Vector4(GetTransform().Forward(), 0);
-    Log::Message(fmt::format("{} faces ({:.3f}, {:.3f}, {:.3f}, {:.0f})", GetGameObject().name, direction.x,
-                             direction.y, direction.z, direction.w));
+    DeveloperLog::Line(fmt::format("{} faces ({:.3f}, {:.3f}, {:.3f}, {:.0f})", GetGameObject().name, direction.x,
+                                   direction.y, direction.z, direction.w));
 }
 
 }  // namespace undercut

@@ -5,8 +5,8 @@
 
 namespace undercut {
 
-/// A developer's aid: once started, it notes which way its object faces and writes that to the log. The console's
-/// `probe` command puts one on the race camera.
+/// A developer's aid: once started, it notes which way its object faces and writes that to the developer console.
+/// The console's `probe` command puts one on the race camera.
 class DirectionProbe : public Behaviour {
 public:
     /// The object's forward axis in world space, as a direction (w = 0); zero until the probe has started.
