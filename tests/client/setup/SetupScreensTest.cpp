@@ -211,6 +211,28 @@ TEST_F(SetupScreensTest, CancellingThePickerKeepsTheSchemeChosenBeforeIt) {
         EXPECT_EQ(colours[TeamColours::kLiverySlots[i]], UiPalette::TeamColourSchemes[2][i]) << i;
 }
 
+TEST_F(SetupScreensTest, APaintPickedForARivalChangesOnlyWhatThatPaintColours) {
+    game.StartCareer();
+    Team& rival = Game::Current().teams->FindById(3);  // Its interface colour is not its body colour.
+    const TeamColours before = rival.colours;
+    ASSERT_NE(before[TeamColourSlot::Interface], before[TeamColourSlot::Livery1]);
+
+    game.Open(Screens::kTeamIdentity, &rival);
+    game.Click("Tab:liveryPanel");
+    game.Click("wingPaint");
+    const std::vector<UiControl> swatches = ControlsIn("colourList");
+    ASSERT_GT(swatches.size(), 5u);
+    game.Click(*swatches[5].object);
+    game.Click("confirmButton");
+    game.Continue();
+    game.AnswerPopups();
+
+    TeamColours expected = before;
+    expected[TeamColourSlot::Livery4] = GameDatabase::Get().colourPaletteTable.GetColours()[5];
+    ASSERT_NE(expected, before);
+    EXPECT_EQ(rival.colours, expected);
+}
+
 TEST_F(SetupScreensTest, ARivalsIdentityChangesOnlyOnContinueAndKeepsItsShortName) {
     game.StartCareer();
     Team& rival = Game::Current().teams->FindById(1);

@@ -1,5 +1,7 @@
 #include "model/people/team/TeamCreationData.h"
 
+#include <span>
+
 #include "base/Lists.h"
 #include "base/RandomUtil.h"
 #include "base/Strings.h"
@@ -22,6 +24,20 @@ std::string ProposeTeamName(const Person& founder) {
 std::string AbbreviateTeamName(std::string_view name) {
     constexpr int kLetters = 3;
     return Strings::ToUpper(Strings::Substring(Strings::Replace(name, " ", ""), 0, kLetters));
+}
+
+// The logo, portrait and interface colours that follow a livery colour.
+std::span<const TeamColourSlot> GetFollowers(TeamColourSlot livery) {
+    using enum TeamColourSlot;
+    static constexpr TeamColourSlot kFirst[] = {Interface, PortraitBackground1, Image1, Logo1};
+    static constexpr TeamColourSlot kSecond[] = {PortraitBackground2, Image2, Logo2};
+    static constexpr TeamColourSlot kThird[] = {Image3};
+    switch (livery) {
+        case Livery1: return kFirst;
+        case Livery2: return kSecond;
+        case Livery3: return kThird;
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -83,11 +99,16 @@ void TeamCreationData::RandomiseColours() {
     ApplyPreset(scheme);
 }
 
+void TeamCreationData::SetLiveryColour(int index, Color colour) {
+    const TeamColourSlot livery = At(TeamColours::kLiverySlots, index);
+    colours[livery] = colour;
+    for (TeamColourSlot follower : GetFollowers(livery)) colours[follower] = colour;
+}
+
 void TeamCreationData::DeriveColours() {
-    using enum TeamColourSlot;
-    for (TeamColourSlot slot : {Interface, PortraitBackground1, Image1, Logo1}) colours[slot] = colours[Livery1];
-    for (TeamColourSlot slot : {PortraitBackground2, Image2, Logo2}) colours[slot] = colours[Livery2];
-    colours[Image3] = colours[Livery3];
+    for (TeamColourSlot livery : TeamColours::kLiverySlots) {
+        for (TeamColourSlot follower : GetFollowers(livery)) colours[follower] = colours[livery];
+    }
 }
 
 bool TeamCreationData::CanReset() const {

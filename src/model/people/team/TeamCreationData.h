@@ -33,6 +33,8 @@ public:
 
     ColourScheme GetScheme() const;
     void ApplyPreset(const ColourScheme& scheme);
+    /// One livery colour, by its place in the scheme, with the colours that follow it and no others.
+    void SetLiveryColour(int index, Color colour);
     void RandomiseColours();
     /// Recomputes the logo, portrait and interface colours from the livery.
     void DeriveColours();

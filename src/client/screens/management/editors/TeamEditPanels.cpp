@@ -98,10 +98,10 @@ void TeamColourEditor::Refresh() {
 }
 
 void TeamColourEditor::OpenPicker(int slot) {
+    // Only what follows this colour changes: a rival's own interface and portrait colours stay as they were.
     const auto preview = [this, slot](Color colour) {
-        TeamCreationData::ColourScheme scheme = data->GetScheme();
-        At(scheme, slot) = colour;
-        ApplyScheme(scheme);
+        data->SetLiveryColour(slot, colour);
+        changed.Emit();
     };
     const auto cancel = [this, before = data->colours] {
         if (std::exchange(data->colours, before) != before) changed.Emit();
