@@ -45,6 +45,9 @@ void AddDeveloperButtons(DebugButtonPanel& panel) {
             return ConsoleCommandResult::Error("the screens are changing");
         // An open question belongs to the screen that asked it, and its answer acts on that screen.
         if (ui.get_PopupLayer().IsAnyOpen()) return ConsoleCommandResult::Error("a popup is open");
+        // Back must return to the screen left, also to one kept out of the history, as a round's introduction.
+        ScreenBase& screen = Required(ui.get_CurrentScreen());
+        if (!screen.get_AddToHistory()) ui.PushBack(screen);
         ui.ShowScreen(Screens::kPlainHud);
         return ConsoleCommandResult::Ok();
     });

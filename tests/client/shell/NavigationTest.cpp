@@ -193,6 +193,19 @@ TEST_F(NavigationTest, ReturnStartsTheWeekendFromAScreenWithAContinueOfItsOwn) {
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
 }
 
+// The round's introduction keeps out of the history, yet the bars alone must still lead back to it.
+TEST_F(NavigationTest, BackFromTheDeveloperPanelsPlainHudReturnsToTheRoundsIntroduction) {
+    game.StartCareer();
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    game.Click("firstTarget");
+    game.ContinueTo(Screens::kSeasonIntro);
+    game.PressKey(Key::F9);
+    game.Click("Plain HUD");
+    ASSERT_EQ(game.GetScreenName(), Screens::kPlainHud);
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), Screens::kSeasonIntro);
+}
+
 // The continue button stays where it is from screen to screen, so the second click of a double click on it lands on
 // the screen that the first one led to.
 TEST_F(NavigationTest, ADoubleClickOnConfirmLeavesTheOptionsAndNoMore) {
