@@ -48,6 +48,9 @@ void AddDeveloperButtons(DebugButtonPanel& panel) {
         // Back must return to the screen left, also to one kept out of the history, as a round's introduction.
         ScreenBase& screen = Required(ui.get_CurrentScreen());
         if (!screen.get_AddToHistory()) ui.PushBack(screen);
+        // Behind the bars stays what the screen left had behind it, as the track at a race.
+        Required(ui.FindScreen(Screens::kPlainHud)).backgroundKind =
+            screen.backgroundKind == BackgroundKind::Own ? BackgroundKind::Plain : screen.backgroundKind;
         ui.ShowScreen(Screens::kPlainHud);
         return ConsoleCommandResult::Ok();
     });

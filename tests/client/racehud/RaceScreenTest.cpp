@@ -242,6 +242,16 @@ TEST_F(RaceScreenTest, SpaceAndTheNumberKeysWorkTheClockButNotUnderTheMenu) {
     EXPECT_FALSE(Clock().IsPaused());
 }
 
+TEST_F(RaceScreenTest, TheDeveloperPanelsPlainHudLeavesTheTrackInView) {
+    ASSERT_TRUE(RaceSession::Current().IsTrackVisible());
+    game.PressKey(Key::F9);
+    game.Click("Plain HUD");
+    ASSERT_EQ(game.GetScreenName(), Screens::kPlainHud);
+    EXPECT_TRUE(RaceSession::Current().IsTrackVisible());
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+}
+
 TEST_F(RaceScreenTest, TheDeveloperPanelStandsAsideForTheGameMenu) {
     // At the track the menu opens at the top right, where the panel is.
     game.PressKey(Key::F9);
