@@ -16,6 +16,7 @@
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
+#include "model/race/session/RaceSession.h"
 #include "model/race/track/pace/LapTimeEstimator.h"
 #include "model/save/SaveSystem.h"
 #include "model/text/TokenResolver.h"
@@ -34,7 +35,9 @@ std::vector<std::unique_ptr<GameState>> MakeStates() {
 }
 
 ConsoleCommandResult ShowGridCommand(const ConsoleArguments&) {
-    if (!Game::HasGame() || !Game::Current().raceSession) return ConsoleCommandResult::Error("No session is running.");
+    // Between weekends the session has no weekend, as at the hub or in the winter.
+    if (!Game::HasGame() || !Game::Current().raceSession || !RaceSession::Current().HasWeekend())
+        return ConsoleCommandResult::Error("No session is running.");
     if (!SessionGridScreen::Open()) return ConsoleCommandResult::Error("The grid opens only in a career's race.");
     return ConsoleCommandResult::Ok();
 }

@@ -95,6 +95,7 @@ TEST_F(WeekendScreensTest, AnEventPanelWithNoSuchEventShowsOnlyTheSeries) {
 
 TEST_F(WeekendScreensTest, TheGridOpensInACareersRaceButNotInItsQualifying) {
     game.StartCareer();
+    EXPECT_THAT(ConsoleCommandsDatabase::ExecuteCommand("grid", {}).message, testing::HasSubstr("No session"));
     game.StartQualifying();
     const std::string qualifying(game.GetScreenName());
     EXPECT_FALSE(ConsoleCommandsDatabase::ExecuteCommand("grid", {}).succeeded);
