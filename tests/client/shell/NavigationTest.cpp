@@ -25,6 +25,18 @@ namespace undercut {
 
 using NavigationTest = GameTest;
 
+namespace {
+
+/// A new career's first weekend, its sponsor target chosen, up to the round's introduction, which shows no bars.
+void GoToTheRoundsIntroduction(GameDriver& game) {
+    game.StartCareer();
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    game.Click("firstTarget");
+    game.ContinueTo(Screens::kSeasonIntro);
+}
+
+}  // namespace
+
 TEST(TabGroupsTest, TheBottomBarFillsTheGroupAskedForAndHidesTheOthers) {
     const WindowOptions window{
         .offscreen = true, .sound = false, .extraSceneFolders = {Resources::PathOf("../tests/client/widgets/scenes")}};
@@ -184,10 +196,7 @@ TEST_F(NavigationTest, ReturnCarriesTheWeekOnAndLeavesAQuestionToItsAnswer) {
 
 // The round's introduction shows no top bar: its own start is the continue that Return presses.
 TEST_F(NavigationTest, ReturnStartsTheWeekendFromAScreenWithAContinueOfItsOwn) {
-    game.StartCareer();
-    game.ContinueTo(Screens::kRaceWeekendPreview);
-    game.Click("firstTarget");
-    game.ContinueTo(Screens::kSeasonIntro);
+    GoToTheRoundsIntroduction(game);
     game.PressKey(Key::Return);
     game.AnswerPopups();  // The weekend's first posts.
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
@@ -195,10 +204,7 @@ TEST_F(NavigationTest, ReturnStartsTheWeekendFromAScreenWithAContinueOfItsOwn) {
 
 // The round's introduction keeps out of the history, yet the bars alone must still lead back to it.
 TEST_F(NavigationTest, BackFromTheDeveloperPanelsPlainHudReturnsToTheRoundsIntroduction) {
-    game.StartCareer();
-    game.ContinueTo(Screens::kRaceWeekendPreview);
-    game.Click("firstTarget");
-    game.ContinueTo(Screens::kSeasonIntro);
+    GoToTheRoundsIntroduction(game);
     game.PressKey(Key::F9);
     game.Click("Plain HUD");
     ASSERT_EQ(game.GetScreenName(), Screens::kPlainHud);
