@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/World.h"
+#include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/scenes/CurveScenes.h"
 #include "geometry_tests/scenes/MatrixTest.h"
 
@@ -17,6 +18,26 @@ protected:
 TEST_F(CurveScenesTest, MatrixBuildersAgreeWithTheEngine) {
     MatrixTest& test = SceneRegistry::AddTest<MatrixTest>(root, "MatrixTest");
     EXPECT_EQ(test.RunMatrixChecks(), 18);
+}
+
+// The box is drawn in white and its shadow in grey, flattened onto the ground below the light, whichever kind of
+// light casts it.
+TEST_F(CurveScenesTest, TheShadowLiesFlatOnTheGroundBesideTheWhiteBox) {
+    MatrixTest& test = static_cast<MatrixTest&>(SceneRegistry::Find("MatrixTest")->build(root));
+    World::Step();
+    for (const bool directional : {false, true}) {
+        test.directional = directional;
+        const GizmoList gizmos = Draw(test).gizmos;
+        ASSERT_GE(gizmos.size(), 24u);
+        for (size_t i = 0; i < 24; ++i) {
+            const GizmoShape& edge = gizmos[i];
+            ASSERT_EQ(edge.kind, GizmoShape::Kind::Line);
+            EXPECT_EQ(edge.colour, i < 12 ? Color::White : Color::Grey) << i;
+            if (i < 12) continue;
+            EXPECT_NEAR(edge.from.y, 0, 1e-4f) << i;
+            EXPECT_NEAR(edge.to.y, 0, 1e-4f) << i;
+        }
+    }
 }
 
 // On a turned curve the frames turn with it: the tangent at the start of a curve along x, turned a quarter about

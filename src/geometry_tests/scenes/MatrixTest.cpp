@@ -122,8 +122,10 @@ void MatrixTest::OnDrawGizmos() {
     const Matrix4x4 shadow = MM::ShadowProjection(plane, lightVector);
     const Matrix4x4 placement =
         Matrix4x4::TRS(box->transform.GetPosition(), box->transform.GetRotation(), box->transform.localScale);
-    for (const Matrix4x4& matrix : {placement, shadow * placement}) {
-        SetColor(&matrix == &placement ? Color::White : Color::Grey);
+    // The box in white, then its shadow on the plane in grey.
+    for (const auto& [matrix, colour] :
+         {std::pair{placement, Color::White}, std::pair{shadow * placement, Color::Grey}}) {
+        SetColor(colour);
         for (const auto& [a, b] : kEdges)
             Gizmos::DrawLine(matrix.MultiplyPoint(Corner(a)), matrix.MultiplyPoint(Corner(b)));
     }
