@@ -239,6 +239,24 @@ TEST(SceneDrawingTest, PointSetScenesDrawInTheirColours) {
     EXPECT_EQ(circles.Count(K::Line, "blue"), 40);
 }
 
+// A point against a triangle of either winding: blue inside, red outside, dark grey on an edge.
+TEST(SceneDrawingTest, APointIsColouredByWhereItLiesAgainstATriangle) {
+    const struct {
+        Vector3 point;
+        const char* colour;
+    } cases[] = {{{0.25f, 0.25f, 0}, "blue"}, {{1, 1, 0}, "red"}, {{0.5f, 0, 0}, "dark"}};
+    for (const auto& c : cases) {
+        for (const bool clockwise : {false, true}) {
+            const Vector3 b{1, 0, 0}, cc{0, 1, 0};
+            const ScenePass pass = DrawOnce("Triangle2PointTest", {{"point", c.point},
+                                                                   {"vertex0", {0, 0, 0}},
+                                                                   {"vertex1", clockwise ? cc : b},
+                                                                   {"vertex2", clockwise ? b : cc}});
+            EXPECT_EQ(pass.Count(K::Sphere, c.colour), 1) << c.colour << (clockwise ? " clockwise" : "");
+        }
+    }
+}
+
 /// Opens a scene with its settings set by name, as the viewer's fields do, and runs its start.
 GeometryTestBase& OpenWith(GameObject& root, const std::string& name,
                            const std::vector<std::pair<std::string, std::string>>& settings) {

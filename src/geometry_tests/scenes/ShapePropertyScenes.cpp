@@ -90,6 +90,9 @@ public:
 /// Where a point lies against a triangle of either winding: blue inside, red outside, dark grey on an edge.
 class Triangle2PointTest : public PairTest<Vector2, Triangle2> {
 public:
+    static void SetColorBySign(int sign) {
+        SetColor(sign < 0 ? Color::Blue : sign > 0 ? Color::Red : Color{0.4f, 0.4f, 0.4f, 1});
+    }
     void OnDrawGizmos() override {
         const Vector2 q = BuildFirst();
         const Triangle2 triangle = BuildSecond();
@@ -99,7 +102,7 @@ public:
         DrawTriangle2(triangle);
         if (orientation != Orientation::None) {
             const int side = orientation == Orientation::CounterClockwise ? ccw : cw;
-            SetColor(side < 0 ? Color::Blue : side > 0 ? Color::Red : Color{0.25f, 0.25f, 0.25f, 1});
+            SetColorBySign(side);
         }
         DrawPoint2(q);
         LogInfo(OrientationName(orientation), ", counter-clockwise ", ccw, ", clockwise ", cw);
