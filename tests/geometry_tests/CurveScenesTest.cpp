@@ -89,6 +89,37 @@ TEST_F(CurveScenesTest, SamplesByDistanceKeepTheirSpacing) {
     }
 }
 
+// The viewer's settings choose the follower's mode and the samples of both scenes, which are taken again at once:
+// by parameter, sample i of n lies at the curve's parameter i / (n - 1).
+TEST_F(CurveScenesTest, TheSettingsTakeTheSamplesAgain) {
+    const auto set = [](GeometryTestBase& test, const std::string& name, const std::string& value) {
+        TestFields fields;
+        test.ListFields(fields);
+        for (const auto& entry : fields.GetEntries()) {
+            if (entry.name == name) return TestFields::Parse(entry.target, value);
+        }
+        return false;
+    };
+    auto& follower = static_cast<SplineFollowerTest&>(SceneRegistry::Find("SplineFollowerTest")->build(root));
+    World::Step();
+    World::Step();
+    ASSERT_TRUE(set(follower, "byDistance", "false"));
+    ASSERT_TRUE(set(follower, "sampleCount", "5"));
+    World::Step();
+    ASSERT_EQ(follower.samples.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const Vector3 expected = follower.curve->ToWorldPoint(follower.curve->GetSpline().GetPosition(0.25f * i));
+        EXPECT_LT((follower.samples[i].position - expected).Magnitude(), 1e-4f) << i;
+    }
+    EXPECT_LT(follower.parameter, 0.01f);  // From the start again.
+
+    auto& frames = static_cast<SplineFramesTest&>(SceneRegistry::Find("SplineFramesTest")->build(root));
+    World::Step();
+    ASSERT_TRUE(set(frames, "sampleCount", "7"));
+    World::Step();
+    EXPECT_EQ(frames.frames.size(), 7u);
+}
+
 TEST_F(CurveScenesTest, TheGeneratorMakesASpiral) {
     CatmullRomCurveGenerator& generator = SceneRegistry::AddTest<CatmullRomCurveGenerator>(root, "Generator");
     generator.mode = -1;

@@ -75,6 +75,7 @@ void CatmullRomCurveGenerator::OnDrawGizmos() {
 void SplineFramesTest::Sample() {
     frames.clear();
     curvatures.clear();
+    sampledCount = sampleCount;
     const PathSpline& spline = curve->GetSpline();
     for (int i = 0; i < sampleCount; ++i) {
         const float t = SampleParameter(i, sampleCount);
@@ -110,6 +111,9 @@ void SplineFramesTest::OnDrawGizmos() {
 
 void SplineFollowerTest::Sample() {
     samples.clear();
+    sampledByDistance = byDistance;
+    sampledCount = sampleCount;
+    parameter = distance = 0;
     const PathSpline& spline = curve->GetSpline();
     if (byDistance) length = curve->BuildArcLengthTable(std::max(1, sampleCount));
     for (int i = 0; i < sampleCount; ++i) {
@@ -121,6 +125,7 @@ void SplineFollowerTest::Sample() {
 }
 
 void SplineFollowerTest::Update() {
+    if (byDistance != sampledByDistance || sampleCount != sampledCount) Sample();
     const PathSpline& spline = curve->GetSpline();
     PathSpline::PositionAndTangent sample;
     if (byDistance) {

@@ -32,11 +32,11 @@ private:
 };
 
 /// Samples a curve once at the start and draws each sample's tangent (red), normal (green) and marker, and the
-/// osculating circle at one sample.
+/// osculating circle at one sample. A new `sampleCount` takes the samples again, as a new start would.
 class SplineFramesTest : public GeometryTestBase {
 public:
     void ListFields(TestFields& fields) override {
-        fields.Add("showTangents", showTangents).Add("showNormals", showNormals);
+        fields.Add("sampleCount", sampleCount).Add("showTangents", showTangents).Add("showNormals", showNormals);
         fields.Add("showOsculatingCircle", showOsculatingCircle).Add("circleSampleIndex", circleSampleIndex);
     }
     void OnDrawGizmos() override;
@@ -54,13 +54,20 @@ public:
 
 protected:
     void Start() override { Sample(); }
+    void Update() override {
+        if (sampleCount != sampledCount) Sample();
+    }
+
+private:
+    int sampledCount = 0;
 };
 
 /// Samples a curve once at the start, by parameter or at equal distances, and moves `mover` along it, facing along
-/// the tangent.
+/// the tangent. A new `byDistance` or `sampleCount` starts it again from the curve's start.
 class SplineFollowerTest : public GeometryTestBase {
 public:
     void ListFields(TestFields& fields) override {
+        fields.Add("byDistance", byDistance).Add("sampleCount", sampleCount);
         fields.Add("parameterSpeed", parameterSpeed).Add("distanceSpeed", distanceSpeed);
     }
     void OnDrawGizmos() override;
@@ -80,6 +87,10 @@ public:
 protected:
     void Start() override { Sample(); }
     void Update() override;
+
+private:
+    bool sampledByDistance = true;
+    int sampledCount = 0;
 };
 
 /// A curve through handles that follows them as they move, by editing its nodes one by one.
