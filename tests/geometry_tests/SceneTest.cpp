@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/Log.h"
 #include "engine/scene/World.h"
+#include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/common/SceneRegistry.h"
 
 namespace undercut::geometry_tests {
@@ -41,6 +44,35 @@ TEST(GeometryScenesTest, EverySceneOpensAndDrawsWithoutAnError) {
         EXPECT_EQ(!opened.gizmos.empty(), scene.drawsGizmos) << scene.name;
         EXPECT_GT(lines, 0) << scene.name << " logs nothing";
         EXPECT_TRUE(errors.empty()) << scene.name << ": " << (errors.empty() ? "" : errors.front());
+    }
+}
+
+// Each handle that the viewer lists moves what its scene draws or logs: none is left over that its test does not
+// read. The few below are read only when a run is asked for, are moved by the test itself, or mark where a corner
+// should come out.
+TEST(GeometryScenesTest, EveryHandleShapesWhatItsSceneShows) {
+    const std::set<std::string> readOnRequest{"CatmullRomCurveGenerator/points", "PoissonParticlesTest/area",
+                                              "SplineFollowerTest/mover", "Rectangle3FromCornersTest/corner3"};
+    const auto same = [](const DrawnPass& a, const DrawnPass& b) {
+        if (a.lines != b.lines || a.gizmos.size() != b.gizmos.size()) return false;
+        for (size_t i = 0; i < a.gizmos.size(); ++i) {
+            const GizmoShape &p = a.gizmos[i], &q = b.gizmos[i];
+            if (p.from != q.from || p.to != q.to || p.matrix != q.matrix) return false;
+        }
+        return true;
+    };
+    for (const GeometryScene& scene : SceneRegistry::All()) {
+        const OpenedScene opened(scene);
+        const DrawnPass before = Draw(*opened.test);
+        for (GameObject* handle : opened.test->GetGameObject().GetParent()->GetChildren()) {
+            if (handle->GetComponent<GeometryTestBase>() || readOnRequest.contains(scene.name + "/" + handle->name)) {
+                continue;
+            }
+            const Vector3 start = handle->transform.localPosition;
+            handle->transform.localPosition = start + Vector3{0.37f, 0.23f, 0.11f};
+            EXPECT_FALSE(same(Draw(*opened.test), before)) << scene.name << ": " << handle->name << " changes nothing";
+            handle->transform.localPosition = start;
+        }
     }
 }
 

@@ -127,9 +127,9 @@ private:
     float lastThreshold = 1.5f;
 };
 
-/// The circumscribed and inscribed circles of a triangle, both blue,, in the plane or in space.
+/// The circumscribed and inscribed circles of a triangle, both blue, in the plane or in space.
 template <class Triangle, class Circle>
-class CircleTriangleTest : public PairTest<Triangle, Vector3> {
+class CircleTriangleTest : public PairTest<Triangle, NoInput> {
 public:
     void OnDrawGizmos() override {
         const Triangle t = this->BuildFirst();
@@ -331,8 +331,10 @@ bool SimpleContains(const Polygon2& polygon, Vector2 point) {
     Paired<MergeTest<Circle2>, Circle2, Circle2>("Circle2MergeTest", "circleA,circleB");
     Paired<MergeTest<Sphere3>, Sphere3, Sphere3>("Sphere3MergeTest", "sphereA,sphereB");
 
-    Paired<CircleTriangleTest<Triangle2, Circle2>, Triangle2, V3>("Circle2TriangleTest", "vertex0,vertex1,vertex2");
-    Paired<CircleTriangleTest<Triangle3, Circle3>, Triangle3, V3>("Circle3TriangleTest", "vertex0,vertex1,vertex2");
+    Paired<CircleTriangleTest<Triangle2, Circle2>, Triangle2, NoInput>("Circle2TriangleTest",
+                                                                       "vertex0,vertex1,vertex2");
+    Paired<CircleTriangleTest<Triangle3, Circle3>, Triangle3, NoInput>("Circle3TriangleTest",
+                                                                       "vertex0,vertex1,vertex2");
     Paired<Sphere3TetrahedronTest, Triangle3, V3>("Sphere3TetrahedronTest", "vertex0,vertex1,vertex2,vertex3");
 
     Containing<AxisAlignedBox2, &PlainContains<AxisAlignedBox2>>("AxisAlignedBox2ContainsTest",

@@ -16,6 +16,15 @@ struct ShapeInput;
 using B = GeometryTestBase;
 using Placements = std::vector<HandlePlacement>;
 
+/// No second input, for a test of a single shape.
+struct NoInput {};
+template <>
+struct ShapeInput<NoInput> {
+    static constexpr int Handles = 0;
+    static NoInput Build(const Handle*) { return {}; }
+    static void Draw(const NoInput&, const Handle*) {}
+    static Placements Place(int) { return {}; }
+};
 template <>
 struct ShapeInput<Vector2> {
     static constexpr int Handles = 1;

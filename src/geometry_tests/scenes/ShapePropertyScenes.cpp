@@ -69,7 +69,7 @@ public:
 };
 
 /// A triangle's winding and angles, and a point given by barycentric weights and read back.
-class Triangle2PropertiesTest : public PairTest<Triangle2, Vector3> {
+class Triangle2PropertiesTest : public PairTest<Triangle2, NoInput> {
 public:
     void ListFields(TestFields& fields) override { fields.Add("weight0", weight0).Add("weight1", weight1); }
     void OnDrawGizmos() override {
@@ -142,7 +142,7 @@ Placements Pentagon() {
                  test.corners.push_back(SceneRegistry::MakeHandle(root, fmt::format("corner{}", i), {places[i]}));
              return test;
          }});
-    SceneRegistry::Add(PairTest<Triangle2, Vector3>::MakeScene<Triangle2PropertiesTest>("Triangle2PropertiesTest",
+    SceneRegistry::Add(PairTest<Triangle2, NoInput>::MakeScene<Triangle2PropertiesTest>("Triangle2PropertiesTest",
                                                                                         "vertexA,vertexB,vertexC"));
     SceneRegistry::Add(PairTest<Vector2, Triangle2>::MakeScene<Triangle2PointTest>("Triangle2PointTest",
                                                                                    "point,vertex0,vertex1,vertex2"));
