@@ -333,7 +333,7 @@ TEST(SceneDrawingTest, PolygonsMustBeCounterClockwiseForTheirTest) {
     std::vector<SceneMove> reversed;
     for (int i = 0; i < 5; ++i) {
         const float angle = -6.2831855f * static_cast<float>(i) / 5;
-        reversed.push_back({fmt::format("handle{}", i), {1.6f * std::cos(angle), 1.6f * std::sin(angle), 0}});
+        reversed.push_back({fmt::format("polygonAVertex{}", i), {1.6f * std::cos(angle), 1.6f * std::sin(angle), 0}});
     }
     const ScenePass pass = DrawOnce("Polygon2Polygon2IntersectionTest", reversed);
     EXPECT_TRUE(pass.lines.empty());

@@ -47,6 +47,16 @@ TEST(GeometryScenesTest, EverySceneOpensAndDrawsWithoutAnError) {
     }
 }
 
+// The viewer lists each handle by what it stands for, never by its place in the row alone.
+TEST(GeometryScenesTest, EveryHandleIsNamedForWhatItIs) {
+    for (const GeometryScene& scene : SceneRegistry::All()) {
+        const OpenedScene opened(scene);
+        for (GameObject* handle : opened.test->GetGameObject().GetParent()->GetChildren()) {
+            EXPECT_NE(handle->name.rfind("handle", 0), 0u) << scene.name << ": " << handle->name;
+        }
+    }
+}
+
 // Each handle that the viewer lists moves what its scene draws or logs: none is left over that its test does not
 // read. The few below are read only when a run is asked for, are moved by the test itself, or mark where a corner
 // should come out.

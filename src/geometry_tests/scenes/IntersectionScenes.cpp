@@ -100,7 +100,7 @@ constexpr std::nullptr_t None = nullptr;
     IntersectionRow<Line2, Circle2, &I2::TestLineCircle, &I2::FindLineCircle, Pair2>("Line2Circle2IntersectionTest",
                                                                                      "line,circle");
     IntersectionRow<Line2, Polygon2, &I2::TestLinePolygon, &I2::FindLineConvexPolygon, Param2, ConvexPolygon>(
-        "Line2ConvexPolygon2IntersectionTest", "line");
+        "Line2ConvexPolygon2IntersectionTest", "line,vertex0,vertex1,vertex2,vertex3,vertex4");
     IntersectionRow<Line2, Line2, &I2::TestLineLine, &I2::FindLineLine, LinearIntersection2, B2>(
         "Line2Line2IntersectionTest", "lineA,lineB");
     IntersectionRow<Line2, Ray2, &I2::TestLineRay, &I2::FindLineRay, LinearIntersection2, B2 | MarkWhenFound>(
@@ -115,8 +115,9 @@ constexpr std::nullptr_t None = nullptr;
     IntersectionRow<Ray2, Circle2, &I2::TestRayCircle, &I2::FindRayCircle, Pair2>("Ray2Circle2IntersectionTest",
                                                                                   "ray,circle");
     IntersectionRow<Ray2, Polygon2, &I2::TestRayPolygon, &I2::FindRayConvexPolygon, Param2, ConvexPolygon>(
-        "Ray2ConvexPolygon2IntersectionTest", "ray");
-    IntersectionRow<Ray2, Polygon2, None, &I2::FindRayPolygonNearest, Param2>("Ray2Polygon2IntersectionTest", "ray");
+        "Ray2ConvexPolygon2IntersectionTest", "ray,vertex0,vertex1,vertex2,vertex3,vertex4");
+    IntersectionRow<Ray2, Polygon2, None, &I2::FindRayPolygonNearest, Param2>(
+        "Ray2Polygon2IntersectionTest", "ray,vertex0,vertex1,vertex2,vertex3,vertex4");
     IntersectionRow<Ray2, Ray2, &I2::TestRayRay, &I2::FindRayRay, LinearIntersection2, B2 | MarkWhenFound>(
         "Ray2Ray2IntersectionTest", "rayA,rayB");
     IntersectionRow<Ray2, Segment2, &I2::TestRaySegment, &I2::FindRaySegment, Param2, B2>(
@@ -130,7 +131,8 @@ constexpr std::nullptr_t None = nullptr;
     IntersectionRow<Segment2, Circle2, &I2::TestSegmentCircle, &I2::FindSegmentCircle, Pair2>(
         "Segment2Circle2IntersectionTest", "segmentStart,segmentEnd,circle");
     IntersectionRow<Segment2, Polygon2, &I2::TestSegmentConvexPolygon, &I2::FindSegmentConvexPolygon, Param2,
-                    ConvexPolygon>("Segment2ConvexPolygon2IntersectionTest", "segmentStart,segmentEnd");
+                    ConvexPolygon>("Segment2ConvexPolygon2IntersectionTest",
+                                   "segmentStart,segmentEnd,vertex0,vertex1,vertex2,vertex3,vertex4");
     IntersectionRow<Segment2, Segment2, &I2::TestSegmentSegment, &I2::FindSegmentSegment, Param2, Classifying>(
         "Segment2Segment2IntersectionTest", "segmentAStart,segmentAEnd,segmentBStart,segmentBEnd");
     IntersectionRow<Segment2, Triangle2, &I2::TestSegmentTriangle, &I2::FindSegmentTriangle, Pair2, B2>(
@@ -140,7 +142,10 @@ constexpr std::nullptr_t None = nullptr;
         "Triangle2Triangle2IntersectionTest",
         "triangleAVertex0,triangleAVertex1,triangleAVertex2,triangleBVertex0,triangleBVertex1,triangleBVertex2");
     IntersectionRow<Polygon2, Polygon2, &I2::TestConvexPolygonConvexPolygon, None, Pair2,
-                    LabelTest | CounterClockwisePolygons>("Polygon2Polygon2IntersectionTest", "");
+                    LabelTest | CounterClockwisePolygons>(
+        "Polygon2Polygon2IntersectionTest",
+        "polygonAVertex0,polygonAVertex1,polygonAVertex2,polygonAVertex3,polygonAVertex4,polygonBVertex0,"
+        "polygonBVertex1,polygonBVertex2,polygonBVertex3,polygonBVertex4");
     IntersectionRow<AxisAlignedBox2, AxisAlignedBox2, None, &I2::FindAxisAlignedBoxAxisAlignedBox, Overlap2, LogFound>(
         "AxisAlignedBox2AxisAlignedBox2IntersectionTest", "boxACornerA,boxACornerB,boxBCornerA,boxBCornerB");
     IntersectionRow<AxisAlignedBox2, Circle2, &I2::TestAxisAlignedBoxCircle, None, Pair2>(
@@ -157,8 +162,8 @@ constexpr std::nullptr_t None = nullptr;
     IntersectionRow<Line3, Circle3, None, &I3::FindLineCircle, Surface>("Line3Circle3IntersectionTest", "line,circle");
     IntersectionRow<Line3, Plane3, &I3::TestLinePlane, &I3::FindLinePlane, Surface, B3>("Line3Plane3IntersectionTest",
                                                                                         "line,plane");
-    IntersectionRow<Line3, Polygon3, None, &I3::FindLinePolygon, Surface>("Line3Polygon3IntersectionTest",
-                                                                          "line,plane");
+    IntersectionRow<Line3, Polygon3, None, &I3::FindLinePolygon, Surface>(
+        "Line3Polygon3IntersectionTest", "line,plane,vertex0,vertex1,vertex2,vertex3,vertex4");
     IntersectionRow<Line3, Rectangle3, None, &I3::FindLineRectangle, Surface>("Line3Rectangle3IntersectionTest",
                                                                               "line,rectangle");
     IntersectionRow<Line3, Sphere3, &I3::TestLineSphere, &I3::FindLineSphere, Param3>("Line3Sphere3IntersectionTest",
@@ -171,7 +176,8 @@ constexpr std::nullptr_t None = nullptr;
     IntersectionRow<Ray3, Circle3, None, &I3::FindRayCircle, Surface>("Ray3Circle3IntersectionTest", "ray,circle");
     IntersectionRow<Ray3, Plane3, &I3::TestRayPlane, &I3::FindRayPlane, Surface, B3>("Ray3Plane3IntersectionTest",
                                                                                      "ray,plane");
-    IntersectionRow<Ray3, Polygon3, None, &I3::FindRayPolygon, Surface>("Ray3Polygon3IntersectionTest", "ray,plane");
+    IntersectionRow<Ray3, Polygon3, None, &I3::FindRayPolygon, Surface>(
+        "Ray3Polygon3IntersectionTest", "ray,plane,vertex0,vertex1,vertex2,vertex3,vertex4");
     IntersectionRow<Ray3, Rectangle3, None, &I3::FindRayRectangle, Surface>("Ray3Rectangle3IntersectionTest",
                                                                             "ray,rectangle");
     IntersectionRow<Ray3, Sphere3, &I3::TestRaySphere, &I3::FindRaySphere, Param3>("Ray3Sphere3IntersectionTest",
@@ -186,8 +192,8 @@ constexpr std::nullptr_t None = nullptr;
                                                                               "segmentStart,segmentEnd,circle");
     IntersectionRow<Segment3, Plane3, &I3::TestSegmentPlane, &I3::FindSegmentPlane, Surface, B3>(
         "Segment3Plane3IntersectionTest", "segmentStart,segmentEnd,plane");
-    IntersectionRow<Segment3, Polygon3, None, &I3::FindSegmentPolygon, Surface>("Segment3Polygon3IntersectionTest",
-                                                                                "segmentStart,segmentEnd,plane");
+    IntersectionRow<Segment3, Polygon3, None, &I3::FindSegmentPolygon, Surface>(
+        "Segment3Polygon3IntersectionTest", "segmentStart,segmentEnd,plane,vertex0,vertex1,vertex2,vertex3,vertex4");
     IntersectionRow<Segment3, Rectangle3, None, &I3::FindSegmentRectangle, Surface>(
         "Segment3Rectangle3IntersectionTest", "segmentStart,segmentEnd,rectangle");
     IntersectionRow<Segment3, Sphere3, &I3::TestSegmentSphere, &I3::FindSegmentSphere, Param3>(

@@ -345,8 +345,9 @@ bool SimpleContains(const Polygon2& polygon, Vector2 point) {
     Containing<Box3, &PlainContains<Box3>>("Box3ContainsTest", "point,box");
     Containing<Circle2, &PlainContains<Circle2>>("Circle2ContainsTest", "point,circle");
     Containing<Sphere3, &PlainContains<Sphere3>>("Sphere3ContainsTest", "point,sphere");
-    Paired<ConvexPolygon2ContainsTest, V2, Polygon2>("ConvexPolygon2ContainsTest", "point");
-    Containing<Polygon2, &SimpleContains>("Polygon2ContainsTest", "point");
+    Paired<ConvexPolygon2ContainsTest, V2, Polygon2>("ConvexPolygon2ContainsTest",
+                                                     "point,vertex0,vertex1,vertex2,vertex3,vertex4");
+    Containing<Polygon2, &SimpleContains>("Polygon2ContainsTest", "point,vertex0,vertex1,vertex2,vertex3,vertex4");
     Paired<Triangle2ContainsTest, V2, Triangle2>("Triangle2ContainsTest", "point,vertex0,vertex1,vertex2");
 
     SceneRegistry::Add(SideScene<Line2>("Line2SideTest"));
