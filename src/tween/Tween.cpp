@@ -222,19 +222,26 @@ void Tween::LateUpdate() {
     }
 }
 
+// A wait cut short by a pause, or by hiding the object (which ends its coroutines), goes on for what was left.
 void Tween::OnEnable() {
-    if (!paused) return;
     paused = false;
-    if (pendingWait) Wait(pendingWait->seconds, pendingWait->restart);
+    if (pendingWait && !waitRoutine) Wait(pendingWait->seconds, pendingWait->restart);
+}
+
+void Tween::OnDisable() {
+    if (!GetGameObject().IsActiveInHierarchy()) HoldWait();
+}
+
+void Tween::HoldWait() {
+    if (!waitRoutine || !pendingWait) return;
+    pendingWait->seconds = waitLength - (Time::Elapsed() - waitStart);
+    StopCoroutine(waitRoutine);
+    waitRoutine = nullptr;
 }
 
 void Tween::Pause() {
     if (paused || disposed) return;
-    if (waitRoutine) {
-        pendingWait->seconds = waitLength - (Time::Elapsed() - waitStart);
-        StopCoroutine(waitRoutine);
-        waitRoutine = nullptr;
-    }
+    HoldWait();
     paused = true;
     SetEnabled(false);
 }

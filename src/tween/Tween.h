@@ -245,6 +245,7 @@ protected:
     void FixedUpdate() override;
     void LateUpdate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     using Member = void (Tween::*)();
@@ -270,6 +271,8 @@ private:
     void Dispose();
     void Wait(float seconds, bool restart);
     Coroutine RunDelay(float seconds, bool restart);
+    /// Stops the wait under way, keeping what is left of it for later.
+    void HoldWait();
     void Pause();
     void Resume();
     bool IsKind(TweenKind which) const;

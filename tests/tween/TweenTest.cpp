@@ -256,6 +256,28 @@ TEST_F(TweenTest, PauseInADelayWaitsOnlyTheRestAndKeepsTheDelayOfLaterPasses) {
     EXPECT_EQ(heard, "began began ");
 }
 
+TEST_F(TweenTest, HidingTheObjectInADelayKeepsTheRestOfTheDelayForWhenItIsShown) {
+    Listen(object);
+    Tween::MoveTo(object, {{"x", 10},
+                           {"duration", 0.5f},
+                           {"delay", 1},
+                           {"ease", TweenEase::Linear},
+                           {"startmessage", Text("began")},
+                           {"completemessage", Text("ended")}});
+    Frames(2);  // Half the delay.
+    object.SetActive(false);
+    Frames(8);
+    object.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(heard, "");
+    Frames(2);
+    EXPECT_EQ(heard, "began ");
+    Frames(3);
+    EXPECT_EQ(heard, "began ended ");
+    EXPECT_NEAR(object.transform.GetPosition().x, 10, 1e-4);
+    EXPECT_EQ(Tween::CountTweens(), 0);
+}
+
 TEST_F(TweenTest, StopsByObjectKindAndNameReachingEveryDescendant) {
     GameObject& child = GameObject::Create("child", &object);
     GameObject& grandchild = GameObject::Create("grandchild", &child);
