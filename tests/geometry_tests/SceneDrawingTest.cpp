@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/common/SceneRegistry.h"
+#include "geometry_tests/scenes/SamplingScenes.h"
 
 // What the intersection and side scenes draw and log once their handles are laid out as a case needs.
 namespace undercut::geometry_tests {
@@ -310,6 +311,50 @@ TEST(SceneDrawingTest, RandomPointSetsFollowTheirShape) {
     for (const GizmoShape& shape : gizmos) lines += shape.kind == GizmoShape::Kind::Line;
     EXPECT_EQ(lines, 8);  // Two squares.
     EXPECT_EQ(gizmos.size() - 8, 280u);
+    World::Clear();
+}
+
+// The mesh sampling scene draws its points at the particle size set, thins them to the spacing asked for, and hands
+// them to new point clouds: the flat one by the projection chosen, where any value past 1 takes (y, z).
+TEST(SceneDrawingTest, MeshSamplesAreThinnedAndHandedOn) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    auto& test = static_cast<MeshSamplingTest&>(OpenWith(root, "MeshSamplingTest",
+                                                         {{"particleSize", "0.2"},
+                                                          {"count", "0"},
+                                                          {"createPoints2D", "true"},
+                                                          {"createPoints3D", "true"},
+                                                          {"generate", "true"}}));
+    {
+        const LogListener listener([](const LogEntry& entry) { EXPECT_EQ(entry.text, "0 points, of which 0 kept"); });
+        World::Step();
+    }
+    EXPECT_TRUE(test.points.empty());
+    for (const PointCloud2* cloud : root.GetComponentsInChildren<PointCloud2>()) EXPECT_TRUE(cloud->points.empty());
+
+    for (GameObject* child : root.GetChildren()) {
+        if (child->GetComponent<PointCloud2>() || child->GetComponent<PointCloud3>()) child->Destroy();
+    }
+    test.count = 400;
+    test.projection = 5;
+    test.generate = !test.generate;
+    World::Step();
+    ASSERT_GT(test.points.size(), 10u);
+    for (size_t i = 0; i < test.points.size(); ++i) {
+        for (size_t j = i + 1; j < test.points.size(); ++j) {
+            EXPECT_GE((test.points[i] - test.points[j]).Magnitude(), test.minDistance);
+        }
+    }
+    const auto flat = root.GetComponentsInChildren<PointCloud2>();
+    const auto solid = root.GetComponentsInChildren<PointCloud3>();
+    ASSERT_EQ(flat.size(), 1u);
+    ASSERT_EQ(solid.size(), 1u);
+    EXPECT_EQ(solid[0]->points, test.points);
+    ASSERT_EQ(flat[0]->points.size(), test.points.size());
+    EXPECT_EQ(flat[0]->points[0], (Vector2{test.points[0].y, test.points[0].z}));
+    const GizmoList gizmos = Draw(test).gizmos;
+    ASSERT_EQ(gizmos.size(), test.points.size());
+    for (const GizmoShape& point : gizmos) EXPECT_EQ(point.radius, 0.2f);
     World::Clear();
 }
 

@@ -43,7 +43,8 @@ void PoissonParticlesTest::OnDrawGizmos() {
 
 void MeshSamplingTest::ListFields(TestFields& fields) {
     fields.Add("generate", generate).Add("count", count).Add("usePoissonDisc", usePoissonDisc);
-    fields.Add("minDistance", minDistance).Add("useTexture", useTexture).Add("minDensity", minDensity);
+    fields.Add("minDistance", minDistance).Add("particleSize", particleSize).Add("useTexture", useTexture);
+    fields.Add("minDensity", minDensity);
     fields.Add("maxDensity", maxDensity).Add("createPoints2D", createPoints2D).Add("projection", projection);
     fields.Add("createPoints3D", createPoints3D);
 }
