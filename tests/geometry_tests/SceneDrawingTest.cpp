@@ -258,6 +258,28 @@ TEST(SceneDrawingTest, APointIsColouredByWhereItLiesAgainstATriangle) {
     }
 }
 
+// A probe inside a shape is blue and one outside grey; the shape itself stays grey, drawn once.
+TEST(SceneDrawingTest, OnlyTheProbeShowsWhetherItIsInside) {
+    const struct {
+        const char* scene;
+        int shapeLines, shapeWireSpheres;
+    } cases[] = {{"AxisAlignedBox2ContainsTest", 4, 0},
+                 {"Box3ContainsTest", 12, 0},
+                 {"Circle2ContainsTest", 40, 0},
+                 {"Sphere3ContainsTest", 0, 1},
+                 {"Polygon2ContainsTest", 5, 0}};
+    for (const auto& c : cases) {
+        for (const bool inside : {true, false}) {
+            const ScenePass pass = DrawOnce(c.scene, {{"point", inside ? Vector3{0.1f, 0.1f, 0} : Vector3{9, 9, 0}}});
+            ASSERT_EQ(pass.lines, std::vector<std::string>{inside ? "true" : "false"}) << c.scene;
+            EXPECT_EQ(pass.Count(K::Sphere, inside ? "blue" : "grey"), 1) << c.scene;
+            EXPECT_EQ(pass.Count(K::Line, "grey"), c.shapeLines) << c.scene;
+            EXPECT_EQ(pass.Count(K::WireSphere, "grey"), c.shapeWireSpheres) << c.scene;
+            EXPECT_EQ(pass.Count(K::Line, "blue") + pass.Count(K::WireSphere, "blue"), 0) << c.scene;
+        }
+    }
+}
+
 /// Opens a scene with its settings set by name, as the viewer's fields do, and runs its start.
 GeometryTestBase& OpenWith(GameObject& root, const std::string& name,
                            const std::vector<std::pair<std::string, std::string>>& settings) {

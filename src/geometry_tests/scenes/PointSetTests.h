@@ -126,7 +126,7 @@ public:
     std::vector<Handle> points;
 };
 
-/// Whether a point lies in a shape: the shape blue when it does, grey when not.
+/// Whether a point lies in a shape: the shape grey, the point blue when it lies inside and grey when not.
 template <class Shape, auto Contains>
 class ContainsTest : public PairTest<VectorOf<Shape>, Shape> {
 public:
@@ -136,7 +136,6 @@ public:
         const bool inside = Contains(shape, point);
         this->DrawInputs(point, shape);
         if (inside) B::SetColorBlue();
-        ShapeInput<Shape>::Draw(shape, nullptr);
         B::DrawPoint3(ToWorld(point));
         B::LogInfo(inside);
     }
