@@ -280,6 +280,34 @@ TEST(SceneDrawingTest, OnlyTheProbeShowsWhetherItIsInside) {
     }
 }
 
+// A polygon's properties name its winding as the other scenes do; a corner on a straight edge leaves it convex.
+TEST(SceneDrawingTest, APolygonLogsItsAreaPerimeterAndWinding) {
+    const auto corners = [](std::vector<Vector3> places) {
+        std::vector<SceneMove> moves;
+        for (size_t i = 0; i < places.size(); ++i) moves.push_back({fmt::format("vertex{}", i), places[i]});
+        return moves;
+    };
+    const struct {
+        std::vector<Vector3> places;
+        const char* line;
+    } cases[] = {
+        {{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}},
+         "Area 4, perimeter 8, convex true, CounterClockwise, folded false"},
+        {{{0, 2, 0}, {2, 2, 0}, {2, 0, 0}, {1, 0, 0}, {0, 0, 0}},
+         "Area 4, perimeter 8, convex true, Clockwise, folded false"},
+        {{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 0.5f, 0}, {0, 2, 0}}, "convex false, Degenerate, folded false"},
+    };
+    for (const auto& c : cases) {
+        const ScenePass pass = DrawOnce("Polygon2PropertiesTest", corners(c.places));
+        ASSERT_EQ(pass.lines.size(), 1u);
+        EXPECT_NE(pass.lines[0].find(c.line), std::string::npos) << pass.lines[0];
+    }
+    EXPECT_EQ(DrawOnce("Triangle2PointTest", {{"vertex1", {0, 0, 0}}, {"vertex2", {0, 0, 0}}})
+                  .lines.at(0)
+                  .rfind("Degenerate", 0),
+              0u);
+}
+
 /// Opens a scene with its settings set by name, as the viewer's fields do, and runs its start.
 GeometryTestBase& OpenWith(GameObject& root, const std::string& name,
                            const std::vector<std::pair<std::string, std::string>>& settings) {

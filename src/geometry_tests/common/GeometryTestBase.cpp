@@ -200,4 +200,13 @@ std::string_view GeometryTestBase::KindName(IntersectionType type) {
     return "Unknown";
 }
 
+std::string_view GeometryTestBase::OrientationName(Orientation orientation) {
+    switch (orientation) {
+        case Orientation::Clockwise: return "Clockwise";
+        case Orientation::CounterClockwise: return "CounterClockwise";
+        case Orientation::None: return "Degenerate";
+    }
+    return "Unknown";
+}
+
 }  // namespace undercut::geometry_tests

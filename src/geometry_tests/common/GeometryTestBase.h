@@ -128,6 +128,8 @@ public:
 
     /// The name of an intersection's kind, as the tests log it.
     static std::string_view KindName(IntersectionType type);
+    /// The name of a triangle's or polygon's winding, as the tests log it.
+    static std::string_view OrientationName(Orientation orientation);
 
 private:
     template <class... Parts>

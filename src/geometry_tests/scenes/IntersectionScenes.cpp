@@ -18,15 +18,6 @@ std::string_view SphereKindName(SphereSphereIntersectionType kind) {
     return "Unknown";
 }
 
-std::string_view OrientationName(Orientation orientation) {
-    switch (orientation) {
-        case Orientation::Clockwise: return "Clockwise";
-        case Orientation::CounterClockwise: return "CounterClockwise";
-        case Orientation::None: return "Degenerate";
-    }
-    return "Unknown";
-}
-
 bool CheckCounterClockwise(const Polygon2& first, const Polygon2& second) {
     Orientation firstOrientation = Orientation::None, secondOrientation = Orientation::None;
     const bool firstConvex = first.GetConvexity(firstOrientation, 1e-5f);
@@ -35,10 +26,10 @@ bool CheckCounterClockwise(const Polygon2& first, const Polygon2& second) {
         secondOrientation == Orientation::CounterClockwise) {
         return true;
     }
-    B::LogError(
-        fmt::format("Both polygons must be convex and counter-clockwise: first convex {}, {}; second convex "
-                    "{}, {}",
-                    firstConvex, OrientationName(firstOrientation), secondConvex, OrientationName(secondOrientation)));
+    B::LogError(fmt::format(
+        "Both polygons must be convex and counter-clockwise: first convex {}, {}; second convex "
+        "{}, {}",
+        firstConvex, B::OrientationName(firstOrientation), secondConvex, B::OrientationName(secondOrientation)));
     return false;
 }
 

@@ -28,7 +28,6 @@ inline constexpr std::string_view kTestLabel = "Intersects: ";
 inline constexpr std::string_view kSeparator = " | ";
 
 std::string_view SphereKindName(SphereSphereIntersectionType kind);
-std::string_view OrientationName(Orientation orientation);
 
 /// Draws in blue what an intersection routine found, by the record's kind.
 template <unsigned Flags>

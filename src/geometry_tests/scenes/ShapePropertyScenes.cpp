@@ -4,15 +4,6 @@
 namespace undercut::geometry_tests {
 namespace {
 
-std::string_view OrientationName(Orientation orientation) {
-    switch (orientation) {
-        case Orientation::Clockwise: return "Clockwise";
-        case Orientation::CounterClockwise: return "CounterClockwise";
-        case Orientation::None: return "None";
-    }
-    return "Unknown";
-}
-
 /// A polygon's area, perimeter, convexity, winding and folded corners.
 class Polygon2PropertiesTest : public GeometryTestBase {
 public:
