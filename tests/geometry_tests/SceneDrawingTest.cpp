@@ -339,6 +339,30 @@ TEST(SceneDrawingTest, TheRandomValuesSwitchesDrawRunsOfTheirKind) {
     World::Clear();
 }
 
+// Each of the seven interpolations draws the path's ends and its marker; a kind past them is an error, with nothing
+// drawn.
+TEST(SceneDrawingTest, AnInterpolationOfNoKnownKindIsAnError) {
+    for (int kind = -1; kind <= 7; ++kind) {
+        World::Clear();
+        GameObject& root = GameObject::Create("Scene");
+        GeometryTestBase& test = OpenWith(root, "InterpolationTest", {{"kind", fmt::format("{}", kind)}});
+        std::vector<std::string> errors;
+        const LogListener listener([&](const LogEntry& entry) {
+            if (entry.type == LogType::Error) errors.push_back(entry.text);
+        });
+        const GizmoList gizmos = Draw(test).gizmos;
+        if (kind < 0 || kind > 6) {
+            EXPECT_TRUE(gizmos.empty()) << kind;
+            ASSERT_EQ(errors.size(), 1u) << kind;
+            EXPECT_EQ(errors[0].rfind(fmt::format("No interpolation of kind {}", kind), 0), 0u) << errors[0];
+        } else {
+            EXPECT_TRUE(errors.empty()) << kind;
+            EXPECT_EQ(gizmos.size(), 3u) << kind;  // The two ends and the marker.
+        }
+    }
+    World::Clear();
+}
+
 // Every rotation of the diagonal keeps its length, radius x the root of 3.
 TEST(SceneDrawingTest, RandomRotationsTurnTheDiagonal) {
     World::Clear();

@@ -23,6 +23,7 @@ public:
         Curve = 5,
         Function = 6
     };
+    static constexpr int KindCount = 7;
 
     void ListFields(TestFields& fields) override {
         fields.Add("kind", kindNumber)
@@ -45,6 +46,10 @@ public:
         return a;
     }
     void OnDrawGizmos() override {
+        if (kindNumber < 0 || kindNumber >= KindCount) {
+            LogError(fmt::format("No interpolation of kind {}: the kinds run from 0 to {}", kindNumber, KindCount - 1));
+            return;
+        }
         const float s = duration > 0 ? time / duration : 0;
         const Vector2 p{Interpolate(start.x, end.x, s), Interpolate(start.y, end.y, s)};
         SetColorBlue();
