@@ -55,8 +55,16 @@ TEST_F(NumericScenesTest, TheOdeProblemsAreSampledAsTheyAsk) {
     for (const auto* curve : {&curves.exact, &curves.euler, &curves.midpoint, &curves.rungeKutta}) {
         EXPECT_NEAR(curve->front().y, 0.14611365f, 1e-5f);
     }
-    test.problemIndex = 3;
-    EXPECT_THROW(test.Compute(), std::out_of_range);
+    // An index past the problems is named in the error, as the viewer's log shows it.
+    for (const int index : {3, -1}) {
+        test.problemIndex = index;
+        try {
+            test.Compute();
+            ADD_FAILURE() << index;
+        } catch (const std::out_of_range& error) {
+            EXPECT_EQ(std::string(error.what()), fmt::format("No problem {}: the problems run from 0 to 2", index));
+        }
+    }
 }
 
 TEST_F(NumericScenesTest, TheLinearSystemPanelSolvesWhatIsTyped) {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <stdexcept>
 
 #include "geometry/numeric/EquationSolver.h"
 #include "geometry/numeric/Integrator.h"
@@ -187,7 +188,11 @@ void OdeSolverTest::Awake() {
 }
 
 OdeSolverTest::Curves OdeSolverTest::Compute() const {
-    const OdeProblem& p = problems.at(static_cast<size_t>(problemIndex));
+    if (problemIndex < 0 || problemIndex >= static_cast<int>(problems.size())) {
+        throw std::out_of_range(fmt::format("No problem {}: the problems run from 0 to {}", problemIndex,
+                                            static_cast<int>(problems.size()) - 1));
+    }
+    const OdeProblem& p = problems[static_cast<size_t>(problemIndex)];
     Curves curves;
     for (float t = p.tStart; t <= p.tEnd; t += p.step) curves.exact.push_back({t, p.exactSolution(t) * p.drawScale});
     // Euler runs to the end inclusive, the two others stop short of it, as the comparison was first drawn.
