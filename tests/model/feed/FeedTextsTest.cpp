@@ -1,8 +1,11 @@
+#include <regex>
+
 #include "base/Lists.h"
 #include "model/feed/TweetDatabase.h"
 #include "model/feed/TweetFeed.h"
 #include "model/feed/TweetWordings.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/sponsors/Sponsor.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
@@ -17,6 +20,7 @@
 #include "model/text/TextArgs.h"
 #include "support/model/CareerTest.h"
 #include "support/model/HeadlessWeekend.h"
+#include "text/Language.h"
 #include "text/Localisation.h"
 
 namespace undercut {
@@ -101,6 +105,39 @@ TEST_F(FeedTextsTest, BothSessionsHaveAReviewThatAlwaysHolds) {
             return row.category == FeedCategory::SessionReview && row.senderKind == SubjectKind::FeedAuthor &&
                    row.conditions == decltype(row.conditions){session};
         }));
+    }
+}
+
+// The team calls the player "boss", a word with a gender in these languages, and a woman may run the team.
+TEST_F(FeedTextsTest, TheBossIsCalledAManOrAWomanAsThePlayerIs) {
+    const struct {
+        Language language;
+        std::string_view man, woman;
+    } words[] = {
+        {Language::French, "patron", "patronne"},
+        {Language::German, "Chef", "Chefin"},
+        {Language::Spanish, "jefe", "jefa"},
+        {Language::Spanish, "director", "directora"},
+        {Language::Portuguese, "do chefe", "da chefe"},
+    };
+    for (const TweetWording& row : GetTweetWordings()) {
+        // A fan's own boss is somebody else.
+        const std::string english = Localisation::GetRawText(row.textKey);
+        if (!std::regex_search(english, std::regex(R"(\bboss\b|\bprincipal\b)")) ||
+            english.find("my boss") != std::string::npos)
+            continue;
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            game().player->gender = gender;
+            for (const auto& [language, man, woman] : words) {
+                Localisation::SetLanguage(language);
+                SetArgumentsFor(row.category);
+                const std::string text = Localisation::GetText(row.textKey);
+                const std::string wrong(gender == Gender::Female ? man : woman);
+                EXPECT_FALSE(std::regex_search(text, std::regex("\\b" + wrong + "\\b")))
+                    << row.textKey << " in " << GetLanguageName(language) << ": " << text;
+            }
+            Localisation::SetLanguage(Language::English);
+        }
     }
 }
 
