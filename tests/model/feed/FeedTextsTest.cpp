@@ -4,6 +4,7 @@
 #include "model/feed/TweetDatabase.h"
 #include "model/feed/TweetFeed.h"
 #include "model/feed/TweetWordings.h"
+#include "model/people/PersonPool.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/sponsors/Sponsor.h"
@@ -138,6 +139,50 @@ TEST_F(FeedTextsTest, TheBossIsCalledAManOrAWomanAsThePlayerIs) {
             }
             Localisation::SetLanguage(Language::English);
         }
+    }
+}
+
+// A fan, an engineer or a driver speaking of themselves uses words that agree with them.
+TEST_F(FeedTextsTest, WhatSendersSayOfThemselvesAgreesWithTheirGender) {
+    using enum Language;
+    const struct {
+        std::string_view key;
+        Language language;
+        std::string_view man, woman;
+    } cases[] = {
+        {"Feed.CareerStarted.3", French, "déçu,", "déçue,"},
+        {"Feed.CareerStarted.3", Italian, "deluso", "delusa"},
+        {"Feed.StaffDismissed.2", French, "redessiné ", "redessinée "},
+        {"Feed.StaffContractEnded.2", French, "prolongé,", "prolongée,"},
+        {"Feed.SessionReview.78", French, "caché ", "cachée "},
+        {"Feed.FanChatter.21", French, "sponsorisé.", "sponsorisée."},
+        {"Feed.FanChatter.42", French, "montré.", "montrée."},
+        {"Feed.RookieLost.2", Italian, "il nuovo arrivato", "la nuova arrivata"},
+        {"Feed.RivalUpgrade.7", Russian, "изучал ", "изучала "},
+        {"Feed.FanChatter.40", Russian, "Взял ", "Взяла "},
+    };
+    Career::PlayWeekend();
+    game().raceSession->SetChampionship(championship());
+    game().raceSession->weekend = championship().GetPreviousEvent();
+    for (const auto& [key, language, man, woman] : cases) {
+        const auto row = std::ranges::find(GetTweetWordings(), key, &TweetWording::textKey);
+        ASSERT_NE(row, GetTweetWordings().end()) << key;
+        const bool fan = row->senderKind == SubjectKind::Fan;
+        const std::shared_ptr<Person> sender = fan ? game().personPool->Take()
+                                               : row->senderKind == SubjectKind::Staff
+                                                   ? Share<Person>(*team().GetStaff(0))
+                                                   : Share<Person>(*team().GetDriver(0));
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            sender->gender = gender;
+            Localisation::SetLanguage(language);
+            SetArgumentsFor(row->category);
+            const std::string text =
+                TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, sender.get(), nullptr);
+            Localisation::SetLanguage(English);
+            EXPECT_THAT(text, testing::HasSubstr(std::string(gender == Gender::Female ? woman : man)))
+                << key << " in " << GetLanguageName(language);
+        }
+        game().personPool->Return(sender);
     }
 }
 
