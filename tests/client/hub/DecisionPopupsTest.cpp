@@ -4,6 +4,7 @@
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
 #include "model/people/traits/TraitId.h"
+#include "model/season/championship/Championship.h"
 #include "model/season/events/RandomEventManager.h"
 #include "model/season/events/RandomEventTable.h"
 #include "model/season/events/RandomEventView.h"
@@ -79,6 +80,20 @@ TEST_F(DecisionPopupsTest, AnAnswerIsPreviewedAsItThenTurnsOut) {
     game.AnswerPopups();
     EXPECT_EQ(engine.GetCondition(), 100);
     EXPECT_EQ(ledger().GetBalance(), FinanceLedger::kStartingBalance - 500'000);
+}
+
+TEST_F(DecisionPopupsTest, ALevelsPreviewAddsUpTheOwnPartsAsTheGarageDoes) {
+    const Car& car = Game::PlayerTeam().GetCar(0);
+    ASSERT_TRUE(Game::PlayerChampionship().IsSpecPart(CarPartType::Engine));
+    constexpr int kGain = 35;
+    const int developed = car.GetOwnLevelSum() + kGain * 4;  // The brakes, suspension and both wings.
+    PreviewEffects({{RandomEventEffect::Type::AllPartLevels, kGain}});
+    EXPECT_TRUE(game.Shows(std::to_string(developed)));
+    EXPECT_FALSE(game.Shows(std::to_string(car.GetLevelSum() + kGain * 4)));
+
+    game.Click("confirmButton");
+    game.AnswerPopups();
+    EXPECT_EQ(car.GetOwnLevelSum(), developed);
 }
 
 TEST_F(DecisionPopupsTest, ATraitsPreviewListsAllItsEffects) {

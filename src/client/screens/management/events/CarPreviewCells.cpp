@@ -96,7 +96,8 @@ int CarPartsPreviewCell::GetValue(const Car& car) const {
     switch (effectType) {
         case EffectType::CarCondition: return car.GetAverageCondition();
         case EffectType::EngineCondition: return car.GetPart(CarPartType::Engine).GetCondition();
-        case EffectType::AllPartLevels: return car.GetLevelSum();
+        // As the garage adds them up: without the standard parts, which the change leaves alone.
+        case EffectType::AllPartLevels: return car.GetOwnLevelSum();
         default: return car.GetPart(At(kCarPartTypes, ToInt(effectType) - ToInt(EffectType::BrakesLevel))).level;
     }
 }
