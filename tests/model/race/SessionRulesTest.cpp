@@ -27,6 +27,7 @@
 #include "support/base/LogCapture.h"
 #include "support/model/HeadlessWeekend.h"
 #include "text/Localisation.h"
+#include "text/TimeFormatting.h"
 
 namespace undercut {
 
@@ -376,6 +377,24 @@ TEST_F(SessionRules, TheBannerKeepsTheMostImportantEventWaiting) {
     EXPECT_THAT(list.current->Render(), HasSubstr(Rival().driver->lastName));
     Repeat(9.1f, [&] { list.Update(); });
     EXPECT_FALSE(list.HasCurrent());
+}
+
+TEST_F(SessionRules, AWaitingBannerNamesThePlaceOfItsMoment) {
+    RaceMessageList list;
+    Game::Current().clock->SetSpeed(0);
+    list.Add(RaceMessageKind::NewLap);
+    list.Add(RaceMessageKind::Rejoined, Player());
+    const std::string placeThen = GameUtility::GetOrdinalText(Player().GetPosition());
+
+    // Passed by every other car while the banner waits.
+    std::vector<Ref<DriverCar>>& order = Session().cars;
+    std::ranges::stable_partition(order, [](const DriverCar* car) { return car != &Player(); });
+    Session().RelinkOrder();
+    ASSERT_NE(GameUtility::GetOrdinalText(Player().GetPosition()), placeThen);
+
+    Repeat(5.1f, [&] { list.Update(); });
+    ASSERT_EQ(list.current->kind, RaceMessageKind::Rejoined);
+    EXPECT_THAT(list.current->Render(), HasSubstr(" " + placeThen));
 }
 
 TEST_F(SessionRules, EveryBannerAndRadioCallHasItsWords) {

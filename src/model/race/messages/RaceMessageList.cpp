@@ -24,6 +24,7 @@ RaceMessageListEntry CreateBannerEntry(RaceMessageKind kind, const DriverCar* ca
     if (car) {
         entry.driver = car->driver;
         entry.otherDriver = (otherCar ? otherCar : car)->driver;
+        entry.place = car->GetPosition();
     }
     return entry;
 }
@@ -49,6 +50,7 @@ std::string RaceMessageListEntry::Render() const {
     TextArgs::secondSubject = otherDriver;
     TextArgs::number = number;
     TextArgs::floatValue = value;
+    TextArgs::number2 = place;
     std::string text = At(GetBannerTexts(kind), contentIndex).GetText();
     TextArgs::subject = nullptr;
     TextArgs::secondSubject = nullptr;
@@ -56,7 +58,8 @@ std::string RaceMessageListEntry::Render() const {
 }
 
 void RaceMessageListEntry::Serialise(Archive& archive) {
-    archive("kind", kind)("driver", driver)("otherDriver", otherDriver)("number", number)("value", value);
+    archive("kind", kind)("driver", driver)("otherDriver", otherDriver);
+    archive("number", number)("value", value)("place", place);
     archive.InRange("contentIndex", contentIndex, 0, Count(GetBannerTexts(kind)) - 1);
 }
 

@@ -32,6 +32,7 @@ public:
     std::shared_ptr<Driver> otherDriver;
     int number = 0;
     float value = 0;
+    int place = 0;  // The car's, when the event happened: a waiting event may come on show after the order changed.
 
 private:
     int contentIndex = 0;  // Among the texts of the kind.
