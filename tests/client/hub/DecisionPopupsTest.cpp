@@ -84,7 +84,8 @@ TEST_F(DecisionPopupsTest, AnAnswerIsPreviewedAsItThenTurnsOut) {
 
 TEST_F(DecisionPopupsTest, ALevelsPreviewAddsUpTheOwnPartsAsTheGarageDoes) {
     const Car& car = Game::PlayerTeam().GetCar(0);
-    ASSERT_TRUE(Game::PlayerChampionship().IsSpecPart(CarPartType::Engine));
+    const Championship& championship = Game::PlayerChampionship();
+    ASSERT_TRUE(championship.IsSpecPart(CarPartType::Engine) && championship.IsSpecPart(CarPartType::Gearbox));
     constexpr int kGain = 35;
     const int developed = car.GetOwnLevelSum() + kGain * 4;  // The brakes, suspension and both wings.
     PreviewEffects({{RandomEventEffect::Type::AllPartLevels, kGain}});
