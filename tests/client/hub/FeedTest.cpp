@@ -117,6 +117,32 @@ TEST_F(FeedScreensTest, ThePostsOfWomenCallThemDriversEngineersAndFansInTheirOwn
     Localisation::SetLanguage(Language::English);
 }
 
+// The team's headquarters and the racing council post as themselves, not as the media, in the list as in the popup.
+TEST_F(FeedScreensTest, APostKeepsItsSendersLabelInTheList) {
+    const auto labelsIn = [](const GameObject& object) {
+        std::vector<std::string> labels;
+        for (const FeedSenderView* sender : object.GetComponentsInChildren<FeedSenderView>(false)) {
+            const GameObject& badge = Required(sender->GetGameObject().FindChild("kindGraphic"));
+            labels.push_back(Required(badge.GetComponentInChildren<Label>()).GetText());
+        }
+        return labels;
+    };
+    for (const auto& [category, label] : {std::pair{FeedCategory::UpgradeStarted, "Headquarters"},
+                                          std::pair{FeedCategory::PartLevelsRebased, "Governing body"}}) {
+        feed().Post(category);
+        ASSERT_EQ(GetTopPopupName(), "TweetPopup");
+        EXPECT_THAT(labelsIn(GameDriver::FindTopPopup()->GetGameObject()), testing::Contains(label));
+        game.AnswerTopPopup();
+
+        game.Open(Screens::kRecentFeed);
+        const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
+        EXPECT_THAT(labelsIn(Required(screen.FindChild("list"))), testing::Contains(label));
+        EXPECT_THAT(labelsIn(Required(screen.FindChild("detailSender"))), testing::ElementsAre(label));
+        game.Open(Screens::kHome);
+        feed().FlushPendingToFeed();
+    }
+}
+
 TEST_F(FeedScreensTest, ALinkNeverLosesACallback) {
     int calls = 0;
     feed().Post(FeedCategory::CareerStarted);

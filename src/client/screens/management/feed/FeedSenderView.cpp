@@ -66,7 +66,11 @@ void FeedSenderView::ShowSenderOf(const FeedEntry& entry) {
         using enum FeedValueEntry::Kind;
         case FeedAuthor: return Show(tables.feedAuthorTable.FindById(row.value), SubjectKind::FeedAuthor);
         case Sponsor: return Show(SponsorTable::FindById(row.value), SubjectKind::Sponsor);
-        case MediaSource: return Show(tables.mediaSourceTable.GetById(row.value), SubjectKind::Broadcaster);
+        case MediaSource: {
+            // Labelled by the source itself, as its popup was: the team's headquarters, the council or the media.
+            const auto* source = tables.mediaSourceTable.GetById(row.value);
+            return Show(source, source ? EventCondition::GetMediaSourceKind(*source) : SubjectKind::None);
+        }
     }
 }
 
