@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/scenes/CurveScenes.h"
@@ -21,8 +23,8 @@ TEST_F(CurveScenesTest, MatrixBuildersAgreeWithTheEngine) {
 }
 
 // The box is drawn in white and its shadow in grey, flattened onto the ground below the light, whichever kind of
-// light casts it.
-TEST_F(CurveScenesTest, TheShadowLiesFlatOnTheGroundBesideTheWhiteBox) {
+// light casts it; the ground is drawn under the box.
+TEST_F(CurveScenesTest, TheShadowLiesFlatOnTheGroundUnderTheWhiteBox) {
     MatrixTest& test = static_cast<MatrixTest&>(SceneRegistry::Find("MatrixTest")->build(root));
     World::Step();
     for (const bool directional : {false, true}) {
@@ -37,6 +39,11 @@ TEST_F(CurveScenesTest, TheShadowLiesFlatOnTheGroundBesideTheWhiteBox) {
             EXPECT_NEAR(edge.from.y, 0, 1e-4f) << i;
             EXPECT_NEAR(edge.to.y, 0, 1e-4f) << i;
         }
+        // The ground is drawn where the shadow falls, under the box.
+        const auto ground = std::ranges::find(gizmos, GizmoShape::Kind::Cube, &GizmoShape::kind);
+        ASSERT_NE(ground, gizmos.end());
+        const Vector3 box = test.box->transform.GetPosition();
+        EXPECT_EQ(ground->matrix.MultiplyPoint({0, 0, 0}), (Vector3{box.x, 0, box.z}));
     }
 }
 

@@ -122,6 +122,7 @@ public:
     static void DrawPolygon3(const Polygon3& polygon);
     /// A 10 x 10 square of the plane's directions, centred on the handle, which need not lie on the plane.
     static void DrawPlane3(const Plane3& plane, const Handle& centre);
+    static void DrawPlane3(const Plane3& plane, Vector3 centre);
     static void DrawCapsule3(const Capsule3& capsule);
     static void DrawTetrahedron(Vector3 a, Vector3 b, Vector3 c, Vector3 d);
     static void DrawFunctionGraph(const std::function<float(float)>& function, int stepCount, float from, float to);

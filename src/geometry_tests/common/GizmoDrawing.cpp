@@ -148,7 +148,10 @@ void GeometryTestBase::DrawPolygon3(const Polygon3& polygon) {
 }
 
 void GeometryTestBase::DrawPlane3(const Plane3& plane, const Handle& centre) {
-    const Vector3 position = centre->transform.GetPosition();
+    DrawPlane3(plane, centre->transform.GetPosition());
+}
+
+void GeometryTestBase::DrawPlane3(const Plane3& plane, Vector3 position) {
     Vector3 u, v, n;
     plane.GetBasis(u, v, n);
     Matrix4x4 placement;

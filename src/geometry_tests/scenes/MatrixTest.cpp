@@ -131,8 +131,9 @@ void MatrixTest::OnDrawGizmos() {
     }
     SetColor(Color::Yellow);
     DrawPoint3(lamp.GetPosition());
+    // The ground under the box, where its shadow falls.
     SetColorGray();
-    DrawPlane3(plane, box);
+    DrawPlane3(plane, plane.ProjectPoint(box->transform.GetPosition()));
 }
 
 [[maybe_unused]] const bool matrixSceneRegistered =
