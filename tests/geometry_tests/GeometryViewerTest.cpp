@@ -47,6 +47,30 @@ TEST_F(GeometryViewerTest, OpensAListedSceneAndDragsItsHandles) {
     EXPECT_EQ(line->transform.GetPosition(), after);
 }
 
+// The handles that the scene reads are listed, drawn and dragged, the points under the curve generator's "points"
+// too; the test's own object is none of them, and a press on it turns the camera.
+TEST_F(GeometryViewerTest, OnlyTheScenesHandlesAreShownAndTaken) {
+    ASSERT_TRUE(viewer->Open("CatmullRomCurveGenerator"));
+    ui.Step();
+    ASSERT_TRUE(ui.Press("point2"));
+    GameObject* point = FindHandle("point2");
+    ASSERT_NE(point, nullptr);
+    const Vector3 before = point->transform.GetPosition();
+    const Vector2 from = OnScreen(*point);
+    ui.Drag(from, from + Vector2{50, 30});
+    EXPECT_GT((point->transform.GetPosition() - before).Magnitude(), 0.3f);
+
+    ASSERT_TRUE(viewer->Open("Line2Box2IntersectionTest"));
+    ui.Step();
+    GameObject* test = FindHandle("Line2Box2IntersectionTest");
+    ASSERT_NE(test, nullptr);
+    const Vector3 cameraBefore = World::FindOfType<Camera>()->GetTransform().GetPosition();
+    const Vector2 origin = OnScreen(*test);
+    ui.Drag(origin, origin + Vector2{50, 30});
+    EXPECT_EQ(test->transform.GetPosition(), (Vector3{0, 0, 0}));
+    EXPECT_GT((World::FindOfType<Camera>()->GetTransform().GetPosition() - cameraBefore).Magnitude(), 0.1f);
+}
+
 TEST_F(GeometryViewerTest, EditsAHandleThroughItsFields) {
     ASSERT_TRUE(viewer->Open("PointSphere3DistanceTest"));
     ui.Step();

@@ -24,6 +24,16 @@ void DestroyChildren(GameObject& parent) {
     for (GameObject* child : parent.GetChildren()) child->Destroy();
 }
 
+/// The objects under `parent` that a scene reads as handles, the children of handles too; a test's own object, and
+/// all that it made under it, is none of them.
+void CollectHandles(const GameObject& parent, std::vector<GameObject*>& handles) {
+    for (GameObject* child : parent.GetChildren()) {
+        if (child->GetComponent<GeometryTestBase>()) continue;
+        handles.push_back(child);
+        CollectHandles(*child, handles);
+    }
+}
+
 /// Two triangles a face, glowing in their own colour.
 void AddQuad(std::vector<Mesh::Vertex>& out, const std::array<Vector3, 4>& q, Color colour) {
     for (int index : {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2}) out.push_back({q[index], {}, colour});
@@ -143,8 +153,7 @@ bool GeometryViewer::Open(const std::string& sceneName) {
 void GeometryViewer::BuildObjectList() {
     DestroyChildren(*objectRows);
     if (!sceneRoot) return;
-    for (GameObject* handle : sceneRoot->GetChildren()) {
-        if (handle->GetComponent<GeometryTestBase>()) continue;
+    for (GameObject* handle : Handles()) {
         Button& button = sceneButtonPrefab.Instantiate<Button>(objectRows);
         button.GetGameObject().GetComponentInChildren<Label>()->SetLiteralText(handle->name);
         button.OnClick(*this, [this, target = Ref<GameObject>(handle)] { Select(target.Get()); });
@@ -216,11 +225,17 @@ void GeometryViewer::PlaceCamera() {
     t.SetPosition(target - rotation * Vector3{0, 0, 1} * distance);
 }
 
+std::vector<GameObject*> GeometryViewer::Handles() const {
+    std::vector<GameObject*> handles;
+    if (sceneRoot) CollectHandles(*sceneRoot, handles);
+    return handles;
+}
+
 GameObject* GeometryViewer::FindHandleAt(Vector2 screenPoint) const {
     if (!sceneRoot) return nullptr;
     GameObject* nearest = nullptr;
     float best = kPickRadius;
-    for (GameObject* handle : sceneRoot->GetChildren()) {
+    for (GameObject* handle : Handles()) {
         const Vector3 projected = camera->WorldToScreenPoint(handle->transform.GetPosition());
         const float gap = Vector2::Distance({projected.x, projected.y}, screenPoint);
         if (projected.z > 0 && gap < best) {
@@ -309,8 +324,7 @@ void GeometryViewer::DrawHandles(LineDrawer& drawer) {
     // A small frame at each handle: right red, up green, forward blue; the chosen one longer.
     drawer.DrawLine({-50, 0, 0}, {50, 0, 0}, Color{0.3f, 0.3f, 0.3f, 0.6f});
     drawer.DrawLine({0, -50, 0}, {0, 50, 0}, Color{0.3f, 0.3f, 0.3f, 0.6f});
-    if (!sceneRoot) return;
-    for (GameObject* handle : sceneRoot->GetChildren()) {
+    for (GameObject* handle : Handles()) {
         const Transform& t = handle->transform;
         const float size = handle == selected.Get() ? 0.6f : 0.3f;
         const Vector3 p = t.GetPosition();

@@ -49,6 +49,8 @@ private:
     void PlaceCamera();
     void DrawPass();
     void DrawHandles(LineDrawer& lines);
+    /// What the open scene lets one take and move, in the order of the scene.
+    std::vector<GameObject*> Handles() const;
     GameObject* FindHandleAt(Vector2 screenPoint) const;
 
     Prefab sceneButtonPrefab;
