@@ -58,6 +58,8 @@ bool TestFields::Parse(const Target& target, const std::string& text) {
             } else {
                 ok = ReadAll(stream, read);
             }
+            // Nothing but blanks may follow the value: "2.5" is no count, nor "1 2 3" a point in the plane.
+            if (ok && !std::is_same_v<T, std::string>) ok = (stream >> std::ws).eof();
             if (ok) *value = read;
             return ok;
         },
