@@ -82,6 +82,19 @@ TEST_F(GeometryViewerTest, EditsAHandleThroughItsFields) {
     EXPECT_EQ(FindHandle("point")->transform.GetPosition(), (Vector3{5, 0, 0}));
 }
 
+// A setting typed as no value of its kind keeps its value, and the log says why.
+TEST_F(GeometryViewerTest, ASettingRefusesATextThatIsNoValue) {
+    ASSERT_TRUE(viewer->Open("IntegrationTest"));
+    ui.Step();
+    ASSERT_TRUE(ui.Press("8"));  // The trapezoid rule's samples.
+    ui.PressKey(Key::Backspace);
+    ui.Type("2.5");
+    ui.PressKey(Key::Return);
+    ui.Step();
+    EXPECT_TRUE(ui.Shows("trapezoidSamples keeps 8: \"2.5\" is no value for it"));
+    EXPECT_TRUE(ui.Shows(", trapezoid 5.2503357,"));  // Still eight samples.
+}
+
 // The analytics demo is one of the listed scenes: its buttons show while it is open, and go with it.
 TEST_F(GeometryViewerTest, ListsTheAnalyticsDemo) {
     ASSERT_TRUE(ui.Press("AnalyticsDemo"));

@@ -186,8 +186,14 @@ void GeometryViewer::RebuildFields() {
         InputField& input = *row.GetComponentInChildren<InputField>();
         input.SetTextWithoutNotify(TestFields::Format(entry.target));
         const bool isHandleField = selected && fieldRowsShown.size() < 3;
-        input.editEnded.Connect(*this, [this, target = entry.target, isHandleField](const std::string& text) {
-            if (TestFields::Parse(target, text) && isHandleField) ApplySelectedTransform();
+        input.editEnded.Connect(*this, [this, name = entry.name, target = entry.target,
+                                        isHandleField](const std::string& text) {
+            // A text that is no such value leaves the setting as it was, and says so.
+            if (!TestFields::Parse(target, text)) {
+                Log::WarningFormat("{} keeps {}: \"{}\" is no value for it", name, TestFields::Format(target), text);
+            } else if (isHandleField) {
+                ApplySelectedTransform();
+            }
         });
         fieldRowsShown.push_back({entry.target, &input});
     }
