@@ -198,6 +198,30 @@ TEST(SceneDrawingTest, IntersectionScenesDrawAndLogWhatTheyFound) {
     }
 }
 
+// A point on a circle's axis, 2 above it: the disk is 2 away at its centre, the rim 2.5 away at its point at angle 0.
+// Each line gives the routine's distance, the root of its square and the circle's own, with one separator.
+TEST(SceneDrawingTest, ThePointToCircleScenesMeasureTheDiskAndTheRim) {
+    const struct {
+        const char* scene;
+        const char* line;
+        Vector3 closest;
+    } cases[] = {{"PointCircle3DistanceTest", "2 | 2 | 2", {0, 0, 0}},
+                 {"PointCircle3RimDistanceTest", "2.5 | 2.5 | 2.5", {1.5f, 0, 0}}};
+    for (const auto& c : cases) {
+        World::Clear();
+        GameObject& root = GameObject::Create("Scene");
+        GeometryTestBase& test = SceneRegistry::Find(c.scene)->build(root);
+        root.FindChild("circle")->transform.localRotation = Quaternion::Identity;
+        root.FindChild("point")->transform.localPosition = {0, 2, 0};
+        World::Step();
+        const DrawnPass pass = Draw(test);
+        EXPECT_EQ(pass.lines, std::vector<std::string>{c.line}) << c.scene;
+        ASSERT_FALSE(pass.gizmos.empty());
+        EXPECT_LT((pass.gizmos.back().from - c.closest).Magnitude(), 1e-5f) << c.scene;
+    }
+    World::Clear();
+}
+
 // The side scenes colour by side: blue to the left of the line or behind the plane, red beyond, dark grey across.
 TEST(SceneDrawingTest, SideScenesColourEachShapeBySide) {
     const ScenePass left = DrawOnce("Line2SideTest", {{"line", {0, 0, 0}}, {"point", {0, 1, 0}}});

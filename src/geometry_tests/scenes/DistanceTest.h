@@ -41,7 +41,11 @@ public:
             }
             line += fmt::format(" | {}", std::sqrt(squared));
         }
-        if constexpr (kHasRoutine<Method>) line += fmt::format(" ~ {}", Method(second, first));
+        // The shape's own measure follows the root of the square after the same bar, or the distance alone after a
+        // tilde.
+        if constexpr (kHasRoutine<Method>) {
+            line += fmt::format(kHasRoutine<SqrRoutine> ? " | {}" : " ~ {}", Method(second, first));
+        }
         GeometryTestBase::LogInfo(line);
     }
 };
