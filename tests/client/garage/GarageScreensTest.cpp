@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "base/Lists.h"
 #include "base/Service.h"
 #include "client/app/App.h"
 #include "client/screens/management/garage/PartOfferRow.h"
@@ -375,6 +376,19 @@ TEST_F(GarageScreensTest, BuysAnUpgradeAndShowsItInTheTopBar) {
     EXPECT_EQ(upgrades.GetStatus(UpgradeId::KartTrack), UpgradeStatus::InProgress);
     EXPECT_TRUE(game.Shows("0%"));
     EXPECT_THROW(AskToBuyUpgrade(game, UpgradeId::ReactionGym), std::runtime_error);
+}
+
+TEST_F(GarageScreensTest, ALockedUpgradeShowsWhatItNeedsButNotItsPriceNorItsLength) {
+    ASSERT_EQ(Game::Current().upgrades->GetStatus(UpgradeId::ReactionGym), UpgradeStatus::Locked);
+    OpenCarsTab(game, Screens::kUpgradeDetail);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const GameObject& costRow = Required(screen.FindChild("costRow"));
+    for (const auto& [id, shown] : {std::pair{UpgradeId::ReactionGym, false}, std::pair{UpgradeId::KartTrack, true}}) {
+        game.Click(fmt::format("upgrade{}", ToInt(id)));
+        EXPECT_EQ(costRow.IsActiveInHierarchy(), shown) << ToInt(id);
+    }
+    game.Click(fmt::format("upgrade{}", ToInt(UpgradeId::ReactionGym)));
+    EXPECT_TRUE(game.Shows(Localisation::GetText(UpgradeTable::GetItem(UpgradeId::KartTrack).GetNameKey())));
 }
 
 TEST_F(GarageScreensTest, AQuickTapOnTheTopBarsUpgradesListsTheOthersUntilATouchElsewhere) {

@@ -33,6 +33,8 @@ CardColumn {
 
         Divider {}
         HStack {
+            id: costRow
+
             Stat { id: price; textKey: "Part.Cost"; valueSize: 20 }
             Stat { id: duration; textKey: "Upgrades.Duration"; valueSize: 20; horizontalAlignment: Text.AlignRight }
         }

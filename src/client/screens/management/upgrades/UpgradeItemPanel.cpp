@@ -14,8 +14,8 @@ namespace undercut {
 REGISTER_BEHAVIOUR(UpgradeItemPanel);
 
 void UpgradeItemPanel::Wire(Fields& fields) {
-    WIRE(fields, tierText, nameText, descriptionText, tierIcon, termsGroup, inProgressGroup, priceText, durationText,
-         obstacleText, buyLabel, remainingText, buyButton, progressBar);
+    WIRE(fields, tierText, nameText, descriptionText, tierIcon, termsGroup, costRow, inProgressGroup, priceText,
+         durationText, obstacleText, buyLabel, remainingText, buyButton, progressBar);
 }
 
 void UpgradeItemPanel::Show(UpgradeId id) {
@@ -42,6 +42,8 @@ void UpgradeItemPanel::ShowTerms(const UpgradeItem& item) {
     const bool isLocked = status == UpgradeStatus::Locked;
     const bool canBuy = upgrades.CanBuy(item.id);
 
+    // What an upgrade costs and takes is shown once the one before it is built.
+    costRow->SetActive(!isLocked);
     priceText->SetText(GameUtility::FormatCurrencyLong(item.GetCost()));
     TextArgs::number = item.GetDurationWeeks();
     LocalisedText::SetText(TextArgs::number == 1 ? "Upgrades.Weeks.One" : "Upgrades.Weeks.Many", durationText);

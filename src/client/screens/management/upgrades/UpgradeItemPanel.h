@@ -20,7 +20,7 @@ private:
 
     Ref<Label> tierText, nameText, descriptionText;
     Ref<Image> tierIcon;
-    Ref<GameObject> termsGroup, inProgressGroup;
+    Ref<GameObject> termsGroup, costRow, inProgressGroup;
     Ref<Label> priceText, durationText, obstacleText, buyLabel, remainingText;
     Ref<Button> buyButton;
     Ref<Image> progressBar;
