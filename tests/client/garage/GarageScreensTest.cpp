@@ -9,6 +9,7 @@
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/widgets/cars/CarPartSlotView.h"
+#include "client/widgets/cars/CarPartsOverviewPanel.h"
 #include "client/widgets/cars/PartRankBadge.h"
 #include "client/widgets/people/DesignStaffCard.h"
 #include "engine/Ui.h"
@@ -113,6 +114,22 @@ TEST_F(GarageScreensTest, AStandardPartShowsNoLevelBesideTheOthers) {
     }
     EXPECT_TRUE(game.Shows(std::to_string(ownLevels)));
     EXPECT_FALSE(game.Shows(std::to_string(Game::PlayerTeam().GetCar(0).GetLevelSum())));
+
+    // Nor beside the offers, when the shop's list of the cars' parts is stepped on to it.
+    game.Open(Screens::kPartOffers);
+    const GameObject& overview = Required(UiManager::get_Instance()
+                                              .get_CurrentScreen()
+                                              ->GetGameObject()
+                                              .GetComponentInChildren<CarPartsOverviewPanel>())
+                                     .GetGameObject();
+    const auto shown = [&overview](std::string_view name) {
+        return Required(Required(overview.FindChild(name)).GetComponent<Label>()).GetText();
+    };
+    for (int step = 0; step < kCarPartTypeCount && shown("partTypeText") != Localisation::GetEnumText(*spec); ++step)
+        game.Click("nextButton");
+    ASSERT_EQ(shown("partTypeText"), Localisation::GetEnumText(*spec));
+    for (const CarPartSlotView* line : overview.GetComponentsInChildren<CarPartSlotView>())
+        EXPECT_EQ(Required(line->GetGameObject().FindChild("levelText")).GetComponent<Label>()->GetText(), "");
 }
 
 TEST_F(GarageScreensTest, EachSlotIsMarkedWithTheRankOfItsPartOrGreyForAStandardOne) {

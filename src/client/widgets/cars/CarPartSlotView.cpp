@@ -50,7 +50,7 @@ void CarPartSlotView::Setup(const Car& car, CarPartType type) {
     const bool isSpec = championship.IsSpecPart(type);
     GameUtility::SetActiveIfChanged(specObject, isSpec);
     // Every team runs the same standard part, whose level is on no scale that the player's own parts share.
-    if (isSpec && specObject) levelText->SetText("");
+    if (isSpec) levelText->SetText("");
     GameUtility::SetComponentActive(rankBadge, !isSpec);
     GameUtility::SetOrdinalText(championship.runner->parts->GetRank(car.GetTeam(), car.carIndex, type).position,
                                 rankText);
