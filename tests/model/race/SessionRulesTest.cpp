@@ -395,6 +395,11 @@ TEST_F(SessionRules, AWaitingBannerNamesThePlaceOfItsMoment) {
     Repeat(5.1f, [&] { list.Update(); });
     ASSERT_EQ(list.current->kind, RaceMessageKind::Rejoined);
     EXPECT_THAT(list.current->Render(), HasSubstr(" " + placeThen));
+
+    // One saved without its place.
+    RaceMessageListEntry saved = *list.current;
+    saved.place = 0;
+    EXPECT_THAT(saved.Render(), HasSubstr(" " + GameUtility::GetOrdinalText(Player().GetPosition())));
 }
 
 TEST_F(SessionRules, EveryBannerAndRadioCallHasItsWords) {

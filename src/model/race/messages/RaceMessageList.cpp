@@ -7,6 +7,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/messages/KeyedContentTable.h"
+#include "model/race/session/RaceSession.h"
 #include "model/text/TextArgs.h"
 
 namespace undercut {
@@ -51,6 +52,11 @@ std::string RaceMessageListEntry::Render() const {
     TextArgs::number = number;
     TextArgs::floatValue = value;
     TextArgs::number2 = place;
+    // An event saved before its place was kept with it names the place the car holds now.
+    if (place == 0 && driver) {
+        if (const DriverCar* car = RaceSession::Current().FindCarOfDriver(*driver))
+            TextArgs::number2 = car->GetPosition();
+    }
     std::string text = At(GetBannerTexts(kind), contentIndex).GetText();
     TextArgs::subject = nullptr;
     TextArgs::secondSubject = nullptr;
