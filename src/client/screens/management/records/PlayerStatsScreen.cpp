@@ -43,7 +43,7 @@ std::vector<CareerFigure> GetCareerFigures() {
         {"FastestLaps", "timer", to_string(record.fastestLaps)},
         {"Laps", "loop", to_string(record.lapsCompleted)},
         {"Retirements", "car_crash", to_string(record.retirements)},
-        {"Penalties", "gavel", to_string(record.raceControlRecords)},
+        {"Investigations", "gavel", to_string(record.raceControlRecords)},
         {"DriverAwards", "military_tech", to_string(record.bestDriverAwards)},
         {"TeamAwards", "workspace_premium", to_string(record.bestTeamAwards)},
         {"Hired", "person_add", to_string(record.GetPeopleHired())},
