@@ -80,8 +80,13 @@ TEST_F(NumericScenesTest, TheLinearSystemPanelSolvesWhatIsTyped) {
     EXPECT_NEAR(ParseCell(test.solutionCells[1]).value(), 1.4f, 1e-6f);
     EXPECT_EQ(Pass(test).at(0).substr(0, 22), "2 x 2 system. Solved; ");
 
-    // A singular matrix leaves the last solution; a cell that is no number stops before solving.
+    // The solution's cells only show it: what is typed into them is put back at the next frame.
     const std::vector<std::string> solved = test.solutionCells;
+    test.solutionCells[0] = "42";
+    World::Step();
+    EXPECT_EQ(test.solutionCells, solved);
+
+    // A singular matrix leaves the last solution; a cell that is no number stops before solving.
     test.matrixCells = {{"1", "2"}, {"2", "4"}};
     test.solve = false;
     World::Step();

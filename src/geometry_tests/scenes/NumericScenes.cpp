@@ -103,6 +103,7 @@ void LinearSystemTest::Resize(int n) {
     matrixCells.assign(static_cast<size_t>(n), std::vector<std::string>(static_cast<size_t>(n), DefaultCell));
     rhsCells.assign(static_cast<size_t>(n), DefaultCell);
     solutionCells.assign(static_cast<size_t>(n), "");
+    solution = solutionCells;
     fieldsChanged.Emit();
 }
 
@@ -130,7 +131,8 @@ void LinearSystemTest::Solve() {
         status = Unsolvable;
         return;
     }
-    for (int j = 0; j < size; ++j) solutionCells[j] = fmt::format("{}", x[j]);
+    for (int j = 0; j < size; ++j) solution[j] = fmt::format("{}", x[j]);
+    solutionCells = solution;
     status = Solved;
 }
 
@@ -143,6 +145,7 @@ void LinearSystemTest::Start() {
 }
 
 void LinearSystemTest::Update() {
+    solutionCells = solution;
     if (resize != lastResize) {
         // A size that is no positive whole number is ignored.
         int n = 0;

@@ -66,7 +66,7 @@ public:
     int size = 0;
     std::vector<std::vector<std::string>> matrixCells;  // By row, then column.
     std::vector<std::string> rhsCells;
-    std::vector<std::string> solutionCells;  // Shown only: what is typed there is not read.
+    std::vector<std::string> solutionCells;  // Shown only: what is typed there is put back at the next frame.
     std::string status;
     bool resize = false;
     bool solve = false;
@@ -78,6 +78,7 @@ protected:
 private:
     bool lastResize = false;
     bool lastSolve = false;
+    std::vector<std::string> solution;  // What the solution's cells show.
 };
 
 /// One of the built-in problems dx/dt = f(t, x), x(t0) = x0, with its exact solution.
