@@ -387,6 +387,20 @@ TEST(SceneDrawingTest, AnInterpolationOfNoKnownKindIsAnError) {
     World::Clear();
 }
 
+// Radius 2 at azimuth 0 and a polar angle of a quarter turn from the y axis lies on x, and comes back as it went.
+TEST(SceneDrawingTest, ASphericalPointGoesToSpaceAndBack) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test =
+        OpenWith(root, "SphericalCoordinatesTest", {{"radius", "2"}, {"azimuth", "0"}, {"polar", "1.5707964"}});
+    const DrawnPass pass = Draw(test);
+    ASSERT_EQ(pass.lines.size(), 1u);
+    const std::string& line = pass.lines[0];
+    EXPECT_EQ(line.rfind("Point (2, ", 0), 0u) << line;  // Then y, a rounding off 0.
+    EXPECT_TRUE(line.ends_with(", 0), back (2, 0, 1.5707964)")) << line;
+    World::Clear();
+}
+
 // Every rotation of the diagonal keeps its length, radius x the root of 3.
 TEST(SceneDrawingTest, RandomRotationsTurnTheDiagonal) {
     World::Clear();

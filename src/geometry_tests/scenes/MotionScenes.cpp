@@ -94,14 +94,14 @@ public:
     float radius = 2, angle = 0.8f, height = 1.5f;
 };
 
-/// A point given by radius, azimuth and inclination, taken to space and back.
+/// A point given by radius, azimuth and polar angle from the y axis, taken to space and back.
 class SphericalCoordinatesTest : public GeometryTestBase {
 public:
     void ListFields(TestFields& fields) override {
-        fields.Add("radius", radius).Add("azimuth", azimuth).Add("inclination", inclination);
+        fields.Add("radius", radius).Add("azimuth", azimuth).Add("polar", polar);
     }
     void OnDrawGizmos() override {
-        const Vector3 p = SM::SphericalToCartesian(radius, azimuth, inclination);
+        const Vector3 p = SM::SphericalToCartesian(radius, azimuth, polar);
         const Vector3 q = SM::CartesianToSpherical(p);
         SetColorGray();
         Gizmos::DrawWireSphere({0, 0, 0}, radius);
@@ -110,7 +110,7 @@ public:
         DrawPoint3(p);
         LogInfo("Point ", VectorMath::ToString(p), ", back ", VectorMath::ToString(q));
     }
-    float radius = 2, azimuth = 0.8f, inclination = 1;
+    float radius = 2, azimuth = 0.8f, polar = 1;  // Angles in radians.
 };
 
 /// A point given by radius and angle in the plane, and back.
