@@ -95,6 +95,24 @@ TEST_F(GeometryViewerTest, ASettingRefusesATextThatIsNoValue) {
     EXPECT_TRUE(ui.Shows(", trapezoid 5.2503357,"));  // Still eight samples.
 }
 
+// An error that the scene raises at every frame stands once at the head of the log, not once a frame.
+TEST_F(GeometryViewerTest, AnErrorOfEveryFrameIsShownOnce) {
+    ASSERT_TRUE(viewer->Open("OdeSolverTest"));
+    ui.Step();
+    ASSERT_TRUE(ui.Press("0"));  // The problem's number.
+    ui.PressKey(Key::Backspace);
+    ui.Type("5");
+    ui.PressKey(Key::Return);
+    ui.Step(5);
+    int shown = 0;
+    for (const std::string& text : ui.VisibleTexts()) {
+        for (size_t at = text.find("No problem 5"); at != std::string::npos; at = text.find("No problem 5", at + 1)) {
+            ++shown;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 // The analytics demo is one of the listed scenes: its buttons show while it is open, and go with it.
 TEST_F(GeometryViewerTest, ListsTheAnalyticsDemo) {
     ASSERT_TRUE(ui.Press("AnalyticsDemo"));

@@ -106,6 +106,8 @@ void GeometryViewer::Start() {
     solids = &MeshRenderer::Create(drawing, "Solids", {}, Surface::Translucent);
     listener = std::make_unique<LogListener>([this](const LogEntry& entry) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert) {
+            // A scene that fails the same way at every frame says so once.
+            if (!errors.empty() && errors.back() == entry.text) return;
             errors.push_back(entry.text);
             if (errors.size() > kLogLines) errors.erase(errors.begin());
         } else if (inPass) {
