@@ -274,9 +274,9 @@ TEST(SceneDrawingTest, APointIsColouredByWhereItLiesAgainstATriangle) {
         for (const bool clockwise : {false, true}) {
             const Vector3 b{1, 0, 0}, cc{0, 1, 0};
             const ScenePass pass = DrawOnce("Triangle2PointTest", {{"point", c.point},
-                                                                   {"vertex0", {0, 0, 0}},
-                                                                   {"vertex1", clockwise ? cc : b},
-                                                                   {"vertex2", clockwise ? b : cc}});
+                                                                   {"vertexA", {0, 0, 0}},
+                                                                   {"vertexB", clockwise ? cc : b},
+                                                                   {"vertexC", clockwise ? b : cc}});
             EXPECT_EQ(pass.Count(K::Sphere, c.colour), 1) << c.colour << (clockwise ? " clockwise" : "");
         }
     }
@@ -326,7 +326,7 @@ TEST(SceneDrawingTest, APolygonLogsItsAreaPerimeterAndWinding) {
         ASSERT_EQ(pass.lines.size(), 1u);
         EXPECT_NE(pass.lines[0].find(c.line), std::string::npos) << pass.lines[0];
     }
-    EXPECT_EQ(DrawOnce("Triangle2PointTest", {{"vertex1", {0, 0, 0}}, {"vertex2", {0, 0, 0}}})
+    EXPECT_EQ(DrawOnce("Triangle2PointTest", {{"vertexB", {0, 0, 0}}, {"vertexC", {0, 0, 0}}})
                   .lines.at(0)
                   .rfind("Degenerate", 0),
               0u);

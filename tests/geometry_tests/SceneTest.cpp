@@ -62,7 +62,7 @@ TEST(GeometryScenesTest, EveryHandleIsNamedForWhatItIs) {
 // should come out.
 TEST(GeometryScenesTest, EveryHandleShapesWhatItsSceneShows) {
     const std::set<std::string> readOnRequest{"CatmullRomCurveGenerator/points", "PoissonParticlesTest/area",
-                                              "SplineFollowerTest/mover", "Rectangle3FromCornersTest/corner3"};
+                                              "SplineFollowerTest/mover", "Rectangle3FromCornersTest/cornerD"};
     const auto same = [](const DrawnPass& a, const DrawnPass& b) {
         if (a.lines != b.lines || a.gizmos.size() != b.gizmos.size()) return false;
         for (size_t i = 0; i < a.gizmos.size(); ++i) {

@@ -326,10 +326,10 @@ bool SimpleContains(const Polygon2& polygon, Vector2 point) {
     SceneRegistry::AddPlain<ConvexHullTest<V3>>("ConvexHull3Test");
     SceneRegistry::AddPlain<ConcaveHull2Test>("ConcaveHull2Test");
 
-    Paired<MergeTest<Box2>, Box2, Box2>("Box2MergeTest", "boxA,boxB");
-    Paired<MergeTest<Box3>, Box3, Box3>("Box3MergeTest", "boxA,boxB");
-    Paired<MergeTest<Circle2>, Circle2, Circle2>("Circle2MergeTest", "circleA,circleB");
-    Paired<MergeTest<Sphere3>, Sphere3, Sphere3>("Sphere3MergeTest", "sphereA,sphereB");
+    Paired<MergeTest<Box2>, Box2, Box2>("Box2MergeTest", "first,second");
+    Paired<MergeTest<Box3>, Box3, Box3>("Box3MergeTest", "first,second");
+    Paired<MergeTest<Circle2>, Circle2, Circle2>("Circle2MergeTest", "first,second");
+    Paired<MergeTest<Sphere3>, Sphere3, Sphere3>("Sphere3MergeTest", "first,second");
 
     Paired<CircleTriangleTest<Triangle2, Circle2>, Triangle2, NoInput>("Circle2TriangleTest",
                                                                        "vertex0,vertex1,vertex2");
@@ -338,13 +338,13 @@ bool SimpleContains(const Polygon2& polygon, Vector2 point) {
     Paired<Sphere3TetrahedronTest, Triangle3, V3>("Sphere3TetrahedronTest", "vertex0,vertex1,vertex2,vertex3");
 
     Containing<AxisAlignedBox2, &PlainContains<AxisAlignedBox2>>("AxisAlignedBox2ContainsTest",
-                                                                 "point,boxCornerA,boxCornerB");
+                                                                 "point,corner0,corner1");
     Containing<AxisAlignedBox3, &PlainContains<AxisAlignedBox3>>("AxisAlignedBox3ContainsTest",
-                                                                 "point,boxCornerA,boxCornerB");
-    Containing<Box2, &PlainContains<Box2>>("Box2ContainsTest", "point,box");
-    Containing<Box3, &PlainContains<Box3>>("Box3ContainsTest", "point,box");
-    Containing<Circle2, &PlainContains<Circle2>>("Circle2ContainsTest", "point,circle");
-    Containing<Sphere3, &PlainContains<Sphere3>>("Sphere3ContainsTest", "point,sphere");
+                                                                 "point,corner0,corner1");
+    Containing<Box2, &PlainContains<Box2>>("Box2ContainsTest", "point,shape");
+    Containing<Box3, &PlainContains<Box3>>("Box3ContainsTest", "point,shape");
+    Containing<Circle2, &PlainContains<Circle2>>("Circle2ContainsTest", "point,shape");
+    Containing<Sphere3, &PlainContains<Sphere3>>("Sphere3ContainsTest", "point,shape");
     Paired<ConvexPolygon2ContainsTest, V2, Polygon2>("ConvexPolygon2ContainsTest",
                                                      "point,vertex0,vertex1,vertex2,vertex3,vertex4");
     Containing<Polygon2, &SimpleContains>("Polygon2ContainsTest", "point,vertex0,vertex1,vertex2,vertex3,vertex4");

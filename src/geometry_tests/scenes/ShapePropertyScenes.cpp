@@ -125,18 +125,19 @@ Placements Pentagon() {
                             }
                             return test;
                         }});
-    SceneRegistry::Add(
-        {"Rectangle3FromCornersTest", [](GameObject& root) -> GeometryTestBase& {
-             auto& test = SceneRegistry::AddTest<Rectangle3FromCornersTest>(root, "Rectangle3FromCornersTest");
-             const Vector3 places[] = {{-2, 0, -1}, {2, 0.5f, -1}, {2, 0.5f, 1.5f}, {-2, 0, 1.5f}};
-             for (int i = 0; i < 4; ++i)
-                 test.corners.push_back(SceneRegistry::MakeHandle(root, fmt::format("corner{}", i), {places[i]}));
-             return test;
-         }});
+    SceneRegistry::Add({"Rectangle3FromCornersTest", [](GameObject& root) -> GeometryTestBase& {
+                            auto& test =
+                                SceneRegistry::AddTest<Rectangle3FromCornersTest>(root, "Rectangle3FromCornersTest");
+                            const Vector3 places[] = {{-2, 0, -1}, {2, 0.5f, -1}, {2, 0.5f, 1.5f}, {-2, 0, 1.5f}};
+                            for (int i = 0; i < 4; ++i)
+                                test.corners.push_back(
+                                    SceneRegistry::MakeHandle(root, fmt::format("corner{}", "ABCD"[i]), {places[i]}));
+                            return test;
+                        }});
     SceneRegistry::Add(PairTest<Triangle2, NoInput>::MakeScene<Triangle2PropertiesTest>("Triangle2PropertiesTest",
                                                                                         "vertexA,vertexB,vertexC"));
     SceneRegistry::Add(PairTest<Vector2, Triangle2>::MakeScene<Triangle2PointTest>("Triangle2PointTest",
-                                                                                   "point,vertex0,vertex1,vertex2"));
+                                                                                   "point,vertexA,vertexB,vertexC"));
     return true;
 }();
 
