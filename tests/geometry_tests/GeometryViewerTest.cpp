@@ -113,6 +113,15 @@ TEST_F(GeometryViewerTest, AnErrorOfEveryFrameIsShownOnce) {
     EXPECT_EQ(shown, 1);
 }
 
+// Every scene's name, and the names of its objects and settings, show whole.
+TEST_F(GeometryViewerTest, NamesShowWhole) {
+    for (const GeometryScene& scene : SceneRegistry::All()) {
+        ASSERT_TRUE(viewer->Open(scene.name));
+        ui.Step();
+        for (const std::string& clipped : ui.ClippedTexts()) ADD_FAILURE() << scene.name << ": " << clipped;
+    }
+}
+
 // The analytics demo is one of the listed scenes: its buttons show while it is open, and go with it.
 TEST_F(GeometryViewerTest, ListsTheAnalyticsDemo) {
     ASSERT_TRUE(ui.Press("AnalyticsDemo"));

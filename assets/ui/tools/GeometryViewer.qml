@@ -14,14 +14,14 @@ Rectangle {
         id: fieldPrefab
         HStack {
             Layout.fillWidth: true
-            Label { Layout.preferredWidth: 110; font.pixelSize: Theme.smallSize; color: Theme.quietText; elide: Text.ElideRight }
+            Label { Layout.preferredWidth: 130; font.pixelSize: Theme.smallSize; color: Theme.quietText; elide: Text.ElideRight }
             InputField { Layout.fillWidth: true; implicitHeight: 32; font.pixelSize: Theme.smallSize }
         }
     }
 
     Rectangle {
         id: sceneColumn
-        width: 300
+        width: 360  // The longest scene names whole, at the small size.
         anchors { top: parent.top; bottom: parent.bottom; left: parent.left }
         color: Theme.bar
 
