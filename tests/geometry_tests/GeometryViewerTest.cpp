@@ -113,11 +113,19 @@ TEST_F(GeometryViewerTest, AnErrorOfEveryFrameIsShownOnce) {
     EXPECT_EQ(shown, 1);
 }
 
-// Every scene's name, and the names of its objects and settings, show whole.
+// Every scene's name, and the names of its objects and settings, show whole, those of its longest-named handle too.
 TEST_F(GeometryViewerTest, NamesShowWhole) {
     for (const GeometryScene& scene : SceneRegistry::All()) {
         ASSERT_TRUE(viewer->Open(scene.name));
         ui.Step();
+        std::string longest;
+        for (const GameObject* handle : FindHandle(scene.name)->GetChildren()) {
+            if (!handle->GetComponent<GeometryTestBase>() && handle->name.size() > longest.size())
+                longest = handle->name;
+        }
+        if (!longest.empty()) {
+            EXPECT_TRUE(ui.Press(longest)) << scene.name << ": " << longest;
+        }
         for (const std::string& clipped : ui.ClippedTexts()) ADD_FAILURE() << scene.name << ": " << clipped;
     }
 }

@@ -14,7 +14,7 @@ Rectangle {
         id: fieldPrefab
         HStack {
             Layout.fillWidth: true
-            Label { Layout.preferredWidth: 130; font.pixelSize: Theme.smallSize; color: Theme.quietText; elide: Text.ElideRight }
+            Label { Layout.preferredWidth: 130; font.pixelSize: Theme.smallSize; color: Theme.quietText; wrapMode: Text.Wrap; maximumLineCount: 2 }
             InputField { Layout.fillWidth: true; implicitHeight: 32; font.pixelSize: Theme.smallSize }
         }
     }
