@@ -37,6 +37,8 @@ protected:
 
 TEST_F(DriverMarketTest, PoachingRefillsTheRivalsSeatAndFreesTheReplacedDriver) {
     Driver &star = rival(1, 0), &replaced = ours(1);
+    // Even a stand-in far abler than the driver who stayed comes in behind them.
+    SetAllAttributes(rival(1, 1), 1, 1);
     Sign(star, 1, DriverStatus::Lead);
 
     ExpectSoundGrid();
@@ -44,6 +46,7 @@ TEST_F(DriverMarketTest, PoachingRefillsTheRivalsSeatAndFreesTheReplacedDriver) 
     EXPECT_TRUE(star.contract.IsProtected());
     EXPECT_EQ(ours(0).contract.teamStatus, DriverStatus::Second);
     EXPECT_EQ(rival(1, 1).contract.teamStatus, DriverStatus::Lead);
+    EXPECT_EQ(rival(1, 0).contract.teamStatus, DriverStatus::Second);
     EXPECT_TRUE(replaced.IsUnattached() && replaced.contract.IsInReleaseCooldown());
 }
 

@@ -148,6 +148,11 @@ void CareerChecker::CheckPeople() {
             Require(driver->contract.interim || driver->contract.endYear >= year, "{} of {}: the contract ended in {}",
                     driver->name, team->name, driver->contract.endYear);
         }
+        // The player may promise both drivers the lead; a rival seats a newcomer behind the driver who stayed.
+        const auto [first, second] = team->drivers;
+        Require(team->IsPlayerTeam() || !first || !second || first->contract.teamStatus != DriverStatus::Lead ||
+                    second->contract.teamStatus != DriverStatus::Lead,
+                "{}: both drivers lead", team->name);
         if (!team->IsPlayerTeam()) continue;
         std::set<const Sponsor*> sponsors;
         for (const auto& deal : team->sponsors->GetSlotDeals())

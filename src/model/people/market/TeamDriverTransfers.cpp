@@ -148,14 +148,12 @@ Driver* TeamDriverTransfers::ReplaceWithFreeDriver(Driver& driver) {
     Driver* successor = DriverMarketLists::FindNearestFreeDriver(*team);
     if (!successor) return nullptr;
 
+    // However able the newcomer, the driver who stayed leads the team, and seating the newcomer as second says so.
     DriverContract& contract = successor->contract;
     const Money wage = contract.GetWageDemand(team->championship->GetEventCount());
-    const DriverStatus status = DriverContract::GetTeamStatusFor(*successor, driver);
-    contract.Apply(ContractTerms::ForDriver(wage, 0, status, kFillerContractYears), *team, false);
+    contract.Apply(ContractTerms::ForDriver(wage, 0, DriverStatus::Second, kFillerContractYears), *team, false);
     contract.StartCooldown(kFillerProtectionMonths, CooldownReason::Signed);
     PutDriverInSeat(*successor, driver);
-    // Whatever the newcomer was promised, the driver who stayed leads the team.
-    SetTeammateStatus(*successor, DriverStatus::Second);
     Game::Current().driverMarket->EnsureFreeDrivers();
     return successor;
 }
