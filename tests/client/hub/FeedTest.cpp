@@ -117,27 +117,31 @@ TEST_F(FeedScreensTest, ThePostsOfWomenCallThemDriversEngineersAndFansInTheirOwn
     Localisation::SetLanguage(Language::English);
 }
 
-// The team's headquarters and the racing council post as themselves, not as the media, in the list as in the popup.
-TEST_F(FeedScreensTest, APostKeepsItsSendersLabelInTheList) {
-    const auto labelsIn = [](const GameObject& object) {
-        std::vector<std::string> labels;
+// The team's headquarters and the racing council have their own kinds of sender, but post as the media: in the popup
+// in the colour of the feed's writers, in the list in the media's own.
+TEST_F(FeedScreensTest, APostFromTheHeadquartersOrTheCouncilIsLabelledAsTheMedia) {
+    using Badge = std::pair<std::string, Color>;
+    const auto badgesIn = [](const GameObject& object) {
+        std::vector<Badge> badges;
         for (const FeedSenderView* sender : object.GetComponentsInChildren<FeedSenderView>(false)) {
             const GameObject& badge = Required(sender->GetGameObject().FindChild("kindGraphic"));
-            labels.push_back(Required(badge.GetComponentInChildren<Label>()).GetText());
+            badges.emplace_back(Required(badge.GetComponentInChildren<Label>()).GetText(),
+                                Required(badge.GetComponent<Graphic>()).GetColour());
         }
-        return labels;
+        return badges;
     };
-    for (const auto& [category, label] : {std::pair{FeedCategory::UpgradeStarted, "Headquarters"},
-                                          std::pair{FeedCategory::PartLevelsRebased, "Governing body"}}) {
+    const Badge inThePopup{"Media", EventCondition::GetSubjectKindColour(SubjectKind::FeedAuthor)};
+    const Badge inTheList{"Media", EventCondition::GetSubjectKindColour(SubjectKind::Broadcaster)};
+    for (const FeedCategory category : {FeedCategory::UpgradeStarted, FeedCategory::PartLevelsRebased}) {
         feed().Post(category);
         ASSERT_EQ(GetTopPopupName(), "TweetPopup");
-        EXPECT_THAT(labelsIn(GameDriver::FindTopPopup()->GetGameObject()), testing::Contains(label));
+        EXPECT_THAT(badgesIn(GameDriver::FindTopPopup()->GetGameObject()), testing::ElementsAre(inThePopup));
         game.AnswerTopPopup();
 
         game.Open(Screens::kRecentFeed);
         const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
-        EXPECT_THAT(labelsIn(Required(screen.FindChild("list"))), testing::Contains(label));
-        EXPECT_THAT(labelsIn(Required(screen.FindChild("detailSender"))), testing::ElementsAre(label));
+        EXPECT_THAT(badgesIn(Required(screen.FindChild("list"))), testing::Contains(inTheList));
+        EXPECT_THAT(badgesIn(Required(screen.FindChild("detailSender"))), testing::ElementsAre(inTheList));
         game.Open(Screens::kHome);
         feed().FlushPendingToFeed();
     }

@@ -44,16 +44,16 @@ void FeedSenderView::Clear() {
     logoImage->SetActive(false);
 }
 
-void FeedSenderView::Show(const TweetSender& sender, SubjectKind kind) {
+void FeedSenderView::Show(const TweetSender& sender, SubjectKind labelKind, SubjectKind colourKind) {
     Clear();
     if (std::visit([](const auto& who) { return !who; }, sender)) return;
     std::visit([this](const auto& who) { ShowSender(who); }, sender);
-    kindGraphic->SetActive(kind != SubjectKind::None);
-    kindGraphic->SetColour(EventCondition::GetSubjectKindColour(kind));
+    kindGraphic->SetActive(labelKind != SubjectKind::None);
+    kindGraphic->SetColour(EventCondition::GetSubjectKindColour(colourKind));
     // A person is named in words that agree with them.
     const auto* person = std::get_if<std::shared_ptr<Person>>(&sender);
     const TextContext who = person ? TextContext{.gender = (*person)->gender} : TextContext{};
-    kindText->SetText(EventCondition::GetSubjectKindLabel(kind, who));
+    kindText->SetText(EventCondition::GetSubjectKindLabel(labelKind, who));
 }
 
 void FeedSenderView::ShowSenderOf(const FeedEntry& entry) {
@@ -66,11 +66,7 @@ void FeedSenderView::ShowSenderOf(const FeedEntry& entry) {
         using enum FeedValueEntry::Kind;
         case FeedAuthor: return Show(tables.feedAuthorTable.FindById(row.value), SubjectKind::FeedAuthor);
         case Sponsor: return Show(SponsorTable::FindById(row.value), SubjectKind::Sponsor);
-        case MediaSource: {
-            // Labelled by the source itself, as its popup was: the team's headquarters, the council or the media.
-            const auto* source = tables.mediaSourceTable.GetById(row.value);
-            return Show(source, source ? EventCondition::GetMediaSourceKind(*source) : SubjectKind::None);
-        }
+        case MediaSource: return Show(tables.mediaSourceTable.GetById(row.value), SubjectKind::Broadcaster);
     }
 }
 

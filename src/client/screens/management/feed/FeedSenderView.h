@@ -14,7 +14,9 @@ class FeedSenderView : public Behaviour {
 public:
     void Wire(Fields& fields) override;
 
-    void Show(const TweetSender& sender, SubjectKind kind);
+    void Show(const TweetSender& sender, SubjectKind kind) { Show(sender, kind, kind); }
+    /// Under the label of one kind of sender and in the colour of another.
+    void Show(const TweetSender& sender, SubjectKind labelKind, SubjectKind colourKind);
     /// Shows nobody when the entry's sender is no longer known.
     void ShowSenderOf(const FeedEntry& entry);
     void Clear();

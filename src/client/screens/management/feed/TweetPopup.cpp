@@ -41,7 +41,11 @@ void TweetPopup::OnDisable() {
 
 void TweetPopup::Show(PostedTweet tweet) {
     ShowPanel();
-    senderView->Show(tweet.sender, tweet.senderKind);
+    // The headquarters, the council and the broadcasters all post as the media, in the colour of the feed's writers.
+    if (std::holds_alternative<const MediaSource*>(tweet.sender))
+        senderView->Show(tweet.sender, SubjectKind::Broadcaster, SubjectKind::FeedAuthor);
+    else
+        senderView->Show(tweet.sender, tweet.senderKind);
     ShowTrait(tweet.arguments);
     onClosed = std::move(tweet.onClosed);
     bodyText->SetText(tweet.text);
