@@ -6,6 +6,7 @@ import Undercut
 Stat {
     property alias band: pips.value
     property alias bandCount: pips.count
+    property alias marksBand: pips.marksOne
 
     Layout.fillWidth: true
     Layout.alignment: Qt.AlignTop

@@ -13,6 +13,6 @@ HStack {
         type: "RaceWeekendRow"
         fields: ({ cornersText: corners.value, throttleText: throttle.value, followsSession: root.followsSession })
     }
-    BandedStat { id: corners; textKey: "Weekend.Corners"; band: root.cornersBand }
-    BandedStat { id: throttle; textKey: "Weekend.FullThrottle"; band: root.throttleBand }
+    BandedStat { id: corners; textKey: "Weekend.Corners"; band: root.cornersBand; marksBand: true }
+    BandedStat { id: throttle; textKey: "Weekend.FullThrottle"; band: root.throttleBand; marksBand: true }
 }
