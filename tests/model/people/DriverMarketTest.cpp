@@ -37,7 +37,7 @@ protected:
 
 TEST_F(DriverMarketTest, PoachingRefillsTheRivalsSeatAndFreesTheReplacedDriver) {
     Driver &star = rival(1, 0), &replaced = ours(1);
-    // Even a stand-in far abler than the driver who stayed comes in behind them.
+    // Even a newcomer far abler than the driver who stayed comes in behind them.
     SetAllAttributes(rival(1, 1), 1, 1);
     Sign(star, 1, DriverStatus::Lead);
 
