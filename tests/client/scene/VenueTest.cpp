@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "client/scene/venue/Facilities.h"
 #include "client/scene/venue/RoadStation.h"
 #include "client/scene/venue/VenueBuilder.h"
 #include "model/database/CircuitTable.h"
+#include "model/race/track/TrackLayouts.h"
 #include "model/race/track/TrackPlan.h"
 
 namespace undercut {
@@ -20,6 +22,41 @@ TEST(VenueTest, EveryRoadLiesOnLevelDryGround) {
             }
         }
     }
+}
+
+float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 along = to - from;
+    return Vector2::Distance(point,
+                             from + along * Math::Clamp01(Vector2::Dot(point - from, along) / along.SqrMagnitude()));
+}
+
+// A crashing car goes straight on along its exit path, and the hoardings line the straights 20 m to the inside of the
+// bend ahead; a lamp mast in either would stand in a car's way or through a board.
+TEST(VenueTest, LampMastsStandClearOfCrashingCarsAndHoardings) {
+    int masts = 0;
+    for (const CircuitDefinition& row : CircuitTable().rows) {
+        const TrackPlan plan = TrackPlan::Load(row.sceneName);
+        const VenueSite site(plan, row.variant, row.nameEnum);
+        if (!site.HasLampsLit()) continue;
+        const TrackLayouts layouts(plan, row.variant);
+        std::vector<std::pair<Vector2, Vector2>> obstacles;
+        for (const ExitPath& exit : layouts.exitPaths)
+            obstacles.emplace_back(exit.path.points.front().position.XZ(), exit.path.points.back().position.XZ());
+        for (const LapBend& bend : LapBend::ListOf(plan, row.variant)) {
+            if (bend.start - bend.straightStart < 130) continue;
+            const auto board = [&](float distance) {
+                return RoadStation::At(plan, row.variant, distance).ToTheLeft(bend.inside * 20);
+            };
+            obstacles.emplace_back(board(bend.straightStart + 70), board(bend.start - 40));
+        }
+        for (const Vector2 mast : FindFloodlightPlaces(site)) {
+            ++masts;
+            for (const auto& [from, to] : obstacles)
+                EXPECT_GT(DistanceToSegment(mast, from, to), 3)
+                    << row.sceneName << " " << row.variant << " at " << mast.x << ", " << mast.y;
+        }
+    }
+    EXPECT_GT(masts, 500);
 }
 
 TEST(VenueTest, EveryLandscapeKeepsToWhatSoftwareRenderingCanDraw) {

@@ -1,5 +1,8 @@
 #include "client/scene/venue/Facilities.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "client/scene/venue/RoadStation.h"
 #include "client/scene/venue/VenueBuilder.h"
 #include "model/race/track/TrackLayouts.h"
@@ -134,10 +137,7 @@ void DressStraights(VenueSite& site) {
 }
 
 void BuildFloodlights(VenueSite& site) {
-    float side = 1;
-    for (float distance = 0; distance < site.plan.GetLength(site.variant); distance += 55, side = -side) {
-        const Vector2 place = RoadStation::At(site.plan, site.variant, distance).ToTheLeft(side * 19);
-        if (site.terrain.GetRoadDistance(place) < 15) continue;
+    for (const Vector2 place : FindFloodlightPlaces(site)) {
         const MeshBuilder mast = site.BuilderAt(place).At(AtHeight(place, Terrain::kGroundLevel));
         mast.Lathe({}, {{0.9f, 0}, {0, 24}}, 3, kConcrete);
         mast.Glowing().Lathe({0, 19, 0}, {{0, 0}, {2.4f, 1.6f}, {0, 3.2f}}, 4, kLampLight);
@@ -174,6 +174,28 @@ void BuildVisitorGrounds(VenueSite& site) {
 }
 
 }  // namespace
+
+// Along a straight a mast stands opposite the hoardings, which face the inside of the bend ahead. From just before a
+// bend until its run-off ends it stands on the bend's inside, out of the way of a car that goes straight on.
+std::vector<Vector2> FindFloodlightPlaces(const VenueSite& site) {
+    constexpr float kSpacing = 55, kReach = 19, kBeforeBend = 30, kAfterBend = 60;
+    const std::vector<LapBend> bends = LapBend::ListOf(site.plan, site.variant);
+    const float length = site.plan.GetLength(site.variant), lapStart = bends.front().straightStart;
+    std::vector<Vector2> places;
+    for (float distance = lapStart; distance < lapStart + length; distance += kSpacing) {
+        const auto bend = std::ranges::find_if(bends, [&](const LapBend& each) { return distance < each.end; });
+        const LapBend& before = bend == bends.begin() ? bends.back() : *std::prev(bend);
+        float side = -bend->inside;
+        if (distance >= bend->start - kBeforeBend) {
+            side = bend->inside;
+        } else if (distance < bend->straightStart + kAfterBend) {
+            side = before.inside;
+        }
+        const Vector2 place = RoadStation::At(site.plan, site.variant, distance).ToTheLeft(side * kReach);
+        if (site.terrain.GetRoadDistance(place) >= 15) places.push_back(place);
+    }
+    return places;
+}
 
 void BuildFacilities(VenueSite& site) {
     BuildPits(site);
