@@ -229,7 +229,7 @@ TEST(SceneDrawingTest, SideScenesColourEachShapeBySide) {
     EXPECT_EQ(left.lines[0].substr(0, 47), "Distance -1; negative / positive halves: point ") << left.lines[0];
     EXPECT_EQ(left.Count(K::Sphere, "blue"), 1);
     EXPECT_EQ(DrawOnce("Line2SideTest", {{"line", {0, 0, 0}}, {"point", {0, -1, 0}}}).Count(K::Sphere, "red"), 1);
-    const ScenePass on = DrawOnce("Plane3SideTest", {{"plane", {0, 0, 0}}, {"point", {3, 0, 1}}});
+    const ScenePass on = DrawOnce("Plane3SideTest", {{"planeTransform", {0, 0, 0}}, {"pointTransform", {3, 0, 1}}});
     EXPECT_EQ(on.Count(K::Sphere, "dark"), 1);
     EXPECT_NE(on.lines.at(0).find("point true / true"), std::string::npos) << on.lines[0];
 }
@@ -308,7 +308,7 @@ TEST(SceneDrawingTest, OnlyTheProbeShowsWhetherItIsInside) {
 TEST(SceneDrawingTest, APolygonLogsItsAreaPerimeterAndWinding) {
     const auto corners = [](std::vector<Vector3> places) {
         std::vector<SceneMove> moves;
-        for (size_t i = 0; i < places.size(); ++i) moves.push_back({fmt::format("vertex{}", i), places[i]});
+        for (size_t i = 0; i < places.size(); ++i) moves.push_back({fmt::format("vertexTransform{}", i), places[i]});
         return moves;
     };
     const struct {
@@ -330,6 +330,32 @@ TEST(SceneDrawingTest, APolygonLogsItsAreaPerimeterAndWinding) {
                   .lines.at(0)
                   .rfind("Degenerate", 0),
               0u);
+}
+
+// A vertex lifted off the plane is drawn at its foot: the blue outline lies on the ground plane through the origin.
+TEST(SceneDrawingTest, AProjectedPolygonLiesOnItsPlane) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test = SceneRegistry::Find("Polygon3ProjectionTest")->build(root);
+    GameObject* plane = root.FindChild("planeTransform");
+    GameObject* lifted = root.FindChild("vertexTransform0");
+    ASSERT_NE(plane, nullptr);
+    ASSERT_NE(lifted, nullptr);
+    plane->transform.localPosition = {0, 0, 0};
+    plane->transform.localRotation = Quaternion::Identity;
+    lifted->transform.localPosition = {1.5f, 4, -0.5f};
+    World::Step();
+    int edges = 0, atFoot = 0;
+    for (const GizmoShape& shape : Draw(test).gizmos) {
+        if (shape.kind != K::Line || shape.colour != Color::Blue) continue;
+        ++edges;
+        EXPECT_NEAR(shape.from.y, 0, 1e-5f);
+        EXPECT_NEAR(shape.to.y, 0, 1e-5f);
+        atFoot += (shape.from - Vector3{1.5f, 0, -0.5f}).Magnitude() < 1e-5f;
+    }
+    EXPECT_EQ(edges, 5);
+    EXPECT_EQ(atFoot, 1);
+    World::Clear();
 }
 
 /// Opens a scene with its settings set by name, as the viewer's fields do, and runs its start.

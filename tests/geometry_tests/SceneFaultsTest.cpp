@@ -61,7 +61,7 @@ TEST_F(SceneFaultsTest, StaggeredMotionStaysFiniteAtItsEdges) {
 TEST_F(SceneFaultsTest, APolygonOfOneVertexHasNoArea) {
     GeometryTestBase& test = Open("Polygon2PropertiesTest", {});
     for (GameObject* child : root->GetChildren()) {
-        if (child->name != "vertex0" && !child->GetComponent<GeometryTestBase>()) child->Destroy();
+        if (child->name != "vertexTransform0" && !child->GetComponent<GeometryTestBase>()) child->Destroy();
     }
     World::Step();
     const std::vector<std::string> lines = Draw(test).lines;

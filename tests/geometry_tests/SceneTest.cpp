@@ -61,7 +61,7 @@ TEST(GeometryScenesTest, EveryHandleIsNamedForWhatItIs) {
 // read. The few below are read only when a run is asked for, are moved by the test itself, or mark where a corner
 // should come out.
 TEST(GeometryScenesTest, EveryHandleShapesWhatItsSceneShows) {
-    const std::set<std::string> readOnRequest{"CatmullRomCurveGenerator/points", "PoissonParticlesTest/area",
+    const std::set<std::string> readOnRequest{"CatmullRomCurveGenerator/points", "PoissonParticlesTest/areaTransform",
                                               "SplineFollowerTest/mover", "Rectangle3FromCornersTest/cornerD"};
     const auto same = [](const DrawnPass& a, const DrawnPass& b) {
         if (a.lines != b.lines || a.gizmos.size() != b.gizmos.size()) return false;

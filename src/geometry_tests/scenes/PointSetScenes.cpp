@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/MeshRenderer.h"
 #include "geometry/points/ConcaveHull2.h"
 #include "geometry/points/ConvexHull.h"
@@ -217,9 +219,11 @@ GeometryScene SideScene(const char* name) {
                                                   {{1.5f, -1, 0}},
                                                   {{3, 0.5f, z}},
                                                   {{-2, 1.5f, 0}, {}, {0.7f, 0.7f, 0.7f}}};
-                const char* names[] = {
-                    std::is_same_v<Divider, Plane3> ? "plane" : "line",   "point", "box", "boxCornerA", "boxCornerB",
-                    std::is_same_v<Divider, Plane3> ? "sphere" : "circle"};
+                const std::array<const char*, 6> names =
+                    std::is_same_v<Divider, Plane3>
+                        ? std::array{"planeTransform",  "pointTransform",  "boxTransform",
+                                     "boxMinTransform", "boxMaxTransform", "sphereTransform"}
+                        : std::array{"line", "point", "box", "boxCornerA", "boxCornerB", "circle"};
                 for (int i = 0; i < 6; ++i)
                     test.handles.push_back(SceneRegistry::MakeHandle(root, names[i], places[i]));
                 return test;

@@ -93,7 +93,7 @@ namespace {
 [[maybe_unused]] const bool samplingScenesRegistered = [] {
     SceneRegistry::Add({"PoissonParticlesTest", [](GameObject& root) -> GeometryTestBase& {
                             auto& test = SceneRegistry::AddTest<PoissonParticlesTest>(root, "PoissonParticlesTest");
-                            test.areaTransform = SceneRegistry::MakeHandle(root, "area", {{}, {}, {10, 6, 1}});
+                            test.areaTransform = SceneRegistry::MakeHandle(root, "areaTransform", {{}, {}, {10, 6, 1}});
                             return test;
                         }});
     SceneRegistry::Add({"MeshSamplingTest", [](GameObject& root) -> GeometryTestBase& {

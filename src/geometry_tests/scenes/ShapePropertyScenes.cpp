@@ -110,7 +110,7 @@ Placements Pentagon() {
                             int i = 0;
                             for (const HandlePlacement& p : Pentagon()) {
                                 test.vertexTransforms.push_back(
-                                    SceneRegistry::MakeHandle(root, fmt::format("vertex{}", i++), p));
+                                    SceneRegistry::MakeHandle(root, fmt::format("vertexTransform{}", i++), p));
                             }
                             return test;
                         }});
@@ -119,8 +119,8 @@ Placements Pentagon() {
                             int i = 0;
                             for (HandlePlacement p : ShapeInput<Polygon3>::Place(0)) {
                                 if (i > 0) p.position.y = static_cast<float>(i % 3) - 1;  // Off the plane.
-                                test.handles.push_back(
-                                    SceneRegistry::MakeHandle(root, i ? fmt::format("vertex{}", i - 1) : "plane", p));
+                                test.handles.push_back(SceneRegistry::MakeHandle(
+                                    root, i ? fmt::format("vertexTransform{}", i - 1) : "planeTransform", p));
                                 ++i;
                             }
                             return test;
