@@ -492,7 +492,34 @@ TEST(SceneDrawingTest, MeshSamplesAreThinnedAndHandedOn) {
     EXPECT_EQ(flat[0]->points[0], (Vector2{test.points[0].y, test.points[0].z}));
     const GizmoList gizmos = Draw(test).gizmos;
     ASSERT_EQ(gizmos.size(), test.points.size());
-    for (const GizmoShape& point : gizmos) EXPECT_EQ(point.radius, 0.2f);
+    for (const GizmoShape& point : gizmos) EXPECT_EQ(point.radius, 0.1f);  // Half the size: a particle's width.
+    World::Clear();
+}
+
+// The particle field fills the rectangle of its handle's scale around the origin, wherever the handle stands, and
+// draws each particle as wide as the particle size.
+TEST(SceneDrawingTest, PoissonParticlesFillTheirAreaAtTheirSize) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    auto& test = static_cast<PoissonParticlesTest&>(
+        OpenWith(root, "PoissonParticlesTest", {{"particleSize", "0.3"}, {"regenerate", "true"}}));
+    GameObject* area = root.FindChild("areaTransform");
+    ASSERT_NE(area, nullptr);
+    area->transform.localPosition = {7, -2, 3};
+    area->transform.localScale = {8, 4, 1};
+    World::Step();
+    EXPECT_EQ(test.areaMin, (Vector2{-4, -2}));
+    EXPECT_EQ(test.areaMax, (Vector2{4, 2}));
+    int particles = 0;
+    for (const GizmoShape& shape : Draw(test).gizmos) {
+        if (shape.kind != GizmoShape::Kind::Sphere) continue;
+        ++particles;
+        EXPECT_EQ(shape.radius, 0.15f);
+        EXPECT_LE(std::abs(shape.from.x), 4);
+        EXPECT_LE(std::abs(shape.from.y), 2);
+    }
+    EXPECT_GT(particles, 30);
+    EXPECT_EQ(particles, static_cast<int>(test.points.size()));
     World::Clear();
 }
 

@@ -38,7 +38,7 @@ void PoissonParticlesTest::OnDrawGizmos() {
     SetColorGray();
     DrawAxisAlignedBox2({areaMin, areaMax});
     SetColorBlue();
-    DrawPoints2(points, particleSize);
+    DrawPoints2(points, particleSize / 2);  // A particle's size is its full width.
 }
 
 void MeshSamplingTest::ListFields(TestFields& fields) {
@@ -85,7 +85,7 @@ void MeshSamplingTest::Generate() {
 
 void MeshSamplingTest::OnDrawGizmos() {
     SetColorBlue();
-    DrawPoints3(points, particleSize);
+    DrawPoints3(points, particleSize / 2);  // A particle's size is its full width.
 }
 
 namespace {

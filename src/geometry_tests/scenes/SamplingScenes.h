@@ -24,7 +24,7 @@ public:
     float minDistance = 0.5f;
     float weightZeroDistance = 0.2f;
     DensityTexture densityTexture;
-    float particleSize = 0.1f;
+    float particleSize = 0.1f;  // A particle's width.
     int maxPoints = 2000;
     std::vector<Vector2> points;  // The particles' places.
 
@@ -56,7 +56,7 @@ public:
     int count = 600;
     bool usePoissonDisc = true;
     float minDistance = 0.3f;
-    float particleSize = 0.06f;
+    float particleSize = 0.06f;  // A particle's width.
     bool useTexture = false;
     DensityTexture densityTexture;
     float minDensity = 0;
