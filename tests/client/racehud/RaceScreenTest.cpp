@@ -844,7 +844,8 @@ TEST_F(RaceScreenTest, ACarsLongestGapsStayApartFromTheirCaptionsInEveryLanguage
 }
 
 // A tag with its words reaches across the gap to the panels beside the list, whatever the words, so it may stand
-// there only below the session header; beside the header a compact tag has to fit into the gap.
+// there only below the session header; beside the header a compact tag has to fit into the gap. A line that is
+// itself below the header keeps its words, hanging from the line where standing on it would reach the header.
 TEST_F(RaceScreenTest, ASponsorTagOnAnyLineOfTheRunningOrderStaysClearOfTheHeader) {
     StartRace();
     const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
@@ -858,8 +859,10 @@ TEST_F(RaceScreenTest, ASponsorTagOnAnyLineOfTheRunningOrderStaysClearOfTheHeade
         return tag.y < header.y + header.height && header.y < tag.y + tag.height;
     };
     int withWords = 0;
-    for (const SponsorTargetMarker* marker : markers) {
-        const GameObject& object = marker->GetGameObject();
+    for (SponsorTargetMarker* marker : markers) {
+        GameObject& object = marker->GetGameObject();
+        const Rect line = object.GetRect().GetScreenRect();
+        EXPECT_TRUE(overlapsAcross(line) || !object.GetProperty("compact").ToBool()) << "the line at " << line.y;
         if (object.GetProperty("compact").ToBool()) {
             const Rect tag = Required(object.FindChild("compactTag")).GetRect().GetScreenRect();
             EXPECT_FALSE(overlapsAcross(tag) && tag.x < header.x + header.width && header.x < tag.x + tag.width)

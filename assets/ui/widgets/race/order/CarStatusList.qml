@@ -5,7 +5,8 @@ GlassPanel {
     id: root
 
     readonly property real rowHeight: (height - rows.y - 6) / 20
-    // How far down the list a panel beside it reaches; a sponsor tag above that, in the gap to the panel, is compact.
+    // How far down the list a panel beside it reaches. A sponsor tag that would stand beside it hangs from its line
+    // instead, and one that would still reach the panel is compact, in the gap to it.
     property real besideHeight: 0
 
     width: 264
@@ -65,8 +66,11 @@ GlassPanel {
                 SponsorTargetMarker {
                     id: sponsorMarker
 
+                    readonly property bool besideOnTop: rows.y + line.y + y + height - tagHeight < root.besideHeight
+
                     tagOutside: true
-                    compact: rows.y + line.y + line.height + 1 - tagHeight < root.besideHeight
+                    hangBelow: besideOnTop && !compact
+                    compact: rows.y + line.y + y < root.besideHeight
                 }
             }
         }

@@ -2,13 +2,14 @@ import QtQuick
 import Undercut
 
 // A line under its row, with a tag at its end; a compact tag says met or missed by its mark alone, where there is
-// no room for the words.
+// no room for the words. The tag stands on the line, or hangs from it where something above leaves no room.
 Rectangle {
     id: root
 
     property bool met
     property bool tagOutside
     property bool compact
+    property bool hangBelow
     readonly property real tagHeight: tag.height
 
     y: parent.height - 1
@@ -24,7 +25,7 @@ Rectangle {
         id: tag
 
         x: root.width - (root.tagOutside ? 0 : width)
-        y: root.height - height
+        y: root.hangBelow ? 0 : root.height - height
         radius: 4
         color: root.met ? Theme.positive : "#323232"
         textKey: root.met ? "Race.Order.TargetMet" : "Race.Order.TargetMissed"
@@ -42,6 +43,6 @@ Rectangle {
         color: tag.color
         visible: root.compact
 
-        Icon { anchors.centerIn: parent; size: 12; name: root.met ? "check" : "close"; color: tag.textColor }
+        Icon { anchors.centerIn: parent; size: 12; name: root.met ? "check" : "flag"; color: tag.textColor }
     }
 }
