@@ -5,7 +5,7 @@ import Undercut
 // One place in a ranking, marked when it is the player's.
 RowButton {
     highlighted: highlightObject.visible
-    spacing: 12
+    spacing: Theme.smallGap
 
     Script { type: "RankingRowButton" }
     Strong { id: positionText; Layout.preferredWidth: 44; horizontalAlignment: Text.AlignRight }

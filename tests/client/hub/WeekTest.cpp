@@ -354,6 +354,15 @@ TEST_F(WeekTest, TheHomeScreenLeadsToTheRankingsAndTheTeams) {
     EXPECT_TRUE(game.Shows(shown->name));
 }
 
+// The mark on the player's rows must not squeeze a name of ordinary length that the other rows show in full.
+TEST_F(WeekTest, ThePlayersDriversAreNamedAtFullSizeInTheRankings) {
+    Game::PlayerTeam().GetDriver(1)->SetName("Carmen", "Osborne");
+    game.Click("staffRankButton");
+    game.Click("driversToggle");
+    constexpr int kTextSize = 16;  // A label's own size, before any shrinking.
+    EXPECT_EQ(game.DrawnTextSize("Carmen Osborne"), kTextSize);
+}
+
 TEST_F(WeekTest, BackFromADriverOfAPastTableReturnsToThatTable) {
     for (const auto& championship : Game::Current().championships->championships) championship->history.RecordSeason();
     Game::Current().clock->AdvanceDays(365, true);  // A year on, with last season's tables kept.

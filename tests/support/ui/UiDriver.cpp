@@ -317,6 +317,17 @@ std::vector<std::string> UiDriver::SmallTexts() const {
     return small;
 }
 
+int UiDriver::DrawnTextSize(std::string_view text) const {
+    SettleLayout();
+    std::optional<int> size;
+    ForEachSeen(QtBackend::Get().GetCanvas(), [&](const QQuickItem& item) {
+        if (!size && item.inherits("QQuickText") && TextOf(item) == text)
+            size = static_cast<int>(std::lround(DrawnPixelSize(item)));
+    });
+    if (!size) throw std::runtime_error(fmt::format("No text reads '{}'", text));
+    return *size;
+}
+
 std::vector<std::string> UiDriver::BrokenWords() const {
     SettleLayout();
     std::vector<std::string> broken;

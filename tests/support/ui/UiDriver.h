@@ -68,6 +68,9 @@ public:
     std::vector<std::string> ClippedTexts(std::string_view within = {}) const;
     /// "path: text (N px)" for every visible text drawn, after any shrinking to fit, smaller than a caption.
     std::vector<std::string> SmallTexts() const;
+    /// The size in pixels that the first visible text reading exactly `text` is drawn at, after any shrinking to fit.
+    /// Throws if there is none.
+    int DrawnTextSize(std::string_view text) const;
     /// Wrapped texts with a word too wide for their box even at the smallest size, which is then broken.
     std::vector<std::string> BrokenWords() const;
     /// Writes a PNG of the window; throws if it cannot.
