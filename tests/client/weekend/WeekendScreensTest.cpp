@@ -137,6 +137,38 @@ TEST_F(WeekendScreensTest, EachCaptionOfTheStartingGridEndsWhereItsColumnEnds) {
         EXPECT_NEAR(rightEdge(heading), rightEdge(cell), 1.0f) << heading;
 }
 
+// The standings caption is far wider than its column and reaches left, so the best-lap caption beside it must keep
+// the gap between them in every language, or the two words read as one.
+TEST_F(WeekendScreensTest, TheStartingGridsCaptionsStayApartAndWholeInEveryLanguage) {
+    game.StartCareer();
+    game.StartQualifying();
+    RaceSession::Current().timeLeft = 0.1f;
+    game.FinishSession();
+    game.ContinueTo(Screens::kSessionTiming);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    // A right-aligned caption's text starts where its box ends less the text's width, or its box's width when wrapped.
+    const auto textStart = [&](const char* name) {
+        GameObject& text = Required(screen.FindChild(name));
+        const Rect rect = text.GetRect().GetScreenRect();
+        const float scale = rect.width / text.GetProperty("width").ToFloat();
+        const float ink = std::min(Required(text.GetComponent<Label>()).GetPreferredSize().x * scale, rect.width);
+        return rect.x + rect.width - ink;
+    };
+    const auto rightEdge = [&](const char* name) {
+        const Rect rect = Required(screen.FindChild(name)).GetRect().GetScreenRect();
+        return rect.x + rect.width;
+    };
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        game.Step();
+        EXPECT_GE(textStart("bestLapHeading") - rightEdge("standingHeading"), 4.0f)
+            << Localisation::GetLanguageColumn();
+        EXPECT_GE(textStart("tyresHeading") - rightEdge("bestLapHeading"), 4.0f) << Localisation::GetLanguageColumn();
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << Localisation::GetLanguageColumn();
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(WeekendScreensTest, ADirectionProbeLogsWhichWayItsObjectFacesOnceStarted) {
     GameObject& turned = GameObject::Create("Turned");
     turned.transform.SetRotation(Quaternion::AngleAxis(90, Vector3::Up));

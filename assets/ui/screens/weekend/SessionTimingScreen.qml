@@ -24,13 +24,15 @@ ScreenFrame {
                 model: 2
 
                 // Each caption ends where its column's cells end: a caption's box takes in the gap before its cell,
-                // so that a long word has room before it wraps.
+                // so that a long word has room before it wraps. The standings caption is wider than its column and
+                // reaches left, so the best lap keeps that gap free and wraps within its own column.
                 TableHeader {
                     spacing: 0
                     Heading { id: standingHeading; textKey: "Grid.Standing" }
                     Heading {
                         id: bestLapHeading
-                        Layout.preferredWidth: Theme.smallGap + 84
+                        Layout.leftMargin: Theme.smallGap
+                        Layout.preferredWidth: 84
                         wraps: true
                         textKey: "Result.BestLap"
                     }
