@@ -260,6 +260,19 @@ TEST_F(WeekTest, APauseLeftOnTheRaceViewEndsWithTheWeekend) {
     game.ContinueTo(Screens::kFinance);
 }
 
+// After a weekend the first column speaks of the weekend just raced, a longer caption than before one.
+TEST_F(WeekTest, TheWeekendsAccountsShowTheirCaptionsWholeInEveryLanguage) {
+    EnterSummary();
+    game.ContinueTo(Screens::kFinance);
+    ASSERT_TRUE(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetProperty("afterWeekend").ToBool());
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        game.Step();
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << Localisation::GetLanguageColumn();
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(WeekTest, TheSummaryAppliesEverythingOnceAcrossSavesAndLoads) {
     for (const bool othersRace : {true, false}) {
         SCOPED_TRACE(othersRace);

@@ -64,7 +64,8 @@ ScreenFrame {
             TableHeader {
                 implicitHeight: Theme.rowHeight
                 Title { id: titleText }
-                Heading { Layout.preferredWidth: 128; textKey: root.afterWeekend ? "Finance.ThisWeekend" : "Finance.PerWeekend" }
+                // "This weekend" runs longer than the amounts' column in some languages, so it takes two lines.
+                Heading { Layout.preferredWidth: 128; wraps: true; textKey: root.afterWeekend ? "Finance.ThisWeekend" : "Finance.PerWeekend" }
                 Heading { Layout.preferredWidth: 304; textKey: "Finance.SeasonSoFar" }
             }
             ItemStack {
