@@ -52,6 +52,17 @@ protected:
         }
     }
 
+    /// Listens, and starts a move to x = 10 after a delay of 1 s that says "began", with `more`; then runs half the
+    /// delay.
+    void StartHalfwayThroughADelay(TweenArgs more) {
+        Listen(object);
+        more.Set("x", 10);
+        more.Set("delay", 1);
+        more.Set("startmessage", Text("began"));
+        Tween::MoveTo(object, more);
+        Frames(2);
+    }
+
     LogCapture log;
     GameObject& object = GameObject::Create("object");
     std::string heard;
@@ -234,13 +245,7 @@ TEST_F(TweenTest, PauseHoldsAndResumeGoesOnFromThere) {
 }
 
 TEST_F(TweenTest, PauseInADelayWaitsOnlyTheRestAndKeepsTheDelayOfLaterPasses) {
-    Listen(object);
-    Tween::MoveTo(object, {{"x", 10},
-                           {"duration", 0.25f},
-                           {"delay", 1},
-                           {"loop", TweenLoopKind::Repeat},
-                           {"startmessage", Text("began")}});
-    Frames(2);  // Half the delay.
+    StartHalfwayThroughADelay({{"duration", 0.25f}, {"loop", TweenLoopKind::Repeat}});
     Tween::PauseTweens(object);
     Tween::PauseTweens();
     Frames(8);
@@ -257,14 +262,7 @@ TEST_F(TweenTest, PauseInADelayWaitsOnlyTheRestAndKeepsTheDelayOfLaterPasses) {
 }
 
 TEST_F(TweenTest, HidingTheObjectInADelayKeepsTheRestOfTheDelayForWhenItIsShown) {
-    Listen(object);
-    Tween::MoveTo(object, {{"x", 10},
-                           {"duration", 0.5f},
-                           {"delay", 1},
-                           {"ease", TweenEase::Linear},
-                           {"startmessage", Text("began")},
-                           {"completemessage", Text("ended")}});
-    Frames(2);  // Half the delay.
+    StartHalfwayThroughADelay({{"duration", 0.5f}, {"ease", TweenEase::Linear}, {"completemessage", Text("ended")}});
     object.SetActive(false);
     Frames(8);
     object.SetActive(true);

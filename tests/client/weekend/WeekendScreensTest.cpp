@@ -46,7 +46,21 @@ protected:
         game.AnswerPopups();
         game.Open(Screens::kNewGame);
     }
+    /// The grid before a career's first race, once its qualifying is over.
+    const GameObject& OpenTheStartingGrid() {
+        game.StartCareer();
+        game.StartQualifying();
+        RaceSession::Current().timeLeft = 0.1f;
+        game.FinishSession();
+        game.ContinueTo(Screens::kSessionTiming);
+        return UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    }
 };
+
+float RightEdge(const GameObject& screen, const char* name) {
+    const Rect rect = Required(screen.FindChild(name)).GetRect().GetScreenRect();
+    return rect.x + rect.width;
+}
 
 TEST_F(WeekendScreensTest, BackLeadsFromTheCircuitsThroughEachChoiceToTheMenu) {
     game.Click("singleEventButton");
@@ -121,31 +135,17 @@ TEST_F(WeekendScreensTest, TheGridDoesNotOpenInASingleEvent) {
 
 // The grid's captions are right-aligned, as are its figures, so each caption must end where its column ends.
 TEST_F(WeekendScreensTest, EachCaptionOfTheStartingGridEndsWhereItsColumnEnds) {
-    game.StartCareer();
-    game.StartQualifying();
-    RaceSession::Current().timeLeft = 0.1f;
-    game.FinishSession();
-    game.ContinueTo(Screens::kSessionTiming);
-    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
-    const auto rightEdge = [&](const char* name) {
-        const Rect rect = Required(screen.FindChild(name)).GetRect().GetScreenRect();
-        return rect.x + rect.width;
-    };
+    const GameObject& screen = OpenTheStartingGrid();
     for (const auto& [heading, cell] : {std::pair{"standingHeading", "standingText"},
                                         {"bestLapHeading", "timeText"},
                                         {"tyresHeading", "compoundImage"}})
-        EXPECT_NEAR(rightEdge(heading), rightEdge(cell), 1.0f) << heading;
+        EXPECT_NEAR(RightEdge(screen, heading), RightEdge(screen, cell), 1.0f) << heading;
 }
 
 // The standings caption is far wider than its column and reaches left, so the best-lap caption beside it must keep
 // the gap between them in every language, or the two words read as one.
 TEST_F(WeekendScreensTest, TheStartingGridsCaptionsStayApartAndWholeInEveryLanguage) {
-    game.StartCareer();
-    game.StartQualifying();
-    RaceSession::Current().timeLeft = 0.1f;
-    game.FinishSession();
-    game.ContinueTo(Screens::kSessionTiming);
-    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const GameObject& screen = OpenTheStartingGrid();
     // A right-aligned caption's text starts where its box ends less the text's width, or its box's width when wrapped.
     const auto textStart = [&](const char* name) {
         GameObject& text = Required(screen.FindChild(name));
@@ -154,16 +154,13 @@ TEST_F(WeekendScreensTest, TheStartingGridsCaptionsStayApartAndWholeInEveryLangu
         const float ink = std::min(Required(text.GetComponent<Label>()).GetPreferredSize().x * scale, rect.width);
         return rect.x + rect.width - ink;
     };
-    const auto rightEdge = [&](const char* name) {
-        const Rect rect = Required(screen.FindChild(name)).GetRect().GetScreenRect();
-        return rect.x + rect.width;
-    };
     for (const Language language : kSupportedLanguages) {
         Localisation::SetLanguage(language);
         game.Step();
-        EXPECT_GE(textStart("bestLapHeading") - rightEdge("standingHeading"), 4.0f)
+        EXPECT_GE(textStart("bestLapHeading") - RightEdge(screen, "standingHeading"), 4.0f)
             << Localisation::GetLanguageColumn();
-        EXPECT_GE(textStart("tyresHeading") - rightEdge("bestLapHeading"), 4.0f) << Localisation::GetLanguageColumn();
+        EXPECT_GE(textStart("tyresHeading") - RightEdge(screen, "bestLapHeading"), 4.0f)
+            << Localisation::GetLanguageColumn();
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << Localisation::GetLanguageColumn();
     }
     Localisation::SetLanguage(Language::English);
