@@ -436,6 +436,18 @@ TEST_F(PitWallTest, TheTyreKeyNamesTheCarWhoseLapsItCounts) {
     }));
 }
 
+TEST_F(PitWallTest, AShortFirstStintShowsItsLapsOnTheTyreScreen) {
+    GoToRace();
+    RunUntil([] { return GetCar(0).lapTiming->GetLapCount() == 1; });
+    UiManager::get_Instance().ShowScreen(Screens::kTyreSelection);
+    game.Settle();
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const GameObject& firstStint = Required(screen.GetComponentInChildren<StintBarSegment>()).GetGameObject();
+    const GameObject& lapText = Required(firstStint.FindChild("lapText"));
+    ASSERT_EQ(Required(lapText.GetComponent<Label>()).GetText(), "1");
+    EXPECT_EQ(lapText.GetProperty("opacity").ToFloat(), 1) << "a run of a lap or two is all that qualifying has";
+}
+
 TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {
     GoToRace(kRefuellingTeam);
     DriverCar& car = GetCar(0);

@@ -51,7 +51,8 @@ Rectangle {
                     Script { type: "StintBarSegment" }
                     Rectangle { id: colourGraphic; anchors { fill: parent; rightMargin: 2 } radius: 4 }
                     Strong { id: compoundText; x: 6; height: parent.height; color: Theme.darkText; opacity: parent.width > 24; font { pixelSize: Theme.captionSize; weight: Font.Bold } }
-                    Strong { id: lapText; x: parent.width - width - 8; height: parent.height; color: Theme.darkText; opacity: parent.width > 44; font.pixelSize: Theme.captionSize }
+                    // Shown wherever it clears the compound's letter: a run of a lap or two is all that qualifying gives.
+                    Strong { id: lapText; x: parent.width - width - 8; height: parent.height; color: Theme.darkText; opacity: x >= compoundText.x + compoundText.width + 4; font.pixelSize: Theme.captionSize }
                 }
             }
         }
