@@ -448,6 +448,21 @@ TEST_F(PitWallTest, AShortFirstStintShowsItsLapsOnTheTyreScreen) {
     EXPECT_EQ(lapText.GetProperty("opacity").ToFloat(), 1) << "a run of a lap or two is all that qualifying has";
 }
 
+TEST_F(PitWallTest, AFreshSetOnTheTyreScreenShowsItsCompound) {
+    GoToRace();
+    UiManager::get_Instance().ShowScreen(Screens::kTyreSelection);
+    game.Step();
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    StintBarSegment& segment = Required(screen.GetComponentInChildren<StintBarSegment>());
+    // A set fitted at a stop a third of the way through a 34-lap race, before its first lap.
+    segment.Set(
+        StintBar::LayOut(std::array{StintRecord{.laps = 12}, StintRecord{.tyresChanged = true}}, 12, 34).back());
+    game.Settle();
+    const GameObject& compoundText = Required(segment.GetGameObject().FindChild("compoundText"));
+    ASSERT_EQ(Required(compoundText.GetComponent<Label>()).GetText(), "S");
+    EXPECT_EQ(compoundText.GetProperty("opacity").ToFloat(), 1);
+}
+
 TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {
     GoToRace(kRefuellingTeam);
     DriverCar& car = GetCar(0);
