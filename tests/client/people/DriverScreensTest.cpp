@@ -11,6 +11,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverSearch.h"
 #include "model/people/player/PlayerProfile.h"
+#include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/people/traits/TraitEntry.h"
 #include "model/season/championship/Championship.h"
@@ -388,6 +389,34 @@ TEST_F(DriverScreensTest, TheLineUpCardsStayLevelWhenOnlyOneDriverWillTalk) {
 
     game.Open(Screens::kDriverCards);
     EXPECT_EQ(nameTop("firstCard"), nameTop("secondCard"));
+}
+
+// Where one caption of a card's contract takes two lines, the figures under the captions still read along one line.
+TEST_F(DriverScreensTest, ACardsContractFiguresStayOnOneLineBesideACaptionThatWraps) {
+    struct Card {
+        std::string_view screen;
+        Trackable* data;
+        std::vector<std::string_view> facts;
+    };
+    const Card cards[] = {
+        {Screens::kDriverCards, nullptr, {"role", "wage", "term", "releaseCost"}},
+        {Screens::kStaffMember, Game::PlayerTeam().GetStaff(0), {"wage", "term", "fee"}},
+    };
+    for (const Card& card : cards) {
+        game.Open(card.screen, card.data);
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        for (const Language language : kSupportedLanguages) {
+            Localisation::SetLanguage(language);
+            game.Step();
+            // Screen points run up, so a rectangle's y is its lower edge.
+            const float baseline = Required(screen.FindChild(card.facts.front())).GetRect().GetScreenRect().y;
+            for (const std::string_view fact : card.facts) {
+                EXPECT_NEAR(Required(screen.FindChild(fact)).GetRect().GetScreenRect().y, baseline, 0.5f)
+                    << card.screen << " " << fact << " " << Localisation::GetLanguageColumn();
+            }
+        }
+        Localisation::SetLanguage(Language::English);
+    }
 }
 
 TEST_F(DriverScreensTest, TheTraitsTabSaysOnceThatADriverHasRoomForMore) {
