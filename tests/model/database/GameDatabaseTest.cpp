@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "base/Archive.h"
+#include "base/Lists.h"
 #include "base/Random.h"
 #include "base/Resources.h"
+#include "model/car/CarPartType.h"
+#include "model/car/TeamCars.h"
 #include "model/database/GameDatabase.h"
 #include "model/database/NameGenerator.h"
 #include "model/database/Nationality.h"
+#include "model/race/tyres/TyreSet.h"
+#include "model/season/circuits/Circuit.h"
 #include "text/Localisation.h"
 
 namespace undercut {
@@ -67,6 +73,74 @@ TEST(GameDatabaseTest, EveryCrossReferenceResolves) {
     std::set<int> authorIds;
     for (const FeedAuthor& author : database.feedAuthorTable.rows) EXPECT_TRUE(authorIds.insert(author.id).second);
     for (const int id : authorIds) EXPECT_EQ(database.feedAuthorTable.FindById(id)->id, id);
+}
+
+// The creation steps clamp what they copy, so a slip in a row would go unseen in play.
+TEST(GameDatabaseTest, EveryRowKeepsToTheRangesThatItsReadersRelyOn) {
+    const GameDatabase& database = GameDatabase::Get();
+    const auto inRange = [](auto value, auto lowest, auto highest) { return value >= lowest && value <= highest; };
+    for (const DriverTemplate& driver : database.driverTemplateTable.rows) {
+        SCOPED_TRACE(driver.lastName);
+        for (const auto [value, potential] : driver.attributes) {
+            EXPECT_TRUE(inRange(value, 1, potential) && potential <= 20) << value << "/" << potential;
+        }
+        EXPECT_TRUE(inRange(driver.marketability, 0, 3) && inRange(driver.secondValue, 0, 100));
+        EXPECT_TRUE(inRange(driver.contractRating, 1, 3));
+        if (driver.teamId == DriverTemplate::kNoTeam) {
+            EXPECT_EQ(driver.contractEndYear, 0);
+        } else {
+            EXPECT_TRUE(inRange(driver.contractEndYear, 2018, 2019));  // A career starts in 2017.
+        }
+    }
+
+    for (const TeamDefinition& team : database.teamDefinitionTable.rows) {
+        SCOPED_TRACE(team.nameKey);
+        for (const int type : team.partPriority) EXPECT_TRUE(inRange(type, 0, kCarPartTypeCount - 1));
+        EXPECT_TRUE(inRange(team.productionMin, 0, team.productionMax) && inRange(team.rating, 0.0f, 1.0f));
+    }
+    for (int row = 0; row < Count(database.carPartSeedTable.seeds); row += TeamCars::kCarCount) {
+        const CarPartSeed& first = At(database.carPartSeedTable.seeds, row);
+        const CarPartSeed& second = At(database.carPartSeedTable.seeds, row + 1);
+        EXPECT_TRUE(first.teamId == second.teamId && first.partType == second.partType) << "seed row " << row;
+        EXPECT_TRUE(inRange(first.condition, 0, 100) && inRange(second.condition, 0, 100)) << "seed row " << row;
+    }
+    for (const ColourPaletteEntry& entry : database.colourPaletteTable.entries) {
+        EXPECT_TRUE(inRange(entry.red, 0, 255) && inRange(entry.green, 0, 255) && inRange(entry.blue, 0, 255));
+    }
+}
+
+// The circuit list steps through a venue's layouts by their numbers, and every layout speaks for its venue.
+TEST(GameDatabaseTest, EveryVenueNumbersItsLayoutsInOrderAndOffersThreeSlickTyres) {
+    std::map<Venue, std::vector<const CircuitDefinition*>> layouts;
+    std::set<int> ids;
+    for (const CircuitDefinition& row : GameDatabase::Get().circuitTable.rows) {
+        SCOPED_TRACE(row.id);
+        EXPECT_TRUE(ids.insert(row.id).second);
+        layouts[row.nameEnum].push_back(&row);
+        EXPECT_TRUE(std::ranges::all_of(row.ratings, [](int rating) { return rating >= 0 && rating <= 3; }));
+        EXPECT_TRUE(row.firstCharacteristic >= 0 && row.firstCharacteristic <= 4);
+        EXPECT_TRUE(row.secondCharacteristic >= 0 && row.secondCharacteristic <= 4);
+        EXPECT_TRUE(row.incidentChance >= 0 && row.incidentChance <= 1 && row.stoppageChance >= 0 &&
+                    row.stoppageChance <= 1);
+        Circuit circuit;
+        circuit.Bind(row);
+        const std::set dry{circuit.GetFirstOptionCompound(), circuit.GetSecondOptionCompound(),
+                           circuit.GetThirdOptionCompound()};
+        EXPECT_EQ(dry.size(), 3u);
+        for (const TyreCompoundType compound : dry) EXPECT_EQ(TyreSet::GetTreadType(compound), TyreTread::Slick);
+    }
+    EXPECT_EQ(layouts.size(), static_cast<size_t>(kVenueCount));
+    for (const auto& [venue, rows] : layouts) {
+        SCOPED_TRACE(TextKeyOf(venue));
+        for (int variant = 0; variant < Count(rows); ++variant) {
+            const CircuitDefinition& row = *At(rows, variant);
+            EXPECT_EQ(row.variant, variant);
+            EXPECT_EQ(row.venueName, rows.front()->venueName);
+            EXPECT_EQ(row.imageName, rows.front()->imageName);
+            EXPECT_EQ(row.sceneName, rows.front()->sceneName);
+            EXPECT_EQ(row.countryCode, rows.front()->countryCode);
+        }
+    }
 }
 
 TEST(GameDatabaseTest, FindsRowsByIdRatherThanPosition) {
