@@ -154,6 +154,40 @@ TEST_F(SessionRules, ADriverAnswersATeamOrderAboutTheTeammate) {
         << "a car on its way in does not answer, then or later";
 }
 
+// A driver who has touched the team-mate speaks of them in words of their gender.
+TEST_F(SessionRules, ACallAboutAContactWithTheTeammateAgreesWithTheTeammatesGender) {
+    using enum Language;
+    const struct {
+        Language language;
+        std::string_view man, woman;
+    } words[] = {
+        {French, "Mon propre coéquipier", "Ma propre coéquipière"},
+        {Italian, "Il mio compagno", "La mia compagna"},
+        {German, "Teamkollege ", "Teamkollegin "},
+        {Spanish, "propio compañero", "propia compañera"},
+        {Portuguese, "O meu próprio colega", "A minha própria colega"},
+        {Portuguese, "Toquei no ", "Toquei na "},
+        {Russian, "напарник ", "напарница "},
+    };
+    const std::shared_ptr<Driver> teammate = Player(1).driver;
+    for (const Gender gender : {Gender::Male, Gender::Female}) {
+        teammate->gender = gender;
+        for (const RadioCategory category : {RadioCategory::HitTeammate, RadioCategory::TeammateHitMe}) {
+            for (const TextTemplate& text :
+                 MessageTemplateTable::Get().GetTemplates(static_cast<std::uint32_t>(category))) {
+                for (const auto& [language, man, woman] : words) {
+                    Localisation::SetLanguage(language);
+                    TextArgs::subject = teammate;
+                    const std::string wording = text.GetText();
+                    Localisation::SetLanguage(English);
+                    EXPECT_THAT(wording, Not(HasSubstr(gender == Gender::Female ? man : woman)))
+                        << text.textKey << " in " << GetLanguageName(language);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(SessionRules, TheRaceOrderFollowsLapsTheLineDistanceAndTheFlag) {
     struct Runner {
         int laps = 3;
