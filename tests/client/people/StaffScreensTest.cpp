@@ -1,5 +1,7 @@
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "model/car/development/MidSeasonReview.h"
 #include "model/people/staff/StaffFactory.h"
 #include "model/people/staff/StaffMember.h"
@@ -87,6 +89,24 @@ TEST_F(StaffScreensTest, OnePressReversesTheOrderHoweverOftenTheMarketWasShown) 
     game.Click("removeButton");
     EXPECT_THAT(Roster().GetCandidates(), testing::Not(testing::Contains(byName.back())));
     EXPECT_TRUE(game.Shows(byName.back()->name)) << "The row stays until the next visit";
+}
+
+// The three cards stand side by side, so a speciality that wraps, as the gearbox does in French, must not lift one
+// card's figures above the others'.
+TEST_F(StaffScreensTest, TheStaffCardsFiguresLineUpWhenOneSpecialityWraps) {
+    for (int slot = 0; slot < Team::kStaffCount; ++slot)
+        Required(Game::PlayerTeam().GetStaff(slot)).stats.categoryIndex =
+            slot == 1 ? CarPartType::Gearbox : CarPartType::Engine;
+    Localisation::SetLanguage(Language::French);
+    game.Open(Screens::kTeamStaff);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto figuresTop = [&](int slot) {
+        const GameObject& card = Required(screen.FindChild("member" + std::to_string(slot)));
+        return Required(card.FindChild("steppers")).GetRect().GetScreenRect().y;
+    };
+    for (int slot = 1; slot < Team::kStaffCount; ++slot) EXPECT_NEAR(figuresTop(slot), figuresTop(0), 1.0f) << slot;
+    EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(StaffScreensTest, TheMarketShowsALongNameInFull) {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Undercut
 
 // A `StaffStatRow`: a staff member with their stats and contract.
@@ -30,7 +31,13 @@ PersonCard {
             Figure {
                 textKey: "Staff.Speciality"
                 PartIcon { id: specialityIcon; implicitWidth: 20; implicitHeight: 20 }
-                Strong { id: specialityText; wraps: true }
+                // Two lines whatever it reads, so that cards side by side keep their figures level when one wraps.
+                Strong {
+                    id: specialityText
+                    wraps: true
+                    Layout.minimumHeight: 2 * specialityLine.lineSpacing
+                    FontMetrics { id: specialityLine; font: specialityText.font }
+                }
             }
             Figure {
                 textKey: "Staff.DesignPoints"
