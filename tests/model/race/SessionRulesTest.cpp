@@ -122,6 +122,25 @@ TEST_F(SessionRules, StewardsHearOfContactsWithACarThatIsOutOfControl) {
     }
 }
 
+// The stewards' notices name the driver without knowing whether it is a man or a woman.
+TEST_F(SessionRules, TheStewardsNoticesSuitADriverOfEitherGender) {
+    const struct {
+        Language language;
+        std::string_view man;
+    } words[] = {{Language::Spanish, "implicado"}};
+    TextArgs::text2 = Player().driver->lastName;
+    for (const char* key :
+         {"Race.Stewards.Investigation.Body", "Race.Stewards.Cleared.Body", "Race.Stewards.Penalty.Body"}) {
+        for (const auto& [language, man] : words) {
+            Localisation::SetLanguage(language);
+            const std::string notice = Localisation::GetText(key);
+            Localisation::SetLanguage(Language::English);
+            EXPECT_THAT(notice, Not(HasSubstr(man))) << key << " in " << GetLanguageName(language);
+        }
+    }
+    TextArgs::text2.clear();
+}
+
 TEST_F(SessionRules, ADriverAnswersATeamOrderAboutTheTeammate) {
     const auto wordings = [](RadioCategory category) {
         std::vector<std::string> texts;
