@@ -45,6 +45,8 @@ namespace undercut {
 namespace {
 
 using namespace PitWallActions;
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -434,6 +436,9 @@ TEST_F(PitWallTest, TheTyreKeyNamesTheCarWhoseLapsItCounts) {
     EXPECT_TRUE(std::ranges::any_of(texts, [&](const std::string& text) {
         return GameUtility::StripTags(text) == "Laps for " + leading.displayName + " at the current pace";
     }));
+    // A session in progress is not left for a driver's page, so the name opens nothing and is drawn as no link.
+    EXPECT_THAT(texts, Contains(HasSubstr("Laps for ")));
+    EXPECT_THAT(texts, Not(Contains(AllOf(HasSubstr("Laps for "), HasSubstr("<a ")))));
 }
 
 TEST_F(PitWallTest, AShortFirstStintShowsItsLapsOnTheTyreScreen) {

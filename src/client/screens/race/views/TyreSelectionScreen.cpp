@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Lists.h"
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/screens/race/control/TyreChoiceOption.h"
 #include "client/screens/race/views/StintBar.h"
 #include "client/ui/ScreenKit.h"
@@ -20,6 +21,7 @@
 #include "model/race/tyres/TyreSet.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -70,9 +72,10 @@ void TyreSelectionScreen::Show() {
     const DriverCar& leadingCar = Required(Game::Current().raceCars->GetLeadingPlayerCar());
     compoundList->Fill<TyreKeyRow>(Count(options),
                                    [&](TyreKeyRow& row, int i) { row.SetOption(leadingCar, options[i]); });
-    // Each car wears its tyres at its own driving style, so the key says whose laps it counts.
+    // Each car wears its tyres at its own driving style, so the key says whose laps it counts. The session is not
+    // left for the driver's page, so the name is no link.
     TextArgs::subject = leadingCar.driver;
-    LocalisedText::SetText("PitWall.Stints.LifeFor", compoundCarText);
+    compoundCarText->SetText(LinkedTextHandler::WithoutLinks(Localisation::GetText("PitWall.Stints.LifeFor")));
     TextArgs::subject = nullptr;
 
     lastLapText->SetActive(session.IsRace());
