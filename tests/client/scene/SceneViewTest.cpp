@@ -130,6 +130,25 @@ TEST_F(SceneViewTest, TheCameraGlidesToAnotherCarAndToTheOverview) {
     }
 }
 
+// Shown again, the live view looks at what it follows from beyond it, on whichever side of the circuit it is.
+TEST_F(SceneViewTest, TheLiveViewStartsOutsideTheCircuitOnEverySide) {
+    weekend->StartRace();
+    Watch();
+    const Vector3 centre = view.GetDirector().GetTrackCentre();
+    GameObject& focus = GameObject::Create("Focus");
+    for (const Vector3 outward :
+         {Vector3(600, 0, 0), Vector3(-600, 0, 0), Vector3(-300, 0, -500), Vector3(0, 0, 600)}) {
+        SCOPED_TRACE(testing::Message() << outward.x << ", " << outward.z);
+        focus.transform.SetPosition(centre + outward);
+        view.SetFocusTransform(focus, false);
+        view.SetVisible(false);
+        view.SetVisible(true, ViewKind::Live);
+        ui.Step();
+        const Vector2 beyond = (CameraPosition() - focus.transform.GetPosition()).XZ();
+        EXPECT_GT(Vector2::Dot(beyond.Normalized(), outward.XZ().Normalized()), 0.99f);
+    }
+}
+
 TEST_F(SceneViewTest, DraggingTurnsTheCameraAndTheWheelZoomsIt) {
     weekend->StartRace();
     for (const ViewKind kind : {ViewKind::Live, ViewKind::Orbit}) {

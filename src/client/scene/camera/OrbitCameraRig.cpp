@@ -21,7 +21,7 @@ void OrbitCameraRig::OnTrackSetUp(const TrackCameraSetup& setup) {
 
 float OrbitCameraRig::GetStartYaw() const {
     const Vector3 offset = GetFocusOffset();
-    return offset == Vector3::Zero ? frontYaw : Vector3::Angle(offset, Vector3::Forward) * Math::Deg2Rad;
+    return offset == Vector3::Zero ? frontYaw : std::atan2(offset.x, offset.z);
 }
 
 void OrbitCameraRig::Update() {
