@@ -134,7 +134,8 @@ void StaffAttributesPanel::BindSelectors(const StaffStats& stats) {
     std::vector<CarPartType> parts(kCarPartTypes.begin(), kCarPartTypes.end());
     parts.push_back(CarPartType::None);
     const auto describePart = [](CarPartType part) {
-        return part == CarPartType::None ? Localisation::GetText("PersonEditor.None") : Localisation::GetEnumText(part);
+        return part == CarPartType::None ? Localisation::GetText("PersonEditor.None.Speciality")
+                                         : Localisation::GetEnumText(part);
     };
     BindChoices(*partSelector, parts, stats.categoryIndex, describePart, onEdited);
 
