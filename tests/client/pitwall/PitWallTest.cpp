@@ -453,19 +453,37 @@ TEST_F(PitWallTest, AShortFirstStintShowsItsLapsOnTheTyreScreen) {
     EXPECT_EQ(lapText.GetProperty("opacity").ToFloat(), 1) << "a run of a lap or two is all that qualifying has";
 }
 
-TEST_F(PitWallTest, AFreshSetOnTheTyreScreenShowsItsCompound) {
+TEST_F(PitWallTest, ANarrowSetOnTheTyreScreenShowsItsCompoundAndLaps) {
+    constexpr int kTotalLaps = 34;
+    using enum TyreCompoundType;
     GoToRace();
     UiManager::get_Instance().ShowScreen(Screens::kTyreSelection);
     game.Step();
     const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
     StintBarSegment& segment = Required(screen.GetComponentInChildren<StintBarSegment>());
-    // A set fitted at a stop a third of the way through a 34-lap race, before its first lap.
-    segment.Set(
-        StintBar::LayOut(std::array{StintRecord{.laps = 12}, StintRecord{.tyresChanged = true}}, 12, 34).back());
-    game.Settle();
     const GameObject& compoundText = Required(segment.GetGameObject().FindChild("compoundText"));
-    ASSERT_EQ(Required(compoundText.GetComponent<Label>()).GetText(), "S");
-    EXPECT_EQ(compoundText.GetProperty("opacity").ToFloat(), 1);
+    const GameObject& lapText = Required(segment.GetGameObject().FindChild("lapText"));
+    const struct {
+        const char* name;
+        std::vector<StintRecord> stints;
+        int lapsDone;
+    } cases[] = {
+        // The bar is at its narrowest in qualifying, where a run is a lap or two long.
+        {"a one-lap run", {{.compound = UltraSofts, .laps = 1, .tyresChanged = true}}, 1},
+        {"a two-lap run", {{.compound = SuperSofts, .laps = 2, .tyresChanged = true}}, 2},
+        {"a set just fitted at a stop", {{.laps = 12}, {.compound = Softs, .tyresChanged = true}}, 12},
+    };
+    for (const auto& [name, stints, lapsDone] : cases) {
+        SCOPED_TRACE(name);
+        const StintSpan span = StintBar::LayOut(stints, lapsDone, kTotalLaps).back();
+        segment.Set(span);
+        game.Settle();
+        EXPECT_EQ(Required(compoundText.GetComponent<Label>()).GetText(), TyreSet::GetShortName(span.compound));
+        EXPECT_EQ(compoundText.GetProperty("opacity").ToFloat(), 1);
+        if (span.laps > 0) {
+            EXPECT_EQ(lapText.GetProperty("opacity").ToFloat(), 1);
+        }
+    }
 }
 
 TEST_F(PitWallTest, ACalledStopKeepsItsPlanUntilThePlayerCancelsOrCallsItOff) {

@@ -52,7 +52,7 @@ Rectangle {
                     Rectangle { id: colourGraphic; anchors { fill: parent; rightMargin: 2 } radius: 4 }
                     // Each label shows wherever it fits: a run of a lap or two is all that qualifying gives, and a set just fitted has none.
                     Strong { id: compoundText; x: 6; height: parent.height; color: Theme.darkText; opacity: x + width + 4 <= parent.width; font { pixelSize: Theme.captionSize; weight: Font.Bold } }
-                    Strong { id: lapText; x: parent.width - width - 8; height: parent.height; color: Theme.darkText; opacity: x >= compoundText.x + compoundText.width + 4; font.pixelSize: Theme.captionSize }
+                    Strong { id: lapText; x: parent.width - width - 6; height: parent.height; color: Theme.darkText; opacity: x >= compoundText.x + compoundText.width + 4; font.pixelSize: Theme.captionSize }
                 }
             }
         }
