@@ -431,6 +431,21 @@ TEST_F(RaceScreenTest, TheLastLapNoticeGoesAtTheChequeredFlag) {
     EXPECT_FALSE(game.Shows("One lap to go"));
 }
 
+TEST_F(RaceScreenTest, TheInLapFitsTheLapTimesPanelInEveryLanguage) {
+    DriverCar& car = GetCar(0);
+    PitWallActions::SendOut(game, 0);
+    game.WaitFor([&] { return car.lapTiming->started && car.lapTiming->IsLapTimed(); }, "a timed lap", 120);
+    Clock().Pause(PauseReason::Player);
+    App::get_Instance().sceneView->FocusObject(car, false);
+    car.lapTiming->currentLap->isInLap = true;
+    constexpr std::array keys{"Race.Status.InLap"};
+    ForEachTextInEveryLanguage(keys, [&](const char* key) {
+        game.Step();
+        ASSERT_TRUE(game.Shows(Localisation::GetText(key)));
+        EXPECT_THAT(game.ClippedTexts("firstValue"), testing::IsEmpty());
+    });
+}
+
 TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
     StartRace();
     DriverCar& car = GetCar(0);
