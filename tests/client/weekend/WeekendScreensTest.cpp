@@ -2,6 +2,7 @@
 #include "client/scene/SceneView.h"
 #include "client/scene/camera/RaceCameraDirector.h"
 #include "client/scene/effects/DirectionProbe.h"
+#include "client/screens/race/order/CarStatus.h"
 #include "client/screens/race/results/SessionGridScreen.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/hud/ButtonHudBar.h"
@@ -19,11 +20,16 @@
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/sponsors/Sponsor.h"
+#include "model/people/sponsors/SponsorDeal.h"
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/people/team/Team.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "model/race/timing/LapTimeRecord.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/circuits/Circuit.h"
@@ -213,6 +219,35 @@ TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {
     game.Click("firstTarget");
     game.ContinueTo(Screens::kSeasonIntro);
     EXPECT_EQ(sponsors.GetSelectedDeal(), sponsors.GetResultBonusDeals().front());
+}
+
+// Before a lap is timed the order of qualifying is only the order the cars left in, so a car above the target's
+// line has met nothing yet; its first time counts at once.
+TEST_F(WeekendScreensTest, QualifyingMeetsTheSponsorTargetOnlyWithATimedLap) {
+    game.StartCareer();
+    SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    ASSERT_FALSE(sponsors.GetResultBonusDeals().empty());
+    sponsors.SelectDeal(sponsors.GetResultBonusDeals().front().get());
+    game.StartQualifying();
+    const auto shown = [] {
+        for (SponsorTargetMarker* marker : UiManager::get_Instance()
+                                               .get_CurrentScreen()
+                                               ->GetGameObject()
+                                               .GetComponentsInChildren<SponsorTargetMarker>()) {
+            if (marker->IsActiveSelf()) return &marker->GetGameObject();
+        }
+        throw std::logic_error("No sponsor target is shown");
+    };
+    DriverCar& leading = Required(Game::Current().raceCars->GetLeadingPlayerCar());
+    ASSERT_FALSE(leading.lapTiming->bestLap);
+    ASSERT_LE(leading.GetPosition(), sponsors.GetSelectedDeal()->sponsor->GetDefinition().targetPosition);
+    EXPECT_FALSE(shown()->GetProperty("met").ToBool());
+
+    auto lap = std::make_shared<LapTimeRecord>();
+    lap->lapTime = 1;  // Faster than anyone.
+    leading.lapTiming->bestLap = lap;
+    game.StepSeconds(3);  // The running order refreshes its rows every second or so.
+    EXPECT_TRUE(shown()->GetProperty("met").ToBool());
 }
 
 TEST_F(WeekendScreensTest, WithNoSponsorTargetThePreviewAsksForNoChoice) {

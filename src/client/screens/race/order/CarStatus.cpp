@@ -12,6 +12,7 @@
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/pit/CarPitState.h"
+#include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 
 namespace undercut {
@@ -78,8 +79,11 @@ void CarStatusBadge::Show(CarStatus status) {
 void SponsorTargetMarker::Show(int rowPosition) {
     const auto deal = Game::PlayerTeam().sponsors->GetSelectedDeal();
     SetActive(deal && deal->sponsor->GetDefinition().targetPosition == rowPosition);
-    if (IsActiveSelf())
-        SetProperty("met", Required(Game::Current().raceCars->GetLeadingPlayerCar()).GetPosition() <= rowPosition);
+    if (!IsActiveSelf()) return;
+    // In qualifying the order means nothing until a lap is timed: it is only the order the cars left in.
+    const DriverCar& leading = Required(Game::Current().raceCars->GetLeadingPlayerCar());
+    const bool placed = RaceSession::Current().IsRace() || leading.lapTiming->bestLap;
+    SetProperty("met", placed && leading.GetPosition() <= rowPosition);
 }
 
 }  // namespace undercut
