@@ -222,6 +222,31 @@ TEST(Services, AMissingMainFileIsNotCalledDamagedWhenTheBackupLoads) {
     EXPECT_FALSE(game.Shows("damaged"));
 }
 
+TEST(Services, ACareerThatCannotBeCopiedIsToldAsACopyNotASave) {
+    const TemporaryDirectory data;
+    {
+        GameDriver game({.dataDirectory = data.path});
+        game.StartCareer();
+        SaveSystem& saves = *App::get_Instance().saveSystem;
+        ASSERT_TRUE(saves.SaveGame());
+        game.Settle();
+        // Cut inside the game, so that the header still lists the career, with no backup to copy instead.
+        std::filesystem::remove(saves.GetSlotPath(SaveSlot::First, SaveFileKind::Backup));
+        const std::string bytes = Files::Read(saves.GetSlotPath(SaveSlot::First)).value();
+        Files::WriteAtomically(saves.GetSlotPath(SaveSlot::First), bytes.substr(0, bytes.size() * 9 / 10));
+    }
+    GameDriver game({.dataDirectory = data.path});
+    SetupActions::OpenSlots(game);
+    SetupActions::ClickOnSlot(game, SaveSlot::First, "copyButton");
+    game.StepSeconds(0.5f);
+    game.Click("confirmButton");
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Slots.Copy.Failed")));
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Slots.Copy.Failed.Title")));
+    EXPECT_FALSE(game.Shows(Localisation::GetText("Save.Failed.Title")));
+    EXPECT_TRUE(App::get_Instance().saveSystem->IsSlotEmpty(SaveSlot::Second));
+}
+
 using ShellTest = GameTest;
 
 TEST_F(ShellTest, EachDialogRunsItsOwnAnswerOnce) {

@@ -49,7 +49,7 @@ void SaveSlotPopup::Confirm() {
         App::get_Instance().saveSystem->CopySlot(source, destinationSelector->GetSelectedItem<SaveSlot>());
     Hide();
     SaveSlotsScreen::RefreshIfCurrent();
-    if (!copied) TwoButtonPopup::ShowNotice("Slots.Copy.Failed", "Save.Failed.Title");
+    if (!copied) TwoButtonPopup::ShowNotice("Slots.Copy.Failed", "Slots.Copy.Failed.Title");
 }
 
 }  // namespace undercut
