@@ -222,6 +222,18 @@ def glasses(style, dark):
     return both_sides(glass, line(lens, frame, width), line("M0 74 Q3 74 5.5 75.5 M27 73.5 L36 72.5", frame, width)) + glints
 
 
+# Drivers have one more pair than anyone else: wraparound shades, one mirrored shield from temple to temple.
+WRAPAROUND = "M0 73 Q18 67 35 69.5 C37 77 33.5 85 24 86 C14 87 8 84.5 4.5 79.5 Q2.5 76.5 0 76.5Z"
+
+
+def wraparound():
+    frame = "#101318"
+    shield = both_sides(fill(WRAPAROUND, "#2a6f8f", .85), line(WRAPAROUND, frame, 2.2), line("M35 70.5 L37.5 70", frame, 2.2))
+    sheen = line("M-30 75 Q0 70.5 30 75", "#9fd8f0", 1.6, .45)
+    glints = "".join(line(f"M{x} 82 L{x + 6} 73.5", WHITE, 2, .4) for x in (-24, 10))
+    return shield + sheen + glints
+
+
 def torso(width):
     return Silhouette(symmetric(f"M0 146 L18 136 C24 143 {width - 38} 146 {width - 24} 151 C{width - 8} 156 {width - 3} 174 {width} 200 L0 200"))
 
@@ -313,6 +325,7 @@ def make():
     for style in range(len(LENSES) + 1):
         save(f"Portraits/Glasses{style}", SHEET, glasses(style, dark=False))
         save(f"Portraits/Sunglasses{style}", SHEET, glasses(style, dark=True))
+    save(f"Portraits/Sunglasses{len(LENSES) + 1}", SHEET, wraparound())
 
     for kit, body in KITS.items():
         save(f"Portraits/{kit}", SHEET, fill(body.path))

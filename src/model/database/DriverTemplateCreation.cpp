@@ -21,7 +21,7 @@ void CopyIdentity(const DriverTemplate& row, Driver& driver) {
     driver.retirementAge = row.retirementAge;
     driver.retirementAgeOffset = row.retirementOffset;
     for (int part = 0; part < Count(row.portraitParts); ++part) {
-        driver.portrait.SetPart(row.portraitParts[part], static_cast<PortraitPart>(part), row.gender);
+        driver.portrait.StorePart(row.portraitParts[part], static_cast<PortraitPart>(part));
     }
 }
 

@@ -123,6 +123,10 @@ void Portrait::SetPart(int value, PortraitPart part, Gender gender) {
     this->*At(kPortraitParts, part).field = std::clamp(value, 0, GetOptionCount(part, gender) - 1);
 }
 
+void Portrait::StorePart(int value, PortraitPart part) {
+    this->*At(kPortraitParts, part).field = value;
+}
+
 void Portrait::GenerateRandom(Gender gender, bool isDriver, bool isYoungDriver) {
     const auto region = static_cast<Region>(RandomUtil::Range(0, kRegionCount));
     const int age = RandomUtil::Range(16, 50);

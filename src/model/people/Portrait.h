@@ -39,6 +39,9 @@ public:
     int GetPart(PortraitPart part) const;
     /// Stores the value clamped to the part's options.
     void SetPart(int value, PortraitPart part, Gender gender);
+    /// Stores the value as it stands: a fixed record may hold a driver's fifth accessory, which the editor's
+    /// options stop short of.
+    void StorePart(int value, PortraitPart part);
 
     // Generating
     /// Draws a face for a random part of the world and a random age.

@@ -20,6 +20,7 @@
 #include "model/car/CarPart.h"
 #include "model/database/GameDatabase.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/market/DriverMarket.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/sponsors/Sponsor.h"
 #include "model/people/sponsors/SponsorManager.h"
@@ -110,6 +111,24 @@ TEST_F(ArtTest, APortraitWearsWhatSuitsTheRole) {
     EXPECT_EQ(outsider.team, nullptr);
 
     EXPECT_EQ(viewOf(*game().player, &Rival().colours).primary, Rival().colours[TeamColourSlot::Livery1]);
+}
+
+// The table's drivers keep the faces it gives them, down to the driver-only fifth pair of shades.
+TEST_F(ArtTest, EveryTableDriverWearsTheFaceOfItsRow) {
+    for (const DriverTemplate& row : GameDatabase::Get().driverTemplateTable.rows) {
+        const DriverMarket::DriverList& drivers = game().driverMarket->GetDrivers();
+        const auto found = std::ranges::find(drivers, row.id, [](const auto& driver) { return driver->driverId; });
+        ASSERT_NE(found, drivers.end()) << row.lastName;
+        const Driver& driver = **found;
+        if (driver.GetTeam() == &team()) continue;  // The player's drivers get new faces.
+        SCOPED_TRACE(driver.lastName);
+        const Portrait& portrait = driver.portrait;
+        EXPECT_EQ((std::array{portrait.skinTone, portrait.facialHair, portrait.hairStyle, portrait.hairColour,
+                              portrait.variant, portrait.accessory}),
+                  row.portraitParts);
+        const PortraitView view = PortraitView::Build(driver, portrait, driver.gender, driver.GetAge(), nullptr);
+        EXPECT_THAT(view.accessory, EndsWith(fmt::format("Sunglasses{}", row.portraitParts.back())));
+    }
 }
 
 TEST_F(ArtTest, EveryTeamHasItsKitLiveryAndLogos) {

@@ -13,6 +13,7 @@
 #include "model/database/GameDatabase.h"
 #include "model/database/NameGenerator.h"
 #include "model/database/Nationality.h"
+#include "model/people/Portrait.h"
 #include "model/race/tyres/TyreSet.h"
 #include "model/season/circuits/Circuit.h"
 #include "text/Localisation.h"
@@ -86,6 +87,11 @@ TEST(GameDatabaseTest, EveryRowKeepsToTheRangesThatItsReadersRelyOn) {
         }
         EXPECT_TRUE(inRange(driver.marketability, 0, 3) && inRange(driver.secondValue, 0, 100));
         EXPECT_TRUE(inRange(driver.contractRating, 1, 3));
+        // The face is copied as it stands and drawn from the drivers' own hair styles and shades.
+        const auto [tone, facialHair, hairStyle, hairColour, variant, accessory] = driver.portraitParts;
+        EXPECT_TRUE(inRange(tone, 0, 5) && inRange(facialHair, 0, 11) && inRange(hairColour, 0, 11));
+        EXPECT_TRUE(inRange(hairStyle, 0, Portrait::GetDriverHairStyleCount(driver.gender) - 1));
+        EXPECT_TRUE(inRange(variant, 0, 1) && inRange(accessory, 0, 4));
         if (driver.teamId == DriverTemplate::kNoTeam) {
             EXPECT_EQ(driver.contractEndYear, 0);
         } else {
