@@ -301,6 +301,31 @@ TEST_F(SetupScreensTest, AHandleTypedWithItsSignIsShownWithOneSign) {
     EXPECT_FALSE(game.Shows("@Fast_Abby")) << "the field holds the handle without its sign, as it was first shown";
 }
 
+// Some drivers come with shades that the editor's list stops short of: editing their name leaves them on.
+TEST_F(SetupScreensTest, ADriversOwnShadesStayOnUntilThePlayerStepsThem) {
+    game.StartCareer();
+    Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);
+    driver.gender = Gender::Female;
+    driver.portrait.accessory = 4;
+
+    game.Open(Screens::kDetailTabs, &driver);
+    Retype(game, "firstNameInput", "Kept");
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(driver.portrait.accessory, 4);
+
+    game.Open(Screens::kDetailTabs, &driver);
+    game.Click("Appearance");
+    EXPECT_TRUE(game.Shows("Wraparound shades"));
+    const std::vector<UiControl> glasses = ControlsIn("glassesRow");
+    const auto previous = std::ranges::find(glasses, "previousButton", &UiControl::name);
+    ASSERT_NE(previous, glasses.end());
+    game.Click(*previous->object);
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(driver.portrait.accessory, 2) << "a step lands on the last of the options";
+}
+
 TEST_F(SetupScreensTest, TheEditedFaceIsDrawnAtTheAgeBeingEdited) {
     game.StartCareer();
     Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);

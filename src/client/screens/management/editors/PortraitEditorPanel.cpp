@@ -16,8 +16,8 @@ void PortraitPartSelector::Wire(Fields& fields) {
     nextButton->OnClick(*this, [this] { stepped.Emit(1); });
 }
 
-void PortraitPartSelector::Refresh(Portrait& portrait, Gender gender, bool isDriver) {
-    portrait.SetPart(portrait.GetPart(part), part, gender);
+void PortraitPartSelector::Refresh(const Portrait& portrait, Gender gender, bool isDriver) {
+    // What the face was given stays until the player steps it, as a driver's own shades beyond the options.
     const int option = portrait.GetPart(part);
     const int count = isDriver && part == PortraitPart::HairStyle ? Portrait::GetDriverHairStyleCount(gender)
                                                                   : Portrait::GetOptionCount(part, gender);

@@ -16,7 +16,7 @@ public:
     void Wire(Fields& fields) override;
 
     /// Brings the part within its options, and shows it.
-    void Refresh(Portrait& portrait, Gender gender, bool isDriver);
+    void Refresh(const Portrait& portrait, Gender gender, bool isDriver);
 
     PortraitPart part = PortraitPart::Variant;
     Signal<int> stepped;  // By -1 or 1.
