@@ -186,6 +186,51 @@ TEST_F(FeedTextsTest, WhatSendersSayOfThemselvesAgreesWithTheirGender) {
     }
 }
 
+// A driver's news, told by the driver or by others, uses words that agree with the driver.
+TEST_F(FeedTextsTest, WhatIsSaidOfADriverAgreesWithTheirGender) {
+    using enum Language;
+    const struct {
+        std::string_view key;
+        Language language;
+        std::string_view man, woman;
+    } cases[] = {
+        {"Feed.ProspectImproved.20", Italian, "Stai lontano", "Stai lontana"},
+        {"Feed.ProspectSlumped.5", French, "Toujours bon,", "Toujours bonne,"},
+        {"Feed.BackmarkerGained.3", Italian, "reso famoso", "reso famosa"},
+        {"Feed.BackmarkerGained.3", Spanish, "hecho famoso", "hecho famosa"},
+        {"Feed.WantsTeammateGained.1", French, "affûté ", "affûtée "},
+        {"Feed.MediaDarlingGained.1", French, "« content »", "« contente »"},
+        {"Feed.MediaDarlingGained.1", Italian, "\"soddisfatto\"", "\"soddisfatta\""},
+        {"Feed.MediaDarlingGained.1", Spanish, "\"satisfecho\"", "\"satisfecha\""},
+        {"Feed.RattledLost.3", Portuguese, "ar de piloto", "ar de piloto"},
+        {"Feed.RattledLost.3", Russian, "настоящий гонщик", "настоящая гонщица"},
+        {"Feed.WantsTeammateLost.5", Spanish, "cuánto vale", "cuánto vale"},
+        {"Feed.ChampionLost.2", French, "« champion »", "« championne »"},
+        {"Feed.ChampionLost.2", Italian, "\"campione\"", "\"campionessa\""},
+        {"Feed.ChampionLost.2", Spanish, "\"campeón\"", "\"campeona\""},
+        {"Feed.ChampionLost.5", Italian, "il numero uno", "la numero uno"},
+        {"Feed.RookieLost.2", French, "le petit nouveau", "la petite nouvelle"},
+        {"Feed.RookieLost.2", German, "den Neuen", "die Neue"},
+        {"Feed.RookieLost.2", Spanish, "el novato", "la novata"},
+    };
+    Driver& driver = *team().GetDriver(0);
+    for (const auto& [key, language, man, woman] : cases) {
+        const auto row = std::ranges::find(GetTweetWordings(), key, &TweetWording::textKey);
+        ASSERT_NE(row, GetTweetWordings().end()) << key;
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            driver.gender = gender;
+            Localisation::SetLanguage(language);
+            SetArgumentsFor(row->category);
+            // Without a sender of its own, the post is told by the driver it is about.
+            const std::string text =
+                TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, nullptr, nullptr);
+            Localisation::SetLanguage(English);
+            EXPECT_THAT(text, testing::HasSubstr(std::string(gender == Gender::Female ? woman : man)))
+                << key << " in " << GetLanguageName(language);
+        }
+    }
+}
+
 TEST_F(FeedTextsTest, EveryRandomEventResolvesAndHasItsFollowUps) {
     const RandomEventTable& table = game().randomEvents->GetTable();
     for (int index = 0; index < table.GetCount(); ++index) {

@@ -1,6 +1,9 @@
 #include "PeopleTest.h"
 #include "model/feed/FeedCategory.h"
 #include "model/people/traits/TraitManager.h"
+#include "model/text/TextArgs.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 namespace {
@@ -98,6 +101,29 @@ TEST_F(PersonTraitsTest, TheTitleAlwaysBringsItsTrait) {
     }
     Career::PlayWeekend();
     EXPECT_TRUE(championship().standings.GetDriverEntry(0).driver->traits.HasTrait(Champion));
+}
+
+// A trait's name is said of its driver, in words that agree with them.
+TEST_F(PersonTraitsTest, ATraitIsNamedInWordsThatAgreeWithItsDriver) {
+    const struct {
+        TraitId trait;
+        Language language;
+        std::string_view man, woman;
+    } cases[] = {
+        {Champion, Language::Russian, "Чемпион", "Чемпионка"},
+        {Rattled, Language::Spanish, "Bajón de moral", "Bajón de moral"},
+    };
+    const std::shared_ptr<Driver> driver = team().drivers[0];
+    TextArgs::subject = driver;
+    for (const auto& [trait, language, man, woman] : cases) {
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            driver->gender = gender;
+            Localisation::SetLanguage(language);
+            const std::string name = TraitManager::GetEntryById(trait)->GetNameText();
+            Localisation::SetLanguage(Language::English);
+            EXPECT_EQ(name, gender == Gender::Female ? woman : man) << GetLanguageName(language);
+        }
+    }
 }
 
 }  // namespace
