@@ -145,6 +145,24 @@ TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
     }
 }
 
+// These texts stand on a card or a popup that names nobody, so they must read right for a woman and a man alike.
+TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
+    const struct {
+        std::string_view key;
+        Language language;
+        std::string_view mansWord;
+    } cases[] = {
+        {"Person.Talks.NotInterested", Language::French, "intéressé"},
+        {"Person.Interim.Title", Language::Italian, "sostituirlo"},
+        {"Academy.Graduation.PointsHelp", Language::French, "signé"},
+    };
+    for (const auto& [key, language, mansWord] : cases) {
+        const std::string text = ReadColumn("text/people.csv", "Key", language).at(std::string(key));
+        EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string(mansWord))))
+            << GetLanguageName(language) << ": " << key;
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
