@@ -145,19 +145,23 @@ TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
     }
 }
 
-// These texts stand on a card or a popup that names nobody, so they must read right for a woman and a man alike.
+// These texts stand where they name nobody to agree with (a card, a popup, the list of achievements), so they must
+// read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     const struct {
-        std::string_view key;
+        std::string_view path, key;
         Language language;
         std::string_view mansWord;
     } cases[] = {
-        {"Person.Talks.NotInterested", Language::French, "intéressé"},
-        {"Person.Interim.Title", Language::Italian, "sostituirlo"},
-        {"Academy.Graduation.PointsHelp", Language::French, "signé"},
+        {"text/people.csv", "Person.Talks.NotInterested", Language::French, "intéressé"},
+        {"text/people.csv", "Person.Interim.Title", Language::Italian, "sostituirlo"},
+        {"text/people.csv", "Academy.Graduation.PointsHelp", Language::French, "signé"},
+        {"text/shell.csv", "Achievement.5.Name", Language::French, "Dénicheur"},
+        {"text/shell.csv", "Achievement.5.Name", Language::German, "Talentsucher"},
+        {"text/shell.csv", "Achievement.5.Name", Language::Russian, "Охотник"},
     };
-    for (const auto& [key, language, mansWord] : cases) {
-        const std::string text = ReadColumn("text/people.csv", "Key", language).at(std::string(key));
+    for (const auto& [path, key, language, mansWord] : cases) {
+        const std::string text = ReadColumn(path, "Key", language).at(std::string(key));
         EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string(mansWord))))
             << GetLanguageName(language) << ": " << key;
     }

@@ -1,5 +1,6 @@
 #include "base/Service.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/race/session/RaceSession.h"
@@ -10,6 +11,7 @@
 #include "model/text/TextArgs.h"
 #include "model/text/TokenResolver.h"
 #include "support/model/CareerTest.h"
+#include "text/Language.h"
 #include "text/Localisation.h"
 #include "text/TextUtility.h"
 
@@ -105,6 +107,30 @@ TEST_F(TokenResolverTest, VariantsAgreeWithPeopleAndThings) {
     TextArgs::SetGenericSubject(Gender::Female);
     EXPECT_EQ(Localisation::GetText("Token.GenderSample"), "she");
     EXPECT_EQ(Localisation::GetText("Token.GenderSample", TextContextOf(&team())), "it");
+}
+
+// The records screen calls the team principal by a title that agrees with them.
+TEST_F(TokenResolverTest, ThePrincipalsTitleAgreesWithThem) {
+    const struct {
+        std::string_view key;
+        Language language;
+        std::string_view man, woman;
+    } cases[] = {
+        {"Stats.Type.2", Language::German, "Enthusiast", "Enthusiastin"},
+        {"Stats.Type.3", Language::French, "Vieux briscard", "Vieille briscarde"},
+        {"Stats.Type.3", Language::Portuguese, "Veterano", "Veterana"},
+        {"Stats.Type.3", Language::Russian, "Бывалый", "Бывалая"},
+        {"Stats.Type.4", Language::German, "Veteran", "Veteranin"},
+    };
+    for (const auto& [key, language, man, woman] : cases) {
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            game().player->gender = gender;
+            Localisation::SetLanguage(language);
+            const std::string title = Localisation::GetText(key);
+            Localisation::SetLanguage(Language::English);
+            EXPECT_EQ(title, gender == Gender::Female ? woman : man) << key << " in " << GetLanguageName(language);
+        }
+    }
 }
 
 TEST_F(TokenResolverTest, NobodyOfAnEndedCareerStaysInTheArguments) {
