@@ -186,8 +186,8 @@ TEST_F(FeedTextsTest, WhatSendersSayOfThemselvesAgreesWithTheirGender) {
     }
 }
 
-// A driver's news, told by the driver or by others, uses words that agree with the driver.
-TEST_F(FeedTextsTest, WhatIsSaidOfADriverAgreesWithTheirGender) {
+// News of a driver or an engineer, told by them or by others, uses words that agree with them.
+TEST_F(FeedTextsTest, WhatIsSaidOfSomeoneAgreesWithTheirGender) {
     using enum Language;
     const struct {
         std::string_view key;
@@ -212,16 +212,18 @@ TEST_F(FeedTextsTest, WhatIsSaidOfADriverAgreesWithTheirGender) {
         {"Feed.RookieLost.2", French, "le petit nouveau", "la petite nouvelle"},
         {"Feed.RookieLost.2", German, "den Neuen", "die Neue"},
         {"Feed.RookieLost.2", Spanish, "el novato", "la novata"},
+        {"Feed.StaffHired.5", Italian, "reparto tecnico", "reparto tecnico"},
+        {"Feed.MoonlighterFined.1", French, "ne s'en sépare pas", "ne s'en sépare pas"},
+        {"Feed.MoonlighterFined.1", Italian, "non se ne separa", "non se ne separa"},
     };
-    Driver& driver = *team().GetDriver(0);
     for (const auto& [key, language, man, woman] : cases) {
         const auto row = std::ranges::find(GetTweetWordings(), key, &TweetWording::textKey);
         ASSERT_NE(row, GetTweetWordings().end()) << key;
         for (const Gender gender : {Gender::Male, Gender::Female}) {
-            driver.gender = gender;
             Localisation::SetLanguage(language);
             SetArgumentsFor(row->category);
-            // Without a sender of its own, the post is told by the driver it is about.
+            TextArgs::subject.Get()->gender = gender;
+            // Without a sender of its own, the post is told by the person it is about.
             const std::string text =
                 TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, nullptr, nullptr);
             Localisation::SetLanguage(English);
