@@ -17,6 +17,7 @@
 #include "model/season/simulation/ChampionshipSimulation.h"
 #include "support/model/CareerTest.h"
 #include "support/model/RecordedFinanceView.h"
+#include "text/Language.h"
 #include "text/Localisation.h"
 
 namespace undercut {
@@ -62,6 +63,39 @@ TEST_F(RandomEventTest, EveryEventReadsCleanlyAndEveryAnswerCanBeGiven) {
         }
     }
     EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+// A driver or an engineer who writes to the player speaks of themselves in words that agree with them.
+TEST_F(RandomEventTest, WhoWritesSpeaksOfThemselvesAsTheyAre) {
+    using enum Language;
+    const struct {
+        std::string_view event;
+        Language language;
+        std::string_view man, woman;
+    } cases[] = {
+        {"TestingOldParts", French, "m'a invité ", "m'a invitée "},
+        {"TestingOldParts", Italian, "mi ha invitato", "mi ha invitata"},
+        {"CharityPledge", French, "emporté ", "emportée "},
+        {"ManagementCourse", French, "« ponctuel »", "« ponctuelle »"},
+        {"OffTheTools", French, "je dirigerai bien mieux", "je dirigerai bien mieux"},
+        {"OffTheTools", Italian, "dirigerò molto meglio", "dirigerò molto meglio"},
+        {"OffTheTools", Spanish, "dirigiré mucho mejor", "dirigiré mucho mejor"},
+        {"SimulatorCamp", Spanish, "con más ritmo", "con más ritmo"},
+    };
+    for (const auto& [name, language, man, woman] : cases) {
+        RandomEventDefinition& event = Named(std::string(name));
+        event.Prepare();
+        events().currentEvent = event;
+        ASSERT_TRUE(event.subject) << name;
+        for (const Gender gender : {Gender::Male, Gender::Female}) {
+            event.subject->gender = gender;
+            Localisation::SetLanguage(language);
+            const std::string body = Localisation::GetText(event.bodyKey);
+            Localisation::SetLanguage(English);
+            EXPECT_THAT(body, testing::HasSubstr(std::string(gender == Gender::Female ? woman : man)))
+                << name << " in " << GetLanguageName(language);
+        }
+    }
 }
 
 TEST_F(RandomEventTest, AScheduledEventSurvivesALoadButNotItsWeek) {
