@@ -26,6 +26,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/DriverMarket.h"
 #include "model/people/player/PlayerProfile.h"
+#include "model/people/prospects/YoungDriverPool.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
 #include "model/season/championship/Championship.h"
@@ -36,6 +37,7 @@
 #include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "model/season/standings/ChampionshipTeamTracker.h"
 #include "support/game/GameTest.h"
+#include "support/game/PeopleActions.h"
 #include "support/game/WinterActions.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
@@ -158,6 +160,26 @@ TEST_F(WinterTest, TheTimelineShowsATitleStepOnlyForATitleThatTheSeasonBrought) 
         shown.push_back(marker->level);
     EXPECT_THAT(shown, testing::Contains(ToInt(WinterStep::Awards)));
     EXPECT_THAT(shown, testing::Not(testing::Contains(ToInt(WinterStep::Titles))));
+}
+
+// The graduation empties the academy: its step stays where it was, so that the markers keep their places.
+TEST_F(WinterTest, TheTimelineKeepsTheGraduationStepAfterTheProspectsHaveGone) {
+    game.StartCareer();
+    PeopleActions::ScoutProspects(game);
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kYoungDriverDetail);
+    game.AnswerPopups();
+    game.Continue();  // Nobody is chosen.
+    game.AnswerPopups();
+    ASSERT_FALSE(Game::Current().youngDrivers->HasAny());
+    game.SaveAndReload();
+
+    auto& popup = PopupLayer::GetPopup<ProgressPopup>();
+    popup.Show(WinterStep::FirstMoves, WinterStep::LastMoves, [] {});
+    std::vector<int> shown;
+    for (const auto* marker : popup.GetGameObject().GetComponentsInChildren<AnimatedEnumLabel>(false))
+        shown.push_back(marker->level);
+    EXPECT_THAT(shown, testing::Contains(ToInt(WinterStep::Prospects)));
 }
 
 TEST_F(WinterTest, TheTimelineHoldsBrieflyOnlyOnceTheBarIsFull) {

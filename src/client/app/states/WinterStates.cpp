@@ -185,7 +185,8 @@ OffSeasonState* OffSeasonState::FindCurrent() {
 void OffSeasonState::OnEnter(bool restart) {
     Game& game = Game::Current();
     if (!restart) {
-        step = game.youngDrivers->HasAny() ? WinterStep::Prospects : WinterStep::Retirements;
+        hadProspects = game.youngDrivers->HasAny();
+        step = hadProspects ? WinterStep::Prospects : WinterStep::Retirements;
         hasOpened = false;
         game.driverMarket->BeginOffSeason();
         // A loaded game has its rankings built from the file, the staff ranking as it was saved; drawing the rivals'
@@ -308,6 +309,7 @@ void OffSeasonState::StartNewSeason() {
 void OffSeasonState::Serialise(Archive& archive) {
     WinterState::Serialise(archive);
     archive("hasOpened", hasOpened);
+    archive("hadProspects", hadProspects);
 }
 
 }  // namespace undercut

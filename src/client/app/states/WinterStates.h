@@ -94,6 +94,9 @@ public:
 
     bool IsInvestmentStep() const { return step == WinterStep::Development; }
     bool IsDriverMarketStep() const { return step >= WinterStep::Retirements && step <= WinterStep::LastMoves; }
+    /// Whether this winter began with the academy's graduation, which stays on its timeline once the prospects have
+    /// gone.
+    bool HadProspects() const { return hadProspects; }
 
 private:
     void GoToMarketStep(WinterStep from, WinterStep to);
@@ -108,6 +111,7 @@ private:
     static void StartNewSeason();
 
     bool hasOpened = false;  // The first step waits for the save that precedes it.
+    bool hadProspects = false;
 };
 
 }  // namespace undercut

@@ -69,7 +69,10 @@ bool ProgressPopup::IsStepShown(WinterStep step) {
         case WinterStep::Titles:
             return wasPromoted || GameStateManager::Current().GetState<SeasonEndState>().WonTitle();
         case WinterStep::Promotion: return wasPromoted || PlayerTitles::Find().EarnPromotion();
-        case WinterStep::Prospects: return Game::Current().youngDrivers->HasAny();
+        case WinterStep::Prospects: {
+            const OffSeasonState* winter = OffSeasonState::FindCurrent();
+            return Game::Current().youngDrivers->HasAny() || (winter && winter->HadProspects());
+        }
         default: return true;
     }
 }
