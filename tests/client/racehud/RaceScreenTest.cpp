@@ -465,6 +465,27 @@ TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
     }
 }
 
+TEST_F(RaceScreenTest, TheGapToTheLeaderWaitsForTheNextPointAfterTheLeadIsLost) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    DriverCar& leader = *Session().cars.at(0);
+    DriverCar& second = *Session().cars.at(1);
+    App::get_Instance().sceneView->FocusObject(second, false);
+    const Label& gap =
+        *Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("comparisonGapText"))
+             .GetComponent<Label>();
+
+    // Passed, and neither car past a timing point since; then the new leader past one, the old not yet; then both.
+    const std::array<std::array<float, 3>, 3> cases{{{0.6f, 0, 0}, {0, 0, 0}, {0, 0.8f, 0.8f}}};
+    for (const auto& [leaderGap, secondGap, shown] : cases) {
+        SCOPED_TRACE(testing::Message() << leaderGap << " " << secondGap);
+        leader.lapTiming->gapToLeader = leaderGap;
+        second.lapTiming->gapToLeader = secondGap;
+        game.Step();
+        EXPECT_EQ(gap.GetText(), shown > 0 ? GameUtility::FormatTimeGap(false, shown) : UiPalette::MinusText);
+    }
+}
+
 // The race's own widgets write their words only when what they show changes, so a language chosen meanwhile must
 // reach them when the race comes back into view.
 TEST_F(RaceScreenTest, TheRaceSpeaksALanguageConfirmedInTheOptions) {

@@ -59,7 +59,17 @@ void LapTimesPanel::RefreshRace() {
     comparisonTimer -= GameClock::GetClampedUnscaledDelta();
     if (comparisonTimer >= 0) return;
     comparisonTimer = kComparisonSeconds;
-    FormatGap(*comparisonGapText, car->lapTiming->GetGapToPosition(comparisonPosition));
+    const float gap = car->lapTiming->GetGapToPosition(comparisonPosition);
+    // A gap is timed where both cars pass the same point, so a car that has just lost its place to the car compared
+    // with still has the gap it had in front. The running order says nothing until the new gap is timed, nor does this.
+    const int position = car->GetPosition();
+    if (position != comparisonPosition && (position > comparisonPosition ? gap <= 0 : gap >= 0)) {
+        comparisonTimer = 0;
+        comparisonGapText->SetText(UiPalette::MinusText);
+        comparisonGapText->SetColour(UiPalette::Neutral);
+        return;
+    }
+    FormatGap(*comparisonGapText, gap);
 }
 
 void LapTimesPanel::RefreshQualifying() {
