@@ -163,6 +163,38 @@ TEST_F(PitWallTest, EachRunIsPlannedAsLongAsTheRunBefore) {
     }
 }
 
+// The flag calls in a car that is out on the track; one parked in its garage is in already, and its radio says so.
+TEST_F(PitWallTest, TheFlagCallsInOnlyACarThatIsOutOnTheTrack) {
+    game.StartSingleEvent();
+    DriverCar& parked = GetCar(0);
+    DriverCar& running = GetCar(1);
+    SendOut(game, 1);
+    RunUntil(
+        [&] { return running.lapTiming->started && running.sessionStateMachine->IsState(CarSessionStateId::OnTrack); });
+    RaceSession::Current().timeLeft = 1;
+    RunUntil([&] { return parked.lapTiming->finished; });
+    ASSERT_TRUE(parked.sessionStateMachine->IsState(CarSessionStateId::Idle));
+    ASSERT_FALSE(running.lapTiming->finished) << "it is on its flying lap";
+    game.Step();
+    EXPECT_FALSE(parked.runState->IsHeadingIn());
+
+    RaceSession::Current().messageBoard.QueueForCar({"Copy that", &parked, RacePopupStyle::Plain, RadioIcon::General});
+    constexpr std::string_view kOpener = "firstRow/radio/radioButton";
+    ASSERT_TRUE(game.StepUntil([&] {
+        return std::ranges::any_of(game.Controls(),
+                                   [&](const UiControl& control) { return control.path.ends_with(kOpener); });
+    }));
+    game.Click(kOpener);
+    const GameObject& row =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    EXPECT_EQ(Required(Required(row.FindChild("headerText")).GetComponent<Label>()).GetText(), "In garage");
+    game.Click("replyButton");
+
+    RunUntil([&] { return running.lapTiming->finished; });
+    EXPECT_TRUE(running.runState->IsHeadingIn());
+    EXPECT_FALSE(parked.runState->IsHeadingIn());
+}
+
 TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {
     game.StartSingleEvent();
     for (const auto screen :

@@ -7,6 +7,7 @@
 #include "model/race/costs/CarInstructions.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/limiters/CarSpeedLimiters.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/steering/CarRaceState.h"
@@ -31,8 +32,9 @@ void CarDrivingStateUntimedLap::OnEnter() {
     if (!driverCar->IsPlayerCar()) car->raceState->GetPart(RaceStatePartId::GiveWay).SetEnabled(true);
     SetHoldsPosition(false);
 
+    // A car out on the track comes in at the end of its run or at the flag; one in the pits or its garage is in.
     if (!RaceSession::Current().IsRace() && !car->pathTracker->IsOnPitPath() &&
-        driverCar->lapTiming->currentLap->isInLap) {
+        !car->sessionStateMachine->IsInPitCategory() && driverCar->lapTiming->currentLap->isInLap) {
         car->timeCosts->fuel.SetMode(FuelMode::Low);
         car->timeCosts->drivingStyle.SetMode(DrivingStyle::BackUp);
         driverCar->runState->CallIn();
