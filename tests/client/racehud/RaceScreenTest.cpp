@@ -28,6 +28,8 @@
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/cars/RaceControlRecordList.h"
+#include "model/race/control/RaceControlPenalty.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
@@ -402,6 +404,30 @@ TEST_F(RaceScreenTest, ACallOffersAStopOnlyToACarThatCanStillBeCalledIn) {
     EXPECT_FALSE(CanPress("actButton")) << "in the box";
     game.Click("okButton");
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+}
+
+// A drive-through waits for green, and its notice waits with it, although the stewards close their record at once.
+TEST_F(RaceScreenTest, APenaltyGivenUnderTheSafetyCarStaysOnTheNoticeUntilItIsServed) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    Session().raceControl.incidentControl.DeploySafetyCar();
+    RaceControlPenalty penalty;
+    penalty.decision = RaceControlPenalty::Decision::Penalty;
+    car.raceControlRecords->Add(penalty);
+    game.FastForward(45);
+    game.AnswerPopups();
+    ASSERT_EQ(Session().state, SessionState::SafetyCar);
+    ASSERT_TRUE(car.runState->OwesDriveThrough());
+    EXPECT_FALSE(car.raceControlRecords->HasEntries()) << "the stewards may look at the car again";
+
+    game.Click("firstRow/stewards/stewardsButton");
+    EXPECT_TRUE(game.Shows("must drive through the pit lane"));
+    game.Click("closeNoticeButton");
+
+    for (int seconds = 0; seconds < 900 && car.runState->OwesDriveThrough(); seconds += 5) game.FastForward(5);
+    ASSERT_FALSE(car.runState->OwesDriveThrough()) << "served once the race is green";
+    game.AnswerPopups();
+    EXPECT_FALSE(CanPress("stewardsButton"));
 }
 
 TEST_F(RaceScreenTest, AnnouncesLapsAndBestTimesOfThisSessionOnly) {

@@ -5,6 +5,8 @@
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/CarStates.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/timing/CarLapTiming.h"
 
 namespace undercut {
 
@@ -26,6 +28,12 @@ void RaceControlRecordList::Add(const RaceControlPenalty& record) {
 
 const RaceControlPenalty* RaceControlRecordList::GetCurrent() const {
     return HasEntries() && !records.empty() ? &records.back() : nullptr;
+}
+
+RaceControlRecordList::State RaceControlRecordList::GetNoticeState() const {
+    const bool owesPenalty = car->runState->OwesDriveThrough() && !car->lapTiming->finished &&
+                             !car->drivingStateMachine->IsInRetirementStates();
+    return state == State::None && owesPenalty ? State::ServingPenalty : state;
 }
 
 void RaceControlRecordList::Update() {

@@ -22,6 +22,9 @@ public:
     void Update();
 
     State GetState() const { return state; }
+    /// What the car's notice says. A penalty that must wait for green stays on it until it is served, although the
+    /// stewards close their record at once and may look at the car again meanwhile.
+    State GetNoticeState() const;
     /// An investigation is being handled.
     bool HasEntries() const { return state != State::None; }
     const RaceControlPenalty* GetCurrent() const;

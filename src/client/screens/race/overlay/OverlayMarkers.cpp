@@ -32,7 +32,8 @@ constexpr CarMessageEntry kCarMessages[] = {
 };
 
 const CarMessageEntry* FindCarMessage(const DriverCar& car) {
-    if (car.raceControlRecords->GetState() == RaceControlRecordList::State::ServingPenalty) return &kPenaltyMessage;
+    if (car.raceControlRecords->GetNoticeState() == RaceControlRecordList::State::ServingPenalty)
+        return &kPenaltyMessage;
     const auto* entry =
         std::ranges::find(kCarMessages, car.drivingStateMachine->GetCurrentId(), &CarMessageEntry::state);
     return entry == std::end(kCarMessages) ? nullptr : entry;

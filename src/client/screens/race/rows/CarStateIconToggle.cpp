@@ -28,7 +28,7 @@ void CarStateIconToggle::Dismiss() {
 void CarStateIconToggle::Update() {
     RaceInfoPopup::Update();
     if (!car) return;
-    const State state = car->raceControlRecords->GetState();
+    const State state = car->raceControlRecords->GetNoticeState();
     if (std::exchange(shownState, state) == state) return;
     state == State::None ? Dismiss() : ShowState();
 }
