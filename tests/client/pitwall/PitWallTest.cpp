@@ -174,7 +174,7 @@ TEST_F(PitWallTest, TheFlagCallsInOnlyACarThatIsOutOnTheTrack) {
     RaceSession::Current().timeLeft = 1;
     RunUntil([&] { return parked.lapTiming->finished; });
     ASSERT_TRUE(parked.sessionStateMachine->IsState(CarSessionStateId::Idle));
-    ASSERT_FALSE(running.lapTiming->finished) << "it is on its flying lap";
+    ASSERT_FALSE(running.lapTiming->finished) << "it is still out on the track";
     game.Step();
     EXPECT_FALSE(parked.runState->IsHeadingIn());
 
