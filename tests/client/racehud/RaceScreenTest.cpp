@@ -700,7 +700,7 @@ TEST_F(RaceScreenTest, TheLeadersCardHoldsTheLongestNamesThatCanBeTyped) {
             game.Back();
             game.StepSeconds(0.5f);
             const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
-            GameObject& body = Required(Required(screen.FindChild("LeaderCard")).FindChild("body"));
+            GameObject& body = Required(Required(screen.FindChild("leaderCard")).FindChild("body"));
             ASSERT_TRUE(body.IsActiveInHierarchy()) << stage;
             const Rect card = body.GetRect().GetScreenRect();
             for (const char* name : {"titleText", "nameText", "teamText"}) {
@@ -710,7 +710,7 @@ TEST_F(RaceScreenTest, TheLeadersCardHoldsTheLongestNamesThatCanBeTyped) {
                 EXPECT_GE(rect.x, card.x) << stage << " " << name;
                 EXPECT_LE(rect.x + rect.width, card.x + card.width + 0.5f) << stage << " " << name;
             }
-            EXPECT_THAT(game.ClippedTexts("LeaderCard"), testing::IsEmpty()) << stage;
+            EXPECT_THAT(game.ClippedTexts("leaderCard"), testing::IsEmpty()) << stage;
             EXPECT_THAT(game.BrokenWords(), testing::IsEmpty()) << stage;
         });
     };
@@ -935,6 +935,36 @@ TEST_F(RaceScreenTest, ASponsorTagOnAnyLineOfTheRunningOrderStaysClearOfTheHeade
         }
     }
     EXPECT_GT(withWords, 15) << "the lines below the header keep their words";
+}
+
+// The card of the pole-sitter or the winner stands for a few seconds below the header, beside the top of the running
+// order, and no sponsor's tag in its way may cover it, in any language.
+TEST_F(RaceScreenTest, ASponsorTagGivesWayToThePoleSittersCard) {
+    game.FastForward(4000);
+    game.AnswerPopups();
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    GameObject& leaderCard = Required(screen.FindChild("leaderCard"));
+    GameObject& card = Required(leaderCard.FindChild("body"));
+    const auto markers = Required(screen.GetComponentInChildren<CarStatusList>())
+                             .GetGameObject()
+                             .GetComponentsInChildren<SponsorTargetMarker>();
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (SponsorTargetMarker* marker : markers) marker->SetActive(true);  // As if the target were on every line.
+        game.Step();
+        ASSERT_TRUE(card.IsActiveInHierarchy());
+        ASSERT_TRUE(leaderCard.GetProperty("settled").ToBool());
+        const Rect cardRect = card.GetRect().GetScreenRect();
+        for (SponsorTargetMarker* marker : markers) {
+            GameObject& object = marker->GetGameObject();
+            const bool compact = object.GetProperty("compact").ToBool();
+            const Rect tag = Required(object.FindChild(compact ? "compactTag" : "tag")).GetRect().GetScreenRect();
+            EXPECT_FALSE(tag.x < cardRect.x + cardRect.width && cardRect.x < tag.x + tag.width &&
+                         tag.y < cardRect.y + cardRect.height && cardRect.y < tag.y + tag.height)
+                << GetLanguageName(language) << " the line at " << tag.y;
+        }
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 // The live timing's lines are full from the team's name to the gap, so the sponsor's tag must fit between them on

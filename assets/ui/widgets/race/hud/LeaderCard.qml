@@ -6,6 +6,9 @@ Column {
     id: card
 
     property bool settled: false  // A slim strip while the session runs, a full card for its winner.
+    // Where the strip or the card stands, in the column's points; empty while neither is shown.
+    readonly property rect shownRect: body.visible ? Qt.rect(x + body.x, y + body.y, body.width, body.height)
+                                                   : Qt.rect(0, 0, 0, 0)
 
     width: parent.width
 

@@ -8,6 +8,9 @@ GlassPanel {
     // How far down the list a panel beside it reaches. A sponsor tag that would stand beside it hangs from its line
     // instead, and one that would still reach the panel is compact, in the gap to it.
     property real besideHeight: 0
+    // Where a card stands beside the list for a while, in the list's own points; a tag with its words that would
+    // reach it is compact while it stands there.
+    property rect besideCard: Qt.rect(0, 0, 0, 0)
 
     width: 264
 
@@ -67,10 +70,16 @@ GlassPanel {
                     id: sponsorMarker
 
                     readonly property bool besideOnTop: rows.y + line.y + y + height - tagHeight < root.besideHeight
+                    // Standing on its line or hanging from it, the tag keeps within a tag's height of the line.
+                    readonly property real lineTop: rows.y + line.y + y + height
+                    readonly property bool reachesCard: root.besideCard.width > 0
+                        && rows.x + line.x + width + tagWidth > root.besideCard.x
+                        && lineTop - tagHeight < root.besideCard.y + root.besideCard.height
+                        && lineTop + tagHeight > root.besideCard.y
 
                     tagOutside: true
                     hangBelow: besideOnTop && !compact
-                    compact: rows.y + line.y + y < root.besideHeight
+                    compact: rows.y + line.y + y < root.besideHeight || reachesCard
                 }
             }
         }

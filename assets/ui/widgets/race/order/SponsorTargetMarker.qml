@@ -11,6 +11,7 @@ Rectangle {
     property bool compact
     property bool hangBelow
     readonly property real tagHeight: tag.height
+    readonly property real tagWidth: tag.width
 
     y: parent.height - 1
     z: 1
