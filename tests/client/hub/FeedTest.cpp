@@ -1,17 +1,23 @@
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "client/hub/HubTest.h"
 #include "client/screens/management/feed/FeedSenderView.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/UiUtility.h"
 #include "engine/Ui.h"
 #include "model/game/GameCounters.h"
 #include "model/people/PersonRegistry.h"
+#include "model/people/drivers/Driver.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
+#include "model/people/traits/TraitDefinitionTable.h"
+#include "model/people/traits/TraitEntry.h"
 #include "model/text/TextArgs.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
@@ -144,6 +150,30 @@ TEST_F(FeedScreensTest, APostFromTheHeadquartersOrTheCouncilIsLabelledAsTheMedia
         EXPECT_THAT(badgesIn(Required(screen.FindChild("detailSender"))), testing::ElementsAre(inTheList));
         game.Open(Screens::kHome);
         feed().FlushPendingToFeed();
+    }
+}
+
+// A post about a trait shows the trait beneath it; one that has been lost is over, and is not described as lasting.
+TEST_F(FeedScreensTest, APostAboutALostTraitShowsItOver) {
+    using Caption = TweetArguments::Caption;
+    const std::shared_ptr<Driver>& driver = Game::PlayerTeam().drivers[0];
+    const TraitDefinition& trait = Required(TraitDefinitionTable::FindById(TraitId::Rattled));
+    const std::string description = LinkedTextHandler::WithoutLinks(TraitEntry(trait).GetDescriptionText(*driver));
+    const std::array<std::tuple<FeedCategory, Caption, std::string, Color>, 2> cases{{
+        {FeedCategory::RattledGained, Caption::Gained, description, UiPalette::Negative},
+        {FeedCategory::RattledLost, Caption::Lost, Localisation::GetText("Trait.Status.Over"), UiPalette::Disabled},
+    }};
+    for (const auto& [category, caption, shown, colour] : cases) {
+        SCOPED_TRACE(static_cast<int>(caption));
+        feed().Post(category, driver, {}, false, {&trait, driver, caption});
+        ASSERT_EQ(GetTopPopupName(), "TweetPopup");
+        const GameObject& popup = GameDriver::FindTopPopup()->GetGameObject();
+        const auto labelOf = [&](const char* name) -> const Label& {
+            return Required(Required(popup.FindChild(name)).GetComponent<Label>());
+        };
+        EXPECT_EQ(labelOf("traitDescriptionText").GetText(), shown);
+        EXPECT_EQ(labelOf("traitNameText").GetColour(), colour);
+        game.AnswerTopPopup();
     }
 }
 

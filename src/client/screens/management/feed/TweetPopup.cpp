@@ -58,11 +58,19 @@ void TweetPopup::ShowTrait(const TweetArguments& arguments) {
     traitPanel->SetActive(arguments.trait && driver);
     if (!traitPanel->IsActiveSelf()) return;
 
+    // A trait that has been lost is shown as the trait lists show one that is over: greyed, with nothing of its
+    // description, which tells of it as it was while it lasted.
+    constexpr float kLostAlpha = 0.5f;
+    const bool lost = arguments.captionMode == TweetArguments::Caption::Lost;
     const TraitEntry trait(*arguments.trait);
     traitIcon->SetSprite(Sprites::Trait(trait.GetId()));
+    traitIcon->SetAlpha(lost ? kLostAlpha : 1);
     traitNameText->SetText(trait.GetNameText());
-    traitNameText->SetColour(arguments.trait->isPositive ? UiPalette::Positive : UiPalette::Negative);
-    traitDescriptionText->SetText(LinkedTextHandler::WithoutLinks(trait.GetDescriptionText(*driver)));
+    traitNameText->SetColour(lost                          ? UiPalette::Disabled
+                             : arguments.trait->isPositive ? UiPalette::Positive
+                                                           : UiPalette::Negative);
+    traitDescriptionText->SetText(lost ? Localisation::GetText("Trait.Status.Over")
+                                       : LinkedTextHandler::WithoutLinks(trait.GetDescriptionText(*driver)));
     traitCaption->SetActive(arguments.captionMode != TweetArguments::Caption::None);
     if (!traitCaption->IsActiveSelf()) return;
     TextArgs::text2 = driver->displayName;
