@@ -46,9 +46,10 @@ std::string PartNameText() {
     return Contains(kCarPartTypes, TextArgs::partType) ? Localisation::GetEnumText(TextArgs::partType) : "";
 }
 
+// The part's name as it reads within a sentence, which in most languages is not capitalised.
 std::string BoldPartNameText() {
-    const std::string name = PartNameText();
-    return name.empty() ? name : "<b>" + name + "</b>";
+    if (!Contains(kCarPartTypes, TextArgs::partType)) return "";
+    return "<b>" + Localisation::GetText(std::string(TextKeyOf(TextArgs::partType)) + ".InSentence") + "</b>";
 }
 
 std::string TeamNameText(const Team* team) {

@@ -202,7 +202,7 @@ TEST_F(FeedScreensTest, PostsNameAPartInWords) {
     TextArgs::team = Game::PlayerTeam();
     feed().Post(FeedCategory::RivalUpgrade);
     EXPECT_THAT(feed().GetRecentEntries().back()->content,
-                testing::HasSubstr(Localisation::GetEnumText(CarPartType::FrontWing)));
+                testing::HasSubstr(Localisation::GetText("Part.FrontWing.InSentence")));
 }
 
 TEST_F(FeedScreensTest, PostsShowTheLongestNamesThatCanBeTypedInFull) {

@@ -233,6 +233,27 @@ TEST_F(FeedTextsTest, WhatIsSaidOfSomeoneAgreesWithTheirGender) {
     }
 }
 
+// A post names a part within its sentence, where only German writes the name as the screens' headings do; so no
+// post may begin a sentence with it.
+TEST_F(FeedTextsTest, APostNamesAPartAsWithinASentence) {
+    using enum FeedCategory;
+    for (const TweetWording& row : GetTweetWordings()) {
+        if (!Contains(std::array{RivalUpgrade, DesignStarted, DesignFinished, PartsSwapped}, row.category)) continue;
+        for (const Language language : kSupportedLanguages) {
+            Localisation::SetLanguage(language);
+            SetArgumentsFor(row.category);
+            const std::string heading = "<b>" + Localisation::GetEnumText(TextArgs::partType) + "</b>";
+            const std::string text = Localisation::GetText(row.textKey);
+            const std::string where = std::string(row.textKey) + " in " + std::string(GetLanguageName(language));
+            if (language != Language::German) {
+                EXPECT_THAT(text, testing::Not(testing::HasSubstr(heading))) << where;
+            }
+            EXPECT_THAT(text, testing::Not(testing::ContainsRegex("(^|[.!?] )<b>"))) << where << ": " << text;
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(FeedTextsTest, EveryRandomEventResolvesAndHasItsFollowUps) {
     const RandomEventTable& table = game().randomEvents->GetTable();
     for (int index = 0; index < table.GetCount(); ++index) {
