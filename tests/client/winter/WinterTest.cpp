@@ -433,6 +433,12 @@ TEST_F(WinterTest, APromotedTeamHasNoPlaceInItsNewTableUntilItRacesThere) {
     game.Open(Screens::kTeamDetail, &Game::PlayerTeam());
     EXPECT_THAT(driverPlaces(), testing::ElementsAre(UiPalette::MinusText, UiPalette::MinusText))
         << "nor are its drivers at the foot of the new drivers' table";
+    game.Open(Screens::kDriverCards);
+    for (const char* card : {"firstCard", "secondCard"}) {
+        const GameObject& standing = Required(Required(screen()->FindChild(card)).FindChild("standing"));
+        EXPECT_EQ(Required(Required(standing.FindChild("value")).GetComponent<Label>()).GetText(), UiPalette::MinusText)
+            << "the line-up's " << card << " agrees";
+    }
 
     // The teams that raced the season there keep their final places.
     Team& leader = Required(Game::PlayerChampionship().standings.GetTeamEntry(0).team.Get());

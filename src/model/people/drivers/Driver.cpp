@@ -74,7 +74,8 @@ int Driver::GetSeasonPlace() const {
     const ChampionshipStandingsEntry& entry = Required(GetStandingEntry());
     const ChampionshipSeasonRecord* season = entry.championship->history.FindSeason(Game::Current().clock->GetYear());
     const ChampionshipStandingsEntry* final = season ? season->standings.FindEntry(*this) : nullptr;
-    return final ? final->GetPosition() : entry.GetPosition();
+    if (final) return final->GetPosition();
+    return entry.races == 0 && entry.championship->standings.HasPoints() ? 0 : entry.GetPosition();
 }
 
 int Driver::GetStatRank() const {

@@ -34,7 +34,8 @@ public:
     ChampionshipStandingsEntry* GetStandingEntry() const;
     int GetStandingPosition() const;
     /// The place the driver finished in once the season is over, which the winter's retirements leave as it was;
-    /// until then, and for a driver who did not race in that table, the place in the standings.
+    /// until then the place in the standings. 0 for a driver who has come into a table that others have already
+    /// scored in, up a tier or from another team, and not raced in it yet: the foot of it is no place of his.
     int GetSeasonPlace() const;
     /// Where driver and car together are expected to finish; -1 without a team.
     int GetStatRank() const;
