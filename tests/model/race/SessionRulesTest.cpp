@@ -14,6 +14,7 @@
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/messages/KeyedContentTable.h"
 #include "model/race/messages/MessageTemplateTable.h"
+#include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionOrder.h"
@@ -432,27 +433,68 @@ TEST_F(SessionRules, TheBannerKeepsTheMostImportantEventWaiting) {
     EXPECT_FALSE(list.HasCurrent());
 }
 
-TEST_F(SessionRules, AWaitingBannerNamesThePlaceOfItsMoment) {
+TEST_F(SessionRules, AWaitingBannerComesOnShowOnlyWhileWhatItSaysStillHolds) {
+    const auto passedByAll = [](DriverCar& car) {
+        std::ranges::stable_partition(Session().cars, [&](const DriverCar* other) { return other != &car; });
+        Session().RelinkOrder();
+    };
+    const auto retire = [](DriverCar& car) { car.drivingStateMachine->SwitchTo(DrivingStateId::Stopped); };
+    const auto enterPits = [](DriverCar& car) { car.pathTracker->SelectPath(PathId::PitEntry); };
+    const auto underBlueFlags = [](DriverCar& car) { car.drivingStateMachine->SwitchTo(DrivingStateId::BlueFlag); };
+    using enum RaceMessageKind;
+    struct Case {
+        const char* meanwhile;
+        RaceMessageKind kind;
+        std::function<void(DriverCar&)> change;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"nothing", PlacesLost, [](DriverCar&) {}, true},
+        {"passed by every car", PlacesLost, passedByAll, false},
+        {"passed by every car", Rejoined, passedByAll, false},
+        {"passed by every car", Spin, passedByAll, true},
+        {"retired in its place", Rejoined, retire, false},
+        {"still in the pit lane", EnteredPits, enterPits, true},
+        {"back out on the track", EnteredPits, [](DriverCar&) {}, false},
+        {"retired in the pit lane", EnteredPits, [&](DriverCar& car) { enterPits(car), retire(car); }, false},
+        {"still under blue flags", BlueFlag, underBlueFlags, true},
+        {"blue flags withdrawn", BlueFlag, [](DriverCar&) {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << ToInt(c.kind) << " after " << c.meanwhile);
+        Start({});
+        RaceMessageList list;
+        Game::Current().clock->SetSpeed(0);
+        list.Add(NewLap);
+        list.Add(c.kind, Player(), 1, 80.0f);
+        c.change(Player());
+        Repeat(5.1f, [&] { list.Update(); });
+        EXPECT_EQ(list.HasCurrent() && list.current->kind == c.kind, c.shown);
+    }
+}
+
+TEST_F(SessionRules, AStaleWaitingBannerGivesWayToTheCarsNewPlace) {
     RaceMessageList list;
     Game::Current().clock->SetSpeed(0);
     list.Add(RaceMessageKind::NewLap);
     list.Add(RaceMessageKind::Rejoined, Player());
-    const std::string placeThen = GameUtility::GetOrdinalText(Player().GetPosition());
 
     // Passed by every other car while the banner waits.
     std::vector<Ref<DriverCar>>& order = Session().cars;
     std::ranges::stable_partition(order, [](const DriverCar* car) { return car != &Player(); });
     Session().RelinkOrder();
-    ASSERT_NE(GameUtility::GetOrdinalText(Player().GetPosition()), placeThen);
+    list.Add(RaceMessageKind::PlacesLost, Player());
+    const std::string placeNow = GameUtility::GetOrdinalText(Player().GetPosition());
 
     Repeat(5.1f, [&] { list.Update(); });
-    ASSERT_EQ(list.current->kind, RaceMessageKind::Rejoined);
-    EXPECT_THAT(list.current->Render(), HasSubstr(" " + placeThen));
+    ASSERT_EQ(list.current->kind, RaceMessageKind::PlacesLost);
+    EXPECT_THAT(list.current->Render(), HasSubstr(" " + placeNow));
 
-    // One saved without its place.
+    // One saved without its place names the place the car holds now, and is never taken as stale.
     RaceMessageListEntry saved = *list.current;
     saved.place = 0;
-    EXPECT_THAT(saved.Render(), HasSubstr(" " + GameUtility::GetOrdinalText(Player().GetPosition())));
+    EXPECT_TRUE(saved.StillHolds());
+    EXPECT_THAT(saved.Render(), HasSubstr(" " + placeNow));
 }
 
 TEST_F(SessionRules, EveryBannerAndRadioCallHasItsWords) {

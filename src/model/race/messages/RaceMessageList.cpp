@@ -6,7 +6,10 @@
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/messages/KeyedContentTable.h"
+#include "model/race/paths/CarPathTracker.h"
 #include "model/race/session/RaceSession.h"
 #include "model/text/TextArgs.h"
 
@@ -63,6 +66,22 @@ std::string RaceMessageListEntry::Render() const {
     return text;
 }
 
+bool RaceMessageListEntry::StillHolds() const {
+    const DriverCar* car = driver ? RaceSession::Current().FindCarOfDriver(*driver) : nullptr;
+    if (!car) return true;
+    const bool running = !car->drivingStateMachine->IsInRetirementStates();
+    switch (kind) {
+        case RaceMessageKind::NewLeader:
+        case RaceMessageKind::PlacesGained:
+        case RaceMessageKind::PlacesLost:
+        case RaceMessageKind::Rejoined: return running && (place == 0 || car->GetPosition() == place);
+        case RaceMessageKind::EnteredPits:
+            return running && (car->pathTracker->IsOnPitPath() || car->sessionStateMachine->IsInPitCategory());
+        case RaceMessageKind::BlueFlag: return car->drivingStateMachine->IsState(DrivingStateId::BlueFlag);
+        default: return true;  // The rest tell of what has happened, which stays so.
+    }
+}
+
 void RaceMessageListEntry::Serialise(Archive& archive) {
     archive("kind", kind)("driver", driver)("otherDriver", otherDriver);
     archive("number", number)("value", value)("place", place);
@@ -92,7 +111,7 @@ void RaceMessageList::Post(RaceMessageListEntry entry) {
     if (!entry.PickContent()) return;
     if (!current)
         Show(std::move(entry));
-    else if (!pending || entry.GetPriority() > pending->GetPriority())
+    else if (!pending || !pending->StillHolds() || entry.GetPriority() > pending->GetPriority())
         pending = std::move(entry);
 }
 
@@ -107,7 +126,11 @@ void RaceMessageList::Show(std::optional<RaceMessageListEntry> entry) {
 void RaceMessageList::Update() {
     if (!current) return;
     remaining -= GameClock::GetDeltaTime() * GameClock::GetSpeedAt(0) / Game::Current().clock->GetSpeed();
-    if (remaining <= 0) Show(std::exchange(pending, std::nullopt));
+    if (remaining <= 0) {
+        std::optional<RaceMessageListEntry> next = std::exchange(pending, std::nullopt);
+        if (next && !next->StillHolds()) next.reset();
+        Show(std::move(next));
+    }
 }
 
 void RaceMessageList::Clear() {

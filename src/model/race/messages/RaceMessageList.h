@@ -24,6 +24,9 @@ public:
     bool PickContent();
     /// The text in the current language.
     std::string Render() const;
+    /// Whether what it says of its car is still so: the car keeps the place named, is still in the pits or under
+    /// blue flags, and has not retired. A waiting event that no longer holds is not shown.
+    bool StillHolds() const;
 
     void Serialise(Archive& archive);
 
