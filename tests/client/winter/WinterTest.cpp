@@ -182,6 +182,32 @@ TEST_F(WinterTest, TheTimelineKeepsTheGraduationStepAfterTheProspectsHaveGone) {
     EXPECT_THAT(shown, testing::Contains(ToInt(WinterStep::Prospects)));
 }
 
+// Once promoted, the champion stands in a table it has won nothing in; having stayed, it is still on top of its own.
+TEST_F(WinterTest, AChampionsTimelineKeepsItsTitleAndPromotionStepsAllWinter) {
+    for (const bool movesUp : {true, false}) {
+        WinASeason();
+        game.ContinueTo(Screens::kNewGame);
+        game.StepSeconds(1.5f);  // The series above can be chosen once its highlight has played.
+        if (!movesUp) {
+            ASSERT_TRUE(game.Press("lowestTier"));
+        }
+        game.ContinueTo(Screens::kHome);
+        ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
+        ASSERT_EQ(Game::PlayerChampionship().tier, movesUp ? kMiddleTier : kLowestTier);
+
+        for (const bool loaded : {false, true}) {
+            if (loaded) game.SaveAndReload();
+            auto& popup = PopupLayer::GetPopup<ProgressPopup>();
+            popup.Show(WinterStep::Testing, WinterStep::NewSeason, [] {});
+            std::vector<int> shown;
+            for (const auto* marker : popup.GetGameObject().GetComponentsInChildren<AnimatedEnumLabel>(false))
+                shown.push_back(marker->level);
+            EXPECT_THAT(shown, testing::IsSupersetOf({ToInt(WinterStep::Titles), ToInt(WinterStep::Promotion)}))
+                << (movesUp ? "promoted" : "stayed") << (loaded ? ", after a load" : "");
+        }
+    }
+}
+
 TEST_F(WinterTest, TheTimelineHoldsBrieflyOnlyOnceTheBarIsFull) {
     game.StartCareer();
     auto& popup = PopupLayer::GetPopup<ProgressPopup>();
