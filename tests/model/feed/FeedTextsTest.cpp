@@ -20,6 +20,7 @@
 #include "model/season/events/RandomEventTable.h"
 #include "model/text/TextArgs.h"
 #include "support/model/CareerTest.h"
+#include "support/model/GenderedWords.h"
 #include "support/model/HeadlessWeekend.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
@@ -145,11 +146,7 @@ TEST_F(FeedTextsTest, TheBossIsCalledAManOrAWomanAsThePlayerIs) {
 // A fan, an engineer or a driver speaking of themselves uses words that agree with them.
 TEST_F(FeedTextsTest, WhatSendersSayOfThemselvesAgreesWithTheirGender) {
     using enum Language;
-    const struct {
-        std::string_view key;
-        Language language;
-        std::string_view man, woman;
-    } cases[] = {
+    const GenderedText cases[] = {
         {"Feed.CareerStarted.3", French, "déçu,", "déçue,"},
         {"Feed.CareerStarted.3", Italian, "deluso", "delusa"},
         {"Feed.StaffDismissed.2", French, "redessiné ", "redessinée "},
@@ -164,24 +161,19 @@ TEST_F(FeedTextsTest, WhatSendersSayOfThemselvesAgreesWithTheirGender) {
     Career::PlayWeekend();
     game().raceSession->SetChampionship(championship());
     game().raceSession->weekend = championship().GetPreviousEvent();
-    for (const auto& [key, language, man, woman] : cases) {
-        const auto row = std::ranges::find(GetTweetWordings(), key, &TweetWording::textKey);
-        ASSERT_NE(row, GetTweetWordings().end()) << key;
+    for (const GenderedText& text : cases) {
+        const auto row = std::ranges::find(GetTweetWordings(), text.key, &TweetWording::textKey);
+        ASSERT_NE(row, GetTweetWordings().end()) << text.key;
         const bool fan = row->senderKind == SubjectKind::Fan;
         const std::shared_ptr<Person> sender = fan ? game().personPool->Take()
                                                : row->senderKind == SubjectKind::Staff
                                                    ? Share<Person>(*team().GetStaff(0))
                                                    : Share<Person>(*team().GetDriver(0));
-        for (const Gender gender : {Gender::Male, Gender::Female}) {
+        ExpectWordsForEachGender(text, [&](Gender gender) {
             sender->gender = gender;
-            Localisation::SetLanguage(language);
             SetArgumentsFor(row->category);
-            const std::string text =
-                TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, sender.get(), nullptr);
-            Localisation::SetLanguage(English);
-            EXPECT_THAT(text, testing::HasSubstr(std::string(gender == Gender::Female ? woman : man)))
-                << key << " in " << GetLanguageName(language);
-        }
+            return TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, sender.get(), nullptr);
+        });
         game().personPool->Return(sender);
     }
 }
@@ -189,11 +181,7 @@ TEST_F(FeedTextsTest, WhatSendersSayOfThemselvesAgreesWithTheirGender) {
 // News of a driver or an engineer, told by them or by others, uses words that agree with them.
 TEST_F(FeedTextsTest, WhatIsSaidOfSomeoneAgreesWithTheirGender) {
     using enum Language;
-    const struct {
-        std::string_view key;
-        Language language;
-        std::string_view man, woman;
-    } cases[] = {
+    const GenderedText cases[] = {
         {"Feed.ProspectImproved.20", Italian, "Stai lontano", "Stai lontana"},
         {"Feed.ProspectSlumped.5", French, "Toujours bon,", "Toujours bonne,"},
         {"Feed.BackmarkerGained.3", Italian, "reso famoso", "reso famosa"},
@@ -216,20 +204,15 @@ TEST_F(FeedTextsTest, WhatIsSaidOfSomeoneAgreesWithTheirGender) {
         {"Feed.MoonlighterFined.1", French, "ne s'en sépare pas", "ne s'en sépare pas"},
         {"Feed.MoonlighterFined.1", Italian, "non se ne separa", "non se ne separa"},
     };
-    for (const auto& [key, language, man, woman] : cases) {
-        const auto row = std::ranges::find(GetTweetWordings(), key, &TweetWording::textKey);
-        ASSERT_NE(row, GetTweetWordings().end()) << key;
-        for (const Gender gender : {Gender::Male, Gender::Female}) {
-            Localisation::SetLanguage(language);
+    for (const GenderedText& text : cases) {
+        const auto row = std::ranges::find(GetTweetWordings(), text.key, &TweetWording::textKey);
+        ASSERT_NE(row, GetTweetWordings().end()) << text.key;
+        ExpectWordsForEachGender(text, [&](Gender gender) {
             SetArgumentsFor(row->category);
             TextArgs::subject.Get()->gender = gender;
             // Without a sender of its own, the post is told by the person it is about.
-            const std::string text =
-                TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, nullptr, nullptr);
-            Localisation::SetLanguage(English);
-            EXPECT_THAT(text, testing::HasSubstr(std::string(gender == Gender::Female ? woman : man)))
-                << key << " in " << GetLanguageName(language);
-        }
+            return TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, nullptr, nullptr);
+        });
     }
 }
 

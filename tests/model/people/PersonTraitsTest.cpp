@@ -2,6 +2,7 @@
 #include "model/feed/FeedCategory.h"
 #include "model/people/traits/TraitManager.h"
 #include "model/text/TextArgs.h"
+#include "support/model/GenderedWords.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
 
@@ -116,13 +117,13 @@ TEST_F(PersonTraitsTest, ATraitIsNamedInWordsThatAgreeWithItsDriver) {
     const std::shared_ptr<Driver> driver = team().drivers[0];
     TextArgs::subject = driver;
     for (const auto& [trait, language, man, woman] : cases) {
-        for (const Gender gender : {Gender::Male, Gender::Female}) {
-            driver->gender = gender;
-            Localisation::SetLanguage(language);
-            const std::string name = TraitManager::GetEntryById(trait)->GetNameText();
-            Localisation::SetLanguage(Language::English);
-            EXPECT_EQ(name, gender == Gender::Female ? woman : man) << GetLanguageName(language);
-        }
+        ExpectWordsForEachGender(
+            {TraitManager::GetEntryById(trait)->GetNameText(), language, man, woman},
+            [&](Gender gender) {
+                driver->gender = gender;
+                return TraitManager::GetEntryById(trait)->GetNameText();
+            },
+            WordsMatch::Whole);
     }
 }
 

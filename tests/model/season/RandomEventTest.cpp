@@ -16,6 +16,7 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "model/season/simulation/ChampionshipSimulation.h"
 #include "support/model/CareerTest.h"
+#include "support/model/GenderedWords.h"
 #include "support/model/RecordedFinanceView.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
@@ -68,11 +69,7 @@ TEST_F(RandomEventTest, EveryEventReadsCleanlyAndEveryAnswerCanBeGiven) {
 // A driver or an engineer who writes to the player speaks of themselves in words that agree with them.
 TEST_F(RandomEventTest, WhoWritesSpeaksOfThemselvesAsTheyAre) {
     using enum Language;
-    const struct {
-        std::string_view event;
-        Language language;
-        std::string_view man, woman;
-    } cases[] = {
+    const GenderedText cases[] = {
         {"TestingOldParts", French, "m'a invité ", "m'a invitée "},
         {"TestingOldParts", Italian, "mi ha invitato", "mi ha invitata"},
         {"CharityPledge", French, "emporté ", "emportée "},
@@ -82,19 +79,15 @@ TEST_F(RandomEventTest, WhoWritesSpeaksOfThemselvesAsTheyAre) {
         {"OffTheTools", Spanish, "dirigiré mucho mejor", "dirigiré mucho mejor"},
         {"SimulatorCamp", Spanish, "con más ritmo", "con más ritmo"},
     };
-    for (const auto& [name, language, man, woman] : cases) {
-        RandomEventDefinition& event = Named(std::string(name));
+    for (const GenderedText& text : cases) {
+        RandomEventDefinition& event = Named(std::string(text.key));
         event.Prepare();
         events().currentEvent = event;
-        ASSERT_TRUE(event.subject) << name;
-        for (const Gender gender : {Gender::Male, Gender::Female}) {
+        ASSERT_TRUE(event.subject) << text.key;
+        ExpectWordsForEachGender(text, [&](Gender gender) {
             event.subject->gender = gender;
-            Localisation::SetLanguage(language);
-            const std::string body = Localisation::GetText(event.bodyKey);
-            Localisation::SetLanguage(English);
-            EXPECT_THAT(body, testing::HasSubstr(std::string(gender == Gender::Female ? woman : man)))
-                << name << " in " << GetLanguageName(language);
-        }
+            return Localisation::GetText(event.bodyKey);
+        });
     }
 }
 

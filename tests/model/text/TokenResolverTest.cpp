@@ -11,6 +11,7 @@
 #include "model/text/TextArgs.h"
 #include "model/text/TokenResolver.h"
 #include "support/model/CareerTest.h"
+#include "support/model/GenderedWords.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
 #include "text/TextUtility.h"
@@ -111,25 +112,21 @@ TEST_F(TokenResolverTest, VariantsAgreeWithPeopleAndThings) {
 
 // The records screen calls the team principal by a title that agrees with them.
 TEST_F(TokenResolverTest, ThePrincipalsTitleAgreesWithThem) {
-    const struct {
-        std::string_view key;
-        Language language;
-        std::string_view man, woman;
-    } cases[] = {
+    const GenderedText cases[] = {
         {"Stats.Type.2", Language::German, "Enthusiast", "Enthusiastin"},
         {"Stats.Type.3", Language::French, "Vieux briscard", "Vieille briscarde"},
         {"Stats.Type.3", Language::Portuguese, "Veterano", "Veterana"},
         {"Stats.Type.3", Language::Russian, "Бывалый", "Бывалая"},
         {"Stats.Type.4", Language::German, "Veteran", "Veteranin"},
     };
-    for (const auto& [key, language, man, woman] : cases) {
-        for (const Gender gender : {Gender::Male, Gender::Female}) {
-            game().player->gender = gender;
-            Localisation::SetLanguage(language);
-            const std::string title = Localisation::GetText(key);
-            Localisation::SetLanguage(Language::English);
-            EXPECT_EQ(title, gender == Gender::Female ? woman : man) << key << " in " << GetLanguageName(language);
-        }
+    for (const GenderedText& text : cases) {
+        ExpectWordsForEachGender(
+            text,
+            [&](Gender gender) {
+                game().player->gender = gender;
+                return Localisation::GetText(text.key);
+            },
+            WordsMatch::Whole);
     }
 }
 
