@@ -110,6 +110,15 @@ protected:
         }
         return true;
     }
+    /// The steps whose markers the timeline shows when it runs from `from` to `to`.
+    static std::vector<int> GetShownTimelineSteps(WinterStep from, WinterStep to) {
+        auto& popup = PopupLayer::GetPopup<ProgressPopup>();
+        popup.Show(from, to, [] {});
+        std::vector<int> shown;
+        for (const auto* marker : popup.GetGameObject().GetComponentsInChildren<AnimatedEnumLabel>(false))
+            shown.push_back(marker->level);
+        return shown;
+    }
     void FinishWinter() {
         game.ContinueTo(Screens::kIntroVideo);
         game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::Management; }, "the new season");
@@ -153,11 +162,7 @@ TEST_F(WinterTest, TheTimelineShowsATitleStepOnlyForATitleThatTheSeasonBrought) 
     // As a move to another series takes the champion out of the table.
     Game::PlayerChampionship().standings.RemoveEntry(*champion);
     ASSERT_TRUE(Game::PlayerChampionship().standings.GetDriverEntry(0).driver->IsInPlayerTeam());
-    auto& popup = PopupLayer::GetPopup<ProgressPopup>();
-    popup.Show(WinterStep::LastMoves, WinterStep::Development, [] {});
-    std::vector<int> shown;
-    for (const auto* marker : popup.GetGameObject().GetComponentsInChildren<AnimatedEnumLabel>(false))
-        shown.push_back(marker->level);
+    const std::vector<int> shown = GetShownTimelineSteps(WinterStep::LastMoves, WinterStep::Development);
     EXPECT_THAT(shown, testing::Contains(ToInt(WinterStep::Awards)));
     EXPECT_THAT(shown, testing::Not(testing::Contains(ToInt(WinterStep::Titles))));
 }
@@ -174,11 +179,7 @@ TEST_F(WinterTest, TheTimelineKeepsTheGraduationStepAfterTheProspectsHaveGone) {
     ASSERT_FALSE(Game::Current().youngDrivers->HasAny());
     game.SaveAndReload();
 
-    auto& popup = PopupLayer::GetPopup<ProgressPopup>();
-    popup.Show(WinterStep::FirstMoves, WinterStep::LastMoves, [] {});
-    std::vector<int> shown;
-    for (const auto* marker : popup.GetGameObject().GetComponentsInChildren<AnimatedEnumLabel>(false))
-        shown.push_back(marker->level);
+    const std::vector<int> shown = GetShownTimelineSteps(WinterStep::FirstMoves, WinterStep::LastMoves);
     EXPECT_THAT(shown, testing::Contains(ToInt(WinterStep::Prospects)));
 }
 
@@ -197,11 +198,7 @@ TEST_F(WinterTest, AChampionsTimelineKeepsItsTitleAndPromotionStepsAllWinter) {
 
         for (const bool loaded : {false, true}) {
             if (loaded) game.SaveAndReload();
-            auto& popup = PopupLayer::GetPopup<ProgressPopup>();
-            popup.Show(WinterStep::Testing, WinterStep::NewSeason, [] {});
-            std::vector<int> shown;
-            for (const auto* marker : popup.GetGameObject().GetComponentsInChildren<AnimatedEnumLabel>(false))
-                shown.push_back(marker->level);
+            const std::vector<int> shown = GetShownTimelineSteps(WinterStep::Testing, WinterStep::NewSeason);
             EXPECT_THAT(shown, testing::IsSupersetOf({ToInt(WinterStep::Titles), ToInt(WinterStep::Promotion)}))
                 << (movesUp ? "promoted" : "stayed") << (loaded ? ", after a load" : "");
         }

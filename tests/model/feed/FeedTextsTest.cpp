@@ -143,76 +143,66 @@ TEST_F(FeedTextsTest, TheBossIsCalledAManOrAWomanAsThePlayerIs) {
     }
 }
 
-// A fan, an engineer or a driver speaking of themselves uses words that agree with them.
-TEST_F(FeedTextsTest, WhatSendersSayOfThemselvesAgreesWithTheirGender) {
+// A post agrees with whoever it speaks of: a fan, an engineer or a driver who writes of themselves, or the driver or
+// engineer it is about, told by them or by others.
+TEST_F(FeedTextsTest, WhatAPostSaysOfSomeoneAgreesWithTheirGender) {
     using enum Language;
-    const GenderedText cases[] = {
-        {"Feed.CareerStarted.3", French, "déçu,", "déçue,"},
-        {"Feed.CareerStarted.3", Italian, "deluso", "delusa"},
-        {"Feed.StaffDismissed.2", French, "redessiné ", "redessinée "},
-        {"Feed.StaffContractEnded.2", French, "prolongé,", "prolongée,"},
-        {"Feed.SessionReview.78", French, "caché ", "cachée "},
-        {"Feed.FanChatter.21", French, "sponsorisé.", "sponsorisée."},
-        {"Feed.FanChatter.42", French, "montré.", "montrée."},
-        {"Feed.RookieLost.2", Italian, "il nuovo arrivato", "la nuova arrivata"},
-        {"Feed.RivalUpgrade.7", Russian, "изучал ", "изучала "},
-        {"Feed.FanChatter.40", Russian, "Взял ", "Взяла "},
+    enum class Who { Sender, Subject };
+    const struct {
+        Who who;
+        GenderedText text;
+    } cases[] = {
+        {Who::Sender, {"Feed.CareerStarted.3", French, "déçu,", "déçue,"}},
+        {Who::Sender, {"Feed.CareerStarted.3", Italian, "deluso", "delusa"}},
+        {Who::Sender, {"Feed.StaffDismissed.2", French, "redessiné ", "redessinée "}},
+        {Who::Sender, {"Feed.StaffContractEnded.2", French, "prolongé,", "prolongée,"}},
+        {Who::Sender, {"Feed.SessionReview.78", French, "caché ", "cachée "}},
+        {Who::Sender, {"Feed.FanChatter.21", French, "sponsorisé.", "sponsorisée."}},
+        {Who::Sender, {"Feed.FanChatter.42", French, "montré.", "montrée."}},
+        {Who::Sender, {"Feed.RookieLost.2", Italian, "il nuovo arrivato", "la nuova arrivata"}},
+        {Who::Sender, {"Feed.RivalUpgrade.7", Russian, "изучал ", "изучала "}},
+        {Who::Sender, {"Feed.FanChatter.40", Russian, "Взял ", "Взяла "}},
+        {Who::Subject, {"Feed.ProspectImproved.20", Italian, "Stai lontano", "Stai lontana"}},
+        {Who::Subject, {"Feed.ProspectSlumped.5", French, "Toujours bon,", "Toujours bonne,"}},
+        {Who::Subject, {"Feed.BackmarkerGained.3", Italian, "reso famoso", "reso famosa"}},
+        {Who::Subject, {"Feed.BackmarkerGained.3", Spanish, "hecho famoso", "hecho famosa"}},
+        {Who::Subject, {"Feed.WantsTeammateGained.1", French, "affûté ", "affûtée "}},
+        {Who::Subject, {"Feed.MediaDarlingGained.1", French, "« content »", "« contente »"}},
+        {Who::Subject, {"Feed.MediaDarlingGained.1", Italian, "\"soddisfatto\"", "\"soddisfatta\""}},
+        {Who::Subject, {"Feed.MediaDarlingGained.1", Spanish, "\"satisfecho\"", "\"satisfecha\""}},
+        {Who::Subject, {"Feed.RattledLost.3", Portuguese, "ar de piloto", "ar de piloto"}},
+        {Who::Subject, {"Feed.RattledLost.3", Russian, "настоящий гонщик", "настоящая гонщица"}},
+        {Who::Subject, {"Feed.WantsTeammateLost.5", Spanish, "cuánto vale", "cuánto vale"}},
+        {Who::Subject, {"Feed.ChampionLost.2", French, "« champion »", "« championne »"}},
+        {Who::Subject, {"Feed.ChampionLost.2", Italian, "\"campione\"", "\"campionessa\""}},
+        {Who::Subject, {"Feed.ChampionLost.2", Spanish, "\"campeón\"", "\"campeona\""}},
+        {Who::Subject, {"Feed.ChampionLost.5", Italian, "il numero uno", "la numero uno"}},
+        {Who::Subject, {"Feed.RookieLost.2", French, "le petit nouveau", "la petite nouvelle"}},
+        {Who::Subject, {"Feed.RookieLost.2", German, "den Neuen", "die Neue"}},
+        {Who::Subject, {"Feed.RookieLost.2", Spanish, "el novato", "la novata"}},
+        {Who::Subject, {"Feed.StaffHired.5", Italian, "reparto tecnico", "reparto tecnico"}},
+        {Who::Subject, {"Feed.MoonlighterFined.1", French, "ne s'en sépare pas", "ne s'en sépare pas"}},
+        {Who::Subject, {"Feed.MoonlighterFined.1", Italian, "non se ne separa", "non se ne separa"}},
     };
     Career::PlayWeekend();
     game().raceSession->SetChampionship(championship());
     game().raceSession->weekend = championship().GetPreviousEvent();
-    for (const GenderedText& text : cases) {
+    for (const auto& [who, text] : cases) {
         const auto row = std::ranges::find(GetTweetWordings(), text.key, &TweetWording::textKey);
         ASSERT_NE(row, GetTweetWordings().end()) << text.key;
-        const bool fan = row->senderKind == SubjectKind::Fan;
-        const std::shared_ptr<Person> sender = fan ? game().personPool->Take()
-                                               : row->senderKind == SubjectKind::Staff
-                                                   ? Share<Person>(*team().GetStaff(0))
-                                                   : Share<Person>(*team().GetDriver(0));
+        std::shared_ptr<Person> sender;
+        if (who == Who::Sender) {
+            sender = row->senderKind == SubjectKind::Fan     ? game().personPool->Take()
+                     : row->senderKind == SubjectKind::Staff ? Share<Person>(*team().GetStaff(0))
+                                                             : Share<Person>(*team().GetDriver(0));
+        }
         ExpectWordsForEachGender(text, [&](Gender gender) {
-            sender->gender = gender;
             SetArgumentsFor(row->category);
+            // Without a sender of its own, the post is told by the person it is about.
+            (sender ? sender.get() : TextArgs::subject.Get())->gender = gender;
             return TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, sender.get(), nullptr);
         });
-        game().personPool->Return(sender);
-    }
-}
-
-// News of a driver or an engineer, told by them or by others, uses words that agree with them.
-TEST_F(FeedTextsTest, WhatIsSaidOfSomeoneAgreesWithTheirGender) {
-    using enum Language;
-    const GenderedText cases[] = {
-        {"Feed.ProspectImproved.20", Italian, "Stai lontano", "Stai lontana"},
-        {"Feed.ProspectSlumped.5", French, "Toujours bon,", "Toujours bonne,"},
-        {"Feed.BackmarkerGained.3", Italian, "reso famoso", "reso famosa"},
-        {"Feed.BackmarkerGained.3", Spanish, "hecho famoso", "hecho famosa"},
-        {"Feed.WantsTeammateGained.1", French, "affûté ", "affûtée "},
-        {"Feed.MediaDarlingGained.1", French, "« content »", "« contente »"},
-        {"Feed.MediaDarlingGained.1", Italian, "\"soddisfatto\"", "\"soddisfatta\""},
-        {"Feed.MediaDarlingGained.1", Spanish, "\"satisfecho\"", "\"satisfecha\""},
-        {"Feed.RattledLost.3", Portuguese, "ar de piloto", "ar de piloto"},
-        {"Feed.RattledLost.3", Russian, "настоящий гонщик", "настоящая гонщица"},
-        {"Feed.WantsTeammateLost.5", Spanish, "cuánto vale", "cuánto vale"},
-        {"Feed.ChampionLost.2", French, "« champion »", "« championne »"},
-        {"Feed.ChampionLost.2", Italian, "\"campione\"", "\"campionessa\""},
-        {"Feed.ChampionLost.2", Spanish, "\"campeón\"", "\"campeona\""},
-        {"Feed.ChampionLost.5", Italian, "il numero uno", "la numero uno"},
-        {"Feed.RookieLost.2", French, "le petit nouveau", "la petite nouvelle"},
-        {"Feed.RookieLost.2", German, "den Neuen", "die Neue"},
-        {"Feed.RookieLost.2", Spanish, "el novato", "la novata"},
-        {"Feed.StaffHired.5", Italian, "reparto tecnico", "reparto tecnico"},
-        {"Feed.MoonlighterFined.1", French, "ne s'en sépare pas", "ne s'en sépare pas"},
-        {"Feed.MoonlighterFined.1", Italian, "non se ne separa", "non se ne separa"},
-    };
-    for (const GenderedText& text : cases) {
-        const auto row = std::ranges::find(GetTweetWordings(), text.key, &TweetWording::textKey);
-        ASSERT_NE(row, GetTweetWordings().end()) << text.key;
-        ExpectWordsForEachGender(text, [&](Gender gender) {
-            SetArgumentsFor(row->category);
-            TextArgs::subject.Get()->gender = gender;
-            // Without a sender of its own, the post is told by the person it is about.
-            return TweetFeed::FormatTweetText(TextTemplate{row->textKey, row->senderKind}, nullptr, nullptr);
-        });
+        if (sender) game().personPool->Return(sender);
     }
 }
 
