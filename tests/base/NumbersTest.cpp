@@ -100,6 +100,16 @@ TEST(Random, ANormalDrawSkipsAUniformZero) {
     EXPECT_TRUE(std::isfinite(RandomUtil::StandardNormal(zeroFirst)));
 }
 
+TEST(Random, ABoundedNormalDrawGivesUpAsPromised) {
+    // No attempts: the middle of the range, and the source is left as it was.
+    RandomSource before = RandomUtil::Source();
+    EXPECT_EQ(RandomUtil::GaussianWithin(false, 0, 50, 5, 2, 4), 3);
+    EXPECT_EQ(RandomUtil::Value(), RandomUtil::Value(before));
+    // Out of attempts, the last draw stands although the range refuses it.
+    EXPECT_EQ(RandomUtil::GaussianWithin(true, 5, 10, 1, 2, 4), 0);
+    EXPECT_LT(RandomUtil::GaussianWithin(false, 3, 0, 1, 100, 101), 100);
+}
+
 TEST(Random, ShufflesKeepTheirBiasAndBagsTheirPromise) {
     ShuffleBag<int> bag;
     for (const int item : {1, 2, 3}) bag.Add(item);
