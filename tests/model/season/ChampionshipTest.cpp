@@ -8,6 +8,7 @@
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
 #include "model/car/rankings/SubsystemRunner.h"
+#include "model/game/GameClock.h"
 #include "model/game/StatsService.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
@@ -80,6 +81,31 @@ TEST_F(ChampionshipTest, ADoublePointsFinaleKeepsTheTitlesOpen) {
     series.standings.GetTeamEntry(0).AddPoints(1);
     EXPECT_TRUE(series.IsDriversTitleDecided());
     EXPECT_TRUE(series.IsTeamsTitleDecided());
+}
+
+TEST_F(ChampionshipTest, TheCalendarStaysOnItsLastWeekendOnceTheSeasonIsOver) {
+    const int year = game().clock->GetYear();
+    while (championship().GetEventsRemaining() > 1) Career::PlayWeekend();
+    EXPECT_EQ(championship().GetContractEndYear(1), year + 1);
+    Career::PlayWeekend();
+    EXPECT_EQ(championship().GetContractEndYear(1), year + 2) << "signed at the last race, it counts from next year";
+    EXPECT_FALSE(championship().IsLastEventFinished());
+
+    const int lastWeek = championship().GetRaceWeek(championship().GetEventCount() - 1);
+    EXPECT_TRUE(championship().IsRaceWeek(lastWeek));
+    Career::PlayWeekend();
+    ASSERT_TRUE(championship().IsLastEventFinished());
+    EXPECT_EQ(championship().currentEventIndex, championship().GetEventCount() - 1);
+    EXPECT_EQ(championship().GetPreviousEvent(), &championship().GetLastEvent());
+    EXPECT_EQ(championship().GetNextEvent(), nullptr);
+    EXPECT_FALSE(championship().IsRaceWeek(lastWeek)) << "no race is left to run";
+}
+
+TEST_F(ChampionshipTest, TheTopAndBottomSeriesAreTheirOwnNeighbours) {
+    EXPECT_EQ(&Tier(kTopTier).GetHigherChampionship(), &Tier(kTopTier));
+    EXPECT_EQ(&Tier(kTopTier).GetLowerChampionship(), &Tier(kMiddleTier));
+    EXPECT_EQ(&Tier(kLowestTier).GetHigherChampionship(), &Tier(kMiddleTier));
+    EXPECT_EQ(&Tier(kLowestTier).GetLowerChampionship(), &Tier(kLowestTier));
 }
 
 TEST_F(ChampionshipTest, SwitchingRefuellingOnTheRulesTabResizesTheTank) {
