@@ -10,6 +10,9 @@
 #include "model/game/GameCounters.h"
 #include "model/people/PersonRegistry.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/player/PlayerProfile.h"
+#include "model/people/prospects/YoungDriver.h"
+#include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/race/session/RaceSession.h"
 #include "model/text/TextArgs.h"
@@ -115,6 +118,25 @@ TEST_F(TweetFeedTest, DroppingOldEntriesFreesTheirFansAndTheirUnreadCount) {
     }
     EXPECT_EQ(UnreadCount(), 0);
     EXPECT_EQ(game().persons->GetCount(), personCount);
+}
+
+TEST_F(TweetFeedTest, EachKindOfPersonPostsUnderAHandleOfItsOwnKind) {
+    const auto youngster = game().persons->Create<YoungDriver>();
+    const auto fan = game().persons->Create<PlaceholderPerson>();
+    const std::pair<const Person*, std::pair<int, int>> people[] = {
+        {game().player.get(), {10'000'096, 10'000'096}}, {&team().GetSeatedDriver(0), {10'000'091, 10'000'095}},
+        {youngster.get(), {10'000'091, 10'000'095}},     {team().GetStaff(0), {10'000'001, 10'000'005}},
+        {fan.get(), {10'000'006, 10'000'090}},
+    };
+    for (const auto& [person, range] : people) {
+        for (int draw = 0; draw < 50; ++draw) {
+            const std::string key = TweetFeed::PickHandleKey(Required(person));
+            ASSERT_TRUE(key.starts_with("Handle.")) << key;
+            const int number = std::stoi(key.substr(key.find('.') + 1));
+            EXPECT_GE(number, range.first) << person->name;
+            EXPECT_LE(number, range.second) << person->name;
+        }
+    }
 }
 
 TEST(TweetWordingsTest, TraitNewsIsToldMostlyByTheDriverItConcerns) {
