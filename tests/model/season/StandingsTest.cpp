@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Lists.h"
 #include "model/game/GameClock.h"
 #include "model/people/Contract.h"
@@ -93,6 +95,20 @@ TEST_F(StandingsTest, APremadeResultIsCopiedWholeForTheDriversPresentTeam) {
     EXPECT_EQ(std::tuple(copy.lapCount, copy.gridPosition, copy.position, copy.points), std::tuple(61, 4, 2, 18));
     EXPECT_TRUE(copy.flag && copy.fastestLap);
     EXPECT_EQ(copy.retirement, Retirement::CarFailure);
+}
+
+TEST_F(StandingsTest, ARandomRivalIsNeverThePlayersOwn) {
+    std::set<const Team*> rivalTeams, teamsOfRivals;
+    for (int draw = 0; draw < 100; ++draw) {
+        const Team& team = *Required(standings().GetRandomTeamEntry()).team;
+        const Driver& driver = *Required(standings().GetRandomDriverEntry()).driver;
+        EXPECT_FALSE(team.IsPlayerTeam());
+        EXPECT_FALSE(driver.IsInPlayerTeam() || driver.IsUnattached()) << driver.name;
+        rivalTeams.insert(&team);
+        teamsOfRivals.insert(driver.GetTeam());
+    }
+    EXPECT_EQ(Count(rivalTeams), championship().GetTeamCount() - 1) << "every rival team has its turn";
+    EXPECT_EQ(Count(teamsOfRivals), championship().GetTeamCount() - 1);
 }
 
 TEST_F(StandingsTest, EqualPointsAreSettledByCountback) {
