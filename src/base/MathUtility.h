@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "base/Math.h"
 #include "base/Vector.h"
 
 /// The game's own small numeric operations. Rounding is half to even unless said otherwise.
@@ -53,6 +54,12 @@ bool LinePlaneIntersection(Vector3& intersection, Vector3 linePoint, Vector3 lin
 }  // namespace undercut::MathUtility
 
 namespace undercut::GameUtility {
+
+/// The value held to `inMin`..`inMax` and carried over onto `outMin`..`outMax`; `outMin` for an empty input range.
+constexpr float Remap(float value, float inMin, float inMax, float outMin, float outMax) {
+    if (inMax == inMin) return outMin;
+    return outMin + (outMax - outMin) * (Math::Clamp(value, inMin, inMax) - inMin) / (inMax - inMin);
+}
 
 // The straight line through (x0, y0).
 constexpr float LineValueAt(float x, float x0, float y0, float slope) {

@@ -59,6 +59,21 @@ TEST(MathUtility, AnEmptyRangeGivesZeroAndAnError) {
     EXPECT_EQ(log.errors.size(), 1u);
 }
 
+TEST(GameUtility, RemapHoldsTheValueToItsRangeAndGivesTheLowEndForAnEmptyOne) {
+    const std::array<std::array<float, 6>, 5> cases = {{
+        // value, in min, in max, out min, out max, result
+        {5, 2, 2, 7, 9, 7},
+        {-1, 0, 10, 0, 100, 0},
+        {5, 0, 10, 0, 100, 50},
+        {12, 0, 10, 0, 100, 100},
+        {0.7f, 0.4f, 1, 0, 1, 0.5f},
+    }};
+    for (const auto& [value, inMin, inMax, outMin, outMax, result] : cases) {
+        EXPECT_FLOAT_EQ(GameUtility::Remap(value, inMin, inMax, outMin, outMax), result) << value << " in " << inMin;
+    }
+    EXPECT_EQ(GameUtility::Remap(3, 1, 5, 40, 20), 30);
+}
+
 TEST(Rotations, EulerAnglesReadBackAndMatricesInvert) {
     for (const Vector3 angles : {Vector3{10, 200, 30}, Vector3{350, 0, 181}, Vector3{90, 40, 0}}) {
         EXPECT_LT(Vector3::Distance(Quaternion::Euler(angles).EulerAngles(), angles), 0.01f);

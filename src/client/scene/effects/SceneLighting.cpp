@@ -1,5 +1,6 @@
 #include "client/scene/effects/SceneLighting.h"
 
+#include "base/MathUtility.h"
 #include "client/scene/effects/DepthImageEffect.h"
 #include "client/scene/effects/ScreenShaderEffect.h"
 #include "client/scene/effects/Spinner.h"
@@ -43,7 +44,7 @@ void SceneLighting::ApplyWeatherLevel(float level) {
     shownLevel = level;
     if (!camera) return;
     const LightingPreset look =
-        LightingPreset::Lerp(dryPreset, stormPreset, Math::InverseLerp(kClearSkyLimit, 1, level));
+        LightingPreset::Lerp(dryPreset, stormPreset, GameUtility::Remap(level, kClearSkyLimit, 1, 0, 1));
     const bool effects = Settings::IsOn(Setting::ImageEffects);
     camera->environment = {
         look.hazeColour, {sunDirection, look.sunColour, look.ambientColour, look.shadowStrength}, effects};

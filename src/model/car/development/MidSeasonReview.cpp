@@ -6,6 +6,7 @@
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "base/Math.h"
+#include "base/MathUtility.h"
 #include "base/Random.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
@@ -182,8 +183,8 @@ void MidSeasonReview::ApplyGainsToChampionship(int playerGain) {
     const Championship& championship = Game::PlayerChampionship();
     for (const Team* team : championship.GetTeams()) {
         if (team->IsPlayerTeam()) continue;
-        const float gain =
-            Math::Lerp(kPartGainLimits.front(), kPartGainLimits.back(), team->productionProcess->RandomInRange());
+        const float gain = GameUtility::Remap(team->productionProcess->RandomInRange(), 0, 1, kPartGainLimits.front(),
+                                              kPartGainLimits.back());
         RaiseAllParts(*team, Math::RoundToInt(gain));
     }
     championship.runner->RunStep(RankingStep::Parts);

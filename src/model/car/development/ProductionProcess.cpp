@@ -5,6 +5,7 @@
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "base/Math.h"
+#include "base/MathUtility.h"
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "base/Shuffle.h"
@@ -83,7 +84,7 @@ float ProductionProcess::GetRate() const {
     const Championship& championship = *team->championship;
     const float season = Math::Clamp01(static_cast<float>(championship.currentEventIndex - 1) /
                                        static_cast<float>(championship.GetEventCount()));
-    return Math::Lerp(rateMin, rateMax, Game::Current().resources->GetCurve(curveIndex).Evaluate(season));
+    return GameUtility::Remap(Game::Current().resources->GetCurve(curveIndex).Evaluate(season), 0, 1, rateMin, rateMax);
 }
 
 CarPartType ProductionProcess::TakeNextPart() {

@@ -1,6 +1,7 @@
 #include "model/people/prospects/YoungDriver.h"
 
 #include "base/Archive.h"
+#include "base/MathUtility.h"
 #include "base/Shuffle.h"
 #include "model/game/Achievements.h"
 #include "model/game/Game.h"
@@ -109,7 +110,7 @@ void YoungDriver::GenerateDriverStats(Driver& driver) const {
     DriverStats& stats = driver.stats;
 
     const int earned =
-        Math::RoundToInt(Math::Lerp(0, kFullPotential, rating / kTopProspectRating)) - Random::Range(0, 10);
+        Math::RoundToInt(GameUtility::Remap(rating, 0, kTopProspectRating, 0, kFullPotential)) - Random::Range(0, 10);
     for (DriverAttribute attribute : kDriverAttributes) stats.SetAttributePotential(attribute, kLowestPotential);
     stats.RaiseRandomPotentials(earned - kLowestPotential * DriverStats::kAttributeCount);
 

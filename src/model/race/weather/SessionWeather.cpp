@@ -2,6 +2,7 @@
 
 #include "base/Archive.h"
 #include "base/Math.h"
+#include "base/MathUtility.h"
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "model/race/session/RaceSession.h"
@@ -82,7 +83,7 @@ void SessionWeather::Evaluate(float progress) {
     sky = pattern->GetSky(progress);
     firstLevel = FirstLevelOf(sky);
     secondLevel = SecondLevelOf(sky);
-    wetness = Math::Clamp01((sky - kRainingSky) / (1 - kRainingSky));
+    wetness = GameUtility::Remap(sky, kRainingSky, 1, 0, 1);
     UpdateForecast(*pattern, Math::Clamp01(progress));
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Lists.h"
 #include "base/Math.h"
+#include "base/MathUtility.h"
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "model/game/Game.h"
@@ -152,11 +153,10 @@ bool Championship::IsAtMidSeason() const {
 
 int Championship::GetProgressValue() const {
     const ChampionshipDefinition& row = GetDefinition();
-    const float secondHalf =
-        Math::InverseLerp(static_cast<float>(row.midSeasonIndex), static_cast<float>(GetEventCount() - 1),
-                          static_cast<float>(currentEventIndex));
     return Math::RoundToInt(
-        Math::Lerp(static_cast<float>(row.progressRange.min), static_cast<float>(row.progressRange.max), secondHalf));
+        GameUtility::Remap(static_cast<float>(currentEventIndex), static_cast<float>(row.midSeasonIndex),
+                           static_cast<float>(GetEventCount() - 1), static_cast<float>(row.progressRange.min),
+                           static_cast<float>(row.progressRange.max)));
 }
 
 int Championship::GetContractEndYear(int years) const {
