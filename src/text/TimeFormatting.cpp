@@ -191,10 +191,10 @@ std::string FormatDateTime(DateTime date) {
 }
 
 std::string GetMonthKey(DateTime date) {
-    return GetMonthKey(date.Month() - 1);
+    return GetEnumKey(date.Month() - 1);
 }
 
-std::string GetMonthKey(int monthIndex) {
+std::string GetEnumKey(int monthIndex) {
     return std::string("QZR_Shared_Month_") + At(kMonthNames, monthIndex);
 }
 

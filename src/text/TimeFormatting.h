@@ -54,9 +54,10 @@ enum class DateStyle {
 std::string FormatDate(DateTime date, DateStyle style);
 /// 07 Apr 2017, 14:30
 std::string FormatDateTime(DateTime date);
-/// The month's full name; an index counts from 0 for January.
+/// The month's full name.
 std::string GetMonthKey(DateTime date);
-std::string GetMonthKey(int monthIndex);
+/// The same for a month index, from 0 for January.
+std::string GetEnumKey(int monthIndex);
 /// The month's short name.
 std::string GetDateMonthKey(DateTime date);
 std::string GetDateMonthKey(int monthIndex);

@@ -39,7 +39,7 @@ void AnimatedEnumLabel::SetText(int month, int year) {
 }
 
 std::string AnimatedEnumLabel::FormatMonth(int month, int year) {
-    return Localisation::GetText(GameUtility::GetMonthKey(month - 1)) + " " + std::to_string(year);
+    return Localisation::GetText(GameUtility::GetEnumKey(month - 1)) + " " + std::to_string(year);
 }
 
 void AnimatedEnumLabel::PlayReached() {

@@ -114,7 +114,7 @@ void DatePickerPanel::Show(std::function<void(DateTime)> confirm, std::function<
 
     std::vector<std::string> months;
     for (int month = 0; month < kMonthCount; ++month)
-        months.push_back(Localisation::GetText(GameUtility::GetMonthKey(month)));
+        months.push_back(Localisation::GetText(GameUtility::GetEnumKey(month)));
     dayWheel->SetItemCount(kMostDays);
     monthWheel->SetEntries(std::move(months));
     yearWheel->SetItemCount(lastYear - kMinimumYear + 1);
