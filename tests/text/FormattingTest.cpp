@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 
 #include "text/ColourUtility.h"
 #include "text/Localisation.h"
@@ -131,6 +132,20 @@ TEST_F(FormattingTest, ScaleColourStaysOnTheScale) {
     for (const float value : {-50.0f, 0.0f}) EXPECT_EQ(GetScaleColour(value, 100), red);
     for (const float value : {99.9f, 100.0f, 1e12f}) EXPECT_EQ(GetScaleColour(value, 100), green);
     EXPECT_EQ(GetScaleColour(0, 0), red);
+}
+
+TEST_F(FormattingTest, StarsRoundingAndSignColoursKeepTheirBounds) {
+    const std::pair<float, int> stars[] = {{0.19999f, 1}, {0.2f, 2}, {0.99f, 5}, {1, 6}, {std::nanf(""), 6}};
+    for (const auto& [rating, expected] : stars) EXPECT_EQ(RatingToStars(rating), expected) << rating;
+    const std::pair<int, int> thousands[] = {{1499, 1000}, {1500, 2000}, {-600, 0}, {-1600, -1000}};
+    for (const auto& [amount, expected] : thousands) EXPECT_EQ(RoundToThousand(amount), expected) << amount;
+
+    EXPECT_EQ(GetSignColour(0), RgbColour(240, 240, 240));
+    EXPECT_EQ(GetAmountColour(0.7f), RgbColour(240, 240, 240));
+    EXPECT_EQ(GetAmountColour(1.0f), RgbColour(131, 212, 87));
+    // Alpha is read on the byte scale only above 1, so an opaque 1 stays opaque.
+    EXPECT_EQ(ColourFromBytes(255, 0, 51, 1), MakeColour(1, 0, 0.2f, 1));
+    EXPECT_EQ(ColourFromBytes(255, 0, 51, 51), MakeColour(1, 0, 0.2f, 0.2f));
 }
 
 TEST_F(FormattingTest, TreatsTextAsCharactersRatherThanBytes) {
