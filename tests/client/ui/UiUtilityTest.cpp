@@ -3,6 +3,7 @@
 #include "base/Resources.h"
 #include "client/scene/SceneLayer.h"
 #include "client/ui/UiUtility.h"
+#include "client/ui/text/LocalisedText.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
@@ -170,6 +171,19 @@ TEST_F(UiUtilityTest, EveryObjectWithTheFirstKindGetsOneOfTheSecondEvenWhenInact
     EXPECT_FALSE(plain.GetComponent<Extra>());
     EXPECT_EQ(done.GetComponentsInChildren<Extra>().size(), 1u);
     EXPECT_EQ((GameUtility::AddComponentToChildren<Marker, Extra>(root)), nullptr);
+}
+
+TEST_F(UiUtilityTest, AChangeIsWordedByItsDirectionAndAProjectionByTheMoneyPerRace) {
+    Label& label = GameObject::Create("change", &sampler).AddComponent<Label>();
+    const std::tuple<bool, bool, std::string_view> cases[] = {{true, false, "Better"},
+                                                              {false, false, "Worse"},
+                                                              {true, true, "Gain per race"},
+                                                              {false, true, "Loss per race"}};
+    for (const auto& [isPositive, variant, expected] : cases) {
+        GameUtility::SetChangeDirectionText(&label, isPositive, variant);
+        EXPECT_EQ(label.GetText(), expected) << isPositive << variant;
+    }
+    GameUtility::SetChangeDirectionText(nullptr, true, true);
 }
 
 // A jump needs the application, which keeps the coroutine that gives the list its elasticity back.

@@ -1,10 +1,10 @@
 #include "client/ui/components/FinanceSummaryLabels.h"
 
+#include "client/ui/text/LocalisedText.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "text/ColourUtility.h"
-#include "text/Localisation.h"
 #include "text/NumberFormatting.h"
 
 namespace undercut {
@@ -38,8 +38,7 @@ void FinanceSummaryLabels::ShowBalance(Money amount) {
 void FinanceSummaryLabels::ShowProjected(Money amount) {
     projectedText->SetText(GameUtility::FormatCurrencyLong(amount));
     projectedText->SetColour(GameUtility::GetSignColour(amount));
-    if (directionText)
-        directionText->SetText(Localisation::GetText(amount > 0 ? "Hud.GainPerRace" : "Hud.LossPerRace"));
+    GameUtility::SetChangeDirectionText(directionText, amount > 0, true);
 }
 
 }  // namespace undercut

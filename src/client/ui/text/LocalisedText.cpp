@@ -56,7 +56,7 @@ void SetSignedIntTextWithSuffix(Label* label, int value) {
 
 void SetChangeDirectionText(Label* label, bool isPositive, bool variant) {
     if (variant) {
-        LocalisedText::SetText(isPositive ? "Widget.Change.Faster" : "Widget.Change.Slower", label);
+        LocalisedText::SetText(isPositive ? "Hud.GainPerRace" : "Hud.LossPerRace", label);
     } else {
         LocalisedText::SetText(isPositive ? "Widget.Change.Better" : "Widget.Change.Worse", label);
     }

@@ -41,7 +41,7 @@ void SetNumberTextWithSuffix(Label* label, int value);
 void SetSignedIntText(Label* label, int value, bool plusForZero = false);
 /// +0%, -4%
 void SetSignedIntTextWithSuffix(Label* label, int value);
-/// "Better" or "Worse"; as the variant, "Faster" or "Slower".
+/// "Better" or "Worse"; as the variant, the "Gain per race" or "Loss per race" of a projection.
 void SetChangeDirectionText(Label* label, bool isPositive, bool variant);
 
 /// 3rd; a dash for 0.

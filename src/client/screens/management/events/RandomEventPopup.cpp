@@ -59,7 +59,7 @@ void RandomEventPopup::Show(RandomEventDefinition& event) {
     const FinanceLedger& ledger = *Game::Current().finance;
     GameUtility::SetMoneyText(balanceText, ledger.GetBalance());
     GameUtility::SetMoneyText(projectedText, ledger.GetProjectedTotal());
-    LocalisedText::SetText(ledger.GetProjectedTotal() > 0 ? "Hud.GainPerRace" : "Hud.LossPerRace", projectedLabel);
+    GameUtility::SetChangeDirectionText(projectedLabel, ledger.GetProjectedTotal() > 0, true);
 }
 
 void RandomEventPopup::ShowStory(const RandomEventDefinition& event) {

@@ -90,7 +90,7 @@ void FinanceScreen::RefreshTotals(bool isAfterWeekend) {
     // After a weekend the settlement about to be booked is the weekend's own, as its rows show.
     const Money next = isAfterWeekend ? ledger.GetLastProjectedTotal() : projected;
     GameUtility::SetMoneyText(nextBalanceText, ledger.GetBalance() + next);
-    LocalisedText::SetText(projected > 0 ? "Hud.GainPerRace" : "Hud.LossPerRace", directionText);
+    GameUtility::SetChangeDirectionText(directionText, projected > 0, true);
 
     const Money income = ledger.GetIncomeTotal(), expenses = ledger.GetExpenseTotal();
     GameUtility::SetMoneyText(incomeText, income);

@@ -68,7 +68,7 @@ void TransactionPopup::ShowFigures() {
 
 void TransactionPopup::ShowProjection(Money shown) {
     GameUtility::SetMoneyText(projectionText, shown);
-    LocalisedText::SetText(shown < 1 ? "Hud.LossPerRace" : "Hud.GainPerRace", projectionLabel);
+    GameUtility::SetChangeDirectionText(projectionLabel, shown > 0, true);
 }
 
 void TransactionPopup::CheckLimit() {
