@@ -1,5 +1,6 @@
 #include "client/widgets/art/TeamLogoPool.h"
 
+#include "client/ui/UiUtility.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/people/player/PlayerProfile.h"
@@ -27,7 +28,7 @@ TeamLogoVariant* TeamLogoPool::Get(int id, GameObject& parent) {
     auto pool = pools.find(id);
     if (pool == pools.end()) pool = pools.try_emplace(id, std::move(design), 1, holder.Get()).first;
     GameObject& badge = pool->second.Get();
-    if (badge.GetParent() != &parent) badge.SetParent(&parent);
+    GameUtility::SetParentIfChanged(badge, &parent);
     auto& variant = Required(badge.GetComponent<TeamLogoVariant>());
     variant.SetDesign(id);
     return &variant;
