@@ -110,8 +110,8 @@ int GameClock::GetWeekOfYear(DateTime date) {
     return std::min((sunday.DayOfYear() - 1) / kDaysInAWeek + 1, kLastWeekOfYear);
 }
 
-DateTime GameClock::GetWeekStartDate(int week, int year) {
-    return SundayOnOrAfter({year, 1, 1}).AddDays((week - 1) * kDaysInAWeek);
+DateTime GameClock::GetWeekStartDate(DayOfWeek day, int week, int year) {
+    return SundayOnOrAfter({year, 1, 1}).AddDays((week - 1) * kDaysInAWeek + ToInt(day));
 }
 
 int GameClock::GetYear() const {
@@ -149,7 +149,7 @@ void GameClock::AdvanceToNewYear() {
 }
 
 void GameClock::AdvanceToWeek(int week, int year) {
-    AdvanceTo(GetWeekStartDate(week, year));
+    AdvanceTo(GetWeekStartDate(DayOfWeek::Sunday, week, year));
 }
 
 void GameClock::AdvanceToNextSunday() {

@@ -57,8 +57,8 @@ public:
     static DateTime GetDefaultStartDate();
     /// Week 1 begins on the year's first Sunday; a 53rd week counts as the 52nd.
     static int GetWeekOfYear(DateTime date);
-    /// The Sunday on which a week begins.
-    static DateTime GetWeekStartDate(int week, int year);
+    /// The given day of a week, which begins on a Sunday.
+    static DateTime GetWeekStartDate(DayOfWeek day, int week, int year);
     DateTime GetDate() const { return date; }
     int GetYear() const;
     int GetCurrentWeek() const;

@@ -27,7 +27,9 @@ TEST(GameCalendarTest, WeeksStartOnTheFirstSundayAndStopAt52) {
     const std::pair<DateTime, int> cases[] = {{{2017, 1, 1}, 1},    {{2017, 3, 5}, 10}, {{2017, 3, 11}, 10},
                                               {{2017, 12, 31}, 52}, {{2018, 1, 1}, 52}, {{2018, 1, 7}, 1}};
     for (const auto& [date, week] : cases) EXPECT_EQ(GameClock::GetWeekOfYear(date), week) << date.ToString();
-    EXPECT_EQ(GameClock::GetWeekStartDate(10, 2018), DateTime(2018, 3, 11));
+    EXPECT_EQ(GameClock::GetWeekStartDate(DayOfWeek::Sunday, 10, 2018), DateTime(2018, 3, 11));
+    // A race weekend's Friday belongs to the week that began on the Sunday before it.
+    EXPECT_EQ(GameClock::GetWeekStartDate(DayOfWeek::Friday, 10, 2017), DateTime(2017, 3, 10));
 }
 
 TEST_F(GameClockTest, ADateJumpFiresEachEventAtMostOnce) {

@@ -41,7 +41,7 @@ void SetPatternOrClear(SessionWeather& weather, int pattern) {
 UNDERCUT_SAVED_TYPE(RaceWeekend);
 
 void RaceWeekend::SetDate(int week, int year) {
-    date = GameClock::GetWeekStartDate(week, year).AddDays(ToInt(DayOfWeek::Friday)).AddHours(kStartHour);
+    date = GameClock::GetWeekStartDate(DayOfWeek::Friday, week, year).AddHours(kStartHour);
     sessions.clear();
     for (const SessionType type : kSessionTypes) {
         WeekendSession& session = *sessions.emplace_back(std::make_unique<WeekendSession>());
