@@ -388,6 +388,15 @@ TEST_F(NavigationTest, AGroupBuildsAScreenOnItsFirstLookupOnceEachTimeItIsLoaded
     }
 }
 
+// A screen that a caller counts on and cannot have is a fault in the flow, and is told of rather than skipped.
+TEST_F(NavigationTest, AScreenAskedForThatIsNotLoadedOrOfAnotherKindIsReported) {
+    UiManager& ui = UiManager::get_Instance();
+    EXPECT_FALSE(ui.IsScreenGroupLoaded(ScreenGroup::Race));
+    EXPECT_EQ(ui.GetScreen<IntroVideoScreen>(Screens::kRaceStandings), nullptr);
+    EXPECT_EQ(ui.GetScreen<IntroVideoScreen>(Screens::kOptions), nullptr);
+    EXPECT_EQ(std::exchange(game.log.errors, {}).size(), 2u);
+}
+
 TEST_F(NavigationTest, EveryScreenLoadsWithAllItsFieldsWired) {
     UiManager& ui = UiManager::get_Instance();
     for (const ScreenGroup group : {ScreenGroup::SeasonEnd, ScreenGroup::Race, ScreenGroup::SingleEvent}) {

@@ -213,6 +213,10 @@ ScreenBase* UiManager::FindScreen(std::string_view name) {
     return screen;
 }
 
+void UiManager::ReportWrongKind(std::string_view name) {
+    Log::Error("The screen '", name, "' is not of the kind asked for");
+}
+
 bool UiManager::IsHudReady() const {
     return hud && popupLayer->IsReady();
 }

@@ -87,10 +87,13 @@ public:
     bool IsScreenLoaded(std::string_view name) const { return groups.Lists(name); }
     /// Logs an error when it is not loaded.
     ScreenBase* FindScreen(std::string_view name);
-    /// Null when it is not loaded or is no `Screen`.
+    /// Null, and an error logged, when it is not loaded or is no `Screen`.
     template <class Screen>
     Screen* GetScreen(std::string_view name) {
-        return dynamic_cast<Screen*>(groups.Find(name));
+        ScreenBase* found = FindScreen(name);
+        auto* screen = dynamic_cast<Screen*>(found);
+        if (found && !screen) ReportWrongKind(name);
+        return screen;
     }
 
     // What surrounds the screens.
@@ -115,6 +118,8 @@ protected:
     void Update() override;
 
 private:
+    static void ReportWrongKind(std::string_view name);
+
     struct Switch {
         ScreenRequest request;
         Transition transition = Transition::Cut;
