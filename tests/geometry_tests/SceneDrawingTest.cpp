@@ -232,6 +232,24 @@ TEST(SceneDrawingTest, SideScenesColourEachShapeBySide) {
     const ScenePass on = DrawOnce("Plane3SideTest", {{"planeTransform", {0, 0, 0}}, {"pointTransform", {3, 0, 1}}});
     EXPECT_EQ(on.Count(K::Sphere, "dark"), 1);
     EXPECT_NE(on.lines.at(0).find("point true / true"), std::string::npos) << on.lines[0];
+
+    // Their handles stand in the order of their shapes: the divider, the point, the two corners, the box, the round.
+    const std::pair<const char*, std::vector<std::string>> orders[] = {
+        {"Line2SideTest", {"line", "point", "boxCornerA", "boxCornerB", "box", "circle"}},
+        {"Plane3SideTest",
+         {"planeTransform", "pointTransform", "boxMinTransform", "boxMaxTransform", "boxTransform", "sphereTransform"}},
+    };
+    for (const auto& [scene, names] : orders) {
+        World::Clear();
+        GameObject& root = GameObject::Create("Scene");
+        SceneRegistry::Find(scene)->build(root);
+        std::vector<std::string> handles;
+        for (GameObject* child : root.GetChildren()) {
+            if (!child->GetComponent<GeometryTestBase>()) handles.push_back(child->name);
+        }
+        EXPECT_EQ(handles, names) << scene;
+    }
+    World::Clear();
 }
 
 TEST(SceneDrawingTest, PointSetScenesDrawInTheirColours) {

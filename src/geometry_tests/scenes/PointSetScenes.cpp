@@ -183,8 +183,8 @@ public:
     void OnDrawGizmos() override {
         const Divider divider = ShapeInput<Divider>::Build(&handles.at(0));
         const V point = ShapeInput<V>::Build(&handles.at(1));
-        const OrientedBox box = ShapeInput<OrientedBox>::Build(&handles.at(2));
-        const AxisBox axisBox = ShapeInput<AxisBox>::Build(&handles.at(3));
+        const AxisBox axisBox = ShapeInput<AxisBox>::Build(&handles.at(2));
+        const OrientedBox box = ShapeInput<OrientedBox>::Build(&handles.at(4));
         const Round round = ShapeInput<Round>::Build(&handles.at(5));
         SetColorGray();
         ShapeInput<Divider>::Draw(divider, &handles[0]);
@@ -205,7 +205,7 @@ public:
                 halves(round));
     }
 
-    std::vector<Handle> handles;  // The divider, a point, a box, two box corners and a round shape.
+    std::vector<Handle> handles;  // The divider, a point, two box corners, a box and a round shape.
 };
 
 template <class Divider>
@@ -215,15 +215,15 @@ GeometryScene SideScene(const char* name) {
                 const float z = std::is_same_v<Divider, Plane3> ? 1.0f : 0.0f;
                 const HandlePlacement places[] = {{{0, 0, 0}, {0, 0, std::is_same_v<Divider, Plane3> ? 15.0f : 10.0f}},
                                                   {{1, 2, z}},
-                                                  {{-3, -2, -z}, {0, 0, 30}, {0.8f, 0.5f, 0.5f}},
                                                   {{1.5f, -1, 0}},
                                                   {{3, 0.5f, z}},
+                                                  {{-3, -2, -z}, {0, 0, 30}, {0.8f, 0.5f, 0.5f}},
                                                   {{-2, 1.5f, 0}, {}, {0.7f, 0.7f, 0.7f}}};
                 const std::array<const char*, 6> names =
                     std::is_same_v<Divider, Plane3>
-                        ? std::array{"planeTransform",  "pointTransform",  "boxTransform",
-                                     "boxMinTransform", "boxMaxTransform", "sphereTransform"}
-                        : std::array{"line", "point", "box", "boxCornerA", "boxCornerB", "circle"};
+                        ? std::array{"planeTransform",  "pointTransform", "boxMinTransform",
+                                     "boxMaxTransform", "boxTransform",   "sphereTransform"}
+                        : std::array{"line", "point", "boxCornerA", "boxCornerB", "box", "circle"};
                 for (int i = 0; i < 6; ++i)
                     test.handles.push_back(SceneRegistry::MakeHandle(root, names[i], places[i]));
                 return test;
