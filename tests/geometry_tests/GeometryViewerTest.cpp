@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
+#include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/viewer/GeometryViewer.h"
 #include "support/ui/UiDriver.h"
 
@@ -69,6 +70,23 @@ TEST_F(GeometryViewerTest, OnlyTheScenesHandlesAreShownAndTaken) {
     ui.Drag(origin, origin + Vector2{50, 30});
     EXPECT_EQ(test->transform.GetPosition(), (Vector3{0, 0, 0}));
     EXPECT_GT((World::FindOfType<Camera>()->GetTransform().GetPosition() - cameraBefore).Magnitude(), 0.1f);
+}
+
+// The points that a test made as its own children are listed and dragged too; the test keeps the points it drew.
+TEST_F(GeometryViewerTest, ATestsGeneratedPointsAreHandles) {
+    ASSERT_TRUE(viewer->Open("AxisAlignedBox2PointsTest"));
+    ui.Step(2);  // The test makes its points at its start, and the list follows them.
+    ASSERT_TRUE(ui.Press("Point0"));
+    GameObject* point = FindHandle("Point0");
+    ASSERT_NE(point, nullptr);
+    GeometryTestBase* test = World::FindOfType<GeometryTestBase>();
+    ASSERT_NE(test, nullptr);
+    const std::vector<std::string> drawn = Draw(*test).lines;
+    const Vector3 before = point->transform.GetPosition();
+    const Vector2 from = OnScreen(*point);
+    ui.Drag(from, from + Vector2{50, 30});
+    EXPECT_GT((point->transform.GetPosition() - before).Magnitude(), 0.3f);
+    EXPECT_EQ(Draw(*test).lines, drawn);
 }
 
 TEST_F(GeometryViewerTest, EditsAHandleThroughItsFields) {

@@ -24,12 +24,11 @@ void DestroyChildren(GameObject& parent) {
     for (GameObject* child : parent.GetChildren()) child->Destroy();
 }
 
-/// The objects under `parent` that a scene reads as handles, the children of handles too; a test's own object, and
-/// all that it made under it, is none of them.
+/// The objects under `parent` that a scene reads as handles, the children of handles too, and the points that a test
+/// made as its own children, which may be moved without changing what it drew; a test's own object is none of them.
 void CollectHandles(const GameObject& parent, std::vector<GameObject*>& handles) {
     for (GameObject* child : parent.GetChildren()) {
-        if (child->GetComponent<GeometryTestBase>()) continue;
-        handles.push_back(child);
+        if (!child->GetComponent<GeometryTestBase>()) handles.push_back(child);
         CollectHandles(*child, handles);
     }
 }
@@ -152,10 +151,22 @@ bool GeometryViewer::Open(const std::string& sceneName) {
     return true;
 }
 
+void GeometryViewer::FollowObjectList() {
+    const std::vector<GameObject*> handles = Handles();
+    const bool same =
+        std::equal(handles.begin(), handles.end(), listedHandles.begin(), listedHandles.end(),
+                   [](GameObject* handle, const Ref<GameObject>& listed) { return handle == listed.Get(); });
+    if (same) return;
+    BuildObjectList();
+    if (!selected) RebuildFields();  // The chosen handle may be among those dropped.
+}
+
 void GeometryViewer::BuildObjectList() {
     DestroyChildren(*objectRows);
+    listedHandles.clear();
     if (!sceneRoot) return;
     for (GameObject* handle : Handles()) {
+        listedHandles.emplace_back(handle);
         Button& button = sceneButtonPrefab.Instantiate<Button>(objectRows);
         button.GetGameObject().GetComponentInChildren<Label>()->SetLiteralText(handle->name);
         button.OnClick(*this, [this, target = Ref<GameObject>(handle)] { Select(target.Get()); });
@@ -294,6 +305,7 @@ void GeometryViewer::HandlePointer() {
 
 void GeometryViewer::Update() {
     if (!camera) return;
+    FollowObjectList();
     HandlePointer();
     DrawPass();
     RefreshFieldTexts();

@@ -40,6 +40,8 @@ private:
     };
 
     void BuildSceneList();
+    /// Lists the handles again when the scene made or dropped some, as a test does with each new point set.
+    void FollowObjectList();
     void BuildObjectList();
     void Select(GameObject* handle);
     void RebuildFields();
@@ -69,6 +71,7 @@ private:
     Ref<MeshRenderer> solids;
     Ref<GeometryTestBase> test;
     Ref<GameObject> selected;
+    std::vector<Ref<GameObject>> listedHandles;  // What the object list shows, in its order.
     TestFields testFields;
     std::vector<FieldRow> fieldRowsShown;
     Vector3 selectedPosition, selectedAngles, selectedScale;
