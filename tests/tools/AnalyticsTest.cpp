@@ -85,6 +85,22 @@ TEST_F(AnalyticsTest, FailedHitsSurviveARestartAndAreResentOnce) {
     EXPECT_EQ((AnalyticsQueuedHit{"", AnalyticsQueuedHit::GetTicksNow() * 2}.GetQueueTime()), 0);
 }
 
+// The game sends nothing over the network: an endpoint elsewhere is dropped, and a request to one never leaves.
+TEST_F(AnalyticsTest, NothingLeavesThisMachine) {
+    settings.secondEndpoint = "http://192.0.2.1/collect";
+    EXPECT_EQ(AnalyticsTracker::get_Client().get_Endpoint(), "");
+    EXPECT_THAT(log.warnings, Contains(HasSubstr("not on this machine")));
+    for (const char* url :
+         {"http://192.0.2.1/collect", "https://example.org/", "http://127.0.0.1.example.org/", "/collect"}) {
+        const auto request = WebRequest::PostForm(url, "v=1");
+        EXPECT_TRUE(request->isDone) << url;
+        EXPECT_THAT(request->error, HasSubstr("not on this machine")) << url;
+    }
+    for (const char* url : {"http://localhost:8080/collect", "http://[::1]/", "http://127.0.0.2/"}) {
+        EXPECT_TRUE(WebRequest::IsOnThisMachine(url)) << url;
+    }
+}
+
 TEST_F(AnalyticsTest, ADamagedQueueIsDroppedWithOneError) {
     for (const char* text : {"[[", R"({"a":1})", R"([["hit","soon"]])"}) {
         Preferences::SetString(AnalyticsHitQueue::kPreferenceKey, text);

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -7,6 +8,9 @@
 namespace undercut {
 
 std::shared_ptr<const WebRequest> WebRequest::PostForm(const std::string& url, const std::string& body) {
+    if (!IsOnThisMachine(url)) {
+        return std::make_shared<const WebRequest>(WebRequest{true, url + " is not on this machine"});
+    }
     static auto* network = new QNetworkAccessManager(QCoreApplication::instance());
     QNetworkRequest message(QUrl(QString::fromStdString(url)));
     message.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
@@ -20,6 +24,13 @@ std::shared_ptr<const WebRequest> WebRequest::PostForm(const std::string& url, c
         reply->deleteLater();
     });
     return request;
+}
+
+bool WebRequest::IsOnThisMachine(const std::string& url) {
+    const QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+    if (!address.isValid() || address.host().isEmpty()) return false;
+    const QString host = address.host();
+    return host.compare("localhost", Qt::CaseInsensitive) == 0 || QHostAddress(host).isLoopback();
 }
 
 }  // namespace undercut

@@ -22,6 +22,11 @@ constexpr std::array kHitTypeNames{"pageview", "screenview", "event",  "transact
 AnalyticsClient::AnalyticsClient(Text clientId) : clientId(Escape(clientId, true)) {
     const AnalyticsSettings& settings = AnalyticsSettings::get_Instance();
     endpoint = settings.useFirstEndpoint ? settings.firstEndpoint : settings.secondEndpoint;
+    if (!endpoint.empty() && !WebRequest::IsOnThisMachine(endpoint)) {
+        // Else every hit would fail, and wait in the queue for ever.
+        Log::Warning("Analytics: ", endpoint, " is not on this machine, and the game sends nothing over the network");
+        endpoint.clear();
+    }
     RefreshPrefix();
 }
 

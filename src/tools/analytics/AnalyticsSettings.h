@@ -27,7 +27,8 @@ struct AnalyticsPlatformEntry {
     int alternateIndex = 0;
 };
 
-/// The hit client's configuration, from assets/analytics.json if there is one. Without an endpoint nothing is sent.
+/// The hit client's configuration, from assets/analytics.json if there is one. Without an endpoint on this machine
+/// nothing is sent.
 struct AnalyticsSettings {
     static AnalyticsSettings& get_Instance();
 
