@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "base/Time.h"
 #include "engine/Ui.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "support/base/LogCapture.h"
 #include "support/ui/UiDriver.h"
 #include "tools/components/ScreenAnchor.h"
+#include "tools/components/ValueLabels.h"
 #include "tools/console/ConsoleCommandsDatabase.h"
 
 namespace undercut {
@@ -79,6 +82,23 @@ TEST_F(ConsoleTest, TheWheelScrollsTheLog) {
     EXPECT_NEAR(scroller.GetPosition(), 0.16f, 1e-3f);  // Laid out to whole pixels.
     ui.TurnWheel(over, -5);
     EXPECT_FLOAT_EQ(scroller.GetPosition(), 0);
+}
+
+// The console's frame rate is the frames drawn in each half second of real time: uneven frames, a slow one followed
+// at once by a short one, read as what they are, and a paused game still shows its rate.
+TEST_F(ConsoleTest, TheFrameRateCountsTheFramesDrawn) {
+    const auto& rate = Required(Scenes::Find("DevConsole")->GetComponentInChildren<FrameRateLabel>());
+    const Label& label = Required(rate.GetComponent<Label>());
+    const std::pair<float, const char*> cases[] = {{1, "FPS 30"}, {0, "FPS 20"}};
+    for (const auto& [timeScale, shown] : cases) {
+        Time::SetTimeScale(timeScale);
+        for (int i = 0; i < 20; ++i) {
+            World::Step(timeScale == 0 ? 0.05f : 0.001f);
+            World::Step(timeScale == 0 ? 0.05f : 0.065f);
+        }
+        EXPECT_EQ(label.GetText(), shown);
+    }
+    Time::SetTimeScale(1);
 }
 
 TEST(ScreenAnchor, OffsetsPointIntoTheScreen) {

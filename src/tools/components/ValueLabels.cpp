@@ -60,14 +60,16 @@ void FrameRateLabel::Start() {
 }
 
 void FrameRateLabel::Update() {
-    if (Time::DeltaTime() == 0) return;
-    timeLeft -= Time::DeltaTime();
-    accumulated += Time::TimeScale() / Time::DeltaTime();
+    // The frames are counted against the time they took rather than each frame's own rate averaged: a slow frame is
+    // often followed at once by a short one, whose rate alone would be in the hundreds.
+    const float seconds = Time::UnscaledDeltaTime();
+    timeLeft -= seconds;
+    elapsed += seconds;
     ++frameCount;
-    if (timeLeft > 0) return;
-    GetComponent<Label>()->SetText(fmt::format("FPS {:.0f}", accumulated / static_cast<float>(frameCount)));
+    if (timeLeft > 0 || elapsed <= 0) return;
+    GetComponent<Label>()->SetText(fmt::format("FPS {:.0f}", static_cast<float>(frameCount) / elapsed));
     timeLeft = updateInterval;
-    accumulated = 0;
+    elapsed = 0;
     frameCount = 0;
 }
 

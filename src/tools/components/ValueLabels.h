@@ -38,7 +38,7 @@ public:
     std::string prefix = "#";
 };
 
-/// The frames per second, averaged over each interval.
+/// The frames drawn per second of real time, over each interval; a paused game still draws them.
 class FrameRateLabel : public Behaviour {
 public:
     void Wire(Fields& fields) override;
@@ -49,7 +49,7 @@ protected:
 
 private:
     float updateInterval = 0.5f;  // Seconds.
-    float accumulated = 0;
+    float elapsed = 0;            // Real seconds since the last refresh.
     int frameCount = 0;
     float timeLeft = 0;
 };
