@@ -99,6 +99,16 @@ TEST_F(AnalyticsTest, NothingLeavesThisMachine) {
     for (const char* url : {"http://localhost:8080/collect", "http://[::1]/", "http://127.0.0.2/"}) {
         EXPECT_TRUE(WebRequest::IsOnThisMachine(url)) << url;
     }
+
+    // Nor does a redirect lead it elsewhere: it fails at once.
+    server.redirectTo = "http://192.0.2.1/collect";
+    const auto redirected = WebRequest::PostForm(server.GetUrl(), "v=1");
+    for (int frame = 0; frame < 2000 && !redirected->isDone; ++frame) {
+        ui.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(redirected->isDone);
+    EXPECT_THAT(redirected->error, HasSubstr("redirect"));
 }
 
 TEST_F(AnalyticsTest, ADamagedQueueIsDroppedWithOneError) {

@@ -15,11 +15,17 @@ std::shared_ptr<const WebRequest> WebRequest::PostForm(const std::string& url, c
     QNetworkRequest message(QUrl(QString::fromStdString(url)));
     message.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     message.setTransferTimeout();
+    // A redirect could lead to another machine, so none is followed.
+    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     auto request = std::make_shared<WebRequest>();
     QNetworkReply* reply = network->post(message, QByteArray::fromStdString(body));
     QObject::connect(reply, &QNetworkReply::finished, [request, reply] {
-        if (reply->error() != QNetworkReply::NoError) request->error = reply->errorString().toStdString();
+        if (reply->error() != QNetworkReply::NoError) {
+            request->error = reply->errorString().toStdString();
+        } else if (reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid()) {
+            request->error = "The answer was a redirect, which is not followed";
+        }
         request->isDone = true;
         reply->deleteLater();
     });

@@ -17,8 +17,12 @@ LoopbackServer::LoopbackServer() : server(std::make_unique<QTcpServer>()) {
             if (body.size() < std::stoul(request.substr(request.find(lengthHeader) + lengthHeader.size()))) return;
 
             const bool isRefused = !refusedText.empty() && body.find(refusedText) != std::string::npos;
-            if (!isRefused) bodies.push_back(body);
-            socket->write(isRefused ? "HTTP/1.1 500 No" : "HTTP/1.1 200 OK");
+            if (!redirectTo.empty()) {
+                socket->write(("HTTP/1.1 307 Elsewhere\r\nLocation: " + redirectTo).c_str());
+            } else {
+                if (!isRefused) bodies.push_back(body);
+                socket->write(isRefused ? "HTTP/1.1 500 No" : "HTTP/1.1 200 OK");
+            }
             socket->write("\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
             socket->disconnectFromHost();
         });

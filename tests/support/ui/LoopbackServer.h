@@ -20,6 +20,7 @@ public:
 
     std::vector<std::string> bodies;
     std::string refusedText;  // A request whose body holds this gets an error, and is not kept.
+    std::string redirectTo;   // Unless empty, every request is sent there, and is not kept.
 
 private:
     std::unique_ptr<QTcpServer> server;
