@@ -54,7 +54,7 @@ void DevConsole::Update() {
 void DevConsole::HandleKeys() {
     // A name being typed on a screen keeps its keys, the console's own key among them.
     if (const InputField* typing = InputField::FindTyping(); typing && !view->Owns(*typing)) return;
-    // The keys act whether or not the window is open, as the recalled line waits in its input for the next opening.
+    // The arrows step through the history whether or not the window is open; opening it empties its input line.
     if (Input::WasKeyPressed(toggleKey)) return view->Toggle();
     if (hideOnEscape && Input::WasKeyPressed(Key::Escape)) return view->Hide();
     const bool older = Input::WasKeyPressed(Key::Up);
