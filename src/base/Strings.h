@@ -34,6 +34,7 @@ std::string PercentDecode(std::string_view text);
 
 // The whole text must be the number.
 std::optional<int> ParseInt(std::string_view text);
+std::optional<std::int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
 /// The same on every machine and in every run (32-bit FNV-1a of the bytes), so it can stand for a name in data.

@@ -112,12 +112,20 @@ TEST_F(AnalyticsTest, NothingLeavesThisMachine) {
 }
 
 TEST_F(AnalyticsTest, ADamagedQueueIsDroppedWithOneError) {
-    for (const char* text : {"[[", R"({"a":1})", R"([["hit","soon"]])"}) {
+    for (const char* text : {"[[", R"({"a":1})", R"([["hit","soon"]])", R"([["hit","12 o'clock"]])", "[7]"}) {
         Preferences::SetString(AnalyticsHitQueue::kPreferenceKey, text);
-        EXPECT_TRUE(AnalyticsHitQueue::Load().empty());
+        EXPECT_TRUE(AnalyticsHitQueue::Load().empty()) << text;
         EXPECT_FALSE(Preferences::HasKey(AnalyticsHitQueue::kPreferenceKey));
-        EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u);
+        EXPECT_EQ(std::exchange(log.errors, {}).size(), 1u) << text;
     }
+    // A time that is not a text counts as missing, and a record without a hit has nothing to send.
+    Preferences::SetString(AnalyticsHitQueue::kPreferenceKey, R"([["one",5],[3],["two","12","more"],["three"]])");
+    const std::vector<AnalyticsQueuedHit> hits = AnalyticsHitQueue::Load();
+    EXPECT_THAT(hits, testing::ElementsAre(testing::Field(&AnalyticsQueuedHit::ticks, 0),
+                                           testing::Field(&AnalyticsQueuedHit::ticks, 12),
+                                           testing::Field(&AnalyticsQueuedHit::ticks, 0)));
+    EXPECT_EQ(hits.at(1).query, "two");
+    EXPECT_THAT(log.errors, testing::IsEmpty());
 }
 
 TEST_F(AnalyticsTest, LinksAreDecodedOnceAndAnOverlongErrorIsDropped) {

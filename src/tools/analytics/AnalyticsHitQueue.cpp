@@ -5,6 +5,7 @@
 #include "base/DateTime.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
+#include "base/Strings.h"
 
 namespace undercut {
 
@@ -37,9 +38,20 @@ std::vector<AnalyticsQueuedHit> AnalyticsHitQueue::Load() {
     const std::string text = Preferences::GetString(kPreferenceKey);
     if (text.empty()) return {};
     try {
+        const nlohmann::json records = nlohmann::json::parse(text);
+        if (!records.is_array()) throw std::runtime_error("the queue is not a list");
         std::vector<AnalyticsQueuedHit> hits;
-        for (const auto& record : nlohmann::json::parse(text).get<std::vector<std::vector<std::string>>>()) {
-            hits.push_back({record.at(0), record.size() > 1 ? std::stoll(record[1]) : 0});
+        for (const nlohmann::json& record : records) {
+            if (!record.is_array()) throw std::runtime_error("a hit is not a list");
+            // An entry that is not a text counts as missing: without a hit there is nothing to send again, and
+            // without a time the hit waited since the year 1.
+            if (record.empty() || !record[0].is_string()) continue;
+            AnalyticsQueuedHit& hit = hits.emplace_back(AnalyticsQueuedHit{record[0].get<std::string>()});
+            if (record.size() < 2 || !record[1].is_string()) continue;
+            const std::string ticks = record[1].get<std::string>();
+            const std::optional<std::int64_t> parsed = Strings::ParseInt64(ticks);
+            if (!parsed) throw std::runtime_error("a hit's time is not a number: " + ticks);
+            hit.ticks = *parsed;
         }
         return hits;
     } catch (const std::exception& error) {
