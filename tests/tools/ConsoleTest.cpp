@@ -4,11 +4,13 @@
 #include "engine/Ui.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "input/GestureEventHub.h"
 #include "support/base/LogCapture.h"
 #include "support/ui/UiDriver.h"
 #include "tools/components/ScreenAnchor.h"
 #include "tools/components/ValueLabels.h"
 #include "tools/console/ConsoleCommandsDatabase.h"
+#include "tools/console/DevConsoleView.h"
 
 namespace undercut {
 
@@ -82,6 +84,17 @@ TEST_F(ConsoleTest, TheWheelScrollsTheLog) {
     EXPECT_NEAR(scroller.GetPosition(), 0.16f, 1e-3f);  // Laid out to whole pixels.
     ui.TurnWheel(over, -5);
     EXPECT_FLOAT_EQ(scroller.GetPosition(), 0);
+}
+
+// Two fingers tapped twice close an open window, and leave a closed one closed.
+TEST_F(ConsoleTest, ATwoFingerDoubleTapClosesTheWindow) {
+    const auto& view = Required(Scenes::Find("DevConsole")->GetComponentInChildren<DevConsoleView>());
+    ASSERT_TRUE(view.IsOpen());
+    for (int i = 0; i < 2; ++i) {
+        GestureEventHub::onTwoFingerDoubleTap.Emit({100, 100});
+        ui.Step();
+        EXPECT_FALSE(view.IsOpen());
+    }
 }
 
 // The console's frame rate is the frames drawn in each half second of real time: uneven frames, a slow one followed
