@@ -18,13 +18,13 @@ Ref<GameObject> Tween::cameraFadeObject;
 
 namespace {
 
-/// An enumerated argument: its own type, or its name; else a warning and none.
+/// An enumerated argument: its own type (one that `known` accepts, when given), or its name; else a warning and none.
 template <class Enum>
 std::optional<Enum> ReadEnumeration(const TweenArgs& args, std::string_view key,
-                                    std::optional<Enum> (*parse)(std::string_view)) {
+                                    std::optional<Enum> (*parse)(std::string_view), bool (*known)(Enum) = nullptr) {
     const TweenValue* value = args.FindValue(key);
     if (!value) return std::nullopt;
-    if (const Enum* typed = std::get_if<Enum>(value)) return *typed;
+    if (const Enum* typed = std::get_if<Enum>(value); typed && (!known || known(*typed))) return *typed;
     if (const std::string* name = std::get_if<std::string>(value)) {
         if (const std::optional<Enum> parsed = parse(*name)) return parsed;
     }
@@ -59,7 +59,7 @@ void Tween::ReadArguments() {
     physicsStep = GetComponent<Rigidbody>() != nullptr;
     delay = table.GetOr(TweenKey::delay, defaults.delay);
     colourProperty = table.Has(TweenKey::colourProperty)
-                         ? ReadEnumeration(table, TweenKey::colourProperty, ParseColourProperty)
+                         ? ReadEnumeration(table, TweenKey::colourProperty, ParseColourProperty, IsNamed)
                                .value_or(TweenColourProperty::Colour)
                          : defaults.colourProperty;
     loopKind = ReadEnumeration(table, TweenKey::loop, ParseLoopKind).value_or(TweenLoopKind::Once);

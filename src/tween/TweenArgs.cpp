@@ -68,6 +68,9 @@ std::optional<TweenColourProperty> ParseColourProperty(std::string_view name) {
 std::optional<Space> ParseSpace(std::string_view name) {
     return ParseName<Space>(SpaceNames, name);
 }
+bool IsNamed(TweenColourProperty property) {
+    return static_cast<std::size_t>(property) < std::size(ColourPropertyNames);
+}
 std::string_view NameOf(TweenColourProperty property) {
     return ColourPropertyNames[static_cast<int>(property)];
 }

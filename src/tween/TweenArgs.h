@@ -233,6 +233,9 @@ struct TweenDefaults {
 std::optional<TweenLoopKind> ParseLoopKind(std::string_view name);
 std::optional<TweenColourProperty> ParseColourProperty(std::string_view name);
 std::optional<Space> ParseSpace(std::string_view name);
+/// Whether the property is one of those named, which one cast from a number need not be.
+bool IsNamed(TweenColourProperty property);
+/// A named property's name.
 std::string_view NameOf(TweenColourProperty property);
 
 }  // namespace undercut

@@ -491,6 +491,21 @@ TEST_F(TweenTest, ColourTweensReachTheWholeSubtreeAndTheFirstSendsAlone) {
     EXPECT_EQ(object.GetComponent<Renderer>()->materials[0].GetColour().a, 0.2f);
 }
 
+TEST_F(TweenTest, AColourTweenDrivesItsNamedPropertyAndTheMainColourForAnUnknownOne) {
+    object.AddComponent<Renderer>().materials.resize(1);
+    Tween::ColourTo(object, {{"colour", Color::Red}, {"colourproperty", Text("EMISSION")}, {"duration", 0.25f}});
+    GameObject& other = GameObject::Create("other");
+    other.AddComponent<Renderer>().materials.resize(1);
+    Tween::ColourTo(
+        other, {{"colour", Color::Red}, {"colourproperty", static_cast<TweenColourProperty>(9)}, {"duration", 0.25f}});
+    Frames(3);
+    const MaterialColours& material = object.GetComponent<Renderer>()->materials[0];
+    EXPECT_EQ(material.GetColour(NameOf(TweenColourProperty::Emission)), Color::Red);
+    EXPECT_EQ(material.GetColour(), Color::White);
+    EXPECT_EQ(other.GetComponent<Renderer>()->materials[0].GetColour(), Color::Red);
+    EXPECT_EQ(log.warnings.size(), 1u);
+}
+
 TEST_F(TweenTest, FromCallsJumpToTheGivenStateAndComeBack) {
     object.transform.localPosition = {1, 2, 3};
     Tween::MoveFrom(object, {{"x", 3}, {"ease", TweenEase::Linear}});
