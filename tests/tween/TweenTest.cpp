@@ -230,6 +230,25 @@ TEST_F(TweenTest, LoopsRepeatAndPingPongAndStartTheNextPassBeforeTheCompleteMess
     }
 }
 
+TEST_F(TweenTest, ACompleteMessageCanLaunchTheNextTween) {
+    // A repeating pass has begun again before its message, so the move launched then replaces it from its start.
+    const std::pair<TweenLoopKind, Vector3> cases[] = {{TweenLoopKind::Once, {4, 4, 0}},
+                                                       {TweenLoopKind::Repeat, {0, 4, 0}}};
+    for (const auto& [loop, end] : cases) {
+        GameObject& mover = GameObject::Create("mover");
+        int launched = 0;
+        mover.AddComponent<MessageHandlers>().On("ended", [&](const TweenValue*) {
+            if (launched++ == 0) Tween::MoveTo(mover, {{"y", 4}, {"duration", 0.5f}});
+        });
+        Tween::MoveTo(mover, {{"x", 4}, {"duration", 0.5f}, {"loop", loop}, {"completemessage", Text("ended")}});
+        Frames(12);
+        EXPECT_EQ(launched, 1) << static_cast<int>(loop);
+        EXPECT_EQ(mover.transform.GetPosition(), end) << static_cast<int>(loop);
+        EXPECT_EQ(Tween::CountTweens(), 0) << static_cast<int>(loop);
+        mover.Destroy();
+    }
+}
+
 TEST_F(TweenTest, PauseHoldsAndResumeGoesOnFromThere) {
     Tween::MoveTo(object, {{"x", 10}, {"duration", 1}, {"ease", TweenEase::Linear}});
     Frames(3);
