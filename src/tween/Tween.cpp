@@ -55,18 +55,18 @@ void Tween::ReadArguments() {
     kind = table.GetOr<std::string>(TweenKey::kind, {});
     tweenName = table.GetOr<std::string>(TweenKey::tweenName, {});
     variant = table.GetOr<std::string>(TweenKey::variant, {});
-    duration = table.GetOr(TweenKey::duration, defaults.duration);
+    duration = table.GetOr(TweenKey::duration, defaults.tweenDuration);
     physicsStep = GetComponent<Rigidbody>() != nullptr;
-    delay = table.GetOr(TweenKey::delay, defaults.delay);
+    delay = table.GetOr(TweenKey::delay, defaults.startDelay);
     colourProperty = table.Has(TweenKey::colourProperty)
                          ? ReadEnumeration(table, TweenKey::colourProperty, ParseColourProperty, IsNamed)
                                .value_or(TweenColourProperty::Colour)
                          : defaults.colourProperty;
     loopKind = ReadEnumeration(table, TweenKey::loop, ParseLoopKind).value_or(TweenLoopKind::Once);
     easeKind = ReadEnumeration(table, TweenKey::ease, TweenCurves::Parse).value_or(defaults.easeKind);
-    space = ReadEnumeration(table, TweenKey::space, ParseSpace).value_or(defaults.space);
-    useLocal = table.GetOr(TweenKey::useLocal, defaults.useLocal);
-    realTimeMode = table.GetOr(TweenKey::realTime, defaults.realTimeMode);
+    space = ReadEnumeration(table, TweenKey::space, ParseSpace).value_or(defaults.relativeSpace);
+    useLocal = table.GetOr(TweenKey::useLocal, defaults.useLocalCoordinates);
+    realTimeMode = table.GetOr(TweenKey::realTime, defaults.useUnscaledTime);
     SelectEaseCurve();
 }
 

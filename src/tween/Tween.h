@@ -159,7 +159,7 @@ public:
     static Vector3 PathPointAt(const std::vector<TransformRef>& nodes, float t);
     static float MeasurePathLength(const std::vector<Vector3>& nodes);
     static float MeasurePathLength(const std::vector<TransformRef>& nodes);
-    /// Gizmo lines, in the defaults' gizmo colour when none is given. Editor handles do not exist while the game
+    /// Gizmo lines, in the defaults' drawing colour when none is given. Editor handles do not exist while the game
     /// runs, so the `WithHandles` forms log an error for each segment and draw nothing.
     enum class PathDrawMode { Gizmos, Handles };
     template <class Nodes>

@@ -212,19 +212,19 @@ inline constexpr std::string_view rectValue = "rect";
 
 /// Library-wide settings that a tween takes when its arguments leave them out. Filled once; nothing changes them.
 struct TweenDefaults {
-    float duration = 1;  // Seconds.
-    float delay = 0;     // Seconds.
+    float tweenDuration = 1;  // Seconds.
+    float startDelay = 0;     // Seconds.
     TweenColourProperty colourProperty = TweenColourProperty::Colour;
     TweenEase easeKind = TweenEase::ExpoOut;
-    bool useLocal = false;
-    Space space = Space::Self;
-    Color gizmoColour = Color::White;
-    float updateTimeFactor = 0.05f;  // Turns a per-frame update's time into its smoothing time.
-    float updateTime = 0.05f;        // Seconds of smoothing for a per-frame update without a time.
-    int cameraFadeDepth = 999999;
-    float lookAhead = 0.05f;  // Of the path, for moves that face along it.
-    bool realTimeMode = false;
-    Vector3 up = Vector3::Up;
+    bool useLocalCoordinates = false;
+    Space relativeSpace = Space::Self;  // The axes of relative moves and turns.
+    Color drawColor = Color::White;     // Of lines and paths drawn without a colour.
+    float followTimeFactor = 0.05f;     // Turns a per-frame update's time into its smoothing time.
+    float followTime = 0.05f;           // Seconds of smoothing for a per-frame update without a time.
+    int fadeObjectDepth = 999999;
+    float pathLookAhead = 0.05f;  // Of the path, for moves that face along it.
+    bool useUnscaledTime = false;
+    Vector3 lookUpVector = Vector3::Up;
 
     static const TweenDefaults& Get();
 };

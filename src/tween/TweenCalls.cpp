@@ -71,7 +71,7 @@ GameObject* CameraFadeObjectOrError() {
 }
 
 bool UseLocal(const TweenArgs& table) {
-    return table.GetOr(TweenKey::useLocal, TweenDefaults::Get().useLocal);
+    return table.GetOr(TweenKey::useLocal, TweenDefaults::Get().useLocalCoordinates);
 }
 
 /// The given goal, or the current value with any x, y and z replaced.
@@ -338,7 +338,7 @@ void Tween::LookFrom(GameObject& object, const TweenArgs& table) {
     const Vector3 angles = TransformSteps::WorldAngles(transform);
     const TweenValue* target = cleaned.FindValue(TweenKey::lookTarget);
     if (!target) ThrowNullReference();
-    const Vector3 up = cleaned.GetOr(TweenKey::upVector, TweenDefaults::Get().up);
+    const Vector3 up = cleaned.GetOr(TweenKey::upVector, TweenDefaults::Get().lookUpVector);
     if (const auto* other = std::get_if<TransformRef>(target)) transform.LookAt(other->Get().GetPosition(), up);
     if (const auto* point = std::get_if<Vector3>(target)) transform.LookAt(*point, up);
     if (cleaned.Has(TweenKey::lookAxis)) {

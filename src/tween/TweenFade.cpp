@@ -18,7 +18,7 @@ GameObject* Tween::CreateFadeOverlay(std::shared_ptr<const Texture> texture, int
 }
 
 GameObject* Tween::CreateFadeOverlay(std::shared_ptr<const Texture> texture) {
-    return CreateFadeOverlay(std::move(texture), TweenDefaults::Get().cameraFadeDepth);
+    return CreateFadeOverlay(std::move(texture), TweenDefaults::Get().fadeObjectDepth);
 }
 
 GameObject* Tween::CreateFadeOverlay() {

@@ -92,7 +92,7 @@ float Tween::MeasurePathLength(const std::vector<TransformRef>& nodes) {
 
 void Tween::DrawPolylineWithMode(const std::vector<Vector3>& points, std::optional<Color> colour, PathDrawMode mode) {
     if (points.empty()) return;
-    Gizmos::color = colour.value_or(TweenDefaults::Get().gizmoColour);
+    Gizmos::color = colour.value_or(TweenDefaults::Get().drawColor);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         if (mode == PathDrawMode::Handles) {
             Log::Error("A line can be drawn with handles only in an editor");
@@ -109,7 +109,7 @@ void Tween::DrawSplineWithMode(const std::vector<Vector3>& nodes, std::optional<
         return;
     }
     const std::vector<Vector3> extended = ExtendPathNodes(nodes);
-    Gizmos::color = colour.value_or(TweenDefaults::Get().gizmoColour);
+    Gizmos::color = colour.value_or(TweenDefaults::Get().drawColor);
     const int samples = static_cast<int>(nodes.size()) * 20;
     Vector3 previous = InterpolatePath(extended, 0);
     for (int i = 1; i <= samples; ++i) {

@@ -394,7 +394,7 @@ void Tween::ApplyPathMove() {
     positionBeforeUpdate = GetTransform().GetPosition();
     SetPosition(path->Interpolate(Math::Clamp01(easeCurve(0, 1, progress))));
     if (args->GetOr(TweenKey::faceAlongPath, false)) {
-        const float ahead = args->GetOr(TweenKey::lookAhead, TweenDefaults::Get().lookAhead);
+        const float ahead = args->GetOr(TweenKey::lookAhead, TweenDefaults::Get().pathLookAhead);
         const float t = Math::Clamp01(easeCurve(0, 1, std::min(1.0f, progress + ahead)));
         args->Set(TweenKey::lookTarget, path->Interpolate(t));
     }
@@ -500,7 +500,7 @@ bool Tween::PrepareLook() {
     }
     Transform& transform = GetTransform();
     const Quaternion before = transform.localRotation;
-    TurnToward(transform, *target, args->GetOr(TweenKey::upVector, TweenDefaults::Get().up));
+    TurnToward(transform, *target, args->GetOr(TweenKey::upVector, TweenDefaults::Get().lookUpVector));
     vectors[1] = Angles();
     transform.localRotation = before;
     vectors[1] = ShortestAngles(vectors[0], KeepLookAxis(*args, vectors[0], vectors[1]));

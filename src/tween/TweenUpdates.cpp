@@ -37,17 +37,17 @@ Vector3 EachAxis(Vector3 current, Vector3 target, float smoothTime, Step step) {
 
 float SmoothingTime(const TweenArgs& table) {
     const TweenDefaults& defaults = TweenDefaults::Get();
-    return table.Has(TweenKey::duration) ? table.Get<float>(TweenKey::duration) * defaults.updateTimeFactor
-                                         : defaults.updateTime;
+    return table.Has(TweenKey::duration) ? table.Get<float>(TweenKey::duration) * defaults.followTimeFactor
+                                         : defaults.followTime;
 }
 
 float LookSmoothingTime(const TweenArgs& table) {
     const TweenDefaults& defaults = TweenDefaults::Get();
-    if (table.Has(TweenKey::lookTime)) return table.Get<float>(TweenKey::lookTime) * defaults.updateTimeFactor;
+    if (table.Has(TweenKey::lookTime)) return table.Get<float>(TweenKey::lookTime) * defaults.followTimeFactor;
     if (table.Has(TweenKey::duration)) {
-        return table.Get<float>(TweenKey::duration) * 0.15f * defaults.updateTimeFactor;
+        return table.Get<float>(TweenKey::duration) * 0.15f * defaults.followTimeFactor;
     }
-    return defaults.updateTime;
+    return defaults.followTime;
 }
 
 TweenArgs Goal(std::string_view key, TweenValue goal, float duration) {
@@ -129,7 +129,7 @@ void Tween::RotateUpdate(GameObject& object, const TweenArgs& table) {
     Transform& transform = object.transform;
     const Vector3 before = WorldAngles(transform);
     const float smoothTime = SmoothingTime(cleaned);
-    const bool local = cleaned.GetOr(TweenKey::useLocal, TweenDefaults::Get().useLocal);
+    const bool local = cleaned.GetOr(TweenKey::useLocal, TweenDefaults::Get().useLocalCoordinates);
     const Vector3 current = local ? transform.localRotation.EulerAngles() : before;
     Vector3 target;
     if (const auto* other = cleaned.Find<TransformRef>(TweenKey::rotation)) target = WorldAngles(other->Get());
@@ -173,7 +173,7 @@ void Tween::MoveUpdate(GameObject& object, const TweenArgs& table) {
     Transform& transform = object.transform;
     const Vector3 before = transform.GetPosition();
     const float smoothTime = SmoothingTime(cleaned);
-    const bool local = cleaned.GetOr(TweenKey::useLocal, TweenDefaults::Get().useLocal);
+    const bool local = cleaned.GetOr(TweenKey::useLocal, TweenDefaults::Get().useLocalCoordinates);
     const Vector3 current = local ? transform.localPosition : before;
     Vector3 target = current;
     if (const TweenValue* position = cleaned.FindValue(TweenKey::position)) {
@@ -211,7 +211,7 @@ void Tween::LookUpdate(GameObject& object, const TweenArgs& table) {
         Log::Error("A look update of ", object.GetPath(), " has no look target");
         return;
     }
-    const Vector3 up = cleaned.GetOr(TweenKey::upVector, TweenDefaults::Get().up);
+    const Vector3 up = cleaned.GetOr(TweenKey::upVector, TweenDefaults::Get().lookUpVector);
     if (const auto* other = std::get_if<TransformRef>(target)) transform.LookAt(other->Get().GetPosition(), up);
     if (const auto* point = std::get_if<Vector3>(target)) transform.LookAt(*point, up);
     const Vector3 facing = WorldAngles(transform);
