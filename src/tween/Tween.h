@@ -25,7 +25,7 @@ struct Texture;
 class Transform;
 
 /// Writes a tween's current step to its target.
-using TweenApplier = std::function<void()>;
+using TweenStepCallback = std::function<void()>;
 
 /// A timed change of one object: where it is, how it is turned or sized, its colour, its sound, or a bare value
 /// handed to a receiver. Each running tween is one component with its argument table; it waits for its delay,
@@ -366,8 +366,8 @@ private:
     bool disposed = false;
     std::shared_ptr<TweenArgs> args;  // Also this tween's entry in the registry.
     Space space = Space::Self;
-    EaseCurve easeCurve;
-    TweenApplier applier;
+    EaseCallback easeCurve;
+    TweenStepCallback applier;
     Ref<AudioSource> audioSource;
     std::vector<Vector3> vectors;  // Slot 0 the start, 1 the end, 2 this frame; more by kind.
     std::vector<Vector2> vectors2;

@@ -217,7 +217,7 @@ constexpr std::array<Entry, 33> Curves{{
 
 }  // namespace
 
-EaseCurve Select(TweenEase ease) {
+EaseCallback Select(TweenEase ease) {
     const auto index = static_cast<std::size_t>(ease);
     if (index >= Curves.size() || !Curves[index].curve) return {};
     return Curves[index].curve;

@@ -25,7 +25,7 @@ enum class TweenEase {
 // clang-format on
 
 /// A curve from `start` to `end` at `t`, which it does not clamp (the linear curve does).
-using EaseCurve = std::function<float(float start, float end, float t)>;
+using EaseCallback = std::function<float(float start, float end, float t)>;
 
 namespace TweenCurves {
 
@@ -66,7 +66,7 @@ float ElasticOut(float s, float e, float t);
 float ElasticInOut(float s, float e, float t);
 
 /// The curve of `ease`; none for a number without one, punch included.
-EaseCurve Select(TweenEase ease);
+EaseCallback Select(TweenEase ease);
 /// By the enumerator's name in any case.
 std::optional<TweenEase> Parse(std::string_view name);
 
