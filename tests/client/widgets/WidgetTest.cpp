@@ -145,6 +145,17 @@ TEST(FuelGaugeTest, TheTankIsShownInWholePerCentHalvesToEven) {
     }
 }
 
+TEST(FuelGaugeTest, TheMarginIsSignedAndAShortfallTooSmallToShowReadsAsNone) {
+    for (const auto& [laps, text] : {std::pair{0.25f, "+0.25"},
+                                     {0.0f, "+0.00"},
+                                     {-0.004f, "0.00"},
+                                     {-0.007f, "0.00"},
+                                     {-0.01f, "-0.01"},
+                                     {-1.5f, "-1.50"}}) {
+        EXPECT_EQ(FuelGauge::FormatMargin(laps), text) << laps;
+    }
+}
+
 TEST_F(WidgetTest, ASelectorStopsOrWrapsAtItsEndsAndReportsOncePerStep) {
     int changes = 0;
     for (const char* id : {"selector", "wrapping", "selector"}) {

@@ -56,13 +56,19 @@ void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
     marginOkIcon->SetActive(session.IsRace() && fuel.GetLapsOfFuel() - session.GetLapsRemaining() > 1);
 }
 
-void FuelGauge::ShowMargin(const FuelTimeCost& fuel) {
-    constexpr float kDeficit = -0.01f, kAlarmingDeficit = -1, kAmpleSurplus = 1.5f;  // Laps.
-    const float margin = fuel.GetLapMargin(1);
-    const bool isShort = margin <= kDeficit;
+std::string FuelGauge::FormatMargin(float laps) {
+    // Under a hundredth of a lap short is nothing to act on, and a bare minus would read as a shortfall.
+    if (laps > kDeficitLaps && laps < 0) return GameUtility::FormatDecimal(0, 2);
+    std::string text(laps < 0 ? UiPalette::MinusText : UiPalette::PlusText);
+    return text.append(GameUtility::FormatDecimal(std::abs(laps), 2));
+}
 
-    std::string text(margin < 0 ? UiPalette::MinusText : UiPalette::PlusText);
-    marginText->SetText(text.append(GameUtility::FormatDecimal(std::abs(margin), 2)));
+void FuelGauge::ShowMargin(const FuelTimeCost& fuel) {
+    constexpr float kAlarmingDeficit = -1, kAmpleSurplus = 1.5f;  // Laps.
+    const float margin = fuel.GetLapMargin(1);
+    const bool isShort = margin <= kDeficitLaps;
+
+    marginText->SetText(FormatMargin(margin));
     marginText->SetColour(isShort ? UiPalette::Negative : UiPalette::Positive);
     LocalisedText::SetText(isShort ? "Race.Fuel.Short" : "Race.Fuel.Spare", unitText);
     lowFuelWarning->SetActive(margin < kAlarmingDeficit);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "client/widgets/race/CarRowWidget.h"
 
 namespace undercut {
@@ -15,8 +17,12 @@ public:
 
     /// Whole per cent of a full tank, halves to even, never below 0.
     static int GetTankPercent(const FuelTimeCost& fuel);
+    /// Laps to spare at the flag, signed, in hundredths; a shortfall under a hundredth reads as none.
+    static std::string FormatMargin(float laps);
 
 private:
+    static constexpr float kDeficitLaps = -0.01f;  // From here down the car is short of fuel.
+
     /// Where the car can be refuelled: how full the tank is.
     void ShowTank(const FuelTimeCost& fuel);
     /// Where it cannot: the laps to spare at the flag.
