@@ -441,9 +441,10 @@ TEST_F(WinterTest, APromotedTeamHasNoPlaceInItsNewTableUntilItRacesThere) {
     game.ContinueTo(Screens::kHome);
     ASSERT_EQ(GameStateManager::CurrentId(), GameStateId::OffSeason);
     ASSERT_EQ(Game::PlayerChampionship().tier, 1) << "the promotion was taken";
-    const auto placeIn = [](const GameObject& card) {
-        return Required(Required(card.FindChild("positionText")).GetComponent<Label>()).GetText();
+    const auto textIn = [](const GameObject& card, std::string_view name) {
+        return Required(Required(card.FindChild(name)).GetComponent<Label>()).GetText();
     };
+    const auto placeIn = [&](const GameObject& card) { return textIn(card, "positionText"); };
     const auto screen = [] { return &Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject(); };
     const auto bannerPlace = [&] { return placeIn(Required(screen()->FindChild("banner"))); };
     const auto driverPlaces = [&] {
@@ -453,6 +454,9 @@ TEST_F(WinterTest, APromotedTeamHasNoPlaceInItsNewTableUntilItRacesThere) {
         return places;
     };
     EXPECT_EQ(bannerPlace(), UiPalette::MinusText) << "last in a table it has won nothing in";
+    EXPECT_EQ(textIn(Required(screen()->FindChild("banner")), "raceCountText"),
+              Game::PlayerChampionship().GetLocalisedName())
+        << "nor does the banner count the rounds of a season that is over and that the team did not run";
     game.Open(Screens::kTeamDetail, &Game::PlayerTeam());
     EXPECT_THAT(driverPlaces(), testing::ElementsAre(UiPalette::MinusText, UiPalette::MinusText))
         << "nor are its drivers at the foot of the new drivers' table";

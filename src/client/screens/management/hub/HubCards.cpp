@@ -60,6 +60,8 @@ int GetShownPlace(const Championship& championship, const ChampionshipStandingsE
 }
 
 std::string GetRaceCountText(const Championship& championship) {
+    // A season that is over has no round to count, and a team that has just come into the series ran none of it.
+    if (championship.IsLastEventFinished()) return championship.GetLocalisedName();
     TextArgs::text2 = championship.GetLocalisedName();
     TextArgs::number = Math::Clamp(championship.currentEventIndex + 1, 1, championship.GetEventCount());
     TextArgs::number2 = championship.GetEventCount();
