@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "base/Lists.h"
 #include "base/Resources.h"
 #include "client/app/App.h"
@@ -369,6 +371,23 @@ TEST_F(NavigationTest, ATrackBackgroundWithoutAGameStaysPlain) {
     for (const BackgroundKind kind :
          {BackgroundKind::TrackFlyby, BackgroundKind::TrackLive, BackgroundKind::TrackOrbit})
         EXPECT_NO_THROW(background.PlayVideo(kind));
+}
+
+// A window nearer square than 1.4 : 1 has a taller canvas; the menu and the ground behind the screens use the room,
+// and a window of exactly that shape counts as wide.
+TEST(NarrowWindowTest, TheMenuShowsMoreOnlyInANarrowWindow) {
+    const struct {
+        int width, height;
+        bool narrow;
+    } cases[] = {{1024, 768, true}, {1400, 1000, false}, {1920, 1080, false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(fmt::format("{}x{}", each.width, each.height));
+        GameDriver game{{.window = {.width = each.width, .height = each.height, .offscreen = true, .sound = false}}};
+        EXPECT_EQ(game.Shows("Three series to climb"), each.narrow);
+        const GameObject& background = UiManager::get_Instance().get_Background().GetGameObject();
+        EXPECT_EQ(Required(background.FindChild("narrowAspectObject")).IsActiveSelf(), each.narrow);
+        EXPECT_THAT(game.log.errors, testing::IsEmpty());
+    }
 }
 
 TEST_F(NavigationTest, AGroupBuildsAScreenOnItsFirstLookupOnceEachTimeItIsLoaded) {

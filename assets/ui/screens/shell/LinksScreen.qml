@@ -32,7 +32,23 @@ ScreenFrame {
 
     sideInset: 64
 
-    Script { id: logic; type: "LinksScreen"; fields: ({ backgroundKind: BackgroundKind.MenuClip }) }
+    component Series: VStack {
+        property alias icon: icon
+        property alias nameKey: name.textKey
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: Theme.smallGap
+
+        ChampionshipIconImage { id: icon; Layout.alignment: Qt.AlignHCenter }
+        Label { id: name; wraps: true; horizontalAlignment: Text.AlignHCenter; font.pixelSize: Theme.smallSize; color: Theme.quietText }
+    }
+
+    Script {
+        id: logic
+        type: "LinksScreen"
+        fields: ({ backgroundKind: BackgroundKind.MenuClip, seriesIcons: [lowest.icon, middle.icon, top.icon] })
+    }
 
     VStack {
         anchors.verticalCenter: parent.verticalCenter
@@ -66,6 +82,22 @@ ScreenFrame {
             FlatButton { textKey: "Menu.Link.1"; Script { type: "WebLinkButton"; fields: ({ number: 1 }) } }
             FlatButton { textKey: "Menu.Link.2"; Script { type: "WebLinkButton"; fields: ({ number: 2 }) } }
             FlatButton { textKey: "Menu.Link.3"; Script { type: "WebLinkButton"; fields: ({ number: 3 }) } }
+        }
+        // The ladder of the career, where a window nearer square leaves room for it.
+        VStack {
+            id: tabletObject
+
+            Layout.topMargin: Theme.margin
+            spacing: Theme.gap
+
+            Caption { textKey: "Menu.Series" }
+            HStack {
+                spacing: Theme.gap
+
+                Series { id: lowest; nameKey: "Championship.Lowest.Name" }
+                Series { id: middle; nameKey: "Championship.Middle.Name" }
+                Series { id: top; nameKey: "Championship.Top.Name" }
+            }
         }
     }
 }

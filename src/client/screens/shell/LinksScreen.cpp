@@ -4,7 +4,9 @@
 #include "client/app/modes/GameModeManager.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/services/GameServices.h"
+#include "client/ui/UiUtility.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/widgets/art/ChampionshipWidgets.h"
 #include "engine/Ui.h"
 #include "engine/platform/Application.h"
 #include "model/game/Game.h"
@@ -15,6 +17,7 @@ REGISTER_BEHAVIOUR(LinksScreen);
 
 void LinksScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
+    WIRE(fields, tabletObject, seriesIcons);
     fields.On("OpenSaveSlots", [] { UiManager::get_Instance().ShowScreen(Screens::kSaveSlots); });
     fields.On("StartQuickRace", [] { StartQuickRace(); });
     fields.On("ShowAchievements", [] { App::get_Instance().gameServices->ShowAchievements(); });
@@ -26,6 +29,9 @@ void LinksScreen::Show() {
     ScreenBase::Show();
     GameModeManager& modes = GameModeManager::Current();
     if (!modes.IsCurrent(GameModeId::FrontEnd)) modes.ChangeMode(GameModeId::FrontEnd);
+    GameUtility::SetActiveIfChanged(tabletObject, IsNarrowScreen());
+    constexpr std::array kTiersFromTheLowest{kLowestTier, kMiddleTier, kTopTier};
+    for (int i = 0; i < kTierCount; ++i) seriesIcons[i]->SetIcon(kTiersFromTheLowest[i]);
 }
 
 void LinksScreen::StartQuickRace() {

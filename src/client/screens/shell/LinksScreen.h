@@ -1,10 +1,15 @@
 #pragma once
 
 #include "client/ui/navigation/ScreenBase.h"
+#include "model/season/championship/ChampionshipDefinition.h"
+
+#include <array>
 
 namespace undercut {
 
-/// The main menu.
+class ChampionshipIconImage;
+
+/// The main menu. A narrow window also shows the three series of a career, from the lowest up.
 class LinksScreen : public ScreenBase {
 public:
     void Wire(Fields& fields) override;
@@ -13,6 +18,9 @@ public:
 
 private:
     static void StartQuickRace();
+
+    Ref<GameObject> tabletObject;
+    std::array<Ref<ChampionshipIconImage>, kTierCount> seriesIcons;  // From the lowest tier up.
 };
 
 }  // namespace undercut

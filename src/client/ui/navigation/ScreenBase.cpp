@@ -12,6 +12,7 @@
 #include "client/ui/hud/TeamHudBar.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
+#include "engine/platform/Application.h"
 #include "model/car/development/MidSeasonReview.h"
 #include "model/game/Game.h"
 #include "model/game/GameStateManager.h"
@@ -111,6 +112,12 @@ void ScreenBase::ApplyHudStyle() {
 
 void ScreenBase::PlayInterfaceSound() {
     AudioManager::get_Instance().popupCue->PlayRandom();
+}
+
+bool ScreenBase::IsNarrowScreen() {
+    constexpr float kNarrowAspect = 1.4f;
+    const Vector2 size = Application::GetCanvasSize();
+    return size.x / size.y < kNarrowAspect;
 }
 
 void ScreenBase::SetHudVisible(bool visible) {

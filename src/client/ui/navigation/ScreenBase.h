@@ -82,6 +82,8 @@ public:
     TabSet GetHudStyle() const;
     void ApplyHudStyle();
     static void PlayInterfaceSound();
+    /// A window narrower than 1.4 : 1, as 4:3 is, whose canvas has room to spare below a screen made for 16:9.
+    static bool IsNarrowScreen();
 
     // The bars. Each does nothing while there is no HUD.
     static void SetHudVisible(bool visible);

@@ -5,7 +5,6 @@
 #include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "engine/media/ClipPlayer.h"
-#include "engine/platform/Application.h"
 #include "model/game/Game.h"
 #include "model/race/session/RaceSession.h"
 
@@ -36,7 +35,6 @@ void VideoOverlay::Awake() {
 }
 
 void VideoOverlay::PlayVideo(BackgroundKind kind) {
-    constexpr float kNarrowAspect = 1.4f;
     ResetBackground();
     if (kind == BackgroundKind::MenuClip) ShowClip(*firstVideo);
     if (kind == BackgroundKind::SecondClip) ShowClip(*secondVideo);
@@ -44,9 +42,8 @@ void VideoOverlay::PlayVideo(BackgroundKind kind) {
     if (kind == BackgroundKind::TrackLive) ShowTrack(ViewKind::Live);
     if (kind == BackgroundKind::TrackOrbit) ShowTrack(ViewKind::Orbit);
 
-    const Vector2 size = Application::GetCanvasSize();
     const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
-    narrowAspectObject->SetActive(size.x / size.y < kNarrowAspect && screen && screen->showLetterbox);
+    narrowAspectObject->SetActive(ScreenBase::IsNarrowScreen() && screen && screen->showLetterbox);
 }
 
 void VideoOverlay::ResetBackground() {
