@@ -373,9 +373,9 @@ TEST_F(NavigationTest, ATrackBackgroundWithoutAGameStaysPlain) {
         EXPECT_NO_THROW(background.PlayVideo(kind));
 }
 
-// A window nearer square than 1.4 : 1 has a taller canvas; the menu and the ground behind the screens use the room,
-// and a window of exactly that shape counts as wide.
-TEST(NarrowWindowTest, TheMenuShowsMoreOnlyInANarrowWindow) {
+// A window nearer square than 1.4 : 1 has a taller canvas; the menu, the garage and the ground behind the screens use
+// the room, and a window of exactly that shape counts as wide.
+TEST(NarrowWindowTest, TheMenuAndTheGarageShowMoreOnlyInANarrowWindow) {
     const struct {
         int width, height;
         bool narrow;
@@ -386,6 +386,11 @@ TEST(NarrowWindowTest, TheMenuShowsMoreOnlyInANarrowWindow) {
         EXPECT_EQ(game.Shows("Three series to climb"), each.narrow);
         const GameObject& background = UiManager::get_Instance().get_Background().GetGameObject();
         EXPECT_EQ(Required(background.FindChild("narrowAspectObject")).IsActiveSelf(), each.narrow);
+
+        game.StartCareer();
+        game.ClickTab(Screens::kTeamDrivers);
+        ASSERT_EQ(game.GetScreenName(), Screens::kTeamDrivers);
+        EXPECT_EQ(game.Shows("Key parts"), each.narrow);
         EXPECT_THAT(game.log.errors, testing::IsEmpty());
     }
 }

@@ -69,6 +69,38 @@ ScreenFrame {
             DriverCarSummary { id: car0 }
             DriverCarSummary { id: car1 }
         }
+        // A window nearer square has the room to say which parts the next race asks for.
+        Card {
+            id: narrowScreenObject
+
+            Layout.fillWidth: true
+            Layout.fillHeight: false
+            implicitHeight: 112
+
+            HStack {
+                id: nextRaceObject
+                anchors { fill: parent; margins: Theme.gap; leftMargin: Theme.margin; rightMargin: Theme.margin }
+                spacing: Theme.margin
+
+                VStack {
+                    spacing: 4
+                    Caption { textKey: "Hub.NextRace" }
+                    CircuitHeading { id: nextCircuit }
+                }
+                KeyPartIcons { id: keyParts; Layout.fillWidth: false; Layout.alignment: Qt.AlignVCenter }
+            }
+            HStack {
+                id: seasonOverObject
+                anchors { fill: parent; margins: Theme.gap; leftMargin: Theme.margin; rightMargin: Theme.margin }
+
+                Icon { name: "sports_score"; size: 48; color: Theme.text }
+                VStack {
+                    spacing: 4
+                    Title { textKey: "Hub.SeasonOver" }
+                    Paragraph { textKey: "Hub.SeasonOverHint"; color: Theme.quietText; font.pixelSize: Theme.smallSize }
+                }
+            }
+        }
         HStack {
             Layout.fillHeight: false
             Layout.preferredHeight: 72

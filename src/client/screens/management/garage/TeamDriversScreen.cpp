@@ -2,9 +2,12 @@
 
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/cars/DriverCarSummary.h"
+#include "client/widgets/weekend/CircuitWidgets.h"
 #include "model/car/development/PartDesignOffice.h"
 #include "model/game/Game.h"
 #include "model/people/team/Team.h"
+#include "model/season/calendar/RaceWeekend.h"
+#include "model/season/championship/Championship.h"
 
 namespace undercut {
 
@@ -12,7 +15,8 @@ REGISTER_BEHAVIOUR(TeamDriversScreen);
 
 void TeamDriversScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
-    WIRE(fields, driverSummaries, resultButton);
+    WIRE(fields, driverSummaries, resultButton, narrowScreenObject, nextRaceObject, seasonOverObject, nextCircuit,
+         keyParts);
 }
 
 void TeamDriversScreen::Show() {
@@ -21,6 +25,19 @@ void TeamDriversScreen::Show() {
         if (Driver* driver = Game::PlayerTeam().GetDriver(seat)) driverSummaries[seat]->Setup(*driver);
     }
     resultButton->SetActive(Game::Current().partDesign->HasFinishedJob());
+    GameUtility::SetActiveIfChanged(narrowScreenObject, IsNarrowScreen());
+    if (narrowScreenObject->IsActiveSelf()) ShowNextRace();
+}
+
+void TeamDriversScreen::ShowNextRace() {
+    const Championship& championship = Game::PlayerChampionship();
+    const bool isSeasonOver = championship.IsLastEventFinished();
+    nextRaceObject->SetActive(!isSeasonOver);
+    seasonOverObject->SetActive(isSeasonOver);
+    if (isSeasonOver) return;
+    const Circuit& circuit = *championship.GetCurrentEvent().circuit;
+    nextCircuit->SetCircuit(circuit);
+    keyParts->SetCircuit(&circuit);
 }
 
 }  // namespace undercut

@@ -8,17 +8,27 @@
 
 namespace undercut {
 
+class CircuitHeading;
 class DriverCarSummary;
+class KeyPartIcons;
 
-/// The garage: the player's two cars side by side, above the ways to improve them.
+/// The garage: the player's two cars side by side, above the ways to improve them. A narrow window also shows the
+/// parts that matter at the next race.
 class TeamDriversScreen : public ScreenBase {
 public:
     void Wire(Fields& fields) override;
     void Show() override;
 
 private:
+    void ShowNextRace();
+
     std::array<Ref<DriverCarSummary>, TeamCars::kCarCount> driverSummaries;
     Ref<GameObject> resultButton;  // While a finished design waits.
+    Ref<GameObject> narrowScreenObject;
+    Ref<GameObject> nextRaceObject;
+    Ref<GameObject> seasonOverObject;
+    Ref<CircuitHeading> nextCircuit;
+    Ref<KeyPartIcons> keyParts;
 };
 
 }  // namespace undercut
