@@ -395,6 +395,25 @@ TEST(NarrowWindowTest, TheMenuAndTheGarageShowMoreOnlyInANarrowWindow) {
     }
 }
 
+TEST(NarrowWindowTest, AWindowResizedOnTheMenuOrTheGarageIsFollowedAtOnce) {
+    GameDriver game;
+    const GameObject& shade =
+        Required(UiManager::get_Instance().get_Background().GetGameObject().FindChild("narrowAspectObject"));
+    game.ResizeWindow(1024, 768);
+    EXPECT_TRUE(game.Shows("Three series to climb") && shade.IsActiveSelf());
+    game.ResizeWindow(1280, 720);
+    EXPECT_FALSE(game.Shows("Three series to climb") || shade.IsActiveSelf());
+
+    game.StartCareer();
+    game.ClickTab(Screens::kTeamDrivers);
+    game.ResizeWindow(1024, 768);
+    EXPECT_TRUE(game.Shows("Key parts"));
+    // Back at 16:9 the room goes to the cars again.
+    game.ResizeWindow(1280, 720);
+    EXPECT_FALSE(game.Shows("Key parts"));
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
 TEST_F(NavigationTest, AGroupBuildsAScreenOnItsFirstLookupOnceEachTimeItIsLoaded) {
     UiManager& ui = UiManager::get_Instance();
     const std::string name(Screens::kRaceStandings);

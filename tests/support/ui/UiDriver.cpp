@@ -176,6 +176,11 @@ void UiDriver::Draw() {
     QCoreApplication::sendEvent(&QtBackend::Get().GetWindow(), &request);
 }
 
+void UiDriver::ResizeWindow(int width, int height) {
+    QtBackend::Get().GetWindow().resize(width, height);
+    Step();
+}
+
 void UiDriver::StepSeconds(float seconds) {
     Step(static_cast<int>(std::ceil(seconds * Time::TargetFrameRate)));
 }

@@ -37,6 +37,8 @@ public:
     /// Makes a shown window draw now, which a frame otherwise leaves to the wall clock.
     void Draw();
     void StepSeconds(float seconds);
+    /// As a player drags the window's corner, followed by a frame.
+    void ResizeWindow(int width, int height);
     /// Returns false if `condition` still fails after that much game time.
     bool StepUntil(const std::function<bool()>& condition, float seconds = 10);
 

@@ -4,7 +4,6 @@
 #include "client/app/modes/GameModeManager.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/services/GameServices.h"
-#include "client/ui/UiUtility.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/widgets/art/ChampionshipWidgets.h"
 #include "engine/Ui.h"
@@ -29,9 +28,13 @@ void LinksScreen::Show() {
     ScreenBase::Show();
     GameModeManager& modes = GameModeManager::Current();
     if (!modes.IsCurrent(GameModeId::FrontEnd)) modes.ChangeMode(GameModeId::FrontEnd);
-    GameUtility::SetActiveIfChanged(tabletObject, IsNarrowScreen());
     constexpr std::array kTiersFromTheLowest{kLowestTier, kMiddleTier, kTopTier};
     for (int i = 0; i < kTierCount; ++i) seriesIcons[i]->SetIcon(kTiersFromTheLowest[i]);
+    tabletObject->SetActive(IsNarrowScreen());
+}
+
+void LinksScreen::Update() {
+    tabletObject->SetActive(IsNarrowScreen());
 }
 
 void LinksScreen::StartQuickRace() {

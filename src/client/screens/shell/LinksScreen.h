@@ -9,12 +9,16 @@ namespace undercut {
 
 class ChampionshipIconImage;
 
-/// The main menu. A narrow window also shows the three series of a career, from the lowest up.
+/// The main menu. A narrow window also shows the three series of a career, from the lowest up, and a window resized on
+/// the menu follows at once.
 class LinksScreen : public ScreenBase {
 public:
     void Wire(Fields& fields) override;
     void Show() override;
     void GetStyleForGameMode() override { HideBars(); }
+
+protected:
+    void Update() override;
 
 private:
     static void StartQuickRace();

@@ -41,7 +41,14 @@ void VideoOverlay::PlayVideo(BackgroundKind kind) {
     if (kind == BackgroundKind::TrackFlyby) ShowTrack(ViewKind::Flyby);
     if (kind == BackgroundKind::TrackLive) ShowTrack(ViewKind::Live);
     if (kind == BackgroundKind::TrackOrbit) ShowTrack(ViewKind::Orbit);
+    ShowNarrowAspectObject();
+}
 
+void VideoOverlay::Update() {
+    ShowNarrowAspectObject();
+}
+
+void VideoOverlay::ShowNarrowAspectObject() {
     const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
     narrowAspectObject->SetActive(ScreenBase::IsNarrowScreen() && screen && screen->showLetterbox);
 }

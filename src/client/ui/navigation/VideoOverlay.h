@@ -17,9 +17,12 @@ public:
 
 protected:
     void Awake() override;
+    /// Follows a window resized under the current screen.
+    void Update() override;
 
 private:
     void ShowClip(ClipPlayer& player);
+    void ShowNarrowAspectObject();
     void ShowTrack(ViewKind view);
 
     Ref<GameObject> plainObject;

@@ -25,11 +25,16 @@ void TeamDriversScreen::Show() {
         if (Driver* driver = Game::PlayerTeam().GetDriver(seat)) driverSummaries[seat]->Setup(*driver);
     }
     resultButton->SetActive(Game::Current().partDesign->HasFinishedJob());
-    GameUtility::SetActiveIfChanged(narrowScreenObject, IsNarrowScreen());
-    if (narrowScreenObject->IsActiveSelf()) ShowNextRace();
+    ShowNarrowScreenObject();
 }
 
-void TeamDriversScreen::ShowNextRace() {
+void TeamDriversScreen::Update() {
+    if (narrowScreenObject->IsActiveSelf() != IsNarrowScreen()) ShowNarrowScreenObject();
+}
+
+void TeamDriversScreen::ShowNarrowScreenObject() {
+    narrowScreenObject->SetActive(IsNarrowScreen());
+    if (!narrowScreenObject->IsActiveSelf()) return;
     const Championship& championship = Game::PlayerChampionship();
     const bool isSeasonOver = championship.IsLastEventFinished();
     nextRaceObject->SetActive(!isSeasonOver);
