@@ -38,6 +38,7 @@ ScreenFrame {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
         spacing: Theme.smallGap
 
         ChampionshipIconImage { id: icon; Layout.alignment: Qt.AlignHCenter }
