@@ -17,7 +17,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
+#include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/season/championship/Championship.h"
 #include "support/game/GameTest.h"
 #include "support/game/SetupActions.h"
 #include "tools/console/ConsoleCommandsDatabase.h"
@@ -410,6 +412,17 @@ TEST(NarrowWindowTest, AWindowResizedOnTheMenuOrTheGarageIsFollowedAtOnce) {
     EXPECT_TRUE(game.Shows("Key parts"));
     // Back at 16:9 the room goes to the cars again.
     game.ResizeWindow(1280, 720);
+    EXPECT_FALSE(game.Shows("Key parts"));
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
+}
+
+// With every race run there is no next one to name.
+TEST(NarrowWindowTest, TheGarageOfANarrowWindowSaysWhenTheSeasonIsRun) {
+    GameDriver game{{.window = {.width = 1024, .height = 768, .offscreen = true, .sound = false}}};
+    game.StartCareer();
+    game.SimulateWeekends(Game::PlayerChampionship().GetEventCount());
+    game.ClickTab(Screens::kTeamDrivers);
+    EXPECT_TRUE(game.Shows("The season is run"));
     EXPECT_FALSE(game.Shows("Key parts"));
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
