@@ -3,6 +3,7 @@
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/text/LocalisedText.h"
 #include "client/widgets/people/PersonCard.h"
+#include "client/widgets/people/YoungDriverPersonCard.h"
 #include "engine/Ui.h"
 #include "engine/ui/Label.h"
 #include "model/game/GameClock.h"
@@ -93,6 +94,28 @@ TEST_F(AcademyScreensTest, ThePlacesShowThePickedProspectsLongNamesInFull) {
     }
     game.StepSeconds(0.1f);  // The places grow on the next frame.
     EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+}
+
+TEST_F(AcademyScreensTest, TheCandidatesShowTheirKindInFullInEveryLanguage) {
+    PeopleActions::AskForScouts(game);
+    game.AnswerPopups();
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const ProspectKind kind : {ProspectKind::Heir, ProspectKind::Grafter, ProspectKind::Gamer,
+                                        ProspectKind::Prodigy, ProspectKind::Maverick, ProspectKind::Streamer}) {
+            for (YoungDriverPersonCard* card : screen.GetComponentsInChildren<YoungDriverPersonCard>()) {
+                auto* prospect = dynamic_cast<YoungDriver*>(card->GetPerson());
+                if (!prospect) continue;
+                prospect->prospectKind = kind;
+                card->SetProspect(*prospect);
+            }
+            game.StepSeconds(0.1f);
+            EXPECT_THAT(game.ClippedTexts("identity"), testing::IsEmpty())
+                << Localisation::KeyFor(kind) << " in " << GetLanguageName(language);
+        }
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(AcademyScreensTest, TheProspectsPagesShowTheLongestNamesThatCanBeTypedInFull) {

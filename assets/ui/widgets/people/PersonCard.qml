@@ -108,7 +108,17 @@ Card {
                 width: header.width - x
                 spacing: root.nameSize > Theme.titleSize ? 6 : 3
 
-                Caption { id: caption; visible: textKey !== "" }
+                Caption {
+                    id: caption
+                    visible: textKey !== ""
+                    // A long word, such as a prospect's kind in Italian, closes up its capitals rather than be cut.
+                    font.letterSpacing: spacedCaption.advanceWidth > width ? 0 : 0.8
+                    TextMetrics {
+                        id: spacedCaption
+                        text: caption.text
+                        font { family: caption.font.family; pixelSize: caption.font.pixelSize; weight: caption.font.weight; capitalization: Font.AllUppercase; letterSpacing: 0.8 }
+                    }
+                }
                 Title { id: nameText; wraps: root.nameWraps; font { pixelSize: root.nameSize; weight: Font.ExtraBold } }
                 GridLayout {
                     // A country with a word too long for the room beside the age goes on a line of its own, so
