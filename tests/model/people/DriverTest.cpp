@@ -3,6 +3,7 @@
 #include "model/car/CarPart.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/people/drivers/DriverRanking.h"
+#include "model/season/standings/ChampionshipStandingsEntry.h"
 
 namespace undercut {
 namespace {
@@ -111,6 +112,18 @@ TEST_F(DriverTest, StandingOrderIsConsistentOnEqualPoints) {
     EXPECT_EQ(Driver::CompareByStanding(rival(21, 0), rival(22, 0)), 0);
     EXPECT_EQ(Driver::CompareByStanding(rival(21, 0), ours(0)), 1);
     EXPECT_EQ(Driver::CompareByStanding(rival(21, 0), freeDriver()), -1);
+}
+
+TEST_F(DriverTest, ADriversPlaceIsShownFromTheFirstPointsOn) {
+    ChampionshipStandingsEntry& entry = Required(ours(0).GetStandingEntry());
+    ASSERT_GT(ours(0).GetStandingPosition(), 0);
+    EXPECT_EQ(ours(0).GetSeasonPlace(), 0);  // The table's starting order is no place.
+
+    entry.races = 1;
+    entry.AddPoints(10);
+    Required(team().GetStandingEntry()).AddPoints(10);
+    EXPECT_EQ(ours(0).GetSeasonPlace(), ours(0).GetStandingPosition());
+    EXPECT_EQ(ours(1).GetSeasonPlace(), 0);  // Not raced yet.
 }
 
 TEST_F(DriverTest, TheRankingSharesOnlyTheLead) {

@@ -75,7 +75,7 @@ int Driver::GetSeasonPlace() const {
     const ChampionshipSeasonRecord* season = entry.championship->history.FindSeason(Game::Current().clock->GetYear());
     const ChampionshipStandingsEntry* final = season ? season->standings.FindEntry(*this) : nullptr;
     if (final) return final->GetPosition();
-    return entry.races == 0 && entry.championship->standings.HasPoints() ? 0 : entry.GetPosition();
+    return entry.races > 0 && entry.championship->standings.HasPoints() ? entry.GetPosition() : 0;
 }
 
 int Driver::GetStatRank() const {

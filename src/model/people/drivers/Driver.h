@@ -34,8 +34,9 @@ public:
     ChampionshipStandingsEntry* GetStandingEntry() const;
     int GetStandingPosition() const;
     /// The place the driver finished in once the season is over, which the winter's retirements leave as it was;
-    /// until then the place in the standings. 0 for a driver who has come into a table that others have already
-    /// scored in, up a tier or from another team, and not raced in it yet: the foot of it is no place of his.
+    /// until then the place in the standings. 0 before the first points, while the table is in its starting order,
+    /// and for a driver who has come into a table that others have already scored in, up a tier or from another
+    /// team, and not raced in it yet: the foot of it is no place of his.
     int GetSeasonPlace() const;
     /// Where driver and car together are expected to finish; -1 without a team.
     int GetStatRank() const;
