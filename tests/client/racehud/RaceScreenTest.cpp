@@ -353,6 +353,33 @@ TEST_F(RaceScreenTest, EscapeClosesACarsPanelAsATapBesideItWouldBeforeItOpensThe
     game.PressKey(Key::Escape);
 }
 
+TEST_F(RaceScreenTest, ACarsPanelHandsBackThePauseItFoundHoweverItCloses) {
+    const struct {
+        const char* way;
+        std::function<void()> close;
+    } ways[] = {{"its button", [&] { game.Click("firstRow/instructions/panel/stack/doneButton"); }},
+                {"Escape", [&] { game.PressKey(Key::Escape); }},
+                {"a tap beside it", [&] {
+                     game.Tap({500, 450});
+                 }}};
+    for (const auto& [way, close] : ways) {
+        for (const bool wasPaused : {false, true}) {
+            SCOPED_TRACE(testing::Message() << way << (wasPaused ? ", paused before" : ""));
+            if (wasPaused) game.Click("pauseButton");
+            game.Click("firstRow/instructions/buttons/engineButton");
+            game.StepSeconds(0.5f);
+            ASSERT_TRUE(game.Shows("Slower, saves fuel"));
+            EXPECT_TRUE(Clock().IsPausedBy(PauseReason::Player));
+
+            close();
+            game.StepSeconds(0.5f);
+            EXPECT_FALSE(game.Shows("Slower, saves fuel"));
+            EXPECT_EQ(Clock().IsPausedBy(PauseReason::Player), wasPaused);
+            if (wasPaused) game.Click("pauseButton");
+        }
+    }
+}
+
 TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {
     Session().messageBoard.Clear();
     for (const char* text : {"First", "Second", "Third"}) Call(0, text);

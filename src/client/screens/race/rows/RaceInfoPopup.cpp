@@ -41,7 +41,7 @@ void RaceInfoPopup::Open() {
     // Left to the tap, the other popup would close afterwards and set the game going behind this one.
     if (lastOpened && lastOpened.Get() != this && lastOpened->IsOpen()) lastOpened->Dismiss();
     lastOpened = this;
-    Game::Current().clock->Pause(PauseReason::Player);
+    pause.Begin();
     panel->SetActive(true);
     openedOnFrame = Time::FrameCount();
     GestureEventHub::onShortTap.Connect(*this, &RaceInfoPopup::OnShortTap);
@@ -49,8 +49,8 @@ void RaceInfoPopup::Open() {
 
 void RaceInfoPopup::Dismiss() {
     GestureEventHub::onShortTap.Disconnect(*this);
-    if (IsOpen() && UiManager::get_Instance().IsCurrent(Screens::kRace))
-        Game::Current().clock->Resume(PauseReason::Player);
+    // Closed behind another screen, the game stays held for that screen.
+    if (IsOpen() && UiManager::get_Instance().IsCurrent(Screens::kRace)) pause.End();
     panel->SetActive(false);
 }
 

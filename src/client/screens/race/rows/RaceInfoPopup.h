@@ -3,13 +3,15 @@
 #include <vector>
 
 #include "base/Vector.h"
+#include "client/screens/race/views/SessionPause.h"
 #include "engine/UiFwd.h"
 
 namespace undercut {
 
 class DriverCar;
 
-/// A panel that opens from a car's row, holds the game while it is open, and closes on a tap anywhere else.
+/// A panel that opens from a car's row, holds the game while it is open, and closes on a tap anywhere else. A
+/// pause that the player had set before it opened stays when it closes.
 class RaceInfoPopup : public Behaviour {
 public:
     void Wire(Fields& fields) override;
@@ -36,6 +38,7 @@ private:
 
     Ref<GameObject> panel;
     std::vector<Ref<Button>> dismissButtons;
+    SessionPause pause;
     std::int64_t openedOnFrame = 0;
 };
 

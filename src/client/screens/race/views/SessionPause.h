@@ -2,7 +2,8 @@
 
 namespace undercut {
 
-/// Holds the session still while a screen covers the track, without lifting a pause that the player had set.
+/// Holds the session still while a screen or a panel covers the track, without lifting a pause that the player had
+/// set.
 class SessionPause {
 public:
     void Begin();
