@@ -380,6 +380,18 @@ TEST_F(RaceScreenTest, ACarsPanelHandsBackThePauseItFoundHoweverItCloses) {
     }
 }
 
+TEST_F(RaceScreenTest, TheGameMenuOpenedOverACarsPanelHoldsTheRace) {
+    game.Click("firstRow/instructions/buttons/engineButton");
+    game.StepSeconds(0.5f);
+    game.Click("menuButton");
+    game.StepSeconds(0.5f);
+    ASSERT_TRUE(game.Shows("Main menu"));
+    EXPECT_FALSE(game.Shows("Slower, saves fuel"));
+    EXPECT_TRUE(Clock().IsPaused()) << "the race ran under the menu";
+    game.Click("hideButton");
+    EXPECT_FALSE(Clock().IsPaused());
+}
+
 TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {
     Session().messageBoard.Clear();
     for (const char* text : {"First", "Second", "Third"}) Call(0, text);

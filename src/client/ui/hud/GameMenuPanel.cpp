@@ -73,6 +73,9 @@ void GameMenuPanel::OnEnable() {
         teamNameText->SetLiteralText(Game::PlayerTeam().name);
     }
 
+    // A car's panel still open on the screen closes first, as Escape would close it, so that the menu takes the pause
+    // the player had rather than the panel's, which the panel would lift behind the menu.
+    if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen()) screen->DismissOverlay();
     pausedByMenu = false;
     if (Game::HasGame() && GameStateManager::Current().get_CurrentState().IsTimeRunning()) {
         GameClock& clock = *Game::Current().clock;
