@@ -370,6 +370,12 @@ TEST_F(RaceScreenTest, ACarsPanelHandsBackThePauseItFoundHoweverItCloses) {
             game.StepSeconds(0.5f);
             ASSERT_TRUE(game.Shows("Slower, saves fuel"));
             EXPECT_TRUE(Clock().IsPausedBy(PauseReason::Player));
+            // Its button says what it does: it sets the race going only when the panel was what held it.
+            const std::vector<UiControl> controls = game.Controls();
+            const auto done = std::ranges::find_if(
+                controls, [](const UiControl& control) { return control.path.ends_with("/doneButton"); });
+            ASSERT_NE(done, controls.end());
+            EXPECT_EQ(done->label, wasPaused ? "Close" : "Resume");
 
             close();
             game.StepSeconds(0.5f);

@@ -42,6 +42,7 @@ Item {
         type: "CarInstructionPopup"
         fields: ({
             openerButton: styleButton, dismissButtons: [doneButton], styleText: styleButton.label, engineText: engineButton.label,
+            doneText: doneButton.label,
             drivingStyles: [attack, neutral, conserve, superAttack], engineModes: [superOvertake, overtake, standard, lean]
         })
     }

@@ -13,7 +13,8 @@ REGISTER_BEHAVIOUR(CarInstructionPopup);
 
 void CarInstructionPopup::Wire(Fields& fields) {
     RaceInfoPopup::Wire(fields);
-    WIRE(fields, engineButton, styleIcon, styleText, engineIcon, engineText, lockedNotice, drivingStyles, engineModes);
+    WIRE(fields, engineButton, styleIcon, styleText, engineIcon, engineText, lockedNotice, drivingStyles, engineModes,
+         doneText);
 }
 
 void CarInstructionPopup::Awake() {
@@ -42,6 +43,11 @@ void CarInstructionPopup::Initialise(DriverCar& newCar) {
 
     ShowStyle(car->timeCosts->GetDrivingStyleMode());
     ShowEngineMode(car->timeCosts->fuel.mode);
+}
+
+void CarInstructionPopup::Open() {
+    RaceInfoPopup::Open();
+    LocalisedText::SetText(ResumesOnDismiss() ? "Race.Orders.Resume" : "Common.Close", doneText);
 }
 
 void CarInstructionPopup::Update() {

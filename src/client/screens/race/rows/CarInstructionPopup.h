@@ -15,6 +15,7 @@ class CarInstructionPopup : public RaceInfoPopup {
 public:
     void Wire(Fields& fields) override;
     void Initialise(DriverCar& newCar) override;
+    void Open() override;
 
 protected:
     void Awake() override;
@@ -29,6 +30,7 @@ private:
     Ref<Label> styleText;
     Ref<SpriteByKeyImage> engineIcon;
     Ref<Label> engineText;
+    Ref<Label> doneText;
     Ref<GameObject> lockedNotice;
     std::vector<Ref<Toggle>> drivingStyles;  // By style.
     std::vector<Ref<Toggle>> engineModes;    // By mode.

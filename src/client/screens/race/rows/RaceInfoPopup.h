@@ -27,6 +27,8 @@ protected:
     void Awake() override;
     void Update() override;
     void OnDisable() override;
+    /// Whether closing the panel sets the race going again: false when it was held before the panel opened.
+    bool ResumesOnDismiss() const { return pause.WillResume(); }
 
     Ref<Button> openerButton;
     Ref<DriverCar> car;

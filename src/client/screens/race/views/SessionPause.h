@@ -9,6 +9,8 @@ public:
     void Begin();
     /// Does nothing unless `Begin` stopped the clock.
     void End();
+    /// True from a `Begin` that stopped the clock until the `End` that lets it go again.
+    bool WillResume() const { return resumeOnEnd; }
 
 private:
     bool resumeOnEnd = false;
