@@ -15,7 +15,7 @@ Item {
 
     anchors.fill: parent
 
-    Script { id: logic; type: "GameMenuPanel" }
+    Script { id: logic; type: "GameMenuPanel"; fields: ({ hideText: hideButton.label }) }
     PanelAnimator { moved: sheet }
 
     Rectangle { anchors.fill: parent; color: Theme.scrim }

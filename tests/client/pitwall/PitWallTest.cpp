@@ -222,6 +222,12 @@ TEST_F(PitWallTest, TheMenuAndTheOptionsLiftOnlyTheirOwnPause) {
         wasPaused ? clock.Pause(PauseReason::Player) : clock.Resume(PauseReason::Player);
         game.Click("menuButton");
         EXPECT_TRUE(IsPaused());
+        // Its way back says whether it sets the race going.
+        const std::vector<UiControl> controls = game.Controls();
+        const auto hide = std::ranges::find_if(
+            controls, [](const UiControl& control) { return control.path.ends_with("/hideButton"); });
+        ASSERT_NE(hide, controls.end());
+        EXPECT_EQ(hide->label, wasPaused ? "Close" : "Resume");
         game.Click("hideButton");
         EXPECT_EQ(IsPaused(), wasPaused);
     }

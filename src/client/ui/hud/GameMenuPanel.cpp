@@ -8,6 +8,7 @@
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/popups/TwoButtonPopup.h"
+#include "client/ui/text/LocalisedText.h"
 #include "engine/Ui.h"
 #include "engine/scene/World.h"
 #include "model/game/Game.h"
@@ -47,7 +48,7 @@ std::string_view GetQuitMessage() {
 REGISTER_BEHAVIOUR(GameMenuPanel);
 
 void GameMenuPanel::Wire(Fields& fields) {
-    WIRE(fields, playerNameText, teamNameText, names, saveButton, developerPanelButton);
+    WIRE(fields, playerNameText, teamNameText, names, saveButton, developerPanelButton, hideText);
     fields.On("Hide", [this] { HidePanel(); });
     fields.On("Save", [this] { SaveGame(); });
     fields.On("Quit", [this] { ConfirmQuit(); });
@@ -77,11 +78,14 @@ void GameMenuPanel::OnEnable() {
     // the player had rather than the panel's, which the panel would lift behind the menu.
     if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen()) screen->DismissOverlay();
     pausedByMenu = false;
+    bool keepsPlayersPause = false;
     if (Game::HasGame() && GameStateManager::Current().get_CurrentState().IsTimeRunning()) {
         GameClock& clock = *Game::Current().clock;
         pausedByMenu = !clock.IsPausedBy(PauseReason::Player);
+        keepsPlayersPause = !pausedByMenu;
         clock.Pause(PauseReason::Player);
     }
+    LocalisedText::SetText(keepsPlayersPause ? "Common.Close" : "Menu.Resume", hideText);
     if (IsSessionOnTrack()) {
         AudioManager::get_Instance().buttonCue->Stop();
         AudioManager::get_Instance().trackCarCue->Stop();

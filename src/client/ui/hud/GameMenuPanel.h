@@ -32,6 +32,7 @@ private:
     Ref<Label> teamNameText;
     Ref<GameObject> names;
     Ref<Button> saveButton;
+    Ref<Label> hideText;                   // Says whether hiding the menu sets the game going again.
     Ref<GameObject> developerPanelButton;  // Hidden from players; the panel keeps its own key.
     bool pausedByMenu = false;
     Ref<DebugButtonPanel> developerPanel;  // Found on first use.
