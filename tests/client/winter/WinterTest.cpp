@@ -613,4 +613,20 @@ TEST_F(WinterTest, InvestingCostsAMillionALevelAndOnlyFromMidSeason) {
     EXPECT_FALSE(game.Press("investButton"));
 }
 
+TEST_F(WinterTest, ThePromotionChoiceOpensOnMovingUpAndCanBeConfirmedOnlyOnceTouched) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.AnswerPopups();
+    game.Open(Screens::kPromotionChoice);
+    game.Settle();
+    const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
+    EXPECT_TRUE(Required(Required(screen.FindChild("moveUpToggle")).GetComponent<Toggle>()).IsOn());
+    EXPECT_FALSE(game.Press("continueButton"));
+
+    ASSERT_TRUE(game.Press("stayToggle"));
+    game.Step();
+    EXPECT_TRUE(game.Press("continueButton"));
+    EXPECT_NE(GameDriver::FindTopPopup(), nullptr);
+}
+
 }  // namespace undercut

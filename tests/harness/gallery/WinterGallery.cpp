@@ -25,6 +25,7 @@ GALLERY_AREA(winter) {
     }
     game.Open(Screens::kPromotionChoice);
     gallery.Take("PromotionChoice");
+    game.Click("moveUpToggle");  // Continue waits for the player's own choice.
     game.ContinueTo(Screens::kHome);
     game.Continue();
     game.AnswerPopups();
