@@ -44,8 +44,8 @@ Item {
             Entry { id: saveButton; textKey: "Menu.Save"; icon: "save"; onClicked: if (interactable) logic.send("Save") }
             Entry { id: optionsButton; textKey: "Menu.Options"; icon: "settings"; onClicked: logic.send("Options") }
             Entry { id: achievementsButton; textKey: "Menu.Achievements"; icon: "emoji_events"; onClicked: logic.send("Achievements") }
-            Entry { textKey: "Menu.Link.1"; icon: "public"; Script { type: "WebLinkButton"; fields: ({ number: 1 }) } }
-            Entry { textKey: "Menu.Link.2"; icon: "forum"; Script { type: "WebLinkButton"; fields: ({ number: 2 }) } }
+            Entry { textKey: "Menu.Link.1"; icon: "public"; Script { type: "WebLinkButton"; fields: ({ link: WebLink.Site }) } }
+            Entry { textKey: "Menu.Link.2"; icon: "forum"; Script { type: "WebLinkButton"; fields: ({ link: WebLink.Community }) } }
             Entry { id: developerPanelButton; textKey: "Menu.Debug"; icon: "bug_report"; onClicked: logic.send("DeveloperPanel") }
             Entry { id: quitButton; textKey: "Menu.Quit"; icon: "logout"; onClicked: logic.send("Quit") }
             PrimaryButton {

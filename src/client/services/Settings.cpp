@@ -3,7 +3,9 @@
 #include <array>
 
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "base/Preferences.h"
+#include "base/Strings.h"
 #include "client/audio/AudioManager.h"
 
 namespace undercut {
@@ -11,6 +13,13 @@ namespace undercut {
 namespace {
 
 constexpr std::array kSettingKeys{"Music", "SoundEffects", "ImageEffects"};
+constexpr std::array kWebLinkKeys{"SiteAddress", "CommunityAddress", "NewsAddress"};
+
+// The preferences are outside input, so a link opens nothing but a web page.
+bool IsWebAddress(std::string_view address) {
+    const std::string lower = Strings::ToLower(address);
+    return lower.starts_with("https://") || lower.starts_with("http://");
+}
 
 }  // namespace
 
@@ -31,8 +40,11 @@ void Settings::ApplySound() {
     }
 }
 
-std::string Settings::GetWebAddress(int number) {
-    return Preferences::GetString("WebAddress" + std::to_string(number));
+std::string Settings::GetWebAddress(WebLink link) {
+    std::string address = Preferences::GetString(At(kWebLinkKeys, link));
+    if (address.empty() || IsWebAddress(address)) return address;
+    Log::Warning("The preference ", At(kWebLinkKeys, link), " is no web address, so its link stays hidden");
+    return {};
 }
 
 std::string Settings::GetContactAddress() {

@@ -7,6 +7,9 @@ namespace undercut {
 
 enum class Setting { Music, SoundEffects, ImageEffects };
 
+/// The game's own pages, which the menus link to.
+enum class WebLink { Site = 0, Community = 1, News = 2 };
+
 /// The player's switches, which are on until turned off, and the addresses that a distributor may put in the
 /// preferences.
 namespace Settings {
@@ -17,7 +20,8 @@ void Set(Setting setting, bool isOn);
 void ApplySound();
 
 // Each is empty unless set, and then its link is hidden.
-std::string GetWebAddress(int number);
+/// Only a web (http or https) address is given; anything else is refused with a warning, as if unset.
+std::string GetWebAddress(WebLink link);
 std::string GetContactAddress();
 std::string GetAnalyticsKey();
 

@@ -1,6 +1,7 @@
 #include "engine/platform/Application.h"
 
 #include <atomic>
+#include <utility>
 
 #include "engine/platform/Backend.h"
 
@@ -8,6 +9,7 @@ namespace undercut::Application {
 namespace {
 
 std::atomic<bool> quitRequested = false;  // A worker thread's logged exception may set it.
+std::function<void(const std::string&)> urlOpener;
 
 }  // namespace
 
@@ -30,7 +32,15 @@ void SetBackgroundColour(Color colour) {
 }
 
 void OpenUrl(const std::string& url) {
-    if (Backend* backend = Backend::Find()) backend->OpenUrl(url);
+    if (urlOpener) {
+        urlOpener(url);
+    } else if (Backend* backend = Backend::Find()) {
+        backend->OpenUrl(url);
+    }
+}
+
+void SetUrlOpener(std::function<void(const std::string&)> opener) {
+    urlOpener = std::move(opener);
 }
 
 void ReleaseUnusedAssets() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "base/Color.h"
@@ -25,6 +26,8 @@ void SetBackgroundColour(Color colour);
 
 /// Hands a web or mail address to the desktop.
 void OpenUrl(const std::string& url);
+/// Hands the addresses to `opener` in place of the desktop, as a test does; an empty one gives them back.
+void SetUrlOpener(std::function<void(const std::string&)> opener);
 /// Frees what unloaded scenes have left behind.
 void ReleaseUnusedAssets();
 

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "base/Files.h"
 #include "client/app/App.h"
@@ -40,6 +42,24 @@ TEST(Services, AFreshDataFolderReachesTheMenuWithSoundOn) {
     EXPECT_TRUE(audio.musicPlayer->IsPlaying());
     EXPECT_FALSE(IsMuted(*audio.musicPlayer));
     EXPECT_FALSE(IsMuted(*audio.popupCue));
+}
+
+TEST(Services, TheMenuLinksOnlyToTheWebPagesSetInThePreferences) {
+    const TemporaryDirectory data;
+    Files::WriteAtomically(
+        data.path / "preferences.json",
+        R"({"CommunityAddress": "https://example.org/paddock", "NewsAddress": "file:///etc/passwd"})");
+    GameDriver game({.dataDirectory = data.path});
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+
+    EXPECT_FALSE(game.Press("siteButton"));  // Not set.
+    EXPECT_FALSE(game.Press("newsButton"));  // No web page.
+    EXPECT_THAT(game.log.warnings, testing::Contains(testing::HasSubstr("NewsAddress")));
+    ASSERT_TRUE(game.Press("communityButton"));
+    Application::SetUrlOpener({});
+    EXPECT_THAT(opened, testing::ElementsAre("https://example.org/paddock"));
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
 TEST(Services, OptionsExperienceAndAchievementsOutlastTheRun) {

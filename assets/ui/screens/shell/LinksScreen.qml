@@ -48,7 +48,11 @@ ScreenFrame {
     Script {
         id: logic
         type: "LinksScreen"
-        fields: ({ backgroundKind: BackgroundKind.MenuClip, seriesIcons: [lowest.icon, middle.icon, top.icon] })
+        fields: ({
+            backgroundKind: BackgroundKind.MenuClip,
+            seriesIcons: [lowest.icon, middle.icon, top.icon],
+            linkButtons: [siteButton, communityButton, newsButton]
+        })
     }
 
     VStack {
@@ -79,10 +83,11 @@ ScreenFrame {
             Button { id: achievementsButton; Layout.fillWidth: true; textKey: "Menu.Achievements"; icon: "military_tech"; onClicked: logic.send("ShowAchievements") }
             Button { id: exitButton; Layout.fillWidth: true; textKey: "Menu.Exit"; icon: "power_settings_new"; onClicked: logic.send("Quit") }
         }
+        // The game's pages, each shown only when its address is set.
         HStack {
-            FlatButton { textKey: "Menu.Link.1"; Script { type: "WebLinkButton"; fields: ({ number: 1 }) } }
-            FlatButton { textKey: "Menu.Link.2"; Script { type: "WebLinkButton"; fields: ({ number: 2 }) } }
-            FlatButton { textKey: "Menu.Link.3"; Script { type: "WebLinkButton"; fields: ({ number: 3 }) } }
+            FlatButton { id: siteButton; textKey: "Menu.Link.1"; icon: "public"; onClicked: logic.send("OpenLink1") }
+            FlatButton { id: communityButton; textKey: "Menu.Link.2"; icon: "forum"; onClicked: logic.send("OpenLink2") }
+            FlatButton { id: newsButton; textKey: "Menu.Link.3"; icon: "announcement"; onClicked: logic.send("OpenLink3") }
         }
         // The ladder of the career, where a window nearer square leaves room for it.
         VStack {

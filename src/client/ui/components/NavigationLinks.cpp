@@ -77,12 +77,14 @@ void ScreenTabToggles::OpenScreen(const std::string& name) {
 }
 
 void WebLinkButton::Wire(Fields& fields) {
-    WIRE(fields, number, button);
-    button->OnClick(*this, [this] { Application::OpenUrl(Settings::GetWebAddress(number)); });
+    WIRE(fields, link, button);
+    button->OnClick(*this, [this] {
+        if (const std::string address = Settings::GetWebAddress(link); !address.empty()) Application::OpenUrl(address);
+    });
 }
 
 void WebLinkButton::Start() {
-    SetActive(!Settings::GetWebAddress(number).empty());
+    SetActive(!Settings::GetWebAddress(link).empty());
 }
 
 }  // namespace undercut

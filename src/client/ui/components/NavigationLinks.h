@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/services/Settings.h"
 #include "engine/UiFwd.h"
 #include "model/game/GameState.h"
 
@@ -62,7 +63,7 @@ private:
     std::vector<std::string> screenNames;  // One for each toggle.
 };
 
-/// Makes its button open one of the web addresses in the settings; hidden when that is not set.
+/// Makes its button open one of the game's pages from the settings; hidden when that is not set.
 class WebLinkButton : public Behaviour {
 public:
     void Wire(Fields& fields) override;
@@ -71,7 +72,7 @@ protected:
     void Start() override;
 
 private:
-    int number = 1;
+    WebLink link = WebLink::Site;
     Ref<Button> button;
 };
 

@@ -25,8 +25,7 @@ namespace {
 constexpr std::string_view kReviewRequestedKey = "ReviewRequested";
 
 void OpenReviewPage() {
-    constexpr int kWebsiteLink = 1;
-    if (const std::string address = Settings::GetWebAddress(kWebsiteLink); !address.empty())
+    if (const std::string address = Settings::GetWebAddress(WebLink::Site); !address.empty())
         Application::OpenUrl(address);
 }
 
