@@ -1,3 +1,6 @@
+#include <array>
+
+#include "base/Preferences.h"
 #include "client/app/App.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
@@ -14,7 +17,12 @@ GALLERY_AREA(shell) {
     game.AnswerPopups();
     game.Click("optionsButton");
     gallery.Take("Options");
+    // A distributor's addresses bring the links to the game's pages, from the menu's next showing.
+    constexpr std::array kLinkKeys{"SiteAddress", "CommunityAddress", "NewsAddress"};
+    for (const char* key : kLinkKeys) Preferences::SetString(key, "https://example.org/");
     game.Back();
+    gallery.Take("MainMenuLinks");
+    for (const char* key : kLinkKeys) Preferences::DeleteKey(key);
 
     game.StartCareer();
     game.Click("menuButton");
