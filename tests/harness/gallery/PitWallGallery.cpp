@@ -6,6 +6,7 @@
 #include "harness/gallery/Gallery.h"
 #include "model/car/Car.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/weather/SessionWeather.h"
 #include "support/game/PitWallActions.h"
@@ -19,6 +20,10 @@ GALLERY_AREA(pitwall) {
     gallery.Take("RunTyres");
     PitWallActions::Confirm(game);
     game.FastForward(300);
+    // A run's length follows the weather, so on a wet seed the car is still on its in-lap here.
+    const DriverCar& firstCar = PitWallActions::GetCar(0);
+    while (!firstCar.sessionStateMachine->IsState(CarSessionStateId::Idle) && !RaceSession::Current().finished)
+        game.FastForward(1);
     PitWallActions::Open(game, 0);
     game.Click("Tab:setupSection");
     game.Click("aero3");
