@@ -3,6 +3,7 @@
 #include <set>
 
 #include "base/Resources.h"
+#include "client/screens/management/events/EventOptionOutcomeRow.h"
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/UiPalette.h"
@@ -26,6 +27,7 @@
 #include "model/people/team/TeamColours.h"
 #include "model/race/costs/CarInstructions.h"
 #include "model/race/costs/FuelTimeCost.h"
+#include "model/season/events/RandomEventDefinition.h"
 #include "support/base/LogCapture.h"
 #include "support/ui/UiDriver.h"
 
@@ -380,6 +382,38 @@ TEST_F(WidgetTest, ABadgeSetDrawsOneDesignOnEveryBadgeInItsOwnMode) {
     for (const char* badge : {"firstBadge", "secondBadge"})
         EXPECT_FALSE(Required(Required(sampler.FindChild(badge)).FindChild("drawing")).IsActiveInHierarchy()) << badge;
     EXPECT_EQ(CountShown("OTH"), 0);
+}
+
+// A popup fills in its answers as it opens, before its rows have their width: each row then grows from the size of a
+// bare control to its card's, and its text and effects must follow it there.
+TEST_F(WidgetTest, AnAnswerFilledInBeforeItsRowIsSizedIsLaidOutForTheRowItGets) {
+    using enum RandomEventEffect::Type;
+    const RandomEventDefinition event("Answers", SubjectKind{}, SubjectRole::None, {}, {}, {});
+    const struct {
+        const char* textKey;
+        std::vector<RandomEventEffect> effects;
+    } answers[] = {{"Event.TyreRig.Option1", {{Money, -2.5f}, {TyreRating, 10}}},
+                   {"Event.TestingOldParts.Option2", {{Money, -1.5f}}},
+                   {"Event.Moonlighting.Option2", {{Money, 0.5f}, {StaffLeadership, -2}}},
+                   {"Event.Moonlighting.Option3", {}}};
+    for (const Language language : {Language::English, Language::German, Language::Russian}) {
+        Localisation::SetLanguage(language);
+        for (const auto& [textKey, effects] : answers) {
+            SCOPED_TRACE(fmt::format("{} in {}", textKey, GetLanguageName(language)));
+            GameObject& row = Scenes::Load("EventOptionOutcomeRow");
+            Required(row.GetComponent<EventOptionOutcomeRow>()).Show(event, {.effects = effects, .textKey = textKey});
+            row.GetRect().SetSize({576, 92});
+            ui.Step(2);
+
+            GameObject& text = Required(row.FindChild("optionText"));
+            EXPECT_EQ(text.GetRect().GetSize().y, text.GetProperty("implicitHeight").ToFloat());
+            const Rect card = row.GetRect().GetScreenRect();
+            const Rect line = Required(row.FindChild("effectsObject")).GetRect().GetScreenRect();
+            EXPECT_TRUE(effects.empty() || (card.Contains(line.Min()) && card.Contains(line.Max())));
+            row.Destroy();
+        }
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 }  // namespace

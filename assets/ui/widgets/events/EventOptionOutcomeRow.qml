@@ -33,11 +33,12 @@ CardToggle {
         VStack {
             spacing: 4
             Paragraph { id: optionText; font { pixelSize: 18; weight: Font.DemiBold } lineHeight: 1 }
-            Flow {
+            // One line, whose texts shrink when they lack room: a line that wrapped would change its height with
+            // every width that the row passes through while the popup opens, and the row would never settle.
+            HStack {
                 id: effectsObject
-                Layout.fillWidth: true
-                spacing: 4
-                Effect { id: first; Item { implicitWidth: 12 } }
+                Layout.fillWidth: false
+                Effect { id: first }
                 Effect { id: second }
             }
         }
