@@ -167,6 +167,25 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     }
 }
 
+// A market's column and the card of the person picked from it show the same figure, so the card's longer label
+// must use the column's word for it: a fee that reads "Bonus" in the list and "Ingaggio" on the card looks like two
+// different payments.
+TEST_P(TextTablesTest, AColumnAndTheCardNameOneFigureWithOneWord) {
+    const struct {
+        std::string_view column, card;
+    } figures[] = {
+        {"Market.Column.Wage", "Person.Wage"},
+        {"Market.Column.Release", "Person.ReleaseCost"},
+        {"Staff.Column.Fee", "Staff.Fee"},
+    };
+    const TextTable people = ReadColumn("text/people.csv", "Key", GetParam());
+    for (const auto& [column, card] : figures) {
+        const std::string heading = Strings::ToLower(people.at(std::string(column)));
+        EXPECT_THAT(Strings::ToLower(people.at(std::string(card))), testing::HasSubstr(heading))
+            << column << " / " << card;
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
