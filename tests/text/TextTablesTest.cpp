@@ -186,6 +186,14 @@ TEST_P(TextTablesTest, AColumnAndTheCardNameOneFigureWithOneWord) {
     }
 }
 
+// A slot card offers both resuming its career and uploading it. Where a language loads a career with the word it
+// would also use for uploading, the upload button reads as a second way in: it must say sending, not loading.
+TEST_P(TextTablesTest, TheUploadButtonDoesNotReadAsLoading) {
+    const TextTable shell = ReadColumn("text/shell.csv", "Key", GetParam());
+    EXPECT_THAT(Strings::ToLower(shell.at("Load.Failed.Title")),
+                testing::Not(testing::HasSubstr(Strings::ToLower(shell.at("Cloud.Upload")))));
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
