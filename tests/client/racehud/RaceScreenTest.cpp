@@ -8,6 +8,7 @@
 #include "client/screens/race/order/CarStatus.h"
 #include "client/screens/race/order/CarStatusPanel.h"
 #include "client/screens/race/overlay/OverlayMarkers.h"
+#include "client/screens/race/rows/RaceInfoPopup.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/components/DebugButtonPanel.h"
@@ -396,6 +397,33 @@ TEST_F(RaceScreenTest, TheGameMenuOpenedOverACarsPanelHoldsTheRace) {
     EXPECT_TRUE(Clock().IsPaused()) << "the race ran under the menu";
     game.Click("hideButton");
     EXPECT_FALSE(Clock().IsPaused());
+}
+
+// A row's popups rise over the track: the running order and the row they came from stay in sight beside them.
+TEST_F(RaceScreenTest, ARowsPopupsLeaveTheRunningOrderAndTheirRowInSight) {
+    StartRace();
+    Session().messageBoard.Clear();
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        game.ResizeWindow(width, height);
+        Call(0, "Grip is going");
+        game.StepSeconds(3);
+        const Rect runningOrder =
+            Required(screen.GetComponentInChildren<CarStatusList>()).GetGameObject().GetRect().GetScreenRect();
+        const Rect row = Required(screen.FindChild("firstRow")).GetRect().GetScreenRect();
+        for (const std::string popup : {"radio", "instructions"}) {
+            game.Click(popup == "radio" ? "firstRow/radio/radioButton" : "firstRow/instructions/buttons/styleButton");
+            GameObject& panel = Required(Required(CarRow(0).FindChild(popup)).FindChild("panel"));
+            ASSERT_TRUE(panel.IsActiveSelf()) << popup;
+            const Rect rect = panel.GetRect().GetScreenRect();
+            EXPECT_FALSE(overlap(rect, runningOrder)) << popup << " at " << width << "x" << height;
+            EXPECT_FALSE(overlap(rect, row)) << popup << " at " << width << "x" << height;
+            Required(panel.GetComponentInParents<RaceInfoPopup>()).Dismiss();
+        }
+    }
 }
 
 TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {

@@ -36,6 +36,12 @@ ScreenFrame {
         LeaderCard { id: leaderCard }
         RaceMessageBanner {}
     }
-    RaceCarRow { id: firstRow; anchors.bottom: parent.bottom; width: (parent.width - Theme.gap) / 2 }
+    RaceCarRow {
+        id: firstRow
+
+        anchors.bottom: parent.bottom
+        width: (parent.width - Theme.gap) / 2
+        popupLeftmost: runningOrder.x + runningOrder.width + Theme.gap - x  // The running order stands above it.
+    }
     RaceCarRow { id: secondRow; anchors { bottom: parent.bottom; right: parent.right } width: firstRow.width; seat: 1 }
 }

@@ -7,6 +7,8 @@ Item {
 
     z: panel.visible ? 1 : 0  // An open panel covers the other popups' buttons on its row.
 
+    property real panelLeftmost: 0
+
     property alias buttons: buttons
 
     component Opener: ButtonBase {
@@ -61,6 +63,7 @@ Item {
         id: panel
 
         width: 520
+        leftmost: root.panelLeftmost
 
         Caption { textKey: "Race.Orders.Style" }
         HStack {

@@ -7,6 +7,8 @@ Item {
 
     z: panel.visible ? 1 : 0  // An open panel covers the other popups' buttons on its row.
 
+    property real panelLeftmost: 0
+
     property color tone: Theme.accent
 
     anchors.fill: parent
@@ -29,6 +31,8 @@ Item {
     }
     RowPopupPanel {
         id: panel
+
+        leftmost: root.panelLeftmost
 
         Caption { textKey: "Race.Stewards.Title" }
         Title { id: titleText; color: root.tone }

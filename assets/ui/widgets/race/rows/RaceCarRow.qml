@@ -7,6 +7,7 @@ GlassPanel {
     property int seat
     property bool isRace
     property color teamColour
+    property real popupLeftmost: 0  // How far left, on the row, its popups' panels may reach.
 
     component Figure: Item {
         property alias captionKey: caption.textKey
@@ -146,7 +147,7 @@ GlassPanel {
     BestLap { id: sessionBest }
     BestLap { id: personalBest; personal: true }
     CarControlButton { id: controlButtons; x: root.width - width - Theme.smallGap; y: 38 }
-    CarStateIconToggle { id: stewards }
-    RadioMessageIcons { id: radio }
-    CarInstructionPopup { id: instructions }
+    CarStateIconToggle { id: stewards; panelLeftmost: root.popupLeftmost }
+    RadioMessageIcons { id: radio; panelLeftmost: root.popupLeftmost }
+    CarInstructionPopup { id: instructions; panelLeftmost: root.popupLeftmost }
 }

@@ -3,7 +3,11 @@ import QtQuick.Layouts
 import Undercut
 
 Item {
+    id: root
+
     z: panel.visible ? 1 : 0  // An open panel covers the other popups' buttons on its row.
+
+    property real panelLeftmost: 0
 
     component Answer: Segment {
         Layout.preferredWidth: 1
@@ -30,6 +34,8 @@ Item {
     }
     RowPopupPanel {
         id: panel
+
+        leftmost: root.panelLeftmost
 
         HStack {
             spacing: Theme.smallGap
