@@ -177,11 +177,14 @@ TEST_P(TextTablesTest, AColumnAndTheCardNameOneFigureWithOneWord) {
         {"Market.Column.Wage", "Person.Wage"},
         {"Market.Column.Release", "Person.ReleaseCost"},
         {"Staff.Column.Fee", "Staff.Fee"},
+        {"Staff.Column.Design", "Staff.DesignPoints"},
     };
     const TextTable people = ReadColumn("text/people.csv", "Key", GetParam());
     for (const auto& [column, card] : figures) {
-        const std::string heading = Strings::ToLower(people.at(std::string(column)));
-        EXPECT_THAT(Strings::ToLower(people.at(std::string(card))), testing::HasSubstr(heading))
+        // Less its last letter, so that a word bent by its case on the card ("разработки") still matches.
+        std::u32string heading = Strings::Decode(Strings::ToLower(people.at(std::string(column))));
+        heading.pop_back();
+        EXPECT_THAT(Strings::ToLower(people.at(std::string(card))), testing::HasSubstr(Strings::Encode(heading)))
             << column << " / " << card;
     }
 }
