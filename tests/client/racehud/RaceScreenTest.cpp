@@ -387,6 +387,24 @@ TEST_F(RaceScreenTest, ACarsPanelHandsBackThePauseItFoundHoweverItCloses) {
     }
 }
 
+// A button of the panel pressed while it is open keeps the panel and the pause it took: closing it still sets the
+// race going.
+TEST_F(RaceScreenTest, ACarsPanelPressedOpenAgainStillSetsTheRaceGoingWhenItCloses) {
+    for (const char* again : {"engineButton", "styleButton"}) {
+        SCOPED_TRACE(again);
+        game.Click("firstRow/instructions/buttons/styleButton");
+        game.StepSeconds(0.5f);
+        game.Click(std::string("firstRow/instructions/buttons/") + again);
+        game.StepSeconds(0.5f);
+        ASSERT_TRUE(game.Shows("Slower, saves fuel"));
+        EXPECT_TRUE(game.Shows("Resume"));
+        game.Tap({500, 450});
+        game.StepSeconds(0.5f);
+        EXPECT_FALSE(game.Shows("Slower, saves fuel"));
+        EXPECT_FALSE(Clock().IsPaused());
+    }
+}
+
 TEST_F(RaceScreenTest, TheGameMenuOpenedOverACarsPanelHoldsTheRace) {
     game.Click("firstRow/instructions/buttons/engineButton");
     game.StepSeconds(0.5f);

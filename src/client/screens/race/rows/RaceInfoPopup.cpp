@@ -41,7 +41,8 @@ void RaceInfoPopup::Open() {
     // Left to the tap, the other popup would close afterwards and set the game going behind this one.
     if (lastOpened && lastOpened.Get() != this && lastOpened->IsOpen()) lastOpened->Dismiss();
     lastOpened = this;
-    pause.Begin();
+    // Pressed again while open, the pause it took is still its own to give back.
+    if (!IsOpen()) pause.Begin();
     panel->SetActive(true);
     openedOnFrame = Time::FrameCount();
     GestureEventHub::onShortTap.Connect(*this, &RaceInfoPopup::OnShortTap);
