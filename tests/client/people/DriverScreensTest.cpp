@@ -453,6 +453,26 @@ TEST_F(DriverScreensTest, TheCardsAfterARaceShowTheLongestNamesThatCanBeTypedInF
     });
 }
 
+TEST_F(DriverScreensTest, TheDevelopmentRingAfterARaceFillsFromEmptyToTheWayToTheNextPoint) {
+    for (int seat = 0; seat < 2; ++seat) {
+        DriverDevelopment& development = Seated(seat).development;
+        development.total = 0;
+        development.previousPool = 0.5f;
+        development.pool = 0.7f;
+    }
+    game.Open(Screens::kDriverTraitNews);
+    game.AnswerPopups();
+    GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto ring = [&screen] {
+        return Required(
+                   Required(Required(screen.FindChild("developmentGauge")).FindChild("follower")).GetComponent<Image>())
+            .GetFill();
+    };
+    EXPECT_LT(ring(), 0.5f) << "the ring grows from the progress of the race before";
+    game.StepSeconds(1.5f);
+    EXPECT_FLOAT_EQ(ring(), 0.7f);
+}
+
 TEST_F(DriverScreensTest, TraitNewsIsPostedOnceAndBeforeTheCards) {
     Seated(0).traits.ClearPendingNews();
     Seated(1).traits.pendingNews = {{FeedCategory::ConfidentGained, TraitId::Confident},

@@ -45,7 +45,8 @@ Coroutine SessionResultCard::PlayDevelopment() {
         ShowPoints(point, gained - point);
         pointAnimator->SetTrigger("LevelUp");
     }
-    developmentGauge->SetValue(false, false, true, gained > 0, driver->development.pool, kFull);
+    // The last fill starts from empty, also without a point gained, so that the whole way to the next point is seen.
+    developmentGauge->SetValue(false, false, true, true, driver->development.pool, kFull);
 }
 
 void SessionResultCard::ShowPoints(int gained, int stillToCome) {
