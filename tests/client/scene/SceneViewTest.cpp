@@ -166,6 +166,24 @@ TEST_F(SceneViewTest, DraggingTurnsTheCameraAndTheWheelZoomsIt) {
     }
 }
 
+// In a window wider than the canvas the bars beside the view show nothing to turn.
+TEST_F(SceneViewTest, ADragBegunInTheBarsBesideTheViewLeavesTheCameraStill) {
+    weekend->StartRace();
+    ui.ResizeWindow(2560, 1080);  // Bars about 213 canvas units wide on either side.
+    Watch(ViewKind::Orbit);
+    for (const Vector2 from : {Vector2(-100, 360), Vector2(1380, 360)}) {
+        const Vector3 start = CameraPosition();
+        ui.Drag(from, {640, 360});
+        ui.StepSeconds(3);
+        EXPECT_LT(Vector3::Distance(CameraPosition(), start), 1) << "from " << from.x;
+    }
+    const Vector3 start = CameraPosition();
+    ui.Drag(kMiddleOfScreen, kMiddleOfScreen + Vector2(80, 0));
+    ui.StepSeconds(3);
+    EXPECT_GT(Vector3::Distance(CameraPosition(), start), 100) << "a drag on the view still turns it";
+    ui.ResizeWindow(1280, 720);
+}
+
 // The 3D view is drawn again only when what it shows changes, so a still overview costs little.
 TEST_F(SceneViewTest, TheOverviewAndTheSceneryMoveTogetherInStepsTooSmallToSee) {
     weekend->StartRace();

@@ -38,11 +38,12 @@ void SteerableCameraRig::OnDisable() {
 
 void SteerableCameraRig::OnDragStart(const DragInfo& drag) {
     // The drag is reported once it has left the dead zone round the press, so it began where it was pressed.
-    dragBeganOverUi = Input::IsOverUi(drag.position - drag.delta);
+    const Vector2 pressedAt = drag.position - drag.delta;
+    dragBeganOffView = !director->GetCamera().GetScreenRect().Contains(pressedAt) || Input::IsOverUi(pressedAt);
 }
 
 void SteerableCameraRig::OnDrag(const DragInfo& drag) {
-    if (!inputEnabled || dragBeganOverUi || Input::IsPointerOverUi()) return;
+    if (!inputEnabled || dragBeganOffView || Input::IsPointerOverUi()) return;
     // For a drag right across the screen.
     constexpr float kPitchDegrees = -144, kYawDegrees = 538;
     const Rect screen = director->GetCamera().GetScreenRect();

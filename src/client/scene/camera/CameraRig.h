@@ -55,7 +55,8 @@ private:
     void OnDrag(const DragInfo& drag);
     void OnPinch(const PinchInfo& pinch);
 
-    bool dragBeganOverUi = false;  // The drag belongs to the panel it began on, wherever it goes.
+    // A drag begun on a panel or in the bars beside the view belongs there, wherever it goes.
+    bool dragBeganOffView = false;
 };
 
 }  // namespace undercut
