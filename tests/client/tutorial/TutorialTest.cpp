@@ -7,7 +7,9 @@
 #include "client/screens/management/tutorial/TutorialStepView.h"
 #include "client/services/AnalyticsService.h"
 #include "client/ui/hud/ButtonHudBar.h"
+#include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/hud/Hud.h"
+#include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameCounters.h"
@@ -175,6 +177,34 @@ TEST_F(TutorialTest, SkippingTheTourLeavesNoHintAndIsReportedOnce) {
     EXPECT_EQ(events[0].parameters.at("answer"), "skipped");
 
     EXPECT_EQ(Preferences::GetInt(TutorialStartPrompt::kEventPendingKey, 1), 0);  // Once per installation.
+}
+
+// The keys act on the tour's messages before the screen beneath them: the offer is answered by Return and kept by
+// Escape, and a message is read by Return rather than the week carried on under it.
+TEST_F(TutorialTest, TheKeysAnswerTheTourBeforeTheScreenBeneathIt) {
+    StartCareer();
+    const DateTime start = Game::Current().clock->GetDate();
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(GameMenuPanel::IsOpen()) << "the offer holds the screen until it is answered";
+    EXPECT_FALSE(tutorial().IsCompleted(100));
+
+    game.PressKey(Key::Return);
+    game.Settle();
+    EXPECT_TRUE(tutorial().IsCompleted(100));
+    EXPECT_TRUE(game.Shows("Your team's home"));
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+
+    game.PressKey(Key::Return);
+    game.Settle();
+    EXPECT_TRUE(tutorial().IsCompleted(101));
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+    EXPECT_EQ(Game::Current().clock->GetDate(), start);
+    EXPECT_FALSE(PopupLayer::Current().IsAnyOpen()) << "the week did not begin";
+
+    game.PressKey(Key::Return);  // With only the pointer left, Return presses continue again.
+    game.Settle();
+    EXPECT_NE(game.GetScreenName(), Screens::kHome) << "continue shows the unread posts first";
 }
 
 TEST_F(TutorialTest, TheHintSwitchActsOnlyWhenThePlayerTurnsIt) {

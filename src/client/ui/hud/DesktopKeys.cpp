@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "client/screens/management/tutorial/TutorialOverlay.h"
+#include "client/screens/management/tutorial/TutorialPrompts.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/hud/Hud.h"
@@ -12,6 +14,7 @@
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/World.h"
 #include "tools/console/DevConsole.h"
 
 namespace undercut {
@@ -49,6 +52,14 @@ bool AsksSomething(GameObject& popup) {
            std::ranges::any_of(popup.GetComponentsInChildren<Toggle>(false), isOnShow);
 }
 
+/// The tour's message that the keys answer before what lies beneath it. The tour stands below the popups, except
+/// where it explains one.
+TutorialStepPrompt* FindTourMessage(const AnimatedPanel* popup) {
+    const TutorialOverlay* overlay = World::FindOfType<TutorialOverlay>();
+    if (!overlay || (popup && !overlay->IsAbovePopups())) return nullptr;
+    return overlay->FindShownPrompt();
+}
+
 }  // namespace
 
 REGISTER_BEHAVIOUR(DesktopKeys);
@@ -62,9 +73,12 @@ void DesktopKeys::Update() {
 void DesktopKeys::OnEscape() {
     // In a name being typed, Escape only ends the typing.
     if (InputField* typing = InputField::FindTyping()) return typing->Deactivate();
+    AnimatedPanel* popup = PopupLayer::Current().FindTopOpen();
+    // The tour's offer holds the screen until it is answered, and has no way out.
+    if (const TutorialStepPrompt* message = FindTourMessage(popup); message && message->HoldsTheScreen()) return;
     // A popup that asks something keeps its question until answered: only its way out is taken, if it has one. One
     // that asks nothing is closed by its one button.
-    if (AnimatedPanel* popup = PopupLayer::Current().FindTopOpen()) {
+    if (popup) {
         if (const auto* question = dynamic_cast<const TwoButtonPopup*>(popup)) {
             if (Button* wayOut = question->FindWayOut()) wayOut->Press();
             return;
@@ -83,7 +97,10 @@ void DesktopKeys::OnEscape() {
 
 void DesktopKeys::OnReturn() {
     if (InputField* typing = InputField::FindTyping()) return typing->Deactivate();
-    if (AnimatedPanel* popup = PopupLayer::Current().FindTopOpen()) {
+    AnimatedPanel* popup = PopupLayer::Current().FindTopOpen();
+    // The tour's message is read before the week goes on beneath it.
+    if (TutorialStepPrompt* message = FindTourMessage(popup)) return message->Confirm();
+    if (popup) {
         // Only a popup that tells something is carried on, or one whose choice has been made: one that offers a
         // second answer waits for a click.
         GameObject& root = popup->GetGameObject();

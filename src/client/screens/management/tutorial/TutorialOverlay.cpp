@@ -1,5 +1,6 @@
 #include "client/screens/management/tutorial/TutorialOverlay.h"
 
+#include "client/screens/management/tutorial/TutorialPrompts.h"
 #include "client/screens/management/tutorial/TutorialStepView.h"
 #include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/navigation/UiManager.h"
@@ -99,6 +100,14 @@ bool TutorialOverlay::HasStepForCurrentScreen(bool& allDone) {
 void TutorialOverlay::SetCurrentScreenPage(int page) {
     if (!IsTutorialEnabled()) return;
     if (TutorialStepView* step = FindStepForCurrentScreen()) step->GoToPage(page);
+}
+
+TutorialStepPrompt* TutorialOverlay::FindShownPrompt() const {
+    if (!IsTutorialEnabled()) return nullptr;
+    for (TutorialStepPrompt* prompt : GetGameObject().GetComponentsInChildren<TutorialStepPrompt>(false)) {
+        if (prompt->IsOnShow()) return prompt;
+    }
+    return nullptr;
 }
 
 void TutorialOverlay::ShowIndexedStep(int index) {

@@ -9,6 +9,7 @@
 
 namespace undercut {
 
+class TutorialStepPrompt;
 class TutorialStepView;
 
 /// The layer of hints above the screens, alive as long as the program. It links itself to every game that is
@@ -33,6 +34,10 @@ public:
     void ShowIndexedStep(int index) override;
     void HideIndexedStep(int index) override;
     void HideAll();
+    /// The tour's message on show, if any, for the keys to answer.
+    TutorialStepPrompt* FindShownPrompt() const;
+    /// An indexed step is on show, raised above the popups.
+    bool IsAbovePopups() const { return shownIndexedStep >= 0; }
 
     int GetShownIndexedStep() const { return shownIndexedStep; }
 

@@ -17,6 +17,14 @@ void TutorialStepPrompt::Wire(Fields& fields) {
     WIRE(fields, confirmButton);
 }
 
+bool TutorialStepPrompt::IsOnShow() const {
+    return confirmButton->IsInteractable() && confirmButton->GetGameObject().GetProperty("visible").ToBool();
+}
+
+void TutorialStepPrompt::Confirm() {
+    if (IsOnShow()) confirmButton->Press();
+}
+
 void TutorialStepPrompt::OnEnable() {
     confirmButton->OnClick(*this, [this] { OnConfirm(); });
 }

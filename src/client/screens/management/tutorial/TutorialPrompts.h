@@ -9,6 +9,13 @@ class TutorialStepPrompt : public GuidedStepTargets {
 public:
     void Wire(Fields& fields) override;
 
+    /// Its button is drawn and can be pressed: the game menu, for one, hides the tour.
+    bool IsOnShow() const;
+    /// The screen beneath cannot be used until the message is answered.
+    virtual bool HoldsTheScreen() const { return false; }
+    /// Presses its button, as the player would.
+    void Confirm();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -26,6 +33,8 @@ protected:
 /// The offer of the tutorial that opens a career: read on, or skip every hint with the toggle.
 class TutorialStartPrompt : public TutorialStepPrompt {
 public:
+    bool HoldsTheScreen() const override { return true; }
+
     /// The preference that is 1 until this installation has reported the first answer.
     static constexpr std::string_view kEventPendingKey = "Tutorial.AnswerUnreported";
     static constexpr std::string_view kEventName = "TutorialStart";
