@@ -17,8 +17,13 @@ public:
 
     /// Puts the foot of the stem on the car, or hides the marker while there is no car to be seen.
     void Project(const Camera& camera);
-    /// Takes the highest level at which the label covers none of the rivals', or stays where it is.
+    /// Puts the foot of the stem on a point of the screen.
+    void MoveTo(Vector2 screenPoint);
+    /// Takes the highest of the label's levels at which it keeps clear of the rivals' labels, or stays where it is when
+    /// every level is covered or there is no rival.
     void ResolvePlacement(std::span<const CarOverlayMarker* const> rivals);
+    /// How far above the car the label is put.
+    float get_TargetPosition() const { return labelTarget; }
     RaceCar* GetCar() const { return car; }
 
 protected:
@@ -28,11 +33,18 @@ protected:
     Ref<RaceCar> car;
 
 private:
-    Rect GetLabelRect(float atLift) const;
+    static constexpr int kLevels = 5;
+    // Room around a rival's label: half of it either side, one and a half above, and half lent back below.
+    static constexpr float kMargin = 10;
+
+    void Measure();
+    /// The label's rect on the screen when it floats that far above the car.
+    Rect GetLabelRect(float height) const;
 
     Ref<RectTransform> labelRect;
     float labelBase = 0;  // How far the label floats above the car when nothing is in its way.
-    float lift = 0;
+    float levelStep = 0;  // Between two levels: a fifth of the base, whatever the other markers' bases.
+    float labelTarget = 0;
     Vector2 anchor;
     Vector2 labelSize;
 };
