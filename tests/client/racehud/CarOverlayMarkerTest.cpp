@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/Easing.h"
 #include "base/Lists.h"
 #include "client/screens/race/overlay/OverlayMarkers.h"
 #include "engine/Ui.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         for (CarInfoMarker* marker : layer.GetComponentsInChildren<CarInfoMarker>()) markers.push_back(marker);
         ASSERT_GE(markers.size(), 4u);
+        ui.Step();  // So that a frame has gone by for the labels to ease over.
         ASSERT_EQ(LabelOf(*markers[0]).GetSize(), Vector2(30, 19));
     }
     void TearDown() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
@@ -25,11 +27,18 @@ protected:
     static RectTransform& LabelOf(const CarOverlayMarker& marker) {
         return Required(marker.GetGameObject().FindChild("statusPanel")).GetRect();
     }
+    static RectTransform& StemOf(const CarOverlayMarker& marker) {
+        return Required(marker.GetGameObject().FindChild("stem")).GetRect();
+    }
     CarInfoMarker& Show(int index, Vector2 point) {
         CarInfoMarker& marker = *markers[index];
         marker.SetActive(true);
         marker.MoveTo(point);
         return marker;
+    }
+    // How far above its car a marker's label is drawn.
+    static float DrawnHeight(const CarOverlayMarker& marker, Vector2 car) {
+        return LabelOf(marker).GetScreenRect().y - car.y;
     }
 
     LogCapture log;
@@ -72,8 +81,38 @@ TEST_F(CarOverlayMarkerTest, ALabelKeepsItsAimWhenEveryLevelIsCoveredOrNoLabelBe
     ASSERT_FLOAT_EQ(last.get_TargetPosition(), 38.4f);
     last.ResolvePlacement(stacked);
     EXPECT_FLOAT_EQ(last.get_TargetPosition(), 38.4f) << "all five levels are covered";
-    last.ResolvePlacement({});
+
+    ui.Step();
+    const float drawn = DrawnHeight(last, kRivalCar);
+    for (int frame = 0; frame < 30; ++frame) {
+        ui.Step();
+        last.ResolvePlacement({});
+    }
     EXPECT_FLOAT_EQ(last.get_TargetPosition(), 38.4f) << "no label before it is shown";
+    EXPECT_FLOAT_EQ(DrawnHeight(last, kRivalCar), drawn) << "the label stays where it is, on its way or not";
+}
+
+TEST_F(CarOverlayMarkerTest, ALabelEasesToItsLevelWithItsStemShorteningUnderIt) {
+    const CarOverlayMarker* rival = &Show(0, kRivalCar);
+    CarInfoMarker& marker = Show(1, kRivalCar);
+    ui.Step();
+    marker.ResolvePlacement({&rival, 1});
+    // Each frame eases from where the label is, 7 times that frame's share of a second along the curve.
+    EXPECT_NEAR(DrawnHeight(marker, kRivalCar), Easing::CubicInOut(64.f, 38.4f, 7.f / 30), 0.01f);
+    float previous = 64;
+    for (int frame = 0; frame < 300; ++frame) {
+        const float height = DrawnHeight(marker, kRivalCar);
+        ASSERT_LE(height, previous);
+        ASSERT_NEAR(StemOf(marker).GetScreenRect().Max().y, LabelOf(marker).GetScreenRect().y, 0.01f)
+            << "the stem reaches the label on its way down, frame " << frame;
+        previous = height;
+        ui.Step();
+        marker.ResolvePlacement({&rival, 1});
+    }
+    EXPECT_NEAR(DrawnHeight(marker, kRivalCar), 38.4f, 0.01f);
+    // The line of the stem leaves the car itself clear.
+    const Rect line = Required(marker.GetGameObject().FindChild("stemLine")).GetRect().GetScreenRect();
+    EXPECT_NEAR(line.y - kRivalCar.y, 14, 0.01f);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ Item {
 
                 z: statusPanel.highlighted ? 1 : 0
 
-                Script { type: "CarInfoMarker"; fields: ({ labelRect: statusPanel, labelBase: marker.labelBase }) }
+                Script { type: "CarInfoMarker"; fields: ({ labelRect: statusPanel, stemRect: marker.stem, labelBase: marker.labelBase }) }
 
                 Rectangle {
                     id: statusPanel
@@ -55,7 +55,7 @@ Item {
     OverlayMarker {
         id: safetyCarMarker
 
-        Script { type: "SafetyCarMarker"; fields: ({ labelRect: safetyCarLabel, labelBase: safetyCarMarker.labelBase }) }
+        Script { type: "SafetyCarMarker"; fields: ({ labelRect: safetyCarLabel, stemRect: safetyCarMarker.stem, labelBase: safetyCarMarker.labelBase }) }
 
         Badge {
             id: safetyCarLabel

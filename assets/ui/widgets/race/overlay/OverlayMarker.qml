@@ -7,10 +7,20 @@ Item {
 
     property real labelBase: 64
     property real lift: labelBase
+    readonly property Item stem: stem
 
     visible: false
 
-    Behavior on lift { NumberAnimation { duration: Theme.slow; easing.type: Easing.InOutCubic } }
+    // The stem stands on the car and reaches the label; its line leaves the car itself clear.
+    Item {
+        id: stem
 
-    Rectangle { x: -0.75; y: -root.lift; z: -1; width: 1.5; height: Math.max(0, root.lift - 14); color: "#b0f0f0f0" }
+        x: -0.75
+        y: -height
+        z: -1
+        width: 1.5
+        height: root.labelBase
+
+        Rectangle { id: stemLine; width: parent.width; height: Math.max(0, parent.height - 14); color: "#b0f0f0f0" }
+    }
 }

@@ -3,21 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/Easing.h"
 #include "client/scene/CarMarker.h"
 #include "engine/Ui.h"
 #include "engine/render/Camera.h"
+#include "model/game/GameClock.h"
 #include "model/race/cars/RaceCar.h"
 
 namespace undercut {
 
 void CarOverlayMarker::Wire(Fields& fields) {
     WIRE(fields, labelRect, labelBase);
+    WIRE_OPTIONAL(fields, stemRect);  // A message's bubble has none.
     Measure();
 }
 
 void CarOverlayMarker::Measure() {
+    stemHeight = stemRect ? stemRect->GetSize().y : 0;
+    stemExtra = std::max(stemHeight - labelBase, 0.f);
     levelStep = labelBase / kLevels;
-    labelTarget = labelBase;
+    labelTarget = labelHeight = labelBase;
 }
 
 void CarOverlayMarker::Project(const Camera& camera) {
@@ -44,9 +49,22 @@ void CarOverlayMarker::ResolvePlacement(std::span<const CarOverlayMarker* const>
                 {other.x - kMargin / 2, other.y + kMargin / 2, other.width + kMargin, other.height + kMargin});
         });
         if (isBlocked) continue;
-        if (std::exchange(labelTarget, height) != height) SetProperty("lift", labelTarget);
-        return;
+        labelTarget = height;
+        break;
     }
+    EaseLabel();
+}
+
+void CarOverlayMarker::EaseLabel() {
+    constexpr float kSettled = 0.001f;  // Of a point, closer than anyone could see.
+    constexpr float kPace = 7;
+    if (std::abs(labelHeight - labelTarget) < kSettled) return;
+    labelHeight =
+        Easing::Ease(EaseType::CubicInOut, labelHeight, labelTarget, kPace * GameClock::GetClampedUnscaledDelta());
+    SetProperty("lift", labelHeight);
+    if (!stemRect) return;
+    const float reach = std::clamp(std::abs(labelHeight + stemExtra) / (labelBase + stemExtra), 0.f, 1.f);
+    stemRect->SetHeight(reach * stemHeight);
 }
 
 Rect CarOverlayMarker::GetLabelRect(float height) const {

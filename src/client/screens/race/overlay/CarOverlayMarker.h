@@ -19,10 +19,10 @@ public:
     void Project(const Camera& camera);
     /// Puts the foot of the stem on a point of the screen.
     void MoveTo(Vector2 screenPoint);
-    /// Takes the highest of the label's levels at which it keeps clear of the rivals' labels, or stays where it is when
-    /// every level is covered or there is no rival.
+    /// Aims the label at the highest of its levels at which it keeps clear of the rivals' labels, keeping its aim when
+    /// every level is covered, and eases it a frame's way there. Without a rival the label stays where it is.
     void ResolvePlacement(std::span<const CarOverlayMarker* const> rivals);
-    /// How far above the car the label is put.
+    /// How far above the car the label is eased to.
     float get_TargetPosition() const { return labelTarget; }
     RaceCar* GetCar() const { return car; }
 
@@ -40,11 +40,16 @@ private:
     void Measure();
     /// The label's rect on the screen when it floats that far above the car.
     Rect GetLabelRect(float height) const;
+    void EaseLabel();
 
     Ref<RectTransform> labelRect;
-    float labelBase = 0;  // How far the label floats above the car when nothing is in its way.
-    float levelStep = 0;  // Between two levels: a fifth of the base, whatever the other markers' bases.
+    Ref<RectTransform> stemRect;  // Stands on the car; its height follows the label's.
+    float labelBase = 0;          // How far the label floats above the car when nothing is in its way.
+    float levelStep = 0;          // Between two levels: a fifth of the base, whatever the other markers' bases.
+    float stemHeight = 0;
+    float stemExtra = 0;  // How far the stem reaches past the bottom of the label.
     float labelTarget = 0;
+    float labelHeight = 0;  // Where the label is now, on its way to the target.
     Vector2 anchor;
     Vector2 labelSize;
 };
