@@ -510,6 +510,9 @@ TEST_F(PitWallTest, ANarrowSetOnTheTyreScreenShowsItsCompoundAndLaps) {
         {"a one-lap run", {{.compound = UltraSofts, .laps = 1, .tyresChanged = true}}, 1},
         {"a two-lap run", {{.compound = SuperSofts, .laps = 2, .tyresChanged = true}}, 2},
         {"a set just fitted at a stop", {{.laps = 12}, {.compound = Softs, .tyresChanged = true}}, 12},
+        // Before the first lap every car's set is as narrow as it gets, and the widest labels are the softest.
+        {"a set on the grid", {{.compound = SuperSofts, .tyresChanged = true}}, 0},
+        {"the softest set just fitted at a stop", {{.laps = 12}, {.compound = UltraSofts, .tyresChanged = true}}, 12},
     };
     for (const auto& [name, stints, lapsDone] : cases) {
         SCOPED_TRACE(name);

@@ -51,7 +51,18 @@ Rectangle {
                     Script { type: "StintBarSegment" }
                     Rectangle { id: colourGraphic; anchors { fill: parent; rightMargin: 2 } radius: 4 }
                     // Each label shows wherever it fits: a run of a lap or two is all that qualifying gives, and a set just fitted has none.
-                    Strong { id: compoundText; x: 6; height: parent.height; color: Theme.darkText; opacity: x + width + 4 <= parent.width; font { pixelSize: Theme.captionSize; weight: Font.Bold } }
+                    // Such a set is the narrowest of all, so its compound stands alone in the middle.
+                    Strong {
+                        id: compoundText
+
+                        readonly property real room: colourGraphic.width - 4
+
+                        x: lapText.visible ? 6 : (colourGraphic.width - width) / 2
+                        height: parent.height
+                        color: Theme.darkText
+                        opacity: lapText.visible ? x + width + 4 <= parent.width : width <= room
+                        font { pixelSize: Theme.captionSize; weight: Font.Bold }
+                    }
                     Strong { id: lapText; x: parent.width - width - 6; height: parent.height; color: Theme.darkText; opacity: x >= compoundText.x + compoundText.width + 4; font.pixelSize: Theme.captionSize }
                 }
             }
