@@ -391,7 +391,8 @@ TEST_F(DriverScreensTest, TheLineUpCardsStayLevelWhenOnlyOneDriverWillTalk) {
     EXPECT_EQ(nameTop("firstCard"), nameTop("secondCard"));
 }
 
-// Where one caption of a card's contract takes two lines, the figures under the captions still read along one line.
+// Where one caption of a card's contract takes two lines, the figures under the captions still read along one line,
+// and the caption breaks where a reader would.
 TEST_F(DriverScreensTest, ACardsContractFiguresStayOnOneLineBesideACaptionThatWraps) {
     struct Card {
         std::string_view screen;
@@ -414,6 +415,9 @@ TEST_F(DriverScreensTest, ACardsContractFiguresStayOnOneLineBesideACaptionThatWr
                 EXPECT_NEAR(Required(screen.FindChild(fact)).GetRect().GetScreenRect().y, baseline, 0.5f)
                     << card.screen << " " << fact << " " << Localisation::GetLanguageColumn();
             }
+            // A caption breaks only where a reader would: between words, after a hyphen or a slash.
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty())
+                << card.screen << " " << Localisation::GetLanguageColumn();
         }
         Localisation::SetLanguage(Language::English);
     }

@@ -10,8 +10,9 @@ Text {
     property string textKey
     property bool styled // Set by the behaviour for a text with markup.
     property bool wraps
-    // The width of the widest word at the smallest size, the words split at spaces and soft hyphens and after hyphens.
-    readonly property real widestWord: !wraps ? 0 : Math.max(0, ...text.replace(/-/g, "- ").split(/[\s\u00ad]+/).map(word => smallest.advanceWidth(word)))
+    // The width of the widest word at the smallest size, the words split at spaces and soft hyphens, after hyphens, and
+    // after a slash that a digit does not follow ("Gehalt/Rennen"), where the line breaker may break too; "1/2" stays whole.
+    readonly property real widestWord: !wraps ? 0 : Math.max(0, ...text.replace(/-/g, "- ").replace(/\/(?=[^\d\s])/g, "/ ").split(/[\s\u00ad]+/).map(word => smallest.advanceWidth(word)))
     // Whether each word fits across the box at the smallest size.
     readonly property bool wordsFit: widestWord <= width
 
