@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "client/screens/management/contracts/OfferSlider.h"
 #include "client/screens/management/drivers/DriverCardsScreen.h"
 #include "client/ui/UiUtility.h"
@@ -349,6 +351,33 @@ TEST_F(DriverScreensTest, TheSigningShowsTheLongestNamesThatCanBeTypedInFull) {
         game.Click("secondButton");
         game.AnswerPopups();
     });
+}
+
+// The one line under a card's figures says why a driver will not talk, whichever the reason and the language.
+TEST_F(DriverScreensTest, ACardSaysInFullWhyADriverWillNotTalk) {
+    const struct {
+        std::string_view reason;
+        std::function<void(Driver&)> close;
+    } reasons[] = {
+        {"not interested", [](Driver& driver) { driver.contract.SetInterested(false); }},
+        {"just signed", [](Driver& driver) { driver.contract.StartCooldown(3, CooldownReason::Signed); }},
+        {"rebuffed", [](Driver& driver) { driver.contract.StartCooldown(3, CooldownReason::Rebuffed); }},
+        {"retiring", [](Driver& driver) { driver.eventsPastRetirementAge = driver.retirementGrace + 1; }},
+    };
+    for (const auto& [reason, close] : reasons) {
+        Driver& driver = Seated(0);
+        driver.contract.StartCooldown(-1, CooldownReason::None);
+        driver.contract.SetInterested(true);
+        driver.eventsPastRetirementAge = 0;
+        close(driver);
+        ASSERT_FALSE(driver.contract.IsOpenToTalks()) << reason;
+        for (const Language language : kSupportedLanguages) {
+            Localisation::SetLanguage(language);
+            OpenDriver(game, driver);
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << reason << " " << GetLanguageName(language);
+        }
+        Localisation::SetLanguage(Language::English);
+    }
 }
 
 TEST_F(DriverScreensTest, TheMarketShowsTheLongestCountryNamesInFull) {
