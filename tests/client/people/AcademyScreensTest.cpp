@@ -341,6 +341,17 @@ TEST_F(AcademyScreensTest, ProspectsScoutedInTheWinterHaveTheirChartOpenAtTheSea
     }
 }
 
+TEST_F(AcademyScreensTest, ReleasingAProspectFromThePagesLeavesThemWithTheProspectOutOfTheProgramme) {
+    PeopleActions::ScoutProspects(game);
+    game.Open(Screens::kDriverCards);
+    game.Open(Screens::kYoungDriverList, Pool().GetProspect(1));
+    game.Click("releaseButton");
+    game.AnswerPopups();
+    EXPECT_TRUE(Required(Pool().GetProspect(1)).viewed);
+    EXPECT_EQ(Pool().CountUnseen(), 2);
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverCards);
+}
+
 TEST_F(AcademyScreensTest, TheChosenGraduateTakesASeatForNoFee) {
     ScoutAndReachTheWinter();
     const std::string name = Pool().GetProspect(1)->name;

@@ -5,6 +5,7 @@
 #include "base/Lists.h"
 #include "base/Strings.h"
 #include "client/screens/management/academy/ProspectWidgets.h"
+#include "client/ui/navigation/UiManager.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/people/YoungDriverPersonCard.h"
 #include "engine/Ui.h"
@@ -19,7 +20,9 @@ REGISTER_BEHAVIOUR(YoungDriverListScreen);
 void YoungDriverListScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
     WIRE(fields, card, prospectSelector, releaseButton, chart, otherCharts);
-    releaseButton->OnClick(*this, [this] { ConfirmProspectRelease(GetCurrent(), [this] { Refresh(); }); });
+    // Out of the programme, the prospect has nothing more to show here.
+    releaseButton->OnClick(
+        *this, [this] { ConfirmProspectRelease(GetCurrent(), [] { UiManager::get_Instance().HandleBack(); }); });
 }
 
 void YoungDriverListScreen::Show() {
