@@ -15,8 +15,11 @@
 #include "model/game/GameCounters.h"
 #include "model/game/GameStateManager.h"
 #include "model/game/TutorialManager.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/session/RaceSession.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/SetupActions.h"
+#include "support/model/PlayerPitWall.h"
 
 namespace undercut {
 namespace {
@@ -333,6 +336,30 @@ TEST_F(TutorialTest, ARaceHintHoldsTheClockOnlyWhileItShows) {
     EXPECT_FALSE(step.HoldsPause());
     EXPECT_FALSE(clock.IsPausedBy(PauseReason::Popup));
     EXPECT_TRUE(tutorial().IsCompleted(150));
+}
+
+// The start waits for the race's hint, though the lights are set going after the hint is up.
+TEST_F(TutorialTest, TheRaceHintHoldsTheStartUntilItIsRead) {
+    game.StartCareer();
+    game.StartQualifying();
+    game.Click("qualifyingIntro/stack/confirmButton");
+    game.FinishSession();
+    GameStateManager::Current().ContinueCurrentState();
+    game.AnswerPopups();
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionPrepare; }, "the grid");
+    for (const auto& car : RaceSession::Current().cars) {
+        if (car->IsPlayerCar()) PlayerPitWall::PrepareForStart(*car);
+    }
+    game.Open(Screens::kRace);
+    game.AnswerPopups();
+    ASSERT_TRUE(game.Shows("Lights out soon"));
+    game.StepSeconds(10);
+    EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::SessionStart) << "the lights went out under the hint";
+    EXPECT_TRUE(Game::Current().clock->IsPausedBy(PauseReason::Popup));
+
+    game.Click("raceIntro/stack/confirmButton");
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start");
+    EXPECT_FALSE(Game::Current().clock->IsPaused());
 }
 
 TEST_F(TutorialTest, TheChassisPopupIsExplainedAboveItselfUntilItCloses) {

@@ -209,6 +209,13 @@ void RaceTutorialStepView::SetShowing(bool show) {
     }
 }
 
+void RaceTutorialStepView::Update() {
+    TutorialStepView::Update();
+    // A session's start, or a speed chosen, lets every pause go; the race still waits while the step speaks.
+    if (holdsPause && Game::HasGame() && !Game::Current().clock->IsPausedBy(PauseReason::Popup))
+        Game::Current().clock->Pause(PauseReason::Popup);
+}
+
 void RaceTutorialStepView::OnDisable() {
     SetShowing(false);
 }

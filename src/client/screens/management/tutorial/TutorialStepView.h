@@ -80,6 +80,7 @@ public:
     bool HoldsPause() const { return holdsPause; }
 
 protected:
+    void Update() override;
     void OnDisable() override;
 
 private:
