@@ -166,8 +166,8 @@ TEST_F(SceneViewTest, DraggingTurnsTheCameraAndTheWheelZoomsIt) {
     }
 }
 
-// In a window wider than the canvas the bars beside the view show nothing to turn.
-TEST_F(SceneViewTest, ADragBegunInTheBarsBesideTheViewLeavesTheCameraStill) {
+// In a window wider than the canvas the bars beside the view show nothing to turn or zoom.
+TEST_F(SceneViewTest, TheBarsBesideTheViewNeitherTurnNorZoomTheCamera) {
     weekend->StartRace();
     ui.ResizeWindow(2560, 1080);  // Bars about 213 canvas units wide on either side.
     Watch(ViewKind::Orbit);
@@ -175,7 +175,10 @@ TEST_F(SceneViewTest, ADragBegunInTheBarsBesideTheViewLeavesTheCameraStill) {
         const Vector3 start = CameraPosition();
         ui.Drag(from, {640, 360});
         ui.StepSeconds(3);
-        EXPECT_LT(Vector3::Distance(CameraPosition(), start), 1) << "from " << from.x;
+        EXPECT_LT(Vector3::Distance(CameraPosition(), start), 1) << "drag from " << from.x;
+        ui.TurnWheel(from, 30);
+        ui.StepSeconds(3);
+        EXPECT_LT(Vector3::Distance(CameraPosition(), start), 1) << "wheel at " << from.x;
     }
     const Vector3 start = CameraPosition();
     ui.Drag(kMiddleOfScreen, kMiddleOfScreen + Vector2(80, 0));

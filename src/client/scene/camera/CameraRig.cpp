@@ -53,7 +53,10 @@ void SteerableCameraRig::OnDrag(const DragInfo& drag) {
 
 void SteerableCameraRig::OnPinch(const PinchInfo& pinch) {
     constexpr float kZoomFactor = 10;
-    if (inputEnabled) zoomVelocity += pinch.distanceDelta * kZoomFactor * GameClock::GetClampedUnscaledDelta();
+    // The wheel reports where the pointer is; over the bars beside the view it zooms nothing.
+    const Rect view = director->GetCamera().GetScreenRect();
+    if (!inputEnabled || !view.Contains(pinch.firstPosition) || !view.Contains(pinch.secondPosition)) return;
+    zoomVelocity += pinch.distanceDelta * kZoomFactor * GameClock::GetClampedUnscaledDelta();
 }
 
 void SteerableCameraRig::Damp() {
