@@ -12,7 +12,8 @@ Item {
     property string control
     property alias textKey: message.textKey
     property var linkedPages: []
-    // Where the hint sits against its control: "auto" keeps it on the side with more room.
+    // Where the hint sits against its control: "above", "below", "left" of it, or "auto" for the side above or below
+    // with more room.
     property string bubbleSide: "auto"
 
     anchors.fill: parent
@@ -106,12 +107,17 @@ Item {
 
     Card {
         id: bubble
+        readonly property bool beside: root.bubbleSide === "left"
         readonly property bool below: root.bubbleSide === "auto" ? placement.y + placement.height / 2 < root.height / 2
                                                                  : root.bubbleSide === "below"
         width: 360
         height: message.implicitHeight + 2 * Theme.gap
-        x: Math.max(Theme.margin, Math.min(root.width - width - Theme.margin, placement.x + placement.width / 2 - width / 2))
-        y: below ? placement.y + placement.height + Theme.gap : placement.y - height - Theme.gap
+        x: beside ? Math.max(Theme.margin, placement.x - width - Theme.gap)
+                : Math.max(Theme.margin, Math.min(root.width - width - Theme.margin, placement.x + placement.width / 2 - width / 2))
+        // Beside its control, the hint stays between the bars.
+        y: beside ? Math.max(Theme.barHeight + Theme.margin, Math.min(root.height - Theme.barHeight - Theme.margin - height,
+                                                                    placement.y + placement.height / 2 - height / 2))
+                : below ? placement.y + placement.height + Theme.gap : placement.y - height - Theme.gap
         color: Theme.raised
         border { width: 2; color: Theme.accent }
         opacity: 0

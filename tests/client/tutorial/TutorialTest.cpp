@@ -148,9 +148,25 @@ TEST_F(TutorialTest, TheSponsorTargetHintNamesTheButtonThatStartsTheWeekend) {
     PlayOn([&] { return game.GetScreenName() == Screens::kRaceWeekendPreview; }, "the first weekend");
     ASSERT_TRUE(FollowHint());  // The weekend's message, read.
     ASSERT_TRUE(game.Shows("Pick one you can reach"));
-    const GameObject& button = Required(Hud::Find()->topBar->GetGameObject().FindChild("continueButton"));
+    GameObject& topBar = Hud::Find()->topBar->GetGameObject();
+    const GameObject& button = Required(topBar.FindChild("continueButton"));
     const std::string label = Required(button.GetComponentInChildren<Label>()).GetText();
     EXPECT_TRUE(game.Shows("then " + label + ".")) << label;
+
+    // The hint leaves the heading of the targets and the top bar in sight.
+    game.StepSeconds(1);
+    game.SavePicture(testing::TempDir() + "tutorial-sponsor-target.png");
+    const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
+    const Rect hint = Required(Required(overlay.GetGameObject().FindChild("targetPointer")).FindChild("bubble"))
+                          .GetRect()
+                          .GetScreenRect();
+    GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (GameObject* covered :
+         std::initializer_list<GameObject*>{&Required(screen.FindChild("targetsTitle")), &topBar}) {
+        const Rect rect = covered->GetRect().GetScreenRect();
+        EXPECT_FALSE(hint.x < rect.Max().x && rect.x < hint.Max().x && hint.y < rect.Max().y && rect.y < hint.Max().y)
+            << covered->GetPath();
+    }
 }
 
 TEST_F(TutorialTest, BeforeTheFirstRaceTheBadgesWaitForTheScreensHint) {

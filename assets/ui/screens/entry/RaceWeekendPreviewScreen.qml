@@ -45,7 +45,7 @@ ScreenFrame {
             spacing: Theme.smallGap
 
             ToggleGroup {}
-            Title { textKey: "Preview.Targets" }
+            Title { id: targetsTitle; textKey: "Preview.Targets" }
             Paragraph { id: targetsNote; textKey: "Preview.Targets.Note"; color: Theme.quietText; font.pixelSize: Theme.smallSize }
             Target { id: firstTarget }
             Target { id: secondTarget }
