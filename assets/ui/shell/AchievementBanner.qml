@@ -1,13 +1,13 @@
 import QtQuick
 import Undercut
 
-// Slides in at the top of the window, waits, and leaves.
+// Slides in from the right edge just below the top bar, waits, and leaves: the controls of the bars stay in sight.
 Card {
     readonly property real shown: animator.state === "In" ? animator.eased : animator.state === "Shown" ? 1
                                 : animator.state === "Out" ? 1 - animator.eased : 0
 
-    x: parent ? (parent.width - width) / 2 : 0
-    y: -height + shown * (height + Theme.smallGap)
+    x: parent ? parent.width - shown * (width + Theme.margin) : 0
+    y: Theme.barHeight + Theme.smallGap
     z: Layer.Banner
     width: 400
     height: 64

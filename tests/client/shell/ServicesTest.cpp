@@ -5,10 +5,13 @@
 #include "base/Files.h"
 #include "client/app/App.h"
 #include "client/audio/AudioManager.h"
+#include "client/services/AchievementBanner.h"
 #include "client/services/AnalyticsService.h"
 #include "client/services/CloudSaveManager.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
+#include "client/ui/hud/ButtonHudBar.h"
+#include "client/ui/hud/Hud.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/hub/ExperienceBar.h"
 #include "engine/Ui.h"
@@ -115,6 +118,30 @@ TEST(Services, ALevelReachedIsMarkedOnTheBarThoughAnotherGainFollowsAtOnce) {
     }
     EXPECT_TRUE(marked);
     EXPECT_TRUE(game.Shows("100 / 500 (20%)"));
+}
+
+// An achievement often comes with experience: its banner and the level bar leave the bars' controls and each other
+// in sight.
+TEST(Services, AnAchievementsBannerCoversNeitherTheTopBarNorTheLevelBar) {
+    GameDriver game;
+    SetupActions::PlayMenuToHub(game);
+    game.StepSeconds(1);
+    game.Settle();
+    PlayerProgression::Award(ExperienceEvent::Podium);
+    UnlockAchievement(Achievement::PartBought);
+    game.StepSeconds(1);
+    game.SavePicture(testing::TempDir() + "achievement-banner.png");
+
+    const Vector2 canvas = Application::GetCanvasSize();
+    const Rect window{0, 0, canvas.x, canvas.y};
+    const Rect banner = Required(World::FindOfType<AchievementBanner>()).GetGameObject().GetRect().GetScreenRect();
+    EXPECT_TRUE(window.Contains(banner.Min()) && window.Contains(banner.Max() - Vector2{1, 1}));
+    const auto overlaps = [&](const Rect& other) {
+        return banner.x < other.Max().x && other.x < banner.Max().x && banner.y < other.Max().y &&
+               other.y < banner.Max().y;
+    };
+    EXPECT_FALSE(overlaps(Hud::Find()->topBar->GetGameObject().GetRect().GetScreenRect()));
+    EXPECT_FALSE(overlaps(Required(World::FindOfType<ExperienceBar>()).GetGameObject().GetRect().GetScreenRect()));
 }
 
 TEST(Services, AScoreIsReportedOnlyAboveTheOneHeldAndAnAchievementOnlyUntilItIsComplete) {
