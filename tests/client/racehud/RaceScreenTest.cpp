@@ -865,6 +865,27 @@ TEST_F(RaceScreenTest, ACarsRowGivesNoGapsOnTheGrid) {
     }
 }
 
+// Part way round a flying lap only the sectors already timed are lit; the others leave their places empty.
+TEST_F(RaceScreenTest, ACarsRowLightsOnlyTheSectorsOfItsLapThatHaveATime) {
+    const CarLapTiming& timing = *GetCar(0).lapTiming;
+    const auto inSecondSector = [&] {
+        const LapTimeRecord& lap = *timing.currentLap;
+        return !lap.isOutLap && !lap.isInLap && lap.splits[0] != 0 && lap.splits[1] == 0;
+    };
+    while (!inSecondSector()) game.FastForward(1);
+    game.StepSeconds(1.1f);  // The row's next refresh.
+    ASSERT_TRUE(inSecondSector());
+
+    const std::vector<Graphic*> lights = Required(CarRow(0).FindChild("lapSectors")).GetComponentsInChildren<Graphic>();
+    ASSERT_EQ(lights.size(), 3U);
+    const auto left = [&](int sector) { return lights[sector]->GetGameObject().GetRect().GetScreenRect().x; };
+    for (int sector = 0; sector < 3; ++sector) {
+        EXPECT_EQ(lights[sector]->GetGameObject().GetProperty("opacity").ToFloat(), sector == 0 ? 1 : 0) << sector;
+    }
+    EXPECT_GT(left(1) - left(0), 0);
+    EXPECT_FLOAT_EQ(left(2) - left(1), left(1) - left(0)) << "the lights moved up into the empty places";
+}
+
 TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
     StartRace();
     // Every other car breaks down, so that the team's two race on alone with only retired cars behind them.

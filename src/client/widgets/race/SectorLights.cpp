@@ -19,4 +19,11 @@ void SectorLights::Show(const CarLapTiming& timing) {
         At(lights, sector)->SetColour(At(kRatingColours, timing.GetSectorRating(sector)));
 }
 
+void SectorLights::ShowTimedOnly(const CarLapTiming& timing) {
+    Show(timing);
+    // A disabled light is invisible but keeps its room, so the others stay where they are.
+    for (int sector = 0; sector < kSectorCount; ++sector)
+        At(lights, sector)->SetEnabled(timing.GetSectorRating(sector) != SectorRating::None);
+}
+
 }  // namespace undercut

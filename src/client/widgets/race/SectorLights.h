@@ -13,6 +13,8 @@ class SectorLights : public Behaviour {
 public:
     void Wire(Fields& fields) override;
     void Show(const CarLapTiming& timing);
+    /// As `Show`, but a sector without a time leaves its light's place empty.
+    void ShowTimedOnly(const CarLapTiming& timing);
 
 private:
     std::vector<Ref<Graphic>> lights;
