@@ -865,6 +865,15 @@ TEST_F(RaceScreenTest, ACarsRowGivesNoGapsOnTheGrid) {
     }
 }
 
+// Qualifying counts no laps: the line under a row's position stays empty, before a time and after one.
+TEST_F(RaceScreenTest, ACarsQualifyingRowShowsNoLapCount) {
+    const auto lapText = [] { return Required(CarRow(0).FindChild("lapText")).GetComponent<Label>()->GetText(); };
+    EXPECT_EQ(lapText(), UiPalette::MinusText) << "at the start";
+    while (!GetCar(0).lapTiming->bestLap) game.FastForward(5);
+    game.StepSeconds(1.1f);  // The row's next refresh.
+    EXPECT_EQ(lapText(), UiPalette::MinusText) << "with a best lap";
+}
+
 // Part way round a flying lap only the sectors already timed are lit; the others leave their places empty.
 TEST_F(RaceScreenTest, ACarsRowLightsOnlyTheSectorsOfItsLapThatHaveATime) {
     const CarLapTiming& timing = *GetCar(0).lapTiming;

@@ -79,6 +79,8 @@ void RaceCarRow::SetCar(DriverCar* car) {
     SetProperty("teamColour", car->driver->GetTeamColour());
     driverNameText->SetLiteralText(car->driver->lastName);
     portrait->SetPerson(*car->driver);
+    // Only a race counts laps; a qualifying row's lap line stays empty.
+    lapText->SetText(UiPalette::MinusText);
 
     tyrePanel->SetCar(*car);
     pitWidget->SetCar(*car);
@@ -135,9 +137,6 @@ void RaceCarRow::RefreshSlowParts() {
     if (isRace) {
         TextArgs::number = std::clamp(timing.GetLapCount() + 1, 1, std::max(RaceSession::Current().totalLaps, 1));
         LocalisedText::SetText("Race.Row.Lap", lapText);
-    } else {
-        lapText->SetText(timing.bestLap ? GameUtility::FormatLapTime(false, timing.GetBestLapTime())
-                                        : Localisation::GetText("Race.Row.NoTime"));
     }
 
     const bool isRetired = mode == Mode::Crashed || mode == Mode::BrokenDown;
