@@ -387,21 +387,24 @@ TEST_F(RaceScreenTest, ACarsPanelHandsBackThePauseItFoundHoweverItCloses) {
     }
 }
 
-// A button of the panel pressed while it is open keeps the panel and the pause it took: closing it still sets the
-// race going.
-TEST_F(RaceScreenTest, ACarsPanelPressedOpenAgainStillSetsTheRaceGoingWhenItCloses) {
-    for (const char* again : {"engineButton", "styleButton"}) {
-        SCOPED_TRACE(again);
-        game.Click("firstRow/instructions/buttons/styleButton");
-        game.StepSeconds(0.5f);
-        game.Click(std::string("firstRow/instructions/buttons/") + again);
+// While the panel is open its two buttons rest, whichever of them opened it, and closing it sets the race going and
+// lets them be pressed again.
+TEST_F(RaceScreenTest, ACarsPanelRestsItsButtonsWhileOpenAndStillSetsTheRaceGoingWhenItCloses) {
+    const std::string buttons = "firstRow/instructions/buttons/";
+    for (const char* opener : {"engineButton", "styleButton"}) {
+        SCOPED_TRACE(opener);
+        game.Click(buttons + opener);
         game.StepSeconds(0.5f);
         ASSERT_TRUE(game.Shows("Slower, saves fuel"));
         EXPECT_TRUE(game.Shows("Resume"));
+        EXPECT_FALSE(CanPress(buttons + "styleButton"));
+        EXPECT_FALSE(CanPress(buttons + "engineButton"));
         game.Tap({500, 450});
         game.StepSeconds(0.5f);
         EXPECT_FALSE(game.Shows("Slower, saves fuel"));
         EXPECT_FALSE(Clock().IsPaused());
+        EXPECT_TRUE(CanPress(buttons + "styleButton"));
+        EXPECT_TRUE(CanPress(buttons + "engineButton"));
     }
 }
 

@@ -48,6 +48,12 @@ void CarInstructionPopup::Initialise(DriverCar& newCar) {
 void CarInstructionPopup::Open() {
     RaceInfoPopup::Open();
     LocalisedText::SetText(ResumesOnDismiss() ? "Race.Orders.Resume" : "Common.Close", doneText);
+    engineButton->SetInteractable(false);
+}
+
+void CarInstructionPopup::Dismiss() {
+    RaceInfoPopup::Dismiss();
+    engineButton->SetInteractable(true);
 }
 
 void CarInstructionPopup::Update() {

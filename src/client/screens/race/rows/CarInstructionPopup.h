@@ -16,6 +16,7 @@ public:
     void Wire(Fields& fields) override;
     void Initialise(DriverCar& newCar) override;
     void Open() override;
+    void Dismiss() override;
 
 protected:
     void Awake() override;
@@ -25,7 +26,7 @@ private:
     void ShowStyle(DrivingStyle style);
     void ShowEngineMode(FuelMode mode);
 
-    Ref<Button> engineButton;  // A second opener.
+    Ref<Button> engineButton;  // A second opener, resting with the first while the panel is open.
     Ref<SpriteLibraryImage> styleIcon;
     Ref<Label> styleText;
     Ref<SpriteByKeyImage> engineIcon;

@@ -41,15 +41,17 @@ void RaceInfoPopup::Open() {
     // Left to the tap, the other popup would close afterwards and set the game going behind this one.
     if (lastOpened && lastOpened.Get() != this && lastOpened->IsOpen()) lastOpened->Dismiss();
     lastOpened = this;
-    // Pressed again while open, the pause it took is still its own to give back.
+    // Opened again while open, the pause it took is still its own to give back.
     if (!IsOpen()) pause.Begin();
     panel->SetActive(true);
+    openerButton->SetInteractable(false);
     openedOnFrame = Time::FrameCount();
     GestureEventHub::onShortTap.Connect(*this, &RaceInfoPopup::OnShortTap);
 }
 
 void RaceInfoPopup::Dismiss() {
     GestureEventHub::onShortTap.Disconnect(*this);
+    openerButton->SetInteractable(true);
     // Closed behind another screen, the game stays held for that screen.
     if (IsOpen() && UiManager::get_Instance().IsCurrent(Screens::kRace)) pause.End();
     panel->SetActive(false);
