@@ -7,6 +7,7 @@
 #include "client/screens/race/messages/RaceDayWidget.h"
 #include "client/screens/race/order/CarStatus.h"
 #include "client/screens/race/order/CarStatusPanel.h"
+#include "client/screens/race/order/StandingsPanel.h"
 #include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RaceInfoPopup.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
@@ -1089,6 +1090,36 @@ TEST_F(RaceScreenTest, ASponsorTagGivesWayToThePoleSittersCard) {
         }
     }
     Localisation::SetLanguage(Language::English);
+}
+
+TEST_F(RaceScreenTest, TheLiveTimingDimsACarInThePitsAndGivesItNoGaps) {
+    StartRace();
+    PitWallActions::CallStop(game, 0);
+    const auto isInPits = [] {
+        const CarCategory category = GetCar(0).sessionStateMachine->GetCategory();
+        return category == CarCategory::PitLane || category == CarCategory::Box;
+    };
+    game.WaitFor(isInPits, "the stop", 300);
+    Clock().Pause(PauseReason::Player);
+    game.Open(Screens::kRaceStandings);
+    const auto lines =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
+    const auto lineOf = [&](const DriverCar& car) -> GameObject& {
+        return At(lines, car.GetPosition() - 1)->GetGameObject();
+    };
+    const auto text = [](const GameObject& line, std::string_view name) {
+        return Required(Required(line.FindChild(name)).GetComponent<Label>()).GetText();
+    };
+    ASSERT_NE(GetCar(0).GetPosition(), 1);
+    const GameObject& pitting = lineOf(GetCar(0));
+    EXPECT_EQ(pitting.GetProperty("opacity").ToFloat(), 0.5f);
+    EXPECT_EQ(text(pitting, "leaderGapText"), UiPalette::MinusText);
+    EXPECT_EQ(text(pitting, "aheadGapText"), UiPalette::MinusText);
+
+    const DriverCar& teamMate = GetCar(1);  // Still out on the track.
+    ASSERT_TRUE(teamMate.GetPosition() != 1 && !teamMate.sessionStateMachine->IsInPitCategory());
+    EXPECT_EQ(lineOf(teamMate).GetProperty("opacity").ToFloat(), 1);
+    EXPECT_NE(text(lineOf(teamMate), "leaderGapText"), UiPalette::MinusText);
 }
 
 // The live timing's lines are full from the team's name to the gap, so the sponsor's tag must fit between them on

@@ -62,12 +62,14 @@ ScreenFrame {
                     id: line
 
                     property bool fastest
+                    property bool inPits
                     readonly property int middle: height / 2
 
                     y: Math.round(index * table.rowHeight)
                     width: table.width - 2 * Theme.smallGap
                     height: Math.floor(table.rowHeight) - 1
                     plainColor: index % 2 === 0 ? "#0affffff" : "transparent"
+                    opacity: inPits ? 0.5 : 1
                     nameLabel.width: (statusBadge.visible ? statusBadge.x : teamText.x) - 54  // A long name takes the badge's room while it has none.
 
                     Script { type: "StandingsPanel"; fields: ({ driverNameText: line.nameLabel }) }

@@ -8,6 +8,7 @@
 #include "model/people/team/Team.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
@@ -25,6 +26,12 @@ void ShowStandingsGap(Label& label, bool exists, float seconds) {
 void ShowRaceGap(Label& label, const DriverCar& car, const DriverCar* reference, bool exists, float seconds) {
     label.SetText(exists && reference ? GapText::Format(car, *reference, seconds, false)
                                       : std::string(UiPalette::MinusText));
+}
+
+/// Driving down the pit lane or standing in the box, where the car's gaps say nothing about its race.
+bool IsInThePits(const DriverCar& car) {
+    const CarCategory category = car.sessionStateMachine->GetCategory();
+    return category == CarCategory::PitLane || category == CarCategory::Box;
 }
 
 }  // namespace
@@ -50,13 +57,15 @@ void StandingsPanel::SetCar(int rowIndex, const DriverCar& car) {
     lastLapText->SetText(GameUtility::FormatLapTime(false, timing.HasLaps() ? timing.GetLastLap()->lapTime : 0));
     bestLapText->SetText(GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
     SetProperty("fastest", session.fastestLapCar.Get() == &car);
+    SetProperty("inPits", IsInThePits(car));
     sponsorMarker->Show(rowIndex + 1);
     session.IsRace() ? ShowRaceColumns(car) : ShowQualifyingColumns(car);
 }
 
 void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
     const CarLapTiming& timing = *car.lapTiming;
-    const bool hasGaps = car.GetPosition() != 1 && !car.drivingStateMachine->IsInRetirementStates();
+    const bool hasGaps =
+        car.GetPosition() != 1 && !car.drivingStateMachine->IsInRetirementStates() && !IsInThePits(car);
     ShowRaceGap(*leaderGapText, car, car.leaderCar, hasGaps, timing.gapToLeader);
     ShowRaceGap(*aheadGapText, car, car.carAhead, hasGaps, timing.gapAhead);
     GameUtility::SetNumberText(runsText, timing.GetPitStopCount());
