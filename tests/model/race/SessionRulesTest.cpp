@@ -272,6 +272,29 @@ TEST_F(SessionRules, ACarIsLappedOnlyOnceTheLeaderHasRunAWholeLapMore) {
     }
 }
 
+// In the pit lane a car is measured along the racing line beside it, as on the track: a stop does not put it a lap
+// down while the leader crosses the line ahead of it.
+TEST_F(SessionRules, ACarInThePitLaneIsNotCountedALapDown) {
+    // The first car found in the pit lane that is counted a lap down while less than one lap behind.
+    const auto miscounted = [&]() -> const DriverCar* {
+        const DriverCar& leader = *Session().cars[0];
+        for (const auto& car : Session().cars) {
+            const bool inPitLane = car->pathTracker->GetCurrentPathId() != PathId::RacingLine;
+            const float behind = leader.pathTracker->GetRaceProgress() - car->pathTracker->GetRaceProgress();
+            if (inPitLane && car->lapTiming->GetLapCount() > 0 &&
+                behind * static_cast<float>(Session().totalLaps) < 0.8f &&
+                SessionOrder::GetLapsBehind(*car, leader) != 0)
+                return car.Get();
+        }
+        return nullptr;
+    };
+    weekend->RunUntil([&] { return miscounted() != nullptr || Session().finished; }, 3600);
+    const DriverCar* car = miscounted();
+    ASSERT_EQ(car, nullptr) << "on path " << static_cast<int>(car->pathTracker->GetCurrentPathId()) << " lap "
+                            << car->lapTiming->GetLapCount() << " leader "
+                            << Session().cars[0]->lapTiming->GetLapCount();
+}
+
 TEST_F(SessionRules, CostsScaleThePaceAndCannotStopACar) {
     CarTimeCosts& costs = *Player().timeCosts;
     const auto pace = [&] {

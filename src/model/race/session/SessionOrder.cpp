@@ -78,8 +78,10 @@ int SessionOrder::GetLapsBehind(const DriverCar& car, const DriverCar& reference
     const CarLapTiming& own = *car.lapTiming;
     const CarLapTiming& theirs = *reference.lapTiming;
     if (!own.started || !theirs.started) return 0;
+    // Measured along the racing line, which runs beside the pit lane and the garages too.
     const float distance = static_cast<float>(theirs.GetLapCount() - own.GetLapCount()) +
-                           GetFractionOfCurrentPath(reference) - GetFractionOfCurrentPath(car);
+                           reference.pathTracker->GetLapFraction(PathId::RacingLine) -
+                           car.pathTracker->GetLapFraction(PathId::RacingLine);
     return std::max(static_cast<int>(std::floor(distance)), 0);
 }
 
