@@ -13,6 +13,7 @@
 #include "client/screens/race/rows/RadioMessageIcons.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/components/DebugButtonPanel.h"
+#include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/text/LocalisedText.h"
@@ -476,6 +477,23 @@ TEST_F(RaceScreenTest, InterruptsForOneCallAtATime) {
     EXPECT_EQ(RaceControlPanel::get_SelectedCar(), &GetCar(1));
     PitWallActions::Confirm(game);
     EXPECT_FALSE(Clock().IsPaused());
+}
+
+// Escape carries on past a driver's call, as its first button does; Return leaves the choice to a click.
+TEST_F(RaceScreenTest, EscapeCarriesOnPastACallAndReturnWaitsForAChoice) {
+    StartRace();
+    Session().messageBoard.QueueGeneral(RaceMessage::Create(GetCar(0), RadioCategory::FirstRun));
+    game.StepSeconds(0.5f);
+    ASSERT_TRUE(game.Shows("Carry on"));
+    game.PressKey(Key::Return);
+    game.Settle();
+    EXPECT_TRUE(game.Shows("Carry on"));
+    game.PressKey(Key::Escape);
+    game.Settle();
+    EXPECT_FALSE(game.Shows("Carry on"));
+    EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+    EXPECT_FALSE(Clock().IsPaused());
+    EXPECT_FALSE(GameMenuPanel::IsOpen());
 }
 
 // A call about a car that is already in its stop, as when the safety car comes out while it is in the box, offers

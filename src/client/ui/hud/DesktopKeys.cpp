@@ -79,10 +79,8 @@ void DesktopKeys::OnEscape() {
     // A popup that asks something keeps its question until answered: only its way out is taken, if it has one. One
     // that asks nothing is closed by its one button.
     if (popup) {
-        if (const auto* question = dynamic_cast<const TwoButtonPopup*>(popup)) {
-            if (Button* wayOut = question->FindWayOut()) wayOut->Press();
-            return;
-        }
+        if (Button* wayOut = popup->FindWayOut()) return wayOut->Press();
+        if (dynamic_cast<const TwoButtonPopup*>(popup)) return;
         GameObject& root = popup->GetGameObject();
         if (PressFirst(root, {"cancelButton", "closeButton"}) || AsksSomething(root)) return;
         if (Button* wayOn = FindWayOn(root)) wayOn->Press();

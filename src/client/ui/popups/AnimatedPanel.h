@@ -21,6 +21,9 @@ public:
     /// Plays the closing animation, and then dismisses it.
     virtual void Close();
 
+    /// The button that only dismisses it, taken by Escape where the popup asks something; null when it has none.
+    virtual Button* FindWayOut() const { return nullptr; }
+
     virtual void OnUnload() {}
     /// The game is about to change its scenes, or to end.
     virtual void OnSceneSwitch() {}

@@ -18,7 +18,7 @@ public:
     /// A message with only an OK button.
     static void ShowNotice(std::string_view messageKey, std::string_view titleKey);
     /// The button that only dismisses it: the first when it has no action of its own, or a notice's OK; else null.
-    Button* FindWayOut() const;
+    Button* FindWayOut() const override;
 
     void OnSceneSwitch() override;
 

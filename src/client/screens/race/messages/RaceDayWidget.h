@@ -18,6 +18,8 @@ public:
 
     /// `first` is for carrying on, and `second` for acting on the call.
     void Show(std::function<void()> first, std::function<void()> second, const RaceMessage& message);
+    /// Carrying on, which only lets the race go on.
+    Button* FindWayOut() const override { return okButton.Get(); }
     void OnSceneSwitch() override;
 
 protected:
