@@ -1140,6 +1140,31 @@ TEST_F(RaceScreenTest, TheLiveTimingDimsACarInThePitsAndGivesItNoGaps) {
     EXPECT_NE(text(lineOf(teamMate), "leaderGapText"), UiPalette::MinusText);
 }
 
+// The running order beside the track gives a car no gap while it drives down the pit lane or stands in its box, on
+// its first lap as on any other.
+TEST_F(RaceScreenTest, TheRunningOrderGivesACarInThePitsNoGap) {
+    StartRace();
+    PitWallActions::CallStop(game, 0);
+    game.WaitFor([] { return GetCar(0).sessionStateMachine->IsInPitCategory(); }, "the stop", 300);
+    game.StepSeconds(0.6f);  // The list's next refresh.
+    ASSERT_TRUE(GetCar(0).sessionStateMachine->IsInPitCategory());
+    ASSERT_EQ(GetCar(0).lapTiming->GetLapCount(), 0) << "still on the first lap";
+
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto lines = Required(screen.GetComponentInChildren<CarStatusList>())
+                           .GetGameObject()
+                           .GetComponentsInChildren<CarStatusPanel>();
+    const auto gapOf = [&](const DriverCar& car) {
+        const GameObject& line = At(lines, car.GetPosition() - 1)->GetGameObject();
+        return Required(Required(line.FindChild("gapText")).GetComponent<Label>()).GetText();
+    };
+    ASSERT_NE(GetCar(0).GetPosition(), 1);
+    EXPECT_EQ(gapOf(GetCar(0)), UiPalette::MinusText);
+    const DriverCar& teamMate = GetCar(1);  // Still out on the track.
+    ASSERT_TRUE(teamMate.GetPosition() != 1 && !teamMate.sessionStateMachine->IsInPitCategory());
+    EXPECT_NE(gapOf(teamMate), UiPalette::MinusText);
+}
+
 // The live timing's lines are full from the team's name to the gap, so the sponsor's tag must fit between them on
 // whichever line the target falls, beside the longest team names of the series.
 TEST_F(RaceScreenTest, ASponsorTagInTheLiveTimingLeavesTheTeamAndTheGapReadable) {

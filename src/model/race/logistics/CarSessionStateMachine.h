@@ -33,6 +33,10 @@ public:
     CarCategory GetPreviousCategory() const { return previousCategory; }
     /// In the garage, the pit box or the pit lane.
     bool IsInPitCategory() const { return hasState && category >= CarCategory::Garage; }
+    /// Driving down the pit lane or standing in its box, where its gaps say nothing about its race.
+    bool IsInPitLaneOrBox() const {
+        return hasState && (category == CarCategory::PitLane || category == CarCategory::Box);
+    }
 
     void Serialise(Archive& archive);
 

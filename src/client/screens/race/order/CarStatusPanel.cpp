@@ -60,7 +60,11 @@ void CarStatusPanel::RefreshStatus(const DriverCar& car) {
 void CarStatusPanel::RefreshGap(const DriverCar& car) {
     const bool isRace = RaceSession::Current().IsRace();
     const CarLapTiming& timing = *car.lapTiming;
-    if (car.GetPosition() == 1 && (isRace || timing.bestLap)) {
+    // A gap measured at the pit entry means nothing until the car is back on the track, and one taken down the pit
+    // lane would set it against a lap it has not yet run.
+    if (car.sessionStateMachine->IsInPitLaneOrBox()) {
+        gapText->SetText(UiPalette::MinusText);
+    } else if (car.GetPosition() == 1 && (isRace || timing.bestLap)) {
         gapText->SetText(isRace ? Localisation::GetText("Race.Order.Leader")
                                 : GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
     } else if (timing.gapToLeader == 0 || car.drivingStateMachine->IsInRetirementStates()) {

@@ -28,12 +28,6 @@ void ShowRaceGap(Label& label, const DriverCar& car, const DriverCar* reference,
                                       : std::string(UiPalette::MinusText));
 }
 
-/// Driving down the pit lane or standing in the box, where the car's gaps say nothing about its race.
-bool IsInThePits(const DriverCar& car) {
-    const CarCategory category = car.sessionStateMachine->GetCategory();
-    return category == CarCategory::PitLane || category == CarCategory::Box;
-}
-
 }  // namespace
 
 REGISTER_BEHAVIOUR(StandingsPanel);
@@ -57,15 +51,15 @@ void StandingsPanel::SetCar(int rowIndex, const DriverCar& car) {
     lastLapText->SetText(GameUtility::FormatLapTime(false, timing.HasLaps() ? timing.GetLastLap()->lapTime : 0));
     bestLapText->SetText(GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
     SetProperty("fastest", session.fastestLapCar.Get() == &car);
-    SetProperty("inPits", IsInThePits(car));
+    SetProperty("inPits", car.sessionStateMachine->IsInPitLaneOrBox());
     sponsorMarker->Show(rowIndex + 1);
     session.IsRace() ? ShowRaceColumns(car) : ShowQualifyingColumns(car);
 }
 
 void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
     const CarLapTiming& timing = *car.lapTiming;
-    const bool hasGaps =
-        car.GetPosition() != 1 && !car.drivingStateMachine->IsInRetirementStates() && !IsInThePits(car);
+    const bool hasGaps = car.GetPosition() != 1 && !car.drivingStateMachine->IsInRetirementStates() &&
+                         !car.sessionStateMachine->IsInPitLaneOrBox();
     ShowRaceGap(*leaderGapText, car, car.leaderCar, hasGaps, timing.gapToLeader);
     ShowRaceGap(*aheadGapText, car, car.carAhead, hasGaps, timing.gapAhead);
     GameUtility::SetNumberText(runsText, timing.GetPitStopCount());
