@@ -3,6 +3,8 @@
 #include "client/scene/camera/RaceCameraDirector.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/screens/race/control/RaceControlPanel.h"
+#include "client/screens/race/hud/FastestLapPopup.h"
+#include "client/screens/race/hud/LapTimesPanel.h"
 #include "client/screens/race/hud/SessionHeader.h"
 #include "client/screens/race/messages/RaceDayWidget.h"
 #include "client/screens/race/order/CarStatus.h"
@@ -601,6 +603,32 @@ TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
         game.Step();
         EXPECT_EQ(split.GetText(), GameUtility::FormatTimeGap(false, delta));
         EXPECT_EQ(split.GetColour(), delta < 0 ? UiPalette::Positive : UiPalette::Negative);
+    }
+}
+
+// Part way round a lap, the lap times panel and the fastest lap's card light only the sectors with a time; the
+// others leave their places empty.
+TEST_F(RaceScreenTest, TheLapTimesAndTheFastestLapLightOnlyTheTimedSectors) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    App::get_Instance().sceneView->FocusObject(car, false);
+    Clock().Pause(PauseReason::Player);
+    LapTimeRecord& lap = *car.lapTiming->currentLap;
+    lap.splits = {lap.lapTime, 0, 0};
+    Session().fastestLapCar = &car;
+    Session().fastestLapChanged.Emit();
+    game.Step();
+
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    for (const GameObject* holder : {&Required(screen.GetComponentInChildren<LapTimesPanel>()).GetGameObject(),
+                                     &Required(screen.GetComponentInChildren<FastestLapPopup>()).GetGameObject()}) {
+        SCOPED_TRACE(holder->name);
+        const std::vector<Graphic*> lights =
+            Required(holder->FindChild("sectorLights")).GetComponentsInChildren<Graphic>();
+        ASSERT_EQ(lights.size(), 3U);
+        ASSERT_TRUE(lights[0]->GetGameObject().IsActiveInHierarchy());
+        for (int sector = 0; sector < 3; ++sector)
+            EXPECT_EQ(lights[sector]->GetGameObject().GetProperty("opacity").ToFloat(), sector == 0 ? 1 : 0) << sector;
     }
 }
 
