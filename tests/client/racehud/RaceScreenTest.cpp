@@ -945,6 +945,30 @@ TEST_F(RaceScreenTest, ACarsRowLightsOnlyTheSectorsOfItsLapThatHaveATime) {
     EXPECT_FLOAT_EQ(left(2) - left(1), left(1) - left(0)) << "the lights moved up into the empty places";
 }
 
+// The running order lights the timed sectors of a flying lap alone, as the car's own row does.
+TEST_F(RaceScreenTest, TheRunningOrderLightsOnlyTheSectorsOfALapThatHaveATime) {
+    const CarLapTiming& timing = *GetCar(0).lapTiming;
+    const auto inSecondSector = [&] {
+        const LapTimeRecord& lap = *timing.currentLap;
+        return !lap.isOutLap && !lap.isInLap && lap.splits[0] != 0 && lap.splits[1] == 0;
+    };
+    while (!inSecondSector()) game.FastForward(1);
+    game.StepSeconds(0.6f);  // The list's next refresh.
+    ASSERT_TRUE(inSecondSector());
+
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto lines = Required(screen.GetComponentInChildren<CarStatusList>())
+                           .GetGameObject()
+                           .GetComponentsInChildren<CarStatusPanel>();
+    const GameObject& line = At(lines, GetCar(0).GetPosition() - 1)->GetGameObject();
+    const GameObject& lights = Required(line.FindChild("sectorLights"));
+    ASSERT_TRUE(lights.IsActiveInHierarchy());
+    const std::vector<Graphic*> marks = lights.GetComponentsInChildren<Graphic>();
+    ASSERT_EQ(marks.size(), 3U);
+    for (int sector = 0; sector < 3; ++sector)
+        EXPECT_EQ(marks[sector]->GetGameObject().GetProperty("opacity").ToFloat(), sector == 0 ? 1 : 0) << sector;
+}
+
 TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
     StartRace();
     // Every other car breaks down, so that the team's two race on alone with only retired cars behind them.
@@ -1238,7 +1262,11 @@ TEST_F(RaceScreenTest, ThePlayersLinesInTheRunningOrderShowEvenWhiteSectorLights
     for (const CarStatusPanel* line : order.GetComponentsInChildren<CarStatusPanel>()) {
         const GameObject* lights = line->GetGameObject().FindChild("sectorLights");
         if (!line->GetGameObject().GetProperty("highlighted").ToBool() || !lights->IsActiveInHierarchy()) continue;
-        for (Graphic* light : lights->GetComponentsInChildren<Graphic>()) light->SetColour(UiPalette::TimingStatus1);
+        // Every light white and lit, the sectors still to be timed as well.
+        for (Graphic* light : lights->GetComponentsInChildren<Graphic>()) {
+            light->SetColour(UiPalette::TimingStatus1);
+            light->SetEnabled(true);
+        }
         for (const Graphic* light : lights->GetComponentsInChildren<Graphic>()) {
             const Rect rect = light->GetGameObject().GetRect().GetScreenRect();
             const float mark = game.ColourAt(rect.Center()).r;
