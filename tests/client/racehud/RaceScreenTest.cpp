@@ -945,28 +945,40 @@ TEST_F(RaceScreenTest, ACarsRowLightsOnlyTheSectorsOfItsLapThatHaveATime) {
     EXPECT_FLOAT_EQ(left(2) - left(1), left(1) - left(0)) << "the lights moved up into the empty places";
 }
 
-// The running order lights the timed sectors of a flying lap alone, as the car's own row does.
-TEST_F(RaceScreenTest, TheRunningOrderLightsOnlyTheSectorsOfALapThatHaveATime) {
+// The running order and the live timing light the timed sectors of a flying lap alone, as the car's own row does.
+TEST_F(RaceScreenTest, TheTimingListsLightOnlyTheSectorsOfALapThatHaveATime) {
     const CarLapTiming& timing = *GetCar(0).lapTiming;
     const auto inSecondSector = [&] {
         const LapTimeRecord& lap = *timing.currentLap;
         return !lap.isOutLap && !lap.isInLap && lap.splits[0] != 0 && lap.splits[1] == 0;
     };
     while (!inSecondSector()) game.FastForward(1);
-    game.StepSeconds(0.6f);  // The list's next refresh.
+    game.StepSeconds(0.6f);  // The running order's next refresh.
     ASSERT_TRUE(inSecondSector());
 
-    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
-    const auto lines = Required(screen.GetComponentInChildren<CarStatusList>())
-                           .GetGameObject()
-                           .GetComponentsInChildren<CarStatusPanel>();
-    const GameObject& line = At(lines, GetCar(0).GetPosition() - 1)->GetGameObject();
-    const GameObject& lights = Required(line.FindChild("sectorLights"));
-    ASSERT_TRUE(lights.IsActiveInHierarchy());
-    const std::vector<Graphic*> marks = lights.GetComponentsInChildren<Graphic>();
-    ASSERT_EQ(marks.size(), 3U);
-    for (int sector = 0; sector < 3; ++sector)
-        EXPECT_EQ(marks[sector]->GetGameObject().GetProperty("opacity").ToFloat(), sector == 0 ? 1 : 0) << sector;
+    const auto expectFirstLightAlone = [](const GameObject& line) {
+        const GameObject& lights = Required(line.FindChild("sectorLights"));
+        ASSERT_TRUE(lights.IsActiveInHierarchy());
+        const std::vector<Graphic*> marks = lights.GetComponentsInChildren<Graphic>();
+        ASSERT_EQ(marks.size(), 3U);
+        for (int sector = 0; sector < 3; ++sector)
+            EXPECT_EQ(marks[sector]->GetGameObject().GetProperty("opacity").ToFloat(), sector == 0 ? 1 : 0) << sector;
+    };
+    const auto screen = [] { return &UiManager::get_Instance().get_CurrentScreen()->GetGameObject(); };
+    const int place = GetCar(0).GetPosition() - 1;
+    {
+        SCOPED_TRACE("the running order");
+        const auto lines = Required(screen()->GetComponentInChildren<CarStatusList>())
+                               .GetGameObject()
+                               .GetComponentsInChildren<CarStatusPanel>();
+        expectFirstLightAlone(At(lines, place)->GetGameObject());
+    }
+    {
+        SCOPED_TRACE("the live timing");
+        game.Open(Screens::kRaceStandings);
+        ASSERT_TRUE(inSecondSector());
+        expectFirstLightAlone(At(screen()->GetComponentsInChildren<StandingsPanel>(), place)->GetGameObject());
+    }
 }
 
 TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
