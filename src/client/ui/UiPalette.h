@@ -11,6 +11,8 @@ namespace undercut::UiPalette {
 
 inline constexpr Color BootBackground = Color::FromBytes(252, 191, 15);
 inline constexpr Color Disabled = Color::FromBytes(160, 160, 160);
+/// The end of a gauge that the player cannot reach, over the gauge's track.
+inline constexpr Color OutOfReach = Disabled.WithAlpha(0.4f);
 inline constexpr Color ProgressText = Color::FromBytes(206, 206, 206);
 
 // Signs.

@@ -299,6 +299,14 @@ TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresA
     EXPECT_EQ(tyres.FindChild("lowestSeriesNote")->IsActiveSelf(), tier == 2);
     EXPECT_EQ(tyres.FindChild("middleSeriesNote")->IsActiveSelf(), tier == 1);
 
+    // Below the top series the end of the bar out of reach stands out from the bar's track and from the card.
+    ASSERT_GT(tier, 0);
+    game.Draw();
+    const Rect band = tyres.FindChild("outOfReachBand")->GetRect().GetScreenRect();
+    const float shown = game.ColourAt(band.Center()).Luminance();
+    for (const Color around : {Color::FromRgb(0x2c3448), Color::FromRgb(0x1b2130)})
+        EXPECT_GT(std::abs(shown - around.Luminance()), 0.12f) << "the shaded end melts into " << around.Luminance();
+
     const MidSeasonReview& review = *Game::Current().midSeasonReview;
     EXPECT_GT(review.revealValues.tyreRating, 0);
     FinishWinter();

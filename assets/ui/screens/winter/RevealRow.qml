@@ -19,7 +19,8 @@ CardColumn {
 
     Script {
         type: "RevealRow"
-        fields: root.showsSeriesNotes ? ({ lowestSeriesObjects: [lowestSeriesNote], middleSeriesObjects: [middleSeriesNote] }) : ({})
+        fields: root.showsSeriesNotes ? ({ outOfReachBand: outOfReachBand, lowestSeriesObjects: [lowestSeriesNote], middleSeriesObjects: [middleSeriesNote] })
+                                      : ({ outOfReachBand: outOfReachBand })
     }
 
     HStack {
@@ -33,7 +34,7 @@ CardColumn {
         id: bar
         implicitHeight: 14
 
-        Rectangle { x: parent.width * root.limit; width: parent.width - x; height: parent.height; color: Theme.withAlpha(Theme.card, 0.7) }
+        Rectangle { id: outOfReachBand; x: parent.width * root.limit; width: parent.width - x; height: parent.height; radius: bar.radius; color: "transparent" }
         Rectangle { x: parent.width * root.expected - 1; y: -4; width: 3; height: parent.height + 8; visible: root.expected > 0; color: Theme.text }
     }
     Note { textKey: "Reveal.Mark" }

@@ -75,8 +75,13 @@ REGISTER_BEHAVIOUR(RevealRow);
 REGISTER_BEHAVIOUR(CarComparisonRevealScreen);
 
 void RevealRow::Wire(Fields& fields) {
-    WIRE(fields, bar, valueText);
+    WIRE(fields, bar, valueText, outOfReachBand);
     WIRE_OPTIONAL(fields, lowestSeriesObjects, middleSeriesObjects);
+}
+
+void RevealRow::ShowLimit(float limit) {
+    SetProperty("limit", limit);
+    outOfReachBand->SetColour(UiPalette::OutOfReach);
 }
 
 void RevealRow::ShowSeriesNotes(int tier) {
@@ -145,7 +150,7 @@ Coroutine CarComparisonRevealScreen::RevealRating(Ref<RevealRow> row, float expe
     const Championship& championship = Game::PlayerChampionship();
     const float tierMark = 1 - static_cast<float>(championship.tier) / (kLowestTier + 1);
     const float scale = championship.GetCarScale();
-    row->SetProperty("limit", tierMark);
+    row->ShowLimit(tierMark);
     row->ShowSeriesNotes(championship.tier);
     row->SetProperty("expected", expected / scale * tierMark);
     AudioManager::get_Instance().listCueA->PlayRandom();

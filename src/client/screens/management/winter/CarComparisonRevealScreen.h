@@ -16,6 +16,8 @@ class TintedTextureImage;
 class RevealRow : public Behaviour {
 public:
     void Wire(Fields& fields) override;
+    /// Shades the bar beyond `limit`, the share of it that the team's series allows.
+    void ShowLimit(float limit);
     /// Shows the notes that belong to the lower series that the team races in, and none in the top one.
     void ShowSeriesNotes(int tier);
 
@@ -23,6 +25,7 @@ public:
     Ref<Label> valueText;
 
 private:
+    Ref<Graphic> outOfReachBand;
     std::vector<Ref<GameObject>> lowestSeriesObjects, middleSeriesObjects;
 };
 
