@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "base/Time.h"
 #include "client/screens/management/contracts/OfferSlider.h"
 #include "client/screens/management/drivers/DriverCardsScreen.h"
 #include "client/ui/UiUtility.h"
@@ -127,6 +128,33 @@ TEST_F(DriverScreensTest, RefusalsUseUpTheAttemptsAndLockTheDriver) {
     EXPECT_FALSE(CanPress("contractButton"));
     EXPECT_TRUE(game.Shows("Days until talks can reopen"));
     EXPECT_EQ(Balance(), before);
+}
+
+// A driver weighs the talks for four seconds and half a second more for each attempt they allow; the hint to set
+// the terms meanwhile comes three seconds in, whatever the length.
+TEST_F(DriverScreensTest, TheDriverWeighsTheTalksLongerTheMoreAttemptsTheyAllow) {
+    const std::string hint = Localisation::GetText("Offer.Considering.Hint");
+    for (const int attempts : {0, 4}) {
+        OpenDriver(game, Target(attempts));
+        ASSERT_TRUE(game.Press("contractButton"));
+        const auto panel = [] {
+            const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
+            return screen ? screen->GetGameObject().GetComponentInChildren<OfferSlider>() : nullptr;
+        };
+        ASSERT_TRUE(game.StepUntil([&] { return panel() && !panel()->IsIdle(); }, 2));
+        float hintShownAt = -1;
+        float thought = 0;
+        for (; !panel()->IsIdle() && thought < 10; thought += Time::FrameSeconds) {
+            if (hintShownAt < 0 && game.Shows(hint)) hintShownAt = thought;
+            game.Step();
+        }
+        constexpr float kFrames = 3 * Time::FrameSeconds;
+        EXPECT_NEAR(hintShownAt, 3, kFrames) << attempts;
+        EXPECT_NEAR(thought, 4 + 0.5f * static_cast<float>(attempts), kFrames) << attempts;
+        game.Back();
+        game.Click("secondButton");
+        game.AnswerPopups();
+    }
 }
 
 TEST_F(DriverScreensTest, TheGaugeFollowsTheTermsBeforeTheyAreOffered) {

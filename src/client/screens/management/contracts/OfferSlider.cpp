@@ -1,6 +1,7 @@
 #include "client/screens/management/contracts/OfferSlider.h"
 
 #include "base/Lists.h"
+#include "base/Time.h"
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/controls/OptionSelector.h"
@@ -72,6 +73,7 @@ ContractTerms OfferSlider::GetOffer() const {
 Coroutine OfferSlider::Consider(float demand, float seconds) {
     constexpr float kDelaySeconds = 0.2f;
     constexpr float kSettleSeconds = 3;
+    constexpr float kHintAfterSeconds = 3;
 
     idle = false;
     busyObject->SetActive(true);
@@ -79,13 +81,14 @@ Coroutine OfferSlider::Consider(float demand, float seconds) {
     demandBar->SetNormalisedValue(1);
     AnimatedValue shown;
     shown.Reset(false, EaseType::CubicOut, demandBar->GetMaximum(), demand, kDelaySeconds, kSettleSeconds);
-    while (shown.IsAnimating()) {
+    // The hint comes three seconds in, a moment before the bar has settled.
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::DeltaTime()) {
         shown.Update();
         demandBar->SetValue(shown.GetValue());
+        if (elapsed > kHintAfterSeconds) hintObject->SetActive(true);
         co_await NextFrame();
     }
-    hintObject->SetActive(true);
-    co_await WaitSeconds(seconds - kDelaySeconds - kSettleSeconds);
+    demandBar->SetValue(demand);
 
     idle = true;
     busyObject->SetActive(false);
