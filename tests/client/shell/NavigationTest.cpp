@@ -6,8 +6,11 @@
 #include "client/scene/SceneView.h"
 #include "client/screens/management/finance/DebtPopups.h"
 #include "client/screens/shell/IntroVideoScreen.h"
+#include "client/ui/UiUtility.h"
 #include "client/ui/hud/BottomBarTab.h"
+#include "client/ui/hud/ButtonHudBar.h"
 #include "client/ui/hud/GameMenuPanel.h"
+#include "client/ui/hud/Hud.h"
 #include "client/ui/hud/TeamHudBar.h"
 #include "client/ui/navigation/VideoOverlay.h"
 #include "client/ui/popups/PopupLayer.h"
@@ -234,6 +237,26 @@ TEST_F(NavigationTest, ADoubleClickOnConfirmLeavesTheOptionsAndNoMore) {
 
     game.Continue();
     EXPECT_TRUE(PopupLayer::Current().IsAnyOpen()) << "a single click still moves the game on";
+}
+
+// The options keep the bars of the set-up screens, from the main menu and from a career alike: the game menu is at
+// hand, and in a weekend the top bar still says which session it is.
+TEST_F(NavigationTest, TheOptionsKeepTheGameMenuAndTheSessionInSight) {
+    const Hud& hud = *Hud::Find();
+    const auto check = [&] {
+        ASSERT_EQ(game.GetScreenName(), Screens::kOptions);
+        EXPECT_EQ(hud.bottomBar->get_Mode(), BottomBarMode::Setup);
+        EXPECT_EQ(hud.topBar->get_Mode(), TopBarMode::Standard);
+        EXPECT_TRUE(GameUtility::FindActiveByName(hud.bottomBar->GetGameObject(), "menuButton"));
+    };
+    game.Click("optionsButton");
+    check();
+    game.Back();
+    game.StartCareer();
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    check();
+    EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
 // A single event is never saved, and a career is first saved at headquarters: neither has a last save to go back to.

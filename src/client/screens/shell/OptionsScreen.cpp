@@ -59,8 +59,8 @@ void OptionsScreen::Hide() {
 }
 
 void OptionsScreen::GetStyleForGameMode() {
-    SetBottomBarMode(BottomBarMode::Bare);
-    SetTopBarMode(TopBarMode::Plain);
+    SetBottomBarMode(BottomBarMode::Setup);
+    SetTopBarMode(TopBarMode::Standard);
 }
 
 bool OptionsScreen::ReturnFalseHook() {
