@@ -189,6 +189,22 @@ TEST_P(TextTablesTest, AColumnAndTheCardNameOneFigureWithOneWord) {
     }
 }
 
+// A driver's development points are named on cards, captions and a title that all have room for the whole word, so
+// none of them shortens it: an abbreviation in one of them reads as a figure of its own.
+TEST_P(TextTablesTest, DevelopmentPointsAreNamedInFull) {
+    const struct {
+        std::string_view path, key;
+    } labels[] = {
+        {"text/people.csv", "Development.Points"},
+        {"text/events.csv", "Effect.DevelopmentPoints"},
+        {"text/season.csv", "Investment.Development"},
+    };
+    for (const auto& [path, key] : labels) {
+        EXPECT_THAT(ReadColumn(path, "Key", GetParam()).at(std::string(key)), testing::Not(testing::HasSubstr(".")))
+            << key;
+    }
+}
+
 // A slot card offers both resuming its career and uploading it. Where a language loads a career with the word it
 // would also use for uploading, the upload button reads as a second way in: it must say sending, not loading.
 TEST_P(TextTablesTest, TheUploadButtonDoesNotReadAsLoading) {
