@@ -15,15 +15,13 @@ void SectorLights::Wire(Fields& fields) {
 void SectorLights::Show(const CarLapTiming& timing) {
     using namespace UiPalette;
     constexpr std::array kRatingColours{GradeNone, TimingStatus1, TimingStatus2, TimingStatus3};
-    for (int sector = 0; sector < kSectorCount; ++sector)
-        At(lights, sector)->SetColour(At(kRatingColours, timing.GetSectorRating(sector)));
-}
-
-void SectorLights::ShowTimedOnly(const CarLapTiming& timing) {
-    Show(timing);
-    // A disabled light is invisible but keeps its room, so the others stay where they are.
-    for (int sector = 0; sector < kSectorCount; ++sector)
-        At(lights, sector)->SetEnabled(timing.GetSectorRating(sector) != SectorRating::None);
+    for (int sector = 0; sector < kSectorCount; ++sector) {
+        const SectorRating rating = timing.GetSectorRating(sector);
+        Graphic& light = *At(lights, sector);
+        light.SetColour(At(kRatingColours, rating));
+        // A disabled light is invisible but keeps its room, so the others stay where they are.
+        light.SetEnabled(rating != SectorRating::None);
+    }
 }
 
 }  // namespace undercut

@@ -36,7 +36,7 @@ void FastestLapPopup::OnFastestLap() {
     driverNameText->SetLiteralText(driver.lastName);
     teamColourGraphic->SetColour(driver.GetTeamColour());
     lapTimeText->SetText(GameUtility::FormatLapTime(false, fastestCar->lapTiming->GetBestLapTime()));
-    sectorLights->ShowTimedOnly(*fastestCar->lapTiming);
+    sectorLights->Show(*fastestCar->lapTiming);
     ShowBody();
 }
 

@@ -37,7 +37,7 @@ void LapTimesPanel::Update() {
     if (!isTimed) return;
 
     if (car.Get() != followed) SetCar(*followed);
-    sectorLights->ShowTimedOnly(*car->lapTiming);
+    sectorLights->Show(*car->lapTiming);
     RaceSession::Current().IsRace() ? RefreshRace() : RefreshQualifying();
 }
 

@@ -53,7 +53,7 @@ void CarStatusPanel::RefreshStatus(const DriverCar& car) {
 
     if (statusBadge) statusBadge->Show(status);
     GameUtility::SetComponentActive(sectorLights, showsSectors);
-    if (sectorLights && showsSectors) sectorLights->ShowTimedOnly(*car.lapTiming);
+    if (sectorLights && showsSectors) sectorLights->Show(*car.lapTiming);
     GameUtility::SetActiveIfChanged(pitCallMark, isRace && status == CarStatus::Running && car.runState->IsHeadingIn());
 }
 

@@ -47,7 +47,7 @@ void StandingsPanel::SetCar(int rowIndex, const DriverCar& car) {
     teamText->SetLiteralText(car.GetTeam().GetDisplayName());
     statusBadge->Show(GetCarStatus(car));
     tyreText->SetText(std::string(tyres.GetShortName()).append("  ").append(tyres.GetConditionText()));
-    sectorLights->ShowTimedOnly(timing);
+    sectorLights->Show(timing);
     lastLapText->SetText(GameUtility::FormatLapTime(false, timing.HasLaps() ? timing.GetLastLap()->lapTime : 0));
     bestLapText->SetText(GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
     SetProperty("fastest", session.fastestLapCar.Get() == &car);

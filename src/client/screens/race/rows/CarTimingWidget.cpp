@@ -50,7 +50,7 @@ void CarTimingWidget::Refresh() {
         secondaryText->SetText(behind ? GapText::Format(*behind, *car, timing.gapBehind, true)
                                       : std::string(UiPalette::MinusText));
     }
-    sectorLights->ShowTimedOnly(timing);
+    sectorLights->Show(timing);
 }
 
 void CarTimingWidget::UpdateLapTimeText() {
