@@ -145,6 +145,17 @@ TEST(TextTablesPlacesTest, APlaceIsWrittenWithThePlacesOwnWord) {
     }
 }
 
+// French sets a space before a colon, a semicolon, a question or exclamation mark and inside guillemets. A plain
+// space there lets a wrapped text start its next line with the mark alone, so it must be a no-break space.
+TEST(TextTablesFrenchTest, NoLineStartsWithAMarkThatBelongsToTheWordBefore) {
+    static const std::regex breakable(" [:;?!]| »|« ");
+    for (const std::string_view path : kTextTables) {
+        for (const auto& [key, text] : ReadColumn(path, "Key", Language::French)) {
+            EXPECT_FALSE(std::regex_search(text, breakable)) << path << ": " << key << ": " << text;
+        }
+    }
+}
+
 // These texts stand where they name nobody to agree with (a card, a popup, the list of achievements), so they must
 // read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
