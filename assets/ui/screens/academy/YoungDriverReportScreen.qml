@@ -15,7 +15,7 @@ ScreenFrame {
         Script { type: "DeltaIndicator" }
 
         Icon { id: arrow; size: 20 }
-        Strong { id: changeText; Layout.preferredWidth: 30 }
+        Strong { id: changeText; Layout.preferredWidth: 36 }
         Note { id: name }
     }
 
