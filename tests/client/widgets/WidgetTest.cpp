@@ -97,7 +97,7 @@ TEST_F(WidgetTest, AModifierNamesItsSourceWithTheLanguagesPunctuation) {
     EXPECT_EQ(sourceShown(), "Trait: Potential");
     Localisation::SetLanguage(Language::French);
     row.Show(trait);
-    EXPECT_EQ(sourceShown(), "Trait : Potentiel");
+    EXPECT_EQ(sourceShown(), "Trait\u00a0: Potentiel");
     row.Show({"Driver.Modifier.Age", "", "Driver.Modifier.AllAttributes", -1});
     EXPECT_EQ(sourceShown(), "Âge");
     Localisation::SetLanguage(Language::English);
