@@ -73,7 +73,7 @@ TEST_F(RandomEventTest, WhoWritesSpeaksOfThemselvesAsTheyAre) {
         {"TestingOldParts", French, "m'a invité ", "m'a invitée "},
         {"TestingOldParts", Italian, "mi ha invitato", "mi ha invitata"},
         {"CharityPledge", French, "emporté ", "emportée "},
-        {"ManagementCourse", French, "« ponctuel »", "« ponctuelle »"},
+        {"ManagementCourse", French, "«\u00a0ponctuel\u00a0»", "«\u00a0ponctuelle\u00a0»"},
         {"OffTheTools", French, "je dirigerai bien mieux", "je dirigerai bien mieux"},
         {"OffTheTools", Italian, "dirigerò molto meglio", "dirigerò molto meglio"},
         {"OffTheTools", Spanish, "dirigiré mucho mejor", "dirigiré mucho mejor"},
