@@ -30,6 +30,13 @@ TextTable ReadColumn(std::string_view path, std::string_view keyColumn, Language
     return table;
 }
 
+/// One text of the game's tables, by its table and key.
+struct TextAt {
+    std::string_view path, key;
+
+    std::string Read(Language language) const { return ReadColumn(path, "Key", language).at(std::string(key)); }
+};
+
 /// Which tokens a text holds; variants may each repeat one, so how often does not count.
 std::set<std::string> TokensOf(const std::string& text) {
     static const std::regex token(R"(\{[^{}]*\})");
@@ -160,21 +167,20 @@ TEST(TextTablesFrenchTest, NoLineStartsWithAMarkThatBelongsToTheWordBefore) {
 // read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     const struct {
-        std::string_view path, key;
+        TextAt text;
         Language language;
         std::string_view mansWord;
     } cases[] = {
-        {"text/people.csv", "Person.Talks.NotInterested", Language::French, "intéressé"},
-        {"text/people.csv", "Person.Interim.Title", Language::Italian, "sostituirlo"},
-        {"text/people.csv", "Academy.Graduation.PointsHelp", Language::French, "signé"},
-        {"text/shell.csv", "Achievement.5.Name", Language::French, "Dénicheur"},
-        {"text/shell.csv", "Achievement.5.Name", Language::German, "Talentsucher"},
-        {"text/shell.csv", "Achievement.5.Name", Language::Russian, "Охотник"},
+        {{"text/people.csv", "Person.Talks.NotInterested"}, Language::French, "intéressé"},
+        {{"text/people.csv", "Person.Interim.Title"}, Language::Italian, "sostituirlo"},
+        {{"text/people.csv", "Academy.Graduation.PointsHelp"}, Language::French, "signé"},
+        {{"text/shell.csv", "Achievement.5.Name"}, Language::French, "Dénicheur"},
+        {{"text/shell.csv", "Achievement.5.Name"}, Language::German, "Talentsucher"},
+        {{"text/shell.csv", "Achievement.5.Name"}, Language::Russian, "Охотник"},
     };
-    for (const auto& [path, key, language, mansWord] : cases) {
-        const std::string text = ReadColumn(path, "Key", language).at(std::string(key));
-        EXPECT_THAT(text, testing::Not(testing::HasSubstr(std::string(mansWord))))
-            << GetLanguageName(language) << ": " << key;
+    for (const auto& [text, language, mansWord] : cases) {
+        EXPECT_THAT(text.Read(language), testing::Not(testing::HasSubstr(std::string(mansWord))))
+            << GetLanguageName(language) << ": " << text.key;
     }
 }
 
@@ -203,16 +209,13 @@ TEST_P(TextTablesTest, AColumnAndTheCardNameOneFigureWithOneWord) {
 // A driver's development points are named on cards, captions and a title that all have room for the whole word, so
 // none of them shortens it: an abbreviation in one of them reads as a figure of its own.
 TEST_P(TextTablesTest, DevelopmentPointsAreNamedInFull) {
-    const struct {
-        std::string_view path, key;
-    } labels[] = {
+    const TextAt labels[] = {
         {"text/people.csv", "Development.Points"},
         {"text/events.csv", "Effect.DevelopmentPoints"},
         {"text/season.csv", "Investment.Development"},
     };
-    for (const auto& [path, key] : labels) {
-        EXPECT_THAT(ReadColumn(path, "Key", GetParam()).at(std::string(key)), testing::Not(testing::HasSubstr(".")))
-            << key;
+    for (const TextAt& label : labels) {
+        EXPECT_THAT(label.Read(GetParam()), testing::Not(testing::HasSubstr("."))) << label.key;
     }
 }
 

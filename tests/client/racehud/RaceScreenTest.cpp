@@ -122,6 +122,18 @@ protected:
         return {from, from + ink};
     }
 
+    /// Whether the first car is on a flying lap whose first sector is timed and whose second is not yet.
+    static bool IsInTheSecondSector() {
+        const LapTimeRecord& lap = *GetCar(0).lapTiming->currentLap;
+        return !lap.isOutLap && !lap.isInLap && lap.splits[0] != 0 && lap.splits[1] == 0;
+    }
+    /// Runs on until the first car is in its flying lap's second sector, and then as long as a screen takes to refresh.
+    void RunIntoTheSecondSector(float refreshSeconds) {
+        while (!IsInTheSecondSector()) game.FastForward(1);
+        game.StepSeconds(refreshSeconds);
+        ASSERT_TRUE(IsInTheSecondSector());
+    }
+
     bool CanPress(std::string_view name) const {
         return std::ranges::any_of(game.Controls(),
                                    [&](const UiControl& control) { return control.path.ends_with(name); });
@@ -926,14 +938,7 @@ TEST_F(RaceScreenTest, ACarsQualifyingRowShowsNoLapCount) {
 
 // Part way round a flying lap only the sectors already timed are lit; the others leave their places empty.
 TEST_F(RaceScreenTest, ACarsRowLightsOnlyTheSectorsOfItsLapThatHaveATime) {
-    const CarLapTiming& timing = *GetCar(0).lapTiming;
-    const auto inSecondSector = [&] {
-        const LapTimeRecord& lap = *timing.currentLap;
-        return !lap.isOutLap && !lap.isInLap && lap.splits[0] != 0 && lap.splits[1] == 0;
-    };
-    while (!inSecondSector()) game.FastForward(1);
-    game.StepSeconds(1.1f);  // The row's next refresh.
-    ASSERT_TRUE(inSecondSector());
+    ASSERT_NO_FATAL_FAILURE(RunIntoTheSecondSector(1.1f));  // The row's next refresh.
 
     const std::vector<Graphic*> lights = Required(CarRow(0).FindChild("lapSectors")).GetComponentsInChildren<Graphic>();
     ASSERT_EQ(lights.size(), 3U);
@@ -947,14 +952,7 @@ TEST_F(RaceScreenTest, ACarsRowLightsOnlyTheSectorsOfItsLapThatHaveATime) {
 
 // The running order and the live timing light the timed sectors of a flying lap alone, as the car's own row does.
 TEST_F(RaceScreenTest, TheTimingListsLightOnlyTheSectorsOfALapThatHaveATime) {
-    const CarLapTiming& timing = *GetCar(0).lapTiming;
-    const auto inSecondSector = [&] {
-        const LapTimeRecord& lap = *timing.currentLap;
-        return !lap.isOutLap && !lap.isInLap && lap.splits[0] != 0 && lap.splits[1] == 0;
-    };
-    while (!inSecondSector()) game.FastForward(1);
-    game.StepSeconds(0.6f);  // The running order's next refresh.
-    ASSERT_TRUE(inSecondSector());
+    ASSERT_NO_FATAL_FAILURE(RunIntoTheSecondSector(0.6f));  // The running order's next refresh.
 
     const auto expectFirstLightAlone = [](const GameObject& line) {
         const GameObject& lights = Required(line.FindChild("sectorLights"));
@@ -976,7 +974,7 @@ TEST_F(RaceScreenTest, TheTimingListsLightOnlyTheSectorsOfALapThatHaveATime) {
     {
         SCOPED_TRACE("the live timing");
         game.Open(Screens::kRaceStandings);
-        ASSERT_TRUE(inSecondSector());
+        ASSERT_TRUE(IsInTheSecondSector());
         expectFirstLightAlone(At(screen()->GetComponentsInChildren<StandingsPanel>(), place)->GetGameObject());
     }
 }
