@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import Undercut
 
-// The player's level, shown for a moment after every gain of experience.
+// The player's level, shown for a moment after every gain of experience, just above the bottom bar so that its tabs
+// stay in sight.
 Card {
     x: parent ? (parent.width - width) / 2 : 0
-    y: parent ? parent.height - height - 4 : 0
+    y: parent ? parent.height - Theme.barHeight - height - Theme.smallGap : 0
     z: Layer.Banner
     width: 440
     height: 56

@@ -10,8 +10,10 @@
 #include "client/services/CloudSaveManager.h"
 #include "client/services/GameServices.h"
 #include "client/services/NativeDialogs.h"
+#include "client/ui/hud/BottomBarTabs.h"
 #include "client/ui/hud/ButtonHudBar.h"
 #include "client/ui/hud/Hud.h"
+#include "client/ui/hud/TeamHudBar.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/hub/ExperienceBar.h"
 #include "engine/Ui.h"
@@ -122,7 +124,7 @@ TEST(Services, ALevelReachedIsMarkedOnTheBarThoughAnotherGainFollowsAtOnce) {
 
 // An achievement often comes with experience: its banner and the level bar leave the bars' controls and each other
 // in sight.
-TEST(Services, AnAchievementsBannerCoversNeitherTheTopBarNorTheLevelBar) {
+TEST(Services, AnAchievementsBannerAndTheLevelBarCoverNeitherBarsNorEachOther) {
     GameDriver game;
     SetupActions::PlayMenuToHub(game);
     game.StepSeconds(1);
@@ -136,12 +138,16 @@ TEST(Services, AnAchievementsBannerCoversNeitherTheTopBarNorTheLevelBar) {
     const Rect window{0, 0, canvas.x, canvas.y};
     const Rect banner = Required(World::FindOfType<AchievementBanner>()).GetGameObject().GetRect().GetScreenRect();
     EXPECT_TRUE(window.Contains(banner.Min()) && window.Contains(banner.Max() - Vector2{1, 1}));
-    const auto overlaps = [&](const Rect& other) {
-        return banner.x < other.Max().x && other.x < banner.Max().x && banner.y < other.Max().y &&
-               other.y < banner.Max().y;
+    const auto overlap = [](const Rect& one, const Rect& other) {
+        return one.x < other.Max().x && other.x < one.Max().x && one.y < other.Max().y && other.y < one.Max().y;
     };
-    EXPECT_FALSE(overlaps(Hud::Find()->topBar->GetGameObject().GetRect().GetScreenRect()));
-    EXPECT_FALSE(overlaps(Required(World::FindOfType<ExperienceBar>()).GetGameObject().GetRect().GetScreenRect()));
+    const Rect topBar = Hud::Find()->topBar->GetGameObject().GetRect().GetScreenRect();
+    const Rect tabs = Hud::Find()->bottomBar->GetTabs().GetGameObject().GetRect().GetScreenRect();
+    const Rect levelBar = Required(World::FindOfType<ExperienceBar>()).GetGameObject().GetRect().GetScreenRect();
+    EXPECT_FALSE(overlap(banner, topBar));
+    EXPECT_FALSE(overlap(banner, levelBar));
+    EXPECT_FALSE(overlap(levelBar, tabs)) << "the level bar hides the tabs";
+    EXPECT_FALSE(overlap(levelBar, topBar));
 }
 
 TEST(Services, AScoreIsReportedOnlyAboveTheOneHeldAndAnAchievementOnlyUntilItIsComplete) {
