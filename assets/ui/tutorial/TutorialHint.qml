@@ -12,8 +12,8 @@ Item {
     property string control
     property alias textKey: message.textKey
     property var linkedPages: []
-    // Where the hint sits against its control: "above", "below", "left" of it, or "auto" for the side above or below
-    // with more room.
+    // Where the hint sits against its control: "above", "below", "lowerLeft" (left of it, hanging from its lower edge,
+    // which leaves the things level with the control in sight), or "auto" for the side above or below with more room.
     property string bubbleSide: "auto"
 
     anchors.fill: parent
@@ -107,7 +107,7 @@ Item {
 
     Card {
         id: bubble
-        readonly property bool beside: root.bubbleSide === "left"
+        readonly property bool beside: root.bubbleSide === "lowerLeft"
         readonly property bool below: root.bubbleSide === "auto" ? placement.y + placement.height / 2 < root.height / 2
                                                                  : root.bubbleSide === "below"
         width: 360
@@ -116,7 +116,7 @@ Item {
                 : Math.max(Theme.margin, Math.min(root.width - width - Theme.margin, placement.x + placement.width / 2 - width / 2))
         // Beside its control, the hint stays between the bars.
         y: beside ? Math.max(Theme.barHeight + Theme.margin, Math.min(root.height - Theme.barHeight - Theme.margin - height,
-                                                                    placement.y + placement.height / 2 - height / 2))
+                                                                    placement.y + placement.height + Theme.smallGap))
                 : below ? placement.y + placement.height + Theme.gap : placement.y - height - Theme.gap
         color: Theme.raised
         border { width: 2; color: Theme.accent }

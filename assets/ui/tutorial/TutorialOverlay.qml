@@ -99,7 +99,8 @@ Item {
         screenName: "RaceWeekendPreviewScreen"
         pages: [previewMessage, targetPointer]
         // The targets, the money they bring and the buttons beside it stay in view while the player chooses; the
-        // pointer's hint lies over the event, clear of the heading above the targets and of the top bar.
+        // pointer's hint lies over the event's map, clear of its name, of the heading above the targets and of the top
+        // bar.
         TutorialCard {
             id: previewMessage
             pageId: 140
@@ -107,7 +108,7 @@ Item {
             textKey: "Tutorial.Preview.Text"
             anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
         }
-        TutorialHint { id: targetPointer; pageId: 141; control: "firstTarget"; textKey: "Tutorial.Preview.Target"; bubbleSide: "left" }
+        TutorialHint { id: targetPointer; pageId: 141; control: "firstTarget"; textKey: "Tutorial.Preview.Target"; bubbleSide: "lowerLeft" }
     }
     TutorialStep {
         id: qualifyingStep

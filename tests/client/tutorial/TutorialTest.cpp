@@ -153,7 +153,7 @@ TEST_F(TutorialTest, TheSponsorTargetHintNamesTheButtonThatStartsTheWeekend) {
     const std::string label = Required(button.GetComponentInChildren<Label>()).GetText();
     EXPECT_TRUE(game.Shows("then " + label + ".")) << label;
 
-    // The hint leaves the heading of the targets and the top bar in sight.
+    // The hint leaves the targets with their heading, the event's name and the top bar in sight.
     game.StepSeconds(1);
     game.SavePicture(testing::TempDir() + "tutorial-sponsor-target.png");
     const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
@@ -161,8 +161,10 @@ TEST_F(TutorialTest, TheSponsorTargetHintNamesTheButtonThatStartsTheWeekend) {
                           .GetRect()
                           .GetScreenRect();
     GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    GameObject& eventName = Required(Required(screen.FindChild("eventPanel")).FindChild("heading"));
     for (GameObject* covered :
-         std::initializer_list<GameObject*>{&Required(screen.FindChild("targetsTitle")), &topBar}) {
+         std::initializer_list<GameObject*>{&Required(screen.FindChild("targetsTitle")),
+                                            &Required(screen.FindChild("firstTarget")), &eventName, &topBar}) {
         const Rect rect = covered->GetRect().GetScreenRect();
         EXPECT_FALSE(hint.x < rect.Max().x && rect.x < hint.Max().x && hint.y < rect.Max().y && rect.y < hint.Max().y)
             << covered->GetPath();
