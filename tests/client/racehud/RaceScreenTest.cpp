@@ -1202,9 +1202,9 @@ TEST_F(RaceScreenTest, TheLiveTimingDimsACarInThePitsAndGivesItNoGaps) {
     EXPECT_NE(text(lineOf(teamMate), "leaderGapText"), UiPalette::MinusText);
 }
 
-// The running order beside the track gives a car no gap while it drives down the pit lane or stands in its box, on
-// its first lap as on any other.
-TEST_F(RaceScreenTest, TheRunningOrderGivesACarInThePitsNoGap) {
+// The running order beside the track and the car's own row give a car no gap while it drives down the pit lane or
+// stands in its box, on its first lap as on any other; the row shows its times in the pits instead.
+TEST_F(RaceScreenTest, TheRunningOrderAndTheCarsRowGiveACarInThePitsNoGap) {
     StartRace();
     PitWallActions::CallStop(game, 0);
     game.WaitFor([] { return GetCar(0).sessionStateMachine->IsInPitCategory(); }, "the stop", 300);
@@ -1225,6 +1225,14 @@ TEST_F(RaceScreenTest, TheRunningOrderGivesACarInThePitsNoGap) {
     const DriverCar& teamMate = GetCar(1);  // Still out on the track.
     ASSERT_TRUE(teamMate.GetPosition() != 1 && !teamMate.sessionStateMachine->IsInPitCategory());
     EXPECT_NE(gapOf(teamMate), UiPalette::MinusText);
+
+    const auto rowShows = [](int seat, std::string_view part) {
+        return Required(CarRow(seat).FindChild(part)).IsActiveSelf();
+    };
+    EXPECT_FALSE(rowShows(0, "raceTiming")) << "the gaps ahead and behind";
+    EXPECT_TRUE(rowShows(0, "pitWidget"));
+    const bool lapBadge = rowShows(1, "sessionBest") || rowShows(1, "personalBest");  // Stands in for the gaps.
+    EXPECT_NE(rowShows(1, "raceTiming"), lapBadge) << "the team-mate out on the track";
 }
 
 // The live timing's lines are full from the team's name to the gap, so the sponsor's tag must fit between them on

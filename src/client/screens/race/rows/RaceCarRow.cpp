@@ -166,8 +166,9 @@ void RaceCarRow::RefreshPosition() {
 void RaceCarRow::RefreshTiming() {
     for (const auto& badge : badges) badge->Refresh();
     const bool showsBadge = std::ranges::any_of(badges, [](const auto& badge) { return badge->IsActiveSelf(); });
+    // A race car in the pit lane or its box has gaps that say nothing of its race: its pit times stand in for them.
     const bool isOut = mode == Mode::Crashed || mode == Mode::BrokenDown ||
-                       (!isRace && (mode == Mode::Garage || mode == Mode::Preparing));
+                       (isRace ? mode == Mode::PitStop : mode == Mode::Garage || mode == Mode::Preparing);
     for (const auto& widget : timingWidgets) {
         widget->SetVisible(!showsBadge && !isOut);
         widget->UpdateLapTimeText();
