@@ -969,7 +969,18 @@ TEST_F(RaceScreenTest, TheTimingListsLightOnlyTheSectorsOfALapThatHaveATime) {
         const auto lines = Required(screen()->GetComponentInChildren<CarStatusList>())
                                .GetGameObject()
                                .GetComponentsInChildren<CarStatusPanel>();
-        expectFirstLightAlone(At(lines, place)->GetGameObject());
+        GameObject& line = At(lines, place)->GetGameObject();
+        expectFirstLightAlone(line);
+        // The dark plate under the player's lights reaches no further than the lit one.
+        GameObject& plate = Required(line.FindChild("lightsPlate"));
+        ASSERT_TRUE(plate.IsActiveInHierarchy());
+        const Rect plateRect = plate.GetRect().GetScreenRect();
+        const Rect firstLight = Required(Required(line.FindChild("sectorLights")).GetComponentInChildren<Graphic>())
+                                    .GetGameObject()
+                                    .GetRect()
+                                    .GetScreenRect();
+        EXPECT_LE(plateRect.x, firstLight.x);
+        EXPECT_NEAR(plateRect.Max().x, firstLight.Max().x, 3);
     }
     {
         SCOPED_TRACE("the live timing");

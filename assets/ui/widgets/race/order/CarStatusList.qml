@@ -59,8 +59,8 @@ GlassPanel {
                 Script { type: "CarStatusPanel"; fields: ({ driverNameText: line.nameLabel }) }
 
                 CarStatusBadge { id: statusBadge; x: 176 - width; y: line.middle - 8; maximumWidth: 76 }
-                // A dark plate on the player's light lines, where a white light would not show.
-                Rectangle { x: sectorLights.x - 2; y: line.middle - 6; width: sectorLights.width + 4; height: 12; radius: 3; color: Theme.card; visible: line.highlighted && sectorLights.visible }
+                // A dark plate under the lit lights of the player's light lines, where a white light would not show.
+                Rectangle { id: lightsPlate; x: sectorLights.x + sectorLights.litLeft - 2; y: line.middle - 6; width: sectorLights.litWidth + 4; height: 12; radius: 3; color: Theme.card; visible: line.highlighted && sectorLights.visible && sectorLights.litWidth > 0 }
                 SectorLights { id: sectorLights; x: 176 - width; y: line.middle - 4; lightSize: Qt.size(8, 8); spacing: 2 }
                 Icon { id: pitCallMark; x: 162; y: line.middle - 7; size: 14; name: "build"; color: line.highlighted ? Theme.darkText : Theme.accent }
                 Label { id: gapText; x: 178; width: 54; height: line.height; horizontalAlignment: Text.AlignRight; color: line.quietColor; font.pixelSize: 13 }
