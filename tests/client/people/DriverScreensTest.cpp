@@ -3,6 +3,8 @@
 #include "base/Time.h"
 #include "client/screens/management/contracts/OfferSlider.h"
 #include "client/screens/management/drivers/DriverCardsScreen.h"
+#include "client/screens/management/drivers/PersonMarketScreen.h"
+#include "client/ui/UiPalette.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "engine/Ui.h"
@@ -323,6 +325,34 @@ TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) 
     EXPECT_TRUE(game.Shows(worst.name));
     game.Back();
     EXPECT_EQ(game.GetScreenName(), Screens::kPersonMarket);
+}
+
+TEST_F(DriverScreensTest, TheMarketShowsAFreeDriversTeamAsADashBesideTheTeamsOfTheOthers) {
+    const PersonList<Driver> everyone = DriverSearch{.kind = DriverSearch::Kind::Everyone}.Find();
+    const auto free = std::ranges::find_if(everyone, &Person::IsUnattached);
+    const auto seated = std::ranges::find_if(everyone, [](const auto& driver) { return !driver->IsUnattached(); });
+    ASSERT_NE(free, everyone.end());
+    ASSERT_NE(seated, everyone.end());
+    (*free)->isMarked = (*seated)->isMarked = true;
+
+    game.Open(Screens::kPersonMarket);
+    game.Click("shortlistToggle");
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    int rowsSeen = 0;
+    for (const PersonListItemToggle* row : screen.GetComponentsInChildren<PersonListItemToggle>(false)) {
+        const Person* person = row->GetGameObject().GetComponent<PersonCard>()->GetPerson();
+        const GameObject& teamCell = Required(row->GetGameObject().FindChild("teamCell"));
+        const GameObject& emblem = Required(row->GetGameObject().FindChild("teamEmblem"));
+        if (person == free->get()) {
+            EXPECT_EQ(teamCell.GetComponent<Label>()->GetText(), UiPalette::MinusText);
+            EXPECT_FALSE(emblem.IsActiveSelf());
+        } else {
+            EXPECT_EQ(teamCell.GetComponent<Label>()->GetText(), person->GetTeam()->name);
+            EXPECT_TRUE(emblem.IsActiveSelf());
+        }
+        ++rowsSeen;
+    }
+    EXPECT_EQ(rowsSeen, 2);
 }
 
 TEST_F(DriverScreensTest, TheLongestNamesThatCanBeTypedReadInFullOnTheTeamsCards) {

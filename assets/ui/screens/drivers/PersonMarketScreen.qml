@@ -84,8 +84,8 @@ ScreenFrame {
                         Layout.fillWidth: false
                         Layout.preferredWidth: root.widths[4]
                         spacing: Theme.smallGap
-                        TeamLogo { id: teamLogo; implicitWidth: 24; implicitHeight: 24; displayMode: TeamLogo.Emblem }
-                        Note { id: teamText; color: Theme.text }
+                        TeamLogo { id: teamEmblem; implicitWidth: 24; implicitHeight: 24; displayMode: TeamLogo.Emblem }
+                        Note { id: teamCell; color: Theme.text }
                     }
                     Note { id: seriesCell; Layout.preferredWidth: root.widths[5] }
                     Label { id: wageText; Layout.preferredWidth: root.widths[6]; horizontalAlignment: Text.AlignRight }

@@ -5,6 +5,7 @@
 #include "base/Lists.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/lists/ScrollingItemList.h"
+#include "client/widgets/art/TeamLogo.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/controls/TogglePair.h"
 #include "client/widgets/people/PersonCard.h"
@@ -35,7 +36,7 @@ REGISTER_BEHAVIOUR(PersonMarketList);
 REGISTER_BEHAVIOUR(PersonMarketScreen);
 
 void PersonListItemToggle::Wire(Fields& fields) {
-    WIRE(fields, card, markToggle, ageCell, seriesCell, endYearCell, closedMarker);
+    WIRE(fields, card, markToggle, ageCell, teamCell, teamEmblem, seriesCell, endYearCell, closedMarker);
     markToggle->OnChanged(*this, [this](bool isOn) { driver->isMarked = isOn; });
 }
 
@@ -46,8 +47,12 @@ void PersonListItemToggle::SetPerson(Driver& shown) {
     markToggle->SetIsOnWithoutNotify(shown.isMarked);
     closedMarker->SetActive(!shown.contract.IsOpenToTalks());
     GameUtility::SetNumberText(ageCell, shown.GetAge());
-    seriesCell->SetText(shown.IsUnattached() ? dash : shown.GetTeam()->championship->GetThirdName());
-    endYearCell->SetText(shown.IsUnattached() ? dash : std::to_string(shown.contract.endYear));
+    const Team* team = shown.IsUnattached() ? nullptr : shown.GetTeam();
+    teamCell->SetLiteralText(team ? team->name : dash);
+    teamEmblem->SetActive(team != nullptr);
+    if (team) teamEmblem->SetTeam(team);
+    seriesCell->SetText(team ? team->championship->GetThirdName() : dash);
+    endYearCell->SetText(team ? std::to_string(shown.contract.endYear) : dash);
 }
 
 void PersonMarketList::Wire(Fields& fields) {

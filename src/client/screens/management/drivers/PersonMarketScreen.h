@@ -12,6 +12,7 @@ namespace undercut {
 class OptionSelector;
 class PersonCard;
 class ScrollingItemList;
+class TeamLogo;
 class TogglePair;
 
 /// One driver in the market's table, with the star that puts them on the shortlist.
@@ -23,7 +24,8 @@ public:
 private:
     Ref<PersonCard> card;
     Ref<Toggle> markToggle;
-    Ref<Label> ageCell, seriesCell, endYearCell;
+    Ref<Label> ageCell, teamCell, seriesCell, endYearCell;
+    Ref<TeamLogo> teamEmblem;  // A free driver has a dash and no emblem: the table has no placeholder team.
     Ref<GameObject> closedMarker;
 
     Ref<Driver> driver;
