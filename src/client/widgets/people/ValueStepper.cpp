@@ -113,6 +113,10 @@ void DriverStatStepper::Bind(Driver& driver) {
     }
 }
 
+void DriverStatStepper::SetAlternateState(bool on) {
+    for (const auto& stepper : steppers) stepper->SetAlternateState(on);
+}
+
 void DriverStatStepper::ShowGains(std::span<const int> gains) {
     for (int i = 0; i < Count(steppers); ++i) At(steppers, i)->ShowGain(At(gains, i));
 }

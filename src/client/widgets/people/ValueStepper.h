@@ -65,6 +65,7 @@ public:
     void Wire(Fields& fields) override;
 
     void Bind(Driver& driver);
+    void SetAlternateState(bool on);
     /// One gain for each attribute.
     void ShowGains(std::span<const int> gains);
 

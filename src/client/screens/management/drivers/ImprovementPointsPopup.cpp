@@ -47,7 +47,7 @@ void ImprovementPointsPopup::OnStep() {
 
 void ImprovementPointsPopup::ShowPointsLeft() {
     GameUtility::SetNumberText(pointsLeftText, pointsLeft);
-    for (const auto& stepper : attributes->steppers) stepper->SetAlternateState(pointsLeft > 0);
+    attributes->SetAlternateState(pointsLeft > 0);
     resetButton->SetInteractable(pointsLeft < driver->development.points);
 }
 
