@@ -6,6 +6,7 @@
 #include "client/screens/race/control/PitFuelOption.h"
 #include "client/screens/race/control/PitLapToggleGroup.h"
 #include "client/screens/race/control/RaceControlPanel.h"
+#include "client/screens/race/control/RepairOption.h"
 #include "client/screens/race/control/TyreChoiceOption.h"
 #include "client/screens/race/views/StintBar.h"
 #include "client/ui/navigation/ScreenNames.h"
@@ -38,6 +39,7 @@
 #include "support/game/PitWallActions.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
+#include "text/NumberFormatting.h"
 #include "text/TextUtility.h"
 
 namespace undercut {
@@ -399,6 +401,35 @@ TEST_F(PitWallTest, AStopFitsNewTyresOfTheSameCompoundAndRepairsTheCar) {
     EXPECT_EQ(car.pitState->GetTyres().compound, fitted->compound);
     EXPECT_GT(car.pitState->GetTyres().condition, fitted->condition);
     EXPECT_GT(car.timeCosts->carCondition.condition, 0.4f);
+}
+
+TEST_F(PitWallTest, TheRepairCountsTheConditionUpInASecondAndBackWhileTheRaceWaits) {
+    GoToRace();
+    DriverCar& car = GetCar(0);
+    car.timeCosts->carCondition.condition = 0.4f;
+    const std::string damaged = GameUtility::FormatPercent(false, false, 0.4f, 0);
+    const std::string repaired =
+        GameUtility::FormatPercent(false, false, car.timeCosts->carCondition.GetRepairedCondition(), 0);
+    ASSERT_NE(damaged, repaired);
+    Open(game, 0);
+    const GameObject& option = Required(UiManager::get_Instance().get_CurrentScreen())
+                                   .GetGameObject()
+                                   .GetComponentInChildren<RepairOption>()
+                                   ->GetGameObject();
+    const Label* shown = Required(option.FindChild("conditionText")).GetComponent<Label>();
+    EXPECT_EQ(Required(shown).GetText(), damaged);
+
+    game.Press("repairToggle");
+    game.StepSeconds(0.5f);
+    EXPECT_NE(shown->GetText(), damaged) << "it counts in real time, though the panel holds the race";
+    EXPECT_NE(shown->GetText(), repaired);
+    game.StepSeconds(0.6f);
+    EXPECT_EQ(shown->GetText(), repaired);
+    EXPECT_TRUE(car.pitState->repairRequested);
+
+    game.Press("repairToggle");
+    game.StepSeconds(1.1f);
+    EXPECT_EQ(shown->GetText(), damaged);
 }
 
 TEST_F(PitWallTest, ThePitWallGivesTheSameTyreAdviceAsTheDriver) {
