@@ -314,6 +314,20 @@ TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresA
     EXPECT_TRUE(review.chassisAwards.empty());
 }
 
+TEST_F(WinterTest, TheRevealOfALowerSeriesCarReadsInFullInEveryLanguage) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kCarComparisonReveal);
+    game.StepSeconds(15);
+    ASSERT_EQ(Game::PlayerChampionship().tier, kLowestTier);
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        game.Settle();
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
     WinASeason();
     FinishWinter();
