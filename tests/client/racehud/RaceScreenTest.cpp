@@ -1051,6 +1051,27 @@ TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {
     car.timeCosts->fuel.fuel = tank;
 }
 
+// The style and engine buttons of a car's row name the mode it is in, in one short word each.
+TEST_F(RaceScreenTest, ACarsStyleAndEngineButtonsNameEveryModeInEveryLanguage) {
+    StartRaceAndHoldIt();
+    CarTimeCosts& costs = *GetCar(0).timeCosts;
+    const DrivingStyle style = costs.drivingStyle.style;
+    const FuelMode engine = costs.fuel.mode;
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (int mode = 0; mode <= ToInt(FuelMode::Low); ++mode) {
+            costs.drivingStyle.SetMode(static_cast<DrivingStyle>(mode));
+            costs.fuel.SetMode(static_cast<FuelMode>(mode));
+            game.Step();
+            SCOPED_TRACE(fmt::format("{}, mode {}", GetLanguageName(language), mode));
+            EXPECT_THAT(game.ClippedTexts("firstRow/instructions/buttons"), testing::IsEmpty());
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+    costs.drivingStyle.SetMode(style);
+    costs.fuel.SetMode(engine);
+}
+
 // The fuel gauge and the car's condition stand edge to edge too, with the style button right after them: every
 // wording of the fuel's note must leave room for "needs repair" as well as for the plain caption.
 TEST_F(RaceScreenTest, ACarsFuelNoteAndConditionNoteStayApartInEveryLanguage) {

@@ -19,7 +19,8 @@ Item {
         height: 84
 
         Caption { id: caption; x: 2; y: 8; width: 64; horizontalAlignment: Text.AlignHCenter; font.letterSpacing: 0.6 }
-        Strong { id: label; x: 3; y: 58; width: 62; horizontalAlignment: Text.AlignHCenter; font.pixelSize: 13 }
+        // Two short lines where one long mode's name needs them, centred where a single line sits.
+        Strong { id: label; x: 0; y: 51; width: 68; height: 31; horizontalAlignment: Text.AlignHCenter; font.pixelSize: 13; wraps: true; lineHeight: 0.9 }
     }
     component Choice: CardToggle {
         id: choice
