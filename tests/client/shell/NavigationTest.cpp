@@ -22,6 +22,7 @@
 #include "engine/scene/World.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/save/SaveSystem.h"
 #include "model/season/championship/Championship.h"
 #include "support/game/GameTest.h"
 #include "support/game/SetupActions.h"
@@ -199,6 +200,32 @@ TEST_F(NavigationTest, ReturnCarriesTheWeekOnAndLeavesAQuestionToItsAnswer) {
     game.Settle();
     EXPECT_TRUE(GameMenuPanel::IsOpen());
     EXPECT_EQ(Game::Current().clock->GetDate(), start.AddDays(7));
+}
+
+// The menu and the careers have no continue: Return takes the choice that each marks as the way on, a career, and
+// then the slot the player most likely wants, which starts a career where there is none and loads the one there is.
+TEST(NavigationKeysTest, ReturnTakesTheMarkedChoiceOfTheMenuAndOfTheCareers) {
+    const TemporaryDirectory data;
+    {
+        GameDriver game({.dataDirectory = data.path});
+        ASSERT_EQ(game.GetScreenName(), Screens::kMainMenu);
+        game.PressKey(Key::Return);
+        game.Settle();
+        ASSERT_EQ(game.GetScreenName(), Screens::kSaveSlots);
+        game.PressKey(Key::Return);
+        game.WaitFor(App::IsInGame, "a new career");
+        EXPECT_EQ(game.GetScreenName(), Screens::kPlayerName);
+
+        game.StartCareer();
+        ASSERT_TRUE(App::get_Instance().saveSystem->SaveGame());
+        game.Settle();
+    }
+    GameDriver game({.dataDirectory = data.path});
+    SetupActions::OpenSlots(game);
+    game.PressKey(Key::Return);
+    game.WaitFor(App::IsInGame, "the saved career");
+    game.AnswerPopups();
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
 }
 
 // The round's introduction shows no top bar: its own start is the continue that Return presses.

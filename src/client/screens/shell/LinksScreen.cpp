@@ -18,7 +18,7 @@ REGISTER_BEHAVIOUR(LinksScreen);
 void LinksScreen::Wire(Fields& fields) {
     ScreenBase::Wire(fields);
     WIRE(fields, tabletObject, seriesIcons, linkButtons);
-    fields.On("OpenSaveSlots", [] { UiManager::get_Instance().ShowScreen(Screens::kSaveSlots); });
+    fields.On("OpenSaveSlots", OpenSaveSlots);
     fields.On("StartQuickRace", [] { StartQuickRace(); });
     fields.On("ShowAchievements", [] { App::get_Instance().gameServices->ShowAchievements(); });
     fields.On("OpenMenuScreen", [] { UiManager::get_Instance().ShowScreen(Screens::kOptions); });
@@ -41,6 +41,15 @@ void LinksScreen::Show() {
 
 void LinksScreen::Update() {
     tabletObject->SetActive(IsNarrowScreen());
+}
+
+bool LinksScreen::TakeMarkedChoice() {
+    OpenSaveSlots();
+    return true;
+}
+
+void LinksScreen::OpenSaveSlots() {
+    UiManager::get_Instance().ShowScreen(Screens::kSaveSlots);
 }
 
 void LinksScreen::OpenLink(WebLink link) {

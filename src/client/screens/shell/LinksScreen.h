@@ -17,11 +17,14 @@ public:
     void Wire(Fields& fields) override;
     void Show() override;
     void GetStyleForGameMode() override { HideBars(); }
+    /// A career, the choice the menu marks.
+    bool TakeMarkedChoice() override;
 
 protected:
     void Update() override;
 
 private:
+    static void OpenSaveSlots();
     static void StartQuickRace();
     static void OpenLink1() { OpenLink(WebLink::Site); }
     static void OpenLink2() { OpenLink(WebLink::Community); }

@@ -108,9 +108,10 @@ void DesktopKeys::OnReturn() {
     }
     Hud* hud = Hud::Find();
     if (!hud || GameMenuPanel::IsOpen() || PressFirst(hud->GetGameObject(), {"continueButton"})) return;
-    // A screen shown without the top bar has a continue of its own.
-    if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen())
-        PressFirst(screen->GetGameObject(), {"continueButton"});
+    // A screen shown without the top bar has a continue of its own; one with none marks the choice that leads on.
+    if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
+        screen && !PressFirst(screen->GetGameObject(), {"continueButton"}))
+        screen->TakeMarkedChoice();
 }
 
 }  // namespace undercut

@@ -8,7 +8,7 @@ namespace undercut {
 /// else leaves the tour's offer to its answer, else closes the top popup, the game menu or a panel of the screen, else
 /// goes back as the back arrow would, else opens the game menu. Return ends the typing of a name, else answers the
 /// tour's message, else carries on a popup that only tells something, else presses the top bar's continue, or the
-/// screen's own where the top bar is hidden.
+/// screen's own where the top bar is hidden, or on a screen with neither the choice it marks as the way on.
 class DesktopKeys : public Behaviour {
 protected:
     void Update() override;

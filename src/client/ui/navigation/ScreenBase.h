@@ -65,6 +65,9 @@ public:
     /// The Escape hook: closes a panel that the screen holds open over itself, as a tap beside it would; true when
     /// there was one.
     virtual bool DismissOverlay() { return false; }
+    /// The Return hook of a screen that has no continue: takes the one choice that the screen marks as the way on;
+    /// true when there was one.
+    virtual bool TakeMarkedChoice() { return false; }
 
     /// The object on show; null when there is none, or it is no `T`.
     template <class T = Trackable>

@@ -62,9 +62,20 @@ void SaveSlotActions::SetSlot(SaveSlot newSlot) {
     copyButton->SetInteractable(saves.HasEmptySlot());
     uploadButton->SetInteractable(cloud.IsAvailable());
     downloadButton->SetActive(cloud.HasCloudCopy(slot));
-    SetProperty("leads",
-                slot == (saves.GetMostRecentSlot() == SaveSlot::None ? SaveSlot::First : saves.GetMostRecentSlot()));
+    leads = slot == (saves.GetMostRecentSlot() == SaveSlot::None ? SaveSlot::First : saves.GetMostRecentSlot());
+    SetProperty("leads", leads);
     if (info) ShowCareer(*info);
+}
+
+bool SaveSlotActions::PressMarkedButton() {
+    if (!leads) return false;
+    for (Button* button : {loadButton.Get(), newCareerButton.Get()}) {
+        if (button->IsActiveAndEnabled() && button->IsInteractable()) {
+            button->Press();
+            return true;
+        }
+    }
+    return false;
 }
 
 void SaveSlotActions::ShowCareer(const SaveSlotInfo& info) {

@@ -15,6 +15,9 @@ public:
     void Wire(Fields& fields) override;
 
     void SetSlot(SaveSlot newSlot);
+    /// On the slot that the player most likely wants, presses its marked button: the load of its career, or the start
+    /// of one where it is empty. False elsewhere, and on a damaged slot, which marks neither.
+    bool PressMarkedButton();
 
 private:
     void ShowCareer(const SaveSlotInfo& info);
@@ -32,6 +35,7 @@ private:
     Ref<Button> loadButton, newCareerButton, deleteButton, copyButton, uploadButton, downloadButton;
     Ref<Button> replaceButton, discardButton;
     SaveSlot slot{};
+    bool leads = false;  // The slot that the player most likely wants.
 };
 
 }  // namespace undercut

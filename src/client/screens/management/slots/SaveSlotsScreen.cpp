@@ -1,5 +1,7 @@
 #include "client/screens/management/slots/SaveSlotsScreen.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/screens/management/slots/SaveSlotActions.h"
@@ -40,6 +42,10 @@ void SaveSlotsScreen::Hide() {
 void SaveSlotsScreen::GetStyleForGameMode() {
     SetBottomBarMode(BottomBarMode::Hidden);
     SetTopBarMode(TopBarMode::Standard);
+}
+
+bool SaveSlotsScreen::TakeMarkedChoice() {
+    return std::ranges::any_of(cards, [](const Ref<SaveSlotActions>& card) { return card->PressMarkedButton(); });
 }
 
 void SaveSlotsScreen::Refresh() {

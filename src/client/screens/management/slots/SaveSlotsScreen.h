@@ -15,6 +15,8 @@ public:
     void Show() override;
     void Hide() override;
     void GetStyleForGameMode() override;
+    /// The marked button of the slot that the player most likely wants.
+    bool TakeMarkedChoice() override;
 
 private:
     void Refresh();
