@@ -1065,6 +1065,7 @@ TEST_F(RaceScreenTest, ACarsStyleAndEngineButtonsNameEveryModeInEveryLanguage) {
             game.Step();
             SCOPED_TRACE(fmt::format("{}, mode {}", GetLanguageName(language), mode));
             EXPECT_THAT(game.ClippedTexts("firstRow/instructions/buttons"), testing::IsEmpty());
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
         }
     }
     Localisation::SetLanguage(Language::English);
