@@ -416,5 +416,25 @@ TEST_F(WidgetTest, AnAnswerFilledInBeforeItsRowIsSizedIsLaidOutForTheRowItGets) 
     Localisation::SetLanguage(Language::English);
 }
 
+TEST_F(WidgetTest, AnAnswersEffectIsColouredByWhatItDoesToTheTeam) {
+    using enum RandomEventEffect::Type;
+    const RandomEventDefinition event("Colours", SubjectKind{}, SubjectRole::None, {}, {}, {});
+    const struct {
+        RandomEventEffect effect;
+        Color colour;
+    } cases[] = {{{Money, 0.5f}, UiPalette::Positive},     {{Money, -1.5f}, UiPalette::Negative},
+                 {{Money, 0}, UiPalette::Neutral},         {{EngineCondition, -10}, UiPalette::Negative},
+                 {{CarCondition, 0}, UiPalette::Positive}, {{TyreRating, 0}, UiPalette::Positive}};
+    GameObject& row = Scenes::Load("EventOptionOutcomeRow");
+    const Label& value =
+        Required(Required(Required(row.FindChild("first")).FindChild("effectValue")).GetComponent<Label>());
+    for (const auto& [effect, colour] : cases) {
+        Required(row.GetComponent<EventOptionOutcomeRow>())
+            .Show(event, {.effects = {effect}, .textKey = "Event.TyreRig.Option1"});
+        EXPECT_EQ(value.GetColour(), colour) << value.GetText();
+    }
+    row.Destroy();
+}
+
 }  // namespace
 }  // namespace undercut

@@ -34,9 +34,13 @@ void EventOptionOutcomeRow::ShowEffect(const RandomEventDefinition& event, const
     GameUtility::SetEnumText(&name, effect.type);
     name.SetActive(effect.type != Type::Growth);
     switch (effect.type) {
-        case Type::Money:
-            value.SetText(GameUtility::FormatCurrency(Math::RoundToInt(effect.amount * 1'000'000)));
-            break;
+        case Type::Money: {
+            // Money takes the colour of its sign, so a cost-free answer reads neither good nor bad.
+            const int money = Math::RoundToInt(effect.amount * 1'000'000);
+            value.SetText(GameUtility::FormatCurrency(money));
+            value.SetColour(GameUtility::GetAmountColour(money));
+            return;
+        }
         case Type::FuelRating:
         case Type::TyreRating: GameUtility::SetSignedIntTextWithSuffix(&value, amount); break;
         case Type::GainTrait:
