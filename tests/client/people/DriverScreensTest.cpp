@@ -327,32 +327,54 @@ TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) 
     EXPECT_EQ(game.GetScreenName(), Screens::kPersonMarket);
 }
 
-TEST_F(DriverScreensTest, TheMarketShowsAFreeDriversTeamAsADashBesideTheTeamsOfTheOthers) {
+TEST_F(DriverScreensTest, TheMarketNamesEachDriversTeamAndSeriesInFullAndAFreeDriversWithDashes) {
     const PersonList<Driver> everyone = DriverSearch{.kind = DriverSearch::Kind::Everyone}.Find();
     const auto free = std::ranges::find_if(everyone, &Person::IsUnattached);
-    const auto seated = std::ranges::find_if(everyone, [](const auto& driver) { return !driver->IsUnattached(); });
     ASSERT_NE(free, everyone.end());
-    ASSERT_NE(seated, everyone.end());
-    (*free)->isMarked = (*seated)->isMarked = true;
-
-    game.Open(Screens::kPersonMarket);
-    game.Click("shortlistToggle");
-    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
-    int rowsSeen = 0;
-    for (const PersonListItemToggle* row : screen.GetComponentsInChildren<PersonListItemToggle>(false)) {
-        const Person* person = row->GetGameObject().GetComponent<PersonCard>()->GetPerson();
-        const GameObject& teamCell = Required(row->GetGameObject().FindChild("teamCell"));
-        const GameObject& emblem = Required(row->GetGameObject().FindChild("teamEmblem"));
-        if (person == free->get()) {
-            EXPECT_EQ(teamCell.GetComponent<Label>()->GetText(), UiPalette::MinusText);
-            EXPECT_FALSE(emblem.IsActiveSelf());
-        } else {
-            EXPECT_EQ(teamCell.GetComponent<Label>()->GetText(), person->GetTeam()->name);
-            EXPECT_TRUE(emblem.IsActiveSelf());
-        }
-        ++rowsSeen;
+    (*free)->isMarked = true;
+    // One seated driver from each series, so that every series name is seen in every language.
+    for (const int tier : {0, 1, 2}) {
+        const auto seated = std::ranges::find_if(everyone, [tier](const auto& driver) {
+            return !driver->IsUnattached() && driver->GetTeam()->championship->GetTier() == tier;
+        });
+        ASSERT_NE(seated, everyone.end()) << tier;
+        (*seated)->isMarked = true;
     }
-    EXPECT_EQ(rowsSeen, 2);
+
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1920, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", GetLanguageName(language), width, height));
+            game.ResizeWindow(width, height);
+            game.Open(Screens::kPersonMarket);
+            game.Click("shortlistToggle");
+            const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+            int rowsSeen = 0;
+            for (const PersonListItemToggle* row : screen.GetComponentsInChildren<PersonListItemToggle>(false)) {
+                const Person* person = row->GetGameObject().GetComponent<PersonCard>()->GetPerson();
+                const auto cellText = [row](const char* cell) {
+                    return Required(Required(row->GetGameObject().FindChild(cell)).GetComponent<Label>()).GetText();
+                };
+                const GameObject& emblem = Required(row->GetGameObject().FindChild("teamEmblem"));
+                if (person == free->get()) {
+                    EXPECT_EQ(cellText("teamCell"), UiPalette::MinusText);
+                    EXPECT_EQ(cellText("seriesCell"), UiPalette::MinusText);
+                    EXPECT_FALSE(emblem.IsActiveSelf());
+                } else {
+                    EXPECT_EQ(cellText("teamCell"), person->GetTeam()->name);
+                    EXPECT_EQ(cellText("seriesCell"), person->GetTeam()->championship->GetLocalisedName());
+                    EXPECT_TRUE(emblem.IsActiveSelf());
+                }
+                ++rowsSeen;
+            }
+            EXPECT_EQ(rowsSeen, 4);
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty());
+            EXPECT_THAT(game.BrokenWords(), testing::IsEmpty());
+            game.Back();
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+    game.ResizeWindow(1280, 720);
 }
 
 TEST_F(DriverScreensTest, TheLongestNamesThatCanBeTypedReadInFullOnTheTeamsCards) {

@@ -34,6 +34,9 @@ GALLERY_AREA(drivers) {
     gallery.Take("Career");
     game.Open(Screens::kPersonMarket);
     gallery.Take("Market");
+    game.Click("everyoneToggle");
+    game.Click("sortBySeries");
+    gallery.Take("MarketSeries");
     game.Click("shortlistToggle");
     gallery.Take("MarketEmpty");
     game.Open(Screens::kDriverTraitNews);

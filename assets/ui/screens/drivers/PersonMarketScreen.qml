@@ -6,7 +6,7 @@ ScreenFrame {
     id: root
 
     // By sort column; the name takes the rest.
-    readonly property var widths: [-1, 132, 84, 100, 158, 72, 100, 108, 60]
+    readonly property var widths: [-1, 128, 84, 100, 136, 112, 100, 108, 60]
 
     Script { type: "PersonMarketScreen"; fields: ({ screenId: "Market.Title", defaultHudStatus: TabSet.Drivers }) }
 
@@ -85,9 +85,9 @@ ScreenFrame {
                         Layout.preferredWidth: root.widths[4]
                         spacing: Theme.smallGap
                         TeamLogo { id: teamEmblem; implicitWidth: 24; implicitHeight: 24; displayMode: TeamLogo.Emblem }
-                        Note { id: teamCell; color: Theme.text }
+                        Note { id: teamCell; Layout.fillWidth: true; color: Theme.text; wraps: true }
                     }
-                    Note { id: seriesCell; Layout.preferredWidth: root.widths[5] }
+                    Note { id: seriesCell; Layout.preferredWidth: root.widths[5]; wraps: true }
                     Label { id: wageText; Layout.preferredWidth: root.widths[6]; horizontalAlignment: Text.AlignRight }
                     Label { id: releaseCostText; Layout.preferredWidth: root.widths[7]; horizontalAlignment: Text.AlignRight }
                     Note { id: endYearCell; Layout.preferredWidth: root.widths[8]; horizontalAlignment: Text.AlignRight }

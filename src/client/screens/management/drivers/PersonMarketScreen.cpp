@@ -51,7 +51,7 @@ void PersonListItemToggle::SetPerson(Driver& shown) {
     teamCell->SetLiteralText(team ? team->name : dash);
     teamEmblem->SetActive(team != nullptr);
     if (team) teamEmblem->SetTeam(team);
-    seriesCell->SetText(team ? team->championship->GetThirdName() : dash);
+    seriesCell->SetText(team ? team->championship->GetLocalisedName() : dash);
     endYearCell->SetText(team ? std::to_string(shown.contract.endYear) : dash);
 }
 
