@@ -11,6 +11,7 @@
 #include "client/widgets/art/SmallImages.h"
 #include "client/widgets/art/TeamLogoVariant.h"
 #include "client/widgets/cars/CarPartSlotView.h"
+#include "client/widgets/controls/ControlStyles.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/controls/TogglePair.h"
 #include "client/widgets/gauges/AnimatedFillGauge.h"
@@ -277,6 +278,21 @@ TEST_F(WidgetTest, APartSlotRisesAndFallsOnlyWhenItsNumberMoves) {
     slot.AddLevel(-6);
     EXPECT_EQ(slot.GetLevel(), -2) << "a level has no bound here";
     EXPECT_EQ(stateOf("levelText"), "Fall");
+}
+
+TEST_F(WidgetTest, AColourStyleAlreadyAppliedLeavesAChangeThatWaitsForTheNextFrame) {
+    using Style = UiLayoutCopier::Style;
+    GameObject& object = GameObject::Create("styled", &sampler);
+    Toggle& control = object.AddComponent<Toggle>();
+    UiLayoutCopier& colours = object.AddComponent<UiLayoutCopier>();
+    colours.SetStyle(Style::Red);
+    ASSERT_EQ(control.GetColours()->normal, Color::FromRgb(0xab3c3c));
+
+    colours.style = Style::Green;
+    colours.alpha = 0.5f;
+    colours.SetStyle(Style::Red);
+    ui.Step();
+    EXPECT_EQ(control.GetColours()->normal, Color::FromRgb(0x00ff00).WithAlpha(0.5f));
 }
 
 TEST_F(WidgetTest, ASortHeadingReversesOnEveryPressHoweverOftenItWasSetUp) {

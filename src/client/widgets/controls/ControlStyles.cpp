@@ -34,8 +34,10 @@ void UiLayoutCopier::Wire(Fields& fields) {
 }
 
 void UiLayoutCopier::SetStyle(Style newStyle) {
+    // The style already on the control leaves alone a change still waiting for the next frame.
+    if (newStyle == appliedStyle) return;
     style = newStyle;
-    if (style != appliedStyle) Apply();
+    Apply();
 }
 
 void UiLayoutCopier::Apply() {
