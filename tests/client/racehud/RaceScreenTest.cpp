@@ -665,6 +665,34 @@ TEST_F(RaceScreenTest, TheGapToTheLeaderWaitsForTheNextPointAfterTheLeadIsLost) 
     }
 }
 
+// Like the car rows and the running order, the followed car's panel gives a car in the pit lane or its box no gap, and
+// times it again once the car is back out on the track.
+TEST_F(RaceScreenTest, TheLapTimesPanelGivesACarInThePitsNoGap) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    while (car.lapTiming->GetLapCount() == 0) game.FastForward(2);  // The panel times no start lap.
+    App::get_Instance().sceneView->FocusObject(car, false);
+    const Label& gap =
+        *Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("comparisonGapText"))
+             .GetComponent<Label>();
+    PitWallActions::CallStop(game, 0);
+    game.WaitFor([&] { return car.sessionStateMachine->IsInPitLaneOrBox(); }, "the pit lane", 300);
+    Clock().Pause(PauseReason::Player);
+    car.lapTiming->gapToLeader = 12;  // What the car had at the pit entry.
+    game.StepSeconds(3.5f);           // The panel's next timing.
+    ASSERT_NE(car.GetPosition(), 1);
+    ASSERT_TRUE(gap.GetGameObject().IsActiveInHierarchy());
+    EXPECT_EQ(gap.GetText(), UiPalette::MinusText);
+
+    Clock().Resume(PauseReason::Player);
+    game.WaitFor([&] { return !car.sessionStateMachine->IsInPitCategory(); }, "the track", 300);
+    Clock().Pause(PauseReason::Player);
+    car.lapTiming->gapToLeader = 12;
+    game.StepSeconds(3.5f);
+    ASSERT_NE(car.GetPosition(), 1);
+    EXPECT_EQ(gap.GetText(), GameUtility::FormatTimeGap(false, 12));
+}
+
 // The race's own widgets write their words only when what they show changes, so a language chosen meanwhile must
 // reach them when the race comes back into view.
 TEST_F(RaceScreenTest, TheRaceSpeaksALanguageConfirmedInTheOptions) {

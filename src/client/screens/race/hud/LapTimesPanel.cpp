@@ -9,6 +9,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/text/TextArgs.h"
@@ -62,8 +63,10 @@ void LapTimesPanel::RefreshRace() {
     const float gap = car->lapTiming->GetGapToPosition(comparisonPosition);
     // A gap is timed where both cars pass the same point, so a car that has just lost its place to the car compared
     // with still has the gap it had in front. The running order says nothing until the new gap is timed, nor does this.
+    // Nor does a gap mean anything while the car drives down the pit lane or stands in its box.
     const int position = car->GetPosition();
-    if (position != comparisonPosition && (position > comparisonPosition ? gap <= 0 : gap >= 0)) {
+    if (car->sessionStateMachine->IsInPitLaneOrBox() ||
+        (position != comparisonPosition && (position > comparisonPosition ? gap <= 0 : gap >= 0))) {
         comparisonTimer = 0;
         comparisonGapText->SetText(UiPalette::MinusText);
         comparisonGapText->SetColour(UiPalette::Neutral);
