@@ -140,17 +140,24 @@ TEST_F(ChampionshipTest, PromotionSwapsThePlayerWithTheLastTeamAbove) {
     EXPECT_THAT(achievements.unlocked, testing::ElementsAre(Achievement::Promoted));
 }
 
-TEST_F(ChampionshipTest, ASeasonRewardsTheTitleOfAnyOfThePlayersDrivers) {
+/// Whether the champion is a graduate of the player's academy.
+class ChampionFromAcademyTest : public ChampionshipTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChampionFromAcademyTest, ADriversTitleIsRewardedOnlyWhenTheChampionCameThroughTheAcademy) {
     RecordedAchievements achievements;
+    Driver& champion = team().GetSeatedDriver(0);
+    champion.isPromotedProspect = GetParam();
     constexpr int kUnbeatable = 1000;
-    championship().standings.FindEntry(team().GetSeatedDriver(0))->AddPoints(kUnbeatable);
+    championship().standings.FindEntry(champion)->AddPoints(kUnbeatable);
     championship().standings.Sort();
 
     Career::FinishSeason();
 
-    EXPECT_THAT(achievements.unlocked,
-                testing::IsSupersetOf({Achievement::SeasonCompleted, Achievement::DriversChampion}));
+    EXPECT_THAT(achievements.unlocked, testing::Contains(Achievement::SeasonCompleted));
+    EXPECT_EQ(Contains(achievements.unlocked, Achievement::DriversChampion), GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Champions, ChampionFromAcademyTest, testing::Bool());
 
 TEST_F(ChampionshipTest, TheTitlesOfTheSeasonJustWonCountTowardsTheFifth) {
     game().player->careerHistory->AddRecord(

@@ -160,8 +160,10 @@ void Championship::ReportPlayerSeason() const {
     UnlockAchievement(Achievement::SeasonCompleted);
 
     const Team& team = Game::PlayerTeam();
+    // Only a champion whom the team brought up through its own academy.
     for (const auto& driver : team.drivers) {
-        if (driver && driver->GetStandingPosition() == 1) UnlockAchievement(Achievement::DriversChampion);
+        if (driver && driver->isPromotedProspect && driver->GetStandingPosition() == 1)
+            UnlockAchievement(Achievement::DriversChampion);
     }
     if (team.GetStandingPosition() == 1) {
         UnlockAchievement(At(kTitleAchievements, tier));
