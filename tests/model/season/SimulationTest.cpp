@@ -91,7 +91,27 @@ TEST_F(SimulationTest, TheInventedPastFollowsTheSeedDrawForDraw) {
     for (const auto& row : top.history.FindSeason(2016)->standings.GetTeamEntries()) {
         points.push_back(row->GetLatestPoints());
     }
-    EXPECT_THAT(points, testing::ElementsAre(363, 289, 241, 223, 220, 149, 69, 50, 12, 0));
+    EXPECT_THAT(points, testing::ElementsAre(523, 388, 311, 270, 64, 39, 11, 10, 0, 0));
+}
+
+TEST_F(SimulationTest, TheInventedPastIsWonByTheAbleDriversAboveAll) {
+    // A few attribute points outweigh a faster team and a lucky day.
+    Championship& top = *game().championships->GetChampionshipByTier(kTopTier);
+    std::shared_ptr<Driver> star;
+    for (const auto& driver : top.standings.GetDrivers()) {
+        if (driver->IsInPlayerTeam()) continue;
+        if (!star && driver->GetAge() > 22) star = driver;  // Old enough to have raced in the last invented season.
+        const int value = driver == star ? 14 : 10;
+        for (const DriverAttribute attribute : kDriverAttributes) driver->stats.SetAttribute(attribute, value, value);
+    }
+    ASSERT_TRUE(star);
+
+    top.SimulateHistory();
+
+    const CareerSeasonRecord* lastSeason = star->careerHistory->GetRecordForYear(2016);
+    ASSERT_TRUE(lastSeason);
+    EXPECT_EQ(lastSeason->titles, 1);
+    EXPECT_GE(lastSeason->wins, top.GetEventCount() - 2) << "only a retirement costs the star a race";
 }
 
 TEST_F(SimulationTest, TheChampionshipsSettingsShapeItsPast) {

@@ -154,10 +154,11 @@ float ChampionshipSimulator::DrawRaceScore(const SimulatedDriver& entry) {
     if (luck <= chance * 0.5f) return kMidRaceRetirementScore;
     if (luck <= chance) return kLateRetirementScore;
 
-    // Kept in this order of float steps, so that ties fall the same way on every machine.
+    // Kept in this order of float steps, so that ties fall the same way on every machine. The ability is on the
+    // attributes' own scale, so that a driver's class counts for more than the team's car or the luck of the day.
     const float spread = settings.scoreSpread;
     const float form = static_cast<float>(random.NextDouble()) * spread + spread * -0.5f;
-    return form + (entry.driver->stats.GetRating() +
+    return form + (entry.driver->stats.GetAbility() +
                    static_cast<float>(entry.team->team->simRating) / kTeamRatingPerScorePoint);
 }
 
