@@ -17,6 +17,7 @@
 #include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/hub/ExperienceBar.h"
 #include "engine/Ui.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -132,6 +133,7 @@ bool App::IsInGame() {
 
 void App::Awake() {
     Settings::ApplySound();  // The sounds of the menu are heard before the options are ever opened.
+    Application::KeepScreenAwake(Localisation::GetText("Desktop.KeepScreenAwake"));
     modeManager = std::make_unique<GameModeManager>();
     saveSystem = std::make_unique<SaveSystem>(dataDirectory);
     saveSystem->saveStarting.Connect(*this, [this](GameStateId nextState, bool clearHistory) {

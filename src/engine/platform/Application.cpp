@@ -47,4 +47,13 @@ void ReleaseUnusedAssets() {
     if (Backend* backend = Backend::Find()) backend->ReleaseUnusedAssets();
 }
 
+void KeepScreenAwake(const std::string& reason) {
+    if (Backend* backend = Backend::Find()) backend->KeepScreenAwake(reason);
+}
+
+bool IsScreenKeptAwake() {
+    const Backend* backend = Backend::Find();
+    return backend && backend->IsScreenKeptAwake();
+}
+
 }  // namespace undercut::Application

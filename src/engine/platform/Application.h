@@ -31,4 +31,9 @@ void SetUrlOpener(std::function<void(const std::string&)> opener);
 /// Frees what unloaded scenes have left behind.
 void ReleaseUnusedAssets();
 
+/// Asks the desktop not to blank the screen or start its screen saver while the window is open, since a race can
+/// run for many minutes without a key being touched. `reason` is what the desktop may show for it.
+void KeepScreenAwake(const std::string& reason);
+bool IsScreenKeptAwake();
+
 }  // namespace undercut::Application

@@ -30,6 +30,9 @@ public:
     virtual bool IsOverUi(Vector2 screenPoint) const = 0;
     virtual void OpenUrl(const std::string& url) = 0;
     virtual void ReleaseUnusedAssets() = 0;
+    /// Until the window closes.
+    virtual void KeepScreenAwake(const std::string& reason) = 0;
+    virtual bool IsScreenKeptAwake() const = 0;
 };
 
 }  // namespace undercut

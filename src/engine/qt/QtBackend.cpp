@@ -24,6 +24,7 @@
 #include "engine/qt/RasterItems.h"
 #include "engine/qt/SceneBuilder.h"
 #include "engine/qt/SceneFiles.h"
+#include "engine/qt/ScreenSaverInhibitor.h"
 #include "engine/qt/WindowEvents.h"
 #include "engine/scene/World.h"
 
@@ -234,6 +235,13 @@ void QtBackend::ReleaseUnusedAssets() {
     // The interface's renderer keeps the buffers, pipelines and glyphs of every batch it has drawn, for the next one
     // like it; they are made again when needed.
     window->releaseResources();
+}
+
+void QtBackend::KeepScreenAwake(const std::string& reason) {
+    if (std::exchange(screenKeptAwake, true)) return;
+    // A window off the screen has no desktop to ask.
+    if (!renderControl)
+        screenSaverInhibitor = std::make_unique<ScreenSaverInhibitor>(window->title(), ToQString(reason));
 }
 
 Vector2 QtBackend::ToScreenPoint(QPointF windowPoint) const {

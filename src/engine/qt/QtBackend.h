@@ -16,6 +16,7 @@ class QQuickWindow;
 namespace undercut {
 
 class SceneFiles;
+class ScreenSaverInhibitor;
 class WindowEvents;
 
 /// The Qt Quick side of the `Window`.
@@ -38,6 +39,8 @@ public:
     bool IsOverUi(Vector2 screenPoint) const override;
     void OpenUrl(const std::string& url) override;
     void ReleaseUnusedAssets() override;
+    void KeepScreenAwake(const std::string& reason) override;
+    bool IsScreenKeptAwake() const override { return screenKeptAwake; }
 
     QQmlEngine& GetEngine() const { return *engine; }
     QQuickWindow& GetWindow() const { return *window; }
@@ -65,6 +68,8 @@ private:
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<QQuickItem> canvas;
     std::unique_ptr<QQuickItem> stage;
+    std::unique_ptr<ScreenSaverInhibitor> screenSaverInhibitor;  // Only for a window on the desktop.
+    bool screenKeptAwake = false;
     bool minimised = false;
     int redrawsAfterResize = 0;  // Frames still to be drawn again, whether or not anything changed.
 };

@@ -40,13 +40,15 @@ bool IsMuted(const SoundPlayer& player) {
 
 }  // namespace
 
-TEST(Services, AFreshDataFolderReachesTheMenuWithSoundOn) {
+TEST(Services, AFreshDataFolderReachesTheMenuWithSoundOnAndTheScreenKeptAwake) {
     const GameDriver game;
     ASSERT_EQ(game.GetScreenName(), Screens::kMainMenu);
     AudioManager& audio = AudioManager::get_Instance();
     EXPECT_TRUE(audio.musicPlayer->IsPlaying());
     EXPECT_FALSE(IsMuted(*audio.musicPlayer));
     EXPECT_FALSE(IsMuted(*audio.popupCue));
+    // A race may run for many minutes with nothing touched.
+    EXPECT_TRUE(Application::IsScreenKeptAwake());
 }
 
 TEST(Services, TheMenuLinksOnlyToTheWebPagesSetInThePreferences) {
