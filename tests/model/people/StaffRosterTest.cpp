@@ -2,6 +2,7 @@
 
 #include "PeopleTest.h"
 #include "model/people/PersonRegistry.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/staff/StaffFactory.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/season/finance/FinanceLedger.h"
@@ -77,6 +78,15 @@ TEST_F(StaffRosterTest, CandidatesFillUpToTheLimitAndSortByWage) {
     Person::SortByContractAmount(candidates, false);
     EXPECT_TRUE(
         std::ranges::is_sorted(candidates, std::greater(), [](const auto& member) { return member->contract.amount; }));
+}
+
+TEST_F(StaffRosterTest, EventsPickAHiredMemberOverTheJuniorsWhileThereIsOne) {
+    const auto kept = roster().GetStaffSlots()[1];
+    for (int slot : {0, 2}) roster().DismissStaff(*roster().GetStaff(slot), true);
+    for (int draw = 0; draw < 30; ++draw) EXPECT_EQ(PlayerProfile::GetRandomStaff(), kept.get());
+
+    roster().DismissStaff(*kept, true);
+    for (int draw = 0; draw < 30; ++draw) EXPECT_TRUE(PlayerProfile::GetRandomStaff()->contract.interim);
 }
 
 }  // namespace
