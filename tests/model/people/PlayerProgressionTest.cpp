@@ -36,5 +36,11 @@ TEST(PlayerProgression, ReportsEveryGainAndAnnouncesThemUpToTheCap) {
     EXPECT_EQ(progression.FormatCurrentProgress(), "0 / 500 (0%)");
 }
 
+TEST(PlayerProgression, BadgeColoursRepeatEveryTenLevels) {
+    for (auto [level, index] : {std::pair{1, 0}, {2, 1}, {9, 8}, {10, 0}, {11, 0}, {19, 8}, {20, 0}, {50, 0}}) {
+        EXPECT_EQ(PlayerProgression::GetBadgeColourIndex(level), index) << level;
+    }
+}
+
 }  // namespace
 }  // namespace undercut
