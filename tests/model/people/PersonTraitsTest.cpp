@@ -1,4 +1,5 @@
 #include "PeopleTest.h"
+#include "model/database/GameConstants.h"
 #include "model/feed/FeedCategory.h"
 #include "model/people/traits/TraitManager.h"
 #include "model/text/TextArgs.h"
@@ -125,6 +126,21 @@ TEST_F(PersonTraitsTest, ATraitIsNamedInWordsThatAgreeWithItsDriver) {
             },
             WordsMatch::Whole);
     }
+}
+
+// Before any race a rival counts as above expectations, which makes him confident or, at half the weight, a media
+// darling; and only at two fills in five.
+TEST_F(PersonTraitsTest, AnOrdinaryTraitComesOnlyWithTheTraitChanceAndByItsWeight) {
+    const Driver& driver = rival(1, 1);
+    std::map<TraitId, int> picks;
+    constexpr int kFills = 3000;
+    for (int fill = 0; fill < kFills; ++fill) {
+        const TraitEntry* entry = TraitManager::PickTrait(driver, TraitTrigger::RaceEvent, 1);
+        ++picks[entry ? entry->GetId() : None];
+    }
+    EXPECT_THAT(picks, testing::ElementsAre(testing::Key(None), testing::Key(Confident), testing::Key(MediaDarling)));
+    EXPECT_NEAR(picks[None] / static_cast<float>(kFills), 1 - GameConstants::traitPickChance, 0.03f);
+    EXPECT_NEAR(picks[Confident] / static_cast<float>(picks[MediaDarling]), 2.0f, 0.3f);
 }
 
 }  // namespace
