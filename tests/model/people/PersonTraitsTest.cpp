@@ -143,5 +143,14 @@ TEST_F(PersonTraitsTest, AnOrdinaryTraitComesOnlyWithTheTraitChanceAndByItsWeigh
     EXPECT_NEAR(picks[Confident] / static_cast<float>(picks[MediaDarling]), 2.0f, 0.3f);
 }
 
+TEST_F(PersonTraitsTest, OnlyThePlayersDriversMakeNews) {
+    for (Driver* driver : {&ours(0), &rival(1, 0)}) {
+        ASSERT_TRUE(driver->traits.AddTrait(Champion, true));
+        driver->traits.RemoveTraitById(Champion);
+        EXPECT_EQ(driver->traits.HasPendingNews(FeedCategory::ChampionGained), driver->IsInPlayerTeam());
+        EXPECT_EQ(driver->traits.HasPendingNews(FeedCategory::ChampionLost), driver->IsInPlayerTeam());
+    }
+}
+
 }  // namespace
 }  // namespace undercut
