@@ -4,6 +4,7 @@
 #include "model/car/CarPart.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/team/TeamCreationData.h"
 #include "model/people/team/TeamList.h"
 #include "model/season/championship/Championship.h"
@@ -108,6 +109,23 @@ TEST_F(TeamTest, TheEditorStartsFromTheWholeIdentityAndCanRestoreARivalsLook) {
     EXPECT_EQ(rival.colours[TeamColourSlot::Interface], Color::Red);
     EXPECT_TRUE(rival.CanReset() && rival.ResetColoursFromStyle());
     EXPECT_EQ(rival.colours, rival.team->colours);
+}
+
+TEST_F(TeamTest, TheBestTeamPerformerGainedTheMostPlacesAndIsTheLeaderWithoutExpectations) {
+    Career::FinishSeason();
+    auto& expected = game().player->seasonRecord.expectedTeamOrders.at(championship().tier);
+    const std::vector<Team*> order = championship().standings.GetTeamsInOrder();
+    const auto found = [&] {
+        const auto best = ChampionshipComparison::FindBestTeamPerformer(championship());
+        return std::tuple(best.subject, best.expectedPosition, best.position);
+    };
+
+    expected.assign(order.begin(), order.end());
+    std::swap(expected[3], expected[9]);
+    EXPECT_EQ(found(), std::tuple(order[3], 10, 4));
+
+    expected.clear();
+    EXPECT_EQ(found(), std::tuple(order[0], 10, 1));
 }
 
 }  // namespace
