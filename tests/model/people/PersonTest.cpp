@@ -66,6 +66,25 @@ TEST_F(PersonTest, GeneratedPortraitsSuitTheirWearers) {
     }
 }
 
+TEST_F(PersonTest, APortraitPartStaysWithinTheOptionsOfTheGender) {
+    using enum PortraitPart;
+    const struct {
+        int value;
+        PortraitPart part;
+        Gender gender;
+        int stored;
+    } cases[] = {
+        {20, SkinTone, Gender::Male, 5},     {-3, HairColour, Gender::Female, 0}, {13, HairStyle, Gender::Female, 12},
+        {13, HairStyle, Gender::Male, 13},   {4, Accessory, Gender::Male, 3},     {4, Accessory, Gender::Female, 2},
+        {12, ExtraColour, Gender::Male, 11}, {1, Variant, Gender::Female, 1},
+    };
+    for (const auto& [value, part, gender, stored] : cases) {
+        Portrait portrait;
+        portrait.SetPart(value, part, gender);
+        EXPECT_EQ(portrait.GetPart(part), stored) << value << " " << static_cast<int>(part);
+    }
+}
+
 TEST_F(PersonTest, ContractColumnsPutFreeDriversLastByName) {
     for (auto sort : {Driver::SortByContractValue, Driver::SortByContractEndYear, Person::SortByContractAmount<Driver>,
                       Person::SortByContractSecondAmount<Driver>, Person::SortByChampionship<Driver>}) {
