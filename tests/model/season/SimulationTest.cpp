@@ -1,3 +1,4 @@
+#include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/team/Team.h"
 #include "model/season/calendar/RaceWeekend.h"
@@ -6,6 +7,7 @@
 #include "model/season/simulation/ChampionshipSimulation.h"
 #include "model/season/simulation/SessionResultSimulator.h"
 #include "model/season/standings/CareerHistory.h"
+#include "support/model/Career.h"
 #include "support/model/CareerTest.h"
 
 namespace undercut {
@@ -43,6 +45,7 @@ TEST(ResultOrderTest, ACarWithoutALapQualifiesLast) {
 }
 
 TEST_F(SimulationTest, OtherSeriesAdvanceOneWeekendAndThePlayersWaits) {
+    game().clock->AdvanceToWeek(championship().GetRaceWeek(0), game().clock->GetYear());
     ChampionshipSimulation::SimulateOtherChampionships();
 
     const Championship& top = *game().championships->GetChampionshipByTier(kTopTier);
@@ -64,6 +67,24 @@ TEST_F(SimulationTest, OtherSeriesAdvanceOneWeekendAndThePlayersWaits) {
     EXPECT_TRUE(weekend.results.GetFirstList(SessionType::Timed));
     EXPECT_FALSE(weekend.IsRaceDone());
     EXPECT_FALSE(weekend.finished);
+}
+
+TEST_F(SimulationTest, OtherSeriesRaceInTheWeeksOfTheirOwnCalendars) {
+    // The player's series races in weeks 12, 14, 16, 18, 21, 25 and on; the middle one in 12, 14, 18, 21, 23, 27 and
+    // on, so it has no race in the player's third week and one between the fifth and the sixth.
+    while (!championship().IsLastEventFinished()) {
+        Career::PlayWeekend();
+        const int week = game().clock->GetCurrentWeek();
+        for (const auto& other : game().championships->championships) {
+            if (other->IsPlayerChampionship()) continue;
+            SCOPED_TRACE(testing::Message() << "tier " << other->tier << " in week " << week);
+            const int runs = other->currentEventIndex + (other->IsLastEventFinished() ? 1 : 0);
+            EXPECT_LE(other->GetRaceWeek(runs - 1), week);
+            if (runs < other->GetEventCount()) {
+                EXPECT_GT(other->GetRaceWeek(runs), week);
+            }
+        }
+    }
 }
 
 TEST_F(SimulationTest, EachInventedSeasonCountsOnlyItsOwnRaces) {

@@ -1,6 +1,7 @@
 #include "model/season/simulation/ChampionshipSimulation.h"
 
 #include "model/game/Game.h"
+#include "model/game/GameClock.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
@@ -11,6 +12,12 @@ namespace {
 
 bool HasEventToSimulate(const Championship& championship) {
     return !championship.IsPlayerChampionship() && !championship.IsLastEventFinished();
+}
+
+/// Whether the series' next race falls in this week or has been passed while the player had none.
+bool HasEventDue(const Championship& championship) {
+    return HasEventToSimulate(championship) &&
+           championship.GetRaceWeek(championship.currentEventIndex) <= Game::Current().clock->GetCurrentWeek();
 }
 
 void SimulateCurrentSession(Championship& championship) {
@@ -24,7 +31,7 @@ void SimulateCurrentSession(Championship& championship) {
 
 void ChampionshipSimulation::SimulateOtherChampionships() {
     for (const auto& championship : Game::Current().championships->championships) {
-        if (HasEventToSimulate(*championship)) SimulateCurrentEvent(*championship);
+        while (HasEventDue(*championship)) SimulateCurrentEvent(*championship);
     }
 }
 

@@ -8,7 +8,7 @@ class SessionResultSimulator;
 /// Steps championships through their calendars on simulated results.
 class ChampionshipSimulation {
 public:
-    /// One event of every championship that is neither the player's nor over.
+    /// The events of the other championships that are due by this week: each series keeps to its own calendar.
     static void SimulateOtherChampionships();
     /// Every remaining event of the championships that are not the player's, each with its event-end pass.
     static void SimulateRestOfSeason();

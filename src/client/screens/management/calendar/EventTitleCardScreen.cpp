@@ -33,7 +33,7 @@ void EventTitleCardScreen::Show() {
 
 void EventTitleCardScreen::Update() {
     constexpr float kShownForSeconds = 4;
-    // The calendars drift apart over a season, and then there may be nothing to announce.
+    // A game saved while the other series were off their calendars may have no race to announce.
     if (!At(cards, 0)->IsActiveSelf()) return GameStateManager::Current().ContinueCurrentState();
 
     timer += Time::DeltaTime();
