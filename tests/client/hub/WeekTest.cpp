@@ -121,6 +121,26 @@ TEST_F(WeekTest, TheCalendarShowsTheSameMonthOfAnotherYearAfresh) {
     EXPECT_EQ(showFirstCell(), "26");
 }
 
+TEST_F(WeekTest, TheCalendarNamesItsMonthAsTheLanguageDoes) {
+    const struct {
+        Language language;
+        std::string_view title;
+    } cases[] = {
+        {Language::English, "March 2017"},    {Language::French, "Mars 2017"},
+        {Language::Italian, "Marzo 2017"},    {Language::German, "März 2017"},
+        {Language::Spanish, "Marzo de 2017"}, {Language::Portuguese, "Março de 2017"},
+        {Language::Russian, "Март 2017"},
+    };
+    auto& calendar = PopupLayer::GetPopup<DayByDayPanel>();
+    for (const auto& each : cases) {
+        Localisation::SetLanguage(each.language);
+        calendar.Show(0, {});
+        EXPECT_EQ(calendar.GetGameObject().FindChild("monthText")->GetComponent<Label>()->GetText(), each.title);
+        game.AnswerPopups();
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
     // Steps of six frames, then 36 frames on the last day; a step that turns the page keeps the plain beat. The card
     // comes with the day two before the last.

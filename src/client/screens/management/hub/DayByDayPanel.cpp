@@ -12,6 +12,7 @@
 #include "model/season/championship/Championship.h"
 #include "model/season/circuits/Circuit.h"
 #include "model/text/TextArgs.h"
+#include "text/TextUtility.h"
 
 namespace undercut {
 
@@ -123,7 +124,8 @@ void DayByDayPanel::Arrive(int days) {
 void DayByDayPanel::BuildMonth(DateTime date) {
     TextArgs::text2 = Localisation::GetText(GameUtility::GetMonthKey(date));
     TextArgs::number = date.Year();
-    LocalisedText::SetText("DayByDay.Month", monthText);
+    // Most languages write their months in lower case, but the heading starts a line.
+    monthText->SetText(GameUtility::Capitalise(Localisation::GetText("DayByDay.Month")));
 
     const DateTime first(date.Year(), date.Month(), 1);
     const int leadingCells = Math::Modulo(ToInt(first.GetDayOfWeek()) - ToInt(DayOfWeek::Monday), kCalendarColumns);
