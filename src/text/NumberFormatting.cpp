@@ -50,6 +50,14 @@ std::string FormatMoney(Number value, int decimals) {
     return format->format(value, formatted).toUTF8String(text);
 }
 
+std::unique_ptr<icu::NumberFormat> MakeWholeNumberFormat(Language language) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(GetLocaleId(language), status));
+    if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
+    format->setMaximumFractionDigits(0);
+    return format;
+}
+
 }  // namespace
 
 void AppendInt(std::string& builder, int value, int minDigits) {
@@ -144,6 +152,15 @@ std::string FormatCurrencyFloat(float value, int decimals) {
 
 std::string FormatCurrencyLong(int64_t value, int decimals) {
     return FormatMoney(value, decimals);
+}
+
+std::string FormatGroupedNumber(int64_t value) {
+    thread_local std::map<Language, std::unique_ptr<icu::NumberFormat>> formats;
+    std::unique_ptr<icu::NumberFormat>& format = formats[Localisation::GetLanguage()];
+    if (!format) format = MakeWholeNumberFormat(Localisation::GetLanguage());
+    icu::UnicodeString formatted;
+    std::string text;
+    return format->format(static_cast<int64_t>(value), formatted).toUTF8String(text);
 }
 
 int RoundToThousand(int x) {

@@ -33,6 +33,8 @@ std::string FormatPercent(bool showPlus, bool zeroFill, float fraction, float de
 std::string FormatCurrency(int value, int decimals = 0);
 std::string FormatCurrencyFloat(float value, int decimals = 0);
 std::string FormatCurrencyLong(int64_t value, int decimals = 0);
+/// A whole number with its thousands grouped as the money beside it is: 40.000.000 in Spanish.
+std::string FormatGroupedNumber(int64_t value);
 
 // Rounding.
 

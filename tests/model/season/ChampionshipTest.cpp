@@ -26,6 +26,8 @@
 #include "model/season/standings/TeamStatRanking.h"
 #include "support/model/CareerTest.h"
 #include "support/model/RecordedAchievements.h"
+#include "text/Language.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 namespace {
@@ -212,6 +214,14 @@ TEST_F(ChampionshipTest, PrizesFallWithPositionAndShareOutTheFund) {
     EXPECT_EQ(championship().GetPositionPrize(0), 0);
     EXPECT_THAT(log.errors, testing::ElementsAre(testing::HasSubstr("list of 10")));
     log.errors.clear();
+}
+
+TEST_F(ChampionshipTest, TheSeriesCardGroupsItsAudienceAsItsPrizeFund) {
+    EXPECT_EQ(Tier(2).GetSecondFigureText(), "40,000,000");
+    Localisation::SetLanguage(Language::Spanish);
+    EXPECT_EQ(Tier(2).GetPrizeFundText(), "34.800.000\u00a0$");
+    EXPECT_EQ(Tier(2).GetSecondFigureText(), "40.000.000");
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(ChampionshipTest, APartAtTheCapRebasesTheWholeField) {

@@ -1,7 +1,5 @@
 #include "model/season/championship/Championship.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "base/Archive.h"
@@ -175,7 +173,7 @@ std::string Championship::GetPrizeFundText() const {
 }
 
 std::string Championship::GetSecondFigureText() const {
-    return fmt::format("{0}{1}000{1}000", GetDefinition().secondFigure, Localisation::GetNumberFormat().groupSeparator);
+    return GameUtility::FormatGroupedNumber(int64_t{GetDefinition().secondFigure} * kUnitsPerMillion);
 }
 
 float Championship::GetCarScale() const {
