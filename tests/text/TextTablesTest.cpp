@@ -163,6 +163,17 @@ TEST(TextTablesFrenchTest, NoLineStartsWithAMarkThatBelongsToTheWordBefore) {
     }
 }
 
+// Spanish calls the feed "muro", so a pit wall that is only "el muro" sends the player to the feed's tab.
+TEST(TextTablesSpanishTest, ThePitWallIsNeverJustTheWallThatNamesTheFeed) {
+    for (const std::string_view path : kTextTables) {
+        const TextTable spanish = ReadColumn(path, "Key", Language::Spanish);
+        for (const auto& [key, english] : ReadColumn(path, "Key", Language::English)) {
+            if (Strings::ToLower(english).find("pit wall") == std::string::npos) continue;
+            EXPECT_THAT(Strings::ToLower(spanish.at(key)), testing::HasSubstr("muro de boxes")) << path << ": " << key;
+        }
+    }
+}
+
 // These texts stand where they name nobody to agree with (a card, a popup, the list of achievements), so they must
 // read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
