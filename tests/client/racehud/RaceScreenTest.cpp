@@ -19,6 +19,7 @@
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/ui/text/LocalisedText.h"
+#include "client/widgets/race/WeatherIcon.h"
 #include "engine/platform/Backend.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -712,6 +713,32 @@ TEST_F(RaceScreenTest, TheRaceSpeaksALanguageConfirmedInTheOptions) {
     for (int i = 0; i < Count(keys); ++i) {
         EXPECT_NE(shown[i].first, english[i]);
         EXPECT_TRUE(shown[i].second) << shown[i].first;
+    }
+}
+
+// The top bar stays up while the options are open, so what it says of the session is not rewritten by a new screen.
+TEST_F(RaceScreenTest, TheTopBarSpeaksALanguageConfirmedInTheOptionsAtOnce) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);  // The same lap and the same weather throughout.
+    game.Click("Standings");
+    const SessionWeather& weather = *Session().weather;
+    const auto topBarTexts = [&] {
+        return std::array{Localisation::GetText(Session().PrepareLapText()),
+                          Localisation::GetText(WeatherIcon::GetNameKey(weather.firstLevel, weather.secondLevel))};
+    };
+    const auto english = topBarTexts();
+    for (const std::string& text : english) ASSERT_TRUE(game.Shows(text)) << text;
+    game.Open(Screens::kOptions);
+    game.Click("nextLanguageButton");
+    game.Continue();
+    const auto chosen = topBarTexts();
+    const std::array shown{game.Shows(chosen[0]), game.Shows(chosen[1])};
+    const std::string screen(game.GetScreenName());
+    Localisation::SetLanguage(Language::English);
+    ASSERT_EQ(screen, Screens::kRaceStandings);
+    for (int i = 0; i < Count(chosen); ++i) {
+        EXPECT_NE(chosen[i], english[i]);
+        EXPECT_TRUE(shown[i]) << chosen[i];
     }
 }
 

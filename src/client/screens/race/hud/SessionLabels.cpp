@@ -11,6 +11,7 @@
 #include "model/race/session/RaceSession.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -89,6 +90,16 @@ bool SessionInfoLabel::IsWanted() {
            !RaceSession::Current().finished;
 }
 
+// The top bar outlives the screens beneath it, so a new language must redraw what it shows at once.
+void SessionInfoLabel::OnEnable() {
+    Localisation::languageChanged.Connect(*this, [this] { lapsOrTime.Forget(); });
+    lapsOrTime.Forget();
+}
+
+void SessionInfoLabel::OnDisable() {
+    Localisation::languageChanged.Disconnect(*this);
+}
+
 void SessionInfoLabel::Update() {
     infoObject->SetActive(IsWanted());
     if (!infoObject->IsActiveSelf()) return lapsOrTime.Forget();
@@ -110,8 +121,13 @@ void TrackInfoPanel::Wire(Fields& fields) {
 }
 
 void TrackInfoPanel::OnEnable() {
+    Localisation::languageChanged.Connect(*this, [this] { refreshTimer = 0; });
     refreshTimer = 0;
     Update();
+}
+
+void TrackInfoPanel::OnDisable() {
+    Localisation::languageChanged.Disconnect(*this);
 }
 
 void TrackInfoPanel::Update() {
