@@ -9,7 +9,7 @@ QtObject {
     readonly property color raised: "#2c3448"
     readonly property color outline: "#14ffffff"
     readonly property color cardEdge: "#262d3e"
-    readonly property color glass: "#eb121722" // A panel over the 3D view.
+    readonly property color glass: "#121722" // A panel over the 3D view: opaque, so that no car label shows through it.
     readonly property color scrim: "#b805070c"
     readonly property color text: "#f0f0f0"
     readonly property color quietText: "#98a2b8"

@@ -1384,6 +1384,47 @@ TEST_F(RaceScreenTest, ThePlayersLinesInTheRunningOrderShowEvenWhiteSectorLights
     EXPECT_EQ(shown, 6) << "three lights for each of the player's cars";
 }
 
+// The labels float over the track beneath the panels, which must hide them wholly where they stand over one.
+TEST_F(RaceScreenTest, ACarsLabelDoesNotShowThroughAPanelThatStandsOverIt) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    CarInfoMarker* marker = nullptr;
+    for (CarInfoMarker* each : screen.GetComponentsInChildren<CarInfoMarker>()) {
+        if (each->IsActiveAndEnabled()) marker = each;
+    }
+    ASSERT_TRUE(marker);
+    GameObject& label = Required(marker->GetGameObject().FindChild("statusPanel"));
+    const Vector2 lift =
+        label.GetRect().GetScreenRect().Center() - marker->GetGameObject().GetRect().GetScreenPosition();
+    const auto drawLabelAt = [&](Vector2 centre) {
+        marker->MoveTo(centre - lift);
+        game.Draw();
+        return label.GetRect().GetScreenRect();
+    };
+    const auto sample = [&](const Rect& rect) {
+        std::vector<Color> colours;
+        for (int i = 1; i < 12; ++i) {
+            for (int j = 1; j < 4; ++j)
+                colours.push_back(game.ColourAt({rect.x + rect.width * i / 12, rect.y + rect.height * j / 4}));
+        }
+        return colours;
+    };
+
+    for (const char* panel : {"firstRow", "secondRow", "runningOrder"}) {
+        const Rect under = drawLabelAt(Required(screen.FindChild(panel)).GetRect().GetScreenRect().Center());
+        const std::vector<Color> withLabel = sample(under);
+        drawLabelAt({-1000, -1000});
+        const std::vector<Color> without = sample(under);
+        float largest = 0;
+        for (std::size_t i = 0; i < without.size(); ++i) {
+            largest = std::max({largest, std::abs(withLabel[i].r - without[i].r),
+                                std::abs(withLabel[i].g - without[i].g), std::abs(withLabel[i].b - without[i].b)});
+        }
+        EXPECT_LT(largest, 0.01f) << panel;
+    }
+}
+
 // A team that starts in the middle of the field, away from the first lines of the running order.
 class MidfieldRaceScreenTest : public RaceScreenTest {
 protected:
