@@ -42,6 +42,7 @@
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/timing/TimingPoint.h"
 #include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/text/TextArgs.h"
@@ -664,6 +665,33 @@ TEST_F(RaceScreenTest, TheGapToTheLeaderWaitsForTheNextPointAfterTheLeadIsLost) 
         game.Step();
         EXPECT_EQ(gap.GetText(), shown > 0 ? GameUtility::FormatTimeGap(false, shown) : UiPalette::MinusText);
     }
+}
+
+TEST_F(RaceScreenTest, TheRunningOrderGivesNoGapToACarPassedSinceItWasTimedUntilItIsTimedAgain) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const GameObject& order = Required(screen.GetComponentInChildren<CarStatusList>()).GetGameObject();
+    const Label& thirdGap =
+        Required(Required(order.GetComponentsInChildren<CarStatusPanel>().at(2)->GetGameObject().FindChild("gapText"))
+                     .GetComponent<Label>());
+    DriverCar& second = *Session().cars.at(1);
+    DriverCar& third = *Session().cars.at(2);
+    ASSERT_EQ(third.carAhead.Get(), &second);
+    ASSERT_EQ(third.lapTiming->GetLapCount(), second.lapTiming->GetLapCount());
+    const auto shownWith = [&](float secondGap, float thirdGapToLeader) {
+        second.lapTiming->gapToLeader = secondGap;
+        third.lapTiming->gapToLeader = thirdGapToLeader;
+        game.StepSeconds(1);  // The running order refreshes every half second.
+        return thirdGap.GetText();
+    };
+
+    EXPECT_EQ(shownWith(1.2f, 2.5f), GameUtility::FormatTimeGap(true, 2.5f));
+    // The car ahead timed at the next point, having lost more to the leader than it leads by: a moment's difference.
+    EXPECT_EQ(shownWith(1.2f, 0.7f), GameUtility::FormatTimeGap(true, 0.7f));
+    // The car ahead came by the third's last point after it, as after a spin.
+    Session().GetTimingPoint(third.lapTiming->currentTimingPoint).RecordPassage(second);
+    EXPECT_EQ(shownWith(1.2f, 0.7f), UiPalette::MinusText);
 }
 
 // Like the car rows and the running order, the followed car's panel gives a car in the pit lane or its box no gap, and

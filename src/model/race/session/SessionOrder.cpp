@@ -5,8 +5,11 @@
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/paths/CarPathTracker.h"
+#include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/timing/TimingPoint.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,6 +90,18 @@ int SessionOrder::GetLapsBehind(const DriverCar& car, const DriverCar& reference
 
 void SessionOrder::SortByRaceOrder(const RaceCarRegistry& registry, std::vector<Ref<DriverCar>>& order) {
     InsertInOrder(registry, order, IsAheadInRace);
+}
+
+bool SessionOrder::HasLostPlaceSinceTimed(const DriverCar& car) {
+    const DriverCar* ahead = car.carAhead.Get();
+    RaceSession& session = RaceSession::Current();
+    // A car in the pit lane has no gap worth keeping order with, and one a lap apart passed the point on another lap.
+    // The points are laid out at the start and taken away at the flag.
+    if (!ahead || !session.IsRace() || session.finished || !car.lapTiming->started ||
+        ahead->sessionStateMachine->IsInPitLaneOrBox() ||
+        ahead->lapTiming->GetLapCount() != car.lapTiming->GetLapCount())
+        return false;
+    return session.GetTimingPoint(car.lapTiming->currentTimingPoint).PassedAfter(*ahead, car);
 }
 
 }  // namespace undercut

@@ -19,6 +19,9 @@ public:
 
     /// Whole laps that `car` has still to run to be where `reference` is; 0 before both have crossed the line.
     static int GetLapsBehind(const DriverCar& car, const DriverCar& reference);
+    /// In a race: the car has dropped behind the car now ahead of it since it passed the timing point that gave its
+    /// gap to the leader, so that gap, still the one it had ahead of that car, is out of date until the next point.
+    static bool HasLostPlaceSinceTimed(const DriverCar& car);
 };
 
 }  // namespace undercut

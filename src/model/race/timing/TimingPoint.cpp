@@ -51,6 +51,12 @@ float TimingPoint::GetTimeGap(const DriverCar& a, const DriverCar& b) const {
     return std::abs(first - second);
 }
 
+bool TimingPoint::PassedAfter(const DriverCar& a, const DriverCar& b) const {
+    const float first = times.at(a.id);
+    const float second = times.at(b.id);
+    return !MathUtility::IsZero(first) && !MathUtility::IsZero(second) && first > second;
+}
+
 void TimingPoint::Passages::Serialise(Archive& archive) {
     archive("firstTime", firstTime)("latestTime", latestTime)("latestCarId", latestCarId);
 }

@@ -21,6 +21,8 @@ public:
     void RecordPassage(DriverCar& car);
     /// Seconds between the two cars' last passages; the largest float when one has none.
     float GetTimeGap(const DriverCar& a, const DriverCar& b) const;
+    /// Whether `a` last passed after `b` did; false while either has not passed.
+    bool PassedAfter(const DriverCar& a, const DriverCar& b) const;
 
     void Serialise(Archive& archive);
 

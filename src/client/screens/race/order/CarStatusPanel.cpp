@@ -15,6 +15,7 @@
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/pit/CarStintLog.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
 
 namespace undercut {
@@ -67,7 +68,8 @@ void CarStatusPanel::RefreshGap(const DriverCar& car) {
     } else if (car.GetPosition() == 1 && (isRace || timing.bestLap)) {
         gapText->SetText(isRace ? Localisation::GetText("Race.Order.Leader")
                                 : GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
-    } else if (timing.gapToLeader == 0 || car.drivingStateMachine->IsInRetirementStates()) {
+    } else if (timing.gapToLeader == 0 || car.drivingStateMachine->IsInRetirementStates() ||
+               (isRace && SessionOrder::HasLostPlaceSinceTimed(car))) {
         gapText->SetText(UiPalette::MinusText);
     } else {
         gapText->SetText(isRace && car.leaderCar ? GapText::Format(car, *car.leaderCar, timing.gapToLeader, true)
