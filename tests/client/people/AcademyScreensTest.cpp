@@ -352,6 +352,33 @@ TEST_F(AcademyScreensTest, ReleasingAProspectFromThePagesLeavesThemWithTheProspe
     EXPECT_EQ(game.GetScreenName(), Screens::kDriverCards);
 }
 
+TEST_F(AcademyScreensTest, ThePagesTurnPastAnEmptySlotAndRoundFromTheLastProspectToTheFirst) {
+    PeopleActions::ScoutProspects(game);
+    Pool().ReleaseSlot(1);
+    YoungDriver *first = Pool().GetProspect(0), *last = Pool().GetProspect(2);
+    const auto shown = [] {
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        return Required(Required(screen.FindChild("card")).GetComponent<YoungDriverPersonCard>()).GetPerson();
+    };
+
+    game.Open(Screens::kYoungDriverList, last);
+    EXPECT_EQ(shown(), last);
+    game.Click("prospectSelector/nextButton");
+    EXPECT_EQ(shown(), first);
+    game.Click("prospectSelector/nextButton");
+    EXPECT_EQ(shown(), last);
+    game.Click("prospectSelector/previousButton");
+    EXPECT_EQ(shown(), first);
+    game.Click("prospectSelector/previousButton");
+    EXPECT_EQ(shown(), last);
+
+    Pool().ReleaseSlot(0);
+    game.Open(Screens::kHome);
+    game.Open(Screens::kYoungDriverList);
+    EXPECT_EQ(shown(), last);
+    EXPECT_FALSE(game.Press("prospectSelector/nextButton"));
+}
+
 TEST_F(AcademyScreensTest, TheChosenGraduateTakesASeatForNoFee) {
     ScoutAndReachTheWinter();
     const std::string name = Pool().GetProspect(1)->name;
