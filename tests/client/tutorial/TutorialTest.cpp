@@ -197,7 +197,9 @@ TEST_F(TutorialTest, SkippingTheTourLeavesNoHintAndIsReportedOnce) {
     EXPECT_EQ(events[0].name, TutorialStartPrompt::kEventName);
     EXPECT_EQ(events[0].parameters.at("answer"), "skipped");
 
-    EXPECT_EQ(Preferences::GetInt(TutorialStartPrompt::kEventPendingKey, 1), 0);  // Once per installation.
+    // Once per installation, even one whose game is killed before it quits: the next start reads the file.
+    Preferences::Open(App::get_Instance().dataDirectory / "preferences.json");
+    EXPECT_EQ(Preferences::GetInt(TutorialStartPrompt::kEventPendingKey, 1), 0);
 }
 
 // The keys act on the tour's messages before the screen beneath them: the offer is answered by Return and kept by

@@ -70,6 +70,7 @@ void TutorialStartPrompt::OnConfirm() {
             App::get_Instance().analytics->LogEventWithParameters(std::string(kEventName),
                                                                   {skipping ? "answer:skipped" : "answer:started"});
         Preferences::SetInt(kEventPendingKey, 0);
+        Preferences::Save();  // Now, so that a game killed before it quits does not report the answer again.
     }
     PlayCue();
 }
