@@ -29,9 +29,9 @@ public:
     Ref<SoundPlayer> radioCue;
     Ref<SoundPlayer> raceStateCue;  // Rain.
     Ref<SoundPlayer> popupCue;      // The click of the interface.
-    Ref<SoundPlayer> listCueA;
+    Ref<SoundPlayer> listCueA;      // A figure of the new car that reached what was expected of it.
     Ref<SoundPlayer> tutorialCue;
-    Ref<SoundPlayer> listCueB;
+    Ref<SoundPlayer> listCueB;  // One that fell short of what was expected.
     Ref<SoundPlayer> resultCue;
     Ref<SoundPlayer> spareCue;
     Ref<SoundPlayer> introCueA;

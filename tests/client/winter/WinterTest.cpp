@@ -6,6 +6,7 @@
 
 #include "base/Lists.h"
 #include "client/app/states/WinterStates.h"
+#include "client/audio/AudioManager.h"
 #include "client/screens/management/feed/TweetPopup.h"
 #include "client/screens/management/hub/HubCards.h"
 #include "client/screens/management/hub/TeamOverviewScreen.h"
@@ -312,6 +313,29 @@ TEST_F(WinterTest, TheRevealCountsAfterAPauseNotesTheSeriesAndForgetsItsFiguresA
     FinishWinter();
     EXPECT_EQ(review.revealValues.tyreRating, 0);
     EXPECT_TRUE(review.chassisAwards.empty());
+}
+
+TEST_F(WinterTest, EachRevealedFigureEndsOnARiseWhenItReachesWhatWasExpectedAndOnAFallWhenItFallsShort) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kCarComparisonReveal);
+    // The tyres beat what was expected, the fuel falls short and the parts gain just what was expected.
+    Game::Current().midSeasonReview->revealValues = {.expectedTyreRating = 1,
+                                                     .tyreRating = 1.5f,
+                                                     .expectedFuelRating = 1.5f,
+                                                     .fuelRating = 1,
+                                                     .expectedPartGain = 2,
+                                                     .partGain = 2};
+    UiManager::get_Instance().ReshowCurrentScreen();
+    const SoundPlayer& rise = *AudioManager::get_Instance().listCueA;
+    const SoundPlayer& fall = *AudioManager::get_Instance().listCueB;
+    const int rises = rise.playCount;
+    const int falls = fall.playCount;
+    game.StepSeconds(3);
+    EXPECT_EQ(rise.playCount, rises) << "the tyres' count is still running";
+    game.StepSeconds(12);
+    EXPECT_EQ(rise.playCount - rises, 2);
+    EXPECT_EQ(fall.playCount - falls, 1);
 }
 
 TEST_F(WinterTest, TheRevealOfALowerSeriesCarReadsInFullInEveryLanguage) {

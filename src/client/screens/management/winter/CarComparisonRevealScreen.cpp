@@ -65,6 +65,12 @@ Coroutine CountRank(Ref<Image> fill, Ref<Label> text, int rank, int count) {
     });
 }
 
+/// Once a figure has been counted out: a rise for one that reached what the team expected, a fall for one short of it.
+void PlayVerdict(float figure, float expected) {
+    AudioManager& audio = AudioManager::get_Instance();
+    (figure >= expected ? audio.listCueA : audio.listCueB)->PlayRandom();
+}
+
 void ShowRank(RatingGauge& gauge, int rank, int count) {
     gauge.SetValue(true, false, true, true, static_cast<float>(rank), static_cast<float>(count));
 }
@@ -141,6 +147,7 @@ Coroutine CarComparisonRevealScreen::RevealValues() {
     pointsRow->SetProperty("expected",
                            static_cast<float>(result.expectedPartGain) / MidSeasonReview::kGreatestPartGain);
     co_await CountLevels(pointsRow, result.partGain);
+    PlayVerdict(static_cast<float>(result.partGain), static_cast<float>(result.expectedPartGain));
     SetHudButtonsInteractable(true);
 }
 
@@ -153,9 +160,9 @@ Coroutine CarComparisonRevealScreen::RevealRating(Ref<RevealRow> row, float expe
     row->ShowLimit(tierMark);
     row->ShowSeriesNotes(championship.tier);
     row->SetProperty("expected", expected / scale * tierMark);
-    AudioManager::get_Instance().listCueA->PlayRandom();
     co_await CountRating(row, rating / scale, tierMark,
                          rating < kRatingOfALongCount ? kShortCountSeconds : kLongCountSeconds);
+    PlayVerdict(rating, expected);
 }
 
 Coroutine CarComparisonRevealScreen::RevealChassis() {
