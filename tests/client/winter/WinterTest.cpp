@@ -141,6 +141,31 @@ TEST_F(WinterTest, TheTimelineRunsFromNovemberToMarchOfTheNextYear) {
     EXPECT_TRUE(finished);
 }
 
+TEST_F(WinterTest, TheTimelineNamesItsMonthsAsTheLanguageDoes) {
+    const struct {
+        Language language;
+        std::string_view start, end;
+    } cases[] = {
+        {Language::Portuguese, "novembro de 2017", "março de 2018"},
+        {Language::Spanish, "noviembre de 2017", "marzo de 2018"},
+        {Language::Russian, "ноябрь 2017", "март 2018"},
+    };
+    game.StartCareer();
+    auto& popup = PopupLayer::GetPopup<ProgressPopup>();
+    const auto textOf = [&](std::string_view name) {
+        return popup.GetGameObject().FindChild(name)->GetComponent<Label>()->GetText();
+    };
+    for (const auto& each : cases) {
+        Localisation::SetLanguage(each.language);
+        bool finished = false;
+        popup.Show(WinterStep::SeasonOver, WinterStep::Review, [&] { finished = true; });
+        EXPECT_EQ(textOf("startLabel"), each.start);
+        EXPECT_EQ(textOf("endLabel"), each.end);
+        game.StepUntil([&] { return finished; });
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 // The winter's moves and retirements take drivers out of the live table, whose top may then be the player's driver.
 TEST_F(WinterTest, TheTimelineShowsATitleStepOnlyForATitleThatTheSeasonBrought) {
     game.StartCareer();

@@ -4,6 +4,7 @@
 #include "client/ui/UiUtility.h"
 #include "client/ui/text/LocalisedText.h"
 #include "engine/Ui.h"
+#include "model/text/TextArgs.h"
 #include "text/TimeFormatting.h"
 
 namespace undercut {
@@ -39,7 +40,10 @@ void AnimatedEnumLabel::SetText(int month, int year) {
 }
 
 std::string AnimatedEnumLabel::FormatMonth(int month, int year) {
-    return Localisation::GetText(GameUtility::GetEnumKey(month - 1)) + " " + std::to_string(year);
+    // As the calendar writes it, which some languages join with a word: "março de 2018".
+    TextArgs::text2 = Localisation::GetText(GameUtility::GetEnumKey(month - 1));
+    TextArgs::number = year;
+    return Localisation::GetText("DayByDay.Month");
 }
 
 void AnimatedEnumLabel::PlayReached() {
