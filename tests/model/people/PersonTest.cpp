@@ -37,6 +37,30 @@ TEST_F(PersonTest, ATypedHandleLastsUntilTheNextName) {
     EXPECT_THAT(GameUtility::StripTags(ours(0).GetKeyText()), testing::MatchesRegex("@.*Smith.*"));
 }
 
+TEST_F(PersonTest, AHandleAgreesWithTheGenderOfItsOwner) {
+    const struct {
+        Language language;
+        const char* key;
+        Gender gender;
+        const char* handle;
+    } cases[] = {
+        {Language::Portuguese, "Handle.10000064", Gender::Female, "@ColecionadoraDeBorracha"},
+        {Language::Portuguese, "Handle.10000064", Gender::Male, "@ColecionadorDeBorracha"},
+        {Language::Portuguese, "Handle.10000093", Gender::Female, "@VerdadeiraAnnaSmith"},
+        {Language::Russian, "Handle.10000014", Gender::Female, "@BolshayaAnna"},
+        {Language::Russian, "Handle.10000014", Gender::Male, "@BolshoyAnna"},
+    };
+    Person& person = ours(0);
+    person.SetName("Anna", "Smith");
+    for (const auto& each : cases) {
+        Localisation::SetLanguage(each.language);
+        person.gender = each.gender;
+        person.SetKeyText(each.key, false);
+        EXPECT_EQ(GameUtility::StripTags(person.GetKeyText()), each.handle) << each.key;
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(PersonTest, ThePoolGrowsOnDemandAndTakesBackOnlyItsOwn) {
     PersonPool& pool = *game().personPool;
     const int registered = game().persons->GetCount();
