@@ -174,6 +174,17 @@ TEST(TextTablesSpanishTest, ThePitWallIsNeverJustTheWallThatNamesTheFeed) {
     }
 }
 
+// Every Italian series name starts with its own noun (Coppa, Serie, Campionato), which takes an article after a
+// preposition: a bare "di" before one reads "stagione di Coppa Challenge Foundry".
+TEST(TextTablesItalianTest, NoSeriesNameFollowsABarePreposition) {
+    static const std::regex bare(R"((^|[^\w'])(di|a|da|in|su|per|con|tra|fra) \{Championship)", std::regex::icase);
+    for (const std::string_view path : kTextTables) {
+        for (const auto& [key, text] : ReadColumn(path, "Key", Language::Italian)) {
+            EXPECT_FALSE(std::regex_search(text, bare)) << path << ": " << key << ": " << text;
+        }
+    }
+}
+
 // These texts stand where they name nobody to agree with (a card, a popup, the list of achievements), so they must
 // read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
