@@ -249,6 +249,15 @@ TEST_P(TextTablesTest, TheUploadButtonDoesNotReadAsLoading) {
                 testing::Not(testing::HasSubstr(Strings::ToLower(shell.at("Cloud.Upload")))));
 }
 
+// A weekend's card shows the track's tyre wear and fuel use one above the other. A fuel caption that is only the
+// first word of the tyres' ("Consumo" under "Consumo gomme") reads as the same figure given twice.
+TEST_P(TextTablesTest, FuelUseAndTyreWearReadAsTwoFigures) {
+    const TextTable race = ReadColumn("text/race.csv", "Key", GetParam());
+    const std::string tyres = Strings::ToLower(race.at("Weekend.TyreWear"));
+    const std::string fuel = Strings::ToLower(race.at("Weekend.FuelUse"));
+    EXPECT_FALSE(tyres.starts_with(fuel) || fuel.starts_with(tyres)) << tyres << " / " << fuel;
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
