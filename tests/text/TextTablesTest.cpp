@@ -195,6 +195,7 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     } cases[] = {
         {{"text/people.csv", "Person.Talks.NotInterested"}, Language::French, "intéressé"},
         {{"text/people.csv", "Person.Interim.Title"}, Language::Italian, "sostituirlo"},
+        {{"text/tutorial.csv", "Tutorial.Result.Text"}, Language::Italian, "Tornato"},
         {{"text/people.csv", "Academy.Graduation.PointsHelp"}, Language::French, "signé"},
         {{"text/shell.csv", "Achievement.5.Name"}, Language::French, "Dénicheur"},
         {{"text/shell.csv", "Achievement.5.Name"}, Language::German, "Talentsucher"},
