@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
 #include "client/scene/camera/RaceCameraDirector.h"
@@ -137,6 +139,35 @@ TEST_F(WeekendScreensTest, TheGridDoesNotOpenInASingleEvent) {
     EXPECT_FALSE(SessionGridScreen::Open());
     game.Settle();
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
+}
+
+// The running order gives a lapped car's gap in laps, so its result must too, and not as a time behind.
+TEST_F(WeekendScreensTest, TheRaceResultGivesALappedCarTheLapsItWasDown) {
+    game.StartSingleEvent();
+    game.SkipToRace();
+    game.FinishSession();
+    std::vector<RaceResultEntry>& entries = RaceSession::Current().weekend->results.raceResults.front().entries;
+    const int laps = entries.front().lapCount;
+    std::vector<RaceResultEntry*> finishers;
+    for (RaceResultEntry& entry : entries) {
+        if (entry.HasRetired()) continue;
+        entry.lapCount = laps;
+        finishers.push_back(&entry);
+    }
+    ASSERT_GE(finishers.size(), 4u);
+    finishers[finishers.size() - 2]->lapCount = laps - 1;
+    finishers.back()->lapCount = laps - 2;
+
+    // The race's end shows the result before the changes above; it is filled again as it opens.
+    game.Open(Screens::kSessionStandings);
+    game.Open(Screens::kSessionGrid);
+    const std::vector<std::string> texts = game.VisibleTexts();
+    const auto count = [&](std::string_view text) { return std::ranges::count(texts, text); };
+    EXPECT_EQ(count("+1 lap"), 1);
+    EXPECT_EQ(count("+2 laps"), 1);
+    // The runner-up finished on the winner's lap, a time behind.
+    EXPECT_TRUE(std::ranges::any_of(
+        texts, [](const std::string& text) { return text.starts_with("+") && text.find('.') != std::string::npos; }));
 }
 
 // The grid's captions are right-aligned, as are its figures, so each caption must end where its column ends.

@@ -8,7 +8,10 @@ namespace undercut {
 
 std::string GapText::Format(const DriverCar& car, const DriverCar& reference, float seconds, bool tenths) {
     const int laps = SessionOrder::GetLapsBehind(car, reference);
-    if (laps == 0) return GameUtility::FormatTimeGap(tenths, seconds);
+    return laps == 0 ? GameUtility::FormatTimeGap(tenths, seconds) : FormatLaps(laps);
+}
+
+std::string GapText::FormatLaps(int laps) {
     TextArgs::number = laps;
     return Localisation::GetText(laps == 1 ? "Race.Gap.Lap.One" : "Race.Gap.Lap.Many");
 }

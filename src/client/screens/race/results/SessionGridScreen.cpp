@@ -1,6 +1,7 @@
 #include "client/screens/race/results/SessionGridScreen.h"
 
 #include "base/Lists.h"
+#include "client/screens/race/order/GapText.h"
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
@@ -27,10 +28,12 @@ std::string DescribeQualifyingTime(const DriverCar& car) {
                                   : GameUtility::FormatTimeGap(false, timing.gapToLeader);
 }
 
-std::string DescribeRaceTime(const DriverCar& car, const RaceResultEntry* result) {
+std::string DescribeRaceTime(const DriverCar& car, const RaceResultList* results, const RaceResultEntry* result) {
     if (result && result->HasRetired()) return Localisation::GetText("Result.Retired");
-    return car.GetPosition() == 1 ? std::string(UiPalette::MinusText)
-                                  : GameUtility::FormatTimeGap(false, car.lapTiming->gapToLeader);
+    if (car.GetPosition() == 1) return std::string(UiPalette::MinusText);
+    // A car that the winner lapped is laps down, as the running order said while it raced, not a time behind.
+    const int lapsDown = result ? results->entries.front().lapCount - result->lapCount : 0;
+    return lapsDown > 0 ? GapText::FormatLaps(lapsDown) : GameUtility::FormatTimeGap(false, car.lapTiming->gapToLeader);
 }
 
 }  // namespace
@@ -56,7 +59,7 @@ void ResultRow::SetCar(const DriverCar& car, SessionType type) {
     const RaceResultList* results = RaceSession::Current().weekend->results.GetFirstList(SessionType::Race);
     const RaceResultEntry* result = results ? results->FindEntry(*car.driver) : nullptr;
     const int points = result ? result->points : 0;
-    timeText->SetText(DescribeRaceTime(car, result));
+    timeText->SetText(DescribeRaceTime(car, results, result));
     GameUtility::SetNumberText(pointsText, points);
     pointsText->SetColour(points > 0 ? UiPalette::Positive : UiPalette::Disabled);
 }
