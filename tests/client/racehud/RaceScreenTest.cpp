@@ -694,6 +694,33 @@ TEST_F(RaceScreenTest, TheRunningOrderGivesNoGapToACarPassedSinceItWasTimedUntil
     EXPECT_EQ(shownWith(1.2f, 0.7f), UiPalette::MinusText);
 }
 
+// The live timing agrees with the running order: a car passed since its last timing point has neither the gap to the
+// leader nor the interval that it had in front.
+TEST_F(RaceScreenTest, TheLiveTimingGivesNoGapsToACarPassedSinceItWasTimed) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    game.Open(Screens::kRaceStandings);
+    const auto lines =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
+    const auto text = [&](std::string_view name) {
+        return Required(Required(At(lines, 2)->GetGameObject().FindChild(name)).GetComponent<Label>()).GetText();
+    };
+    DriverCar& second = *Session().cars.at(1);
+    DriverCar& third = *Session().cars.at(2);
+    ASSERT_EQ(third.carAhead.Get(), &second);
+    ASSERT_EQ(third.lapTiming->GetLapCount(), second.lapTiming->GetLapCount());
+    second.lapTiming->gapToLeader = 1.2f;
+    third.lapTiming->gapToLeader = 0.7f;
+    third.lapTiming->gapAhead = 0.4f;
+    game.StepSeconds(1);
+    EXPECT_EQ(text("leaderGapText"), GameUtility::FormatTimeGap(false, 0.7f));
+
+    Session().GetTimingPoint(third.lapTiming->currentTimingPoint).RecordPassage(second);
+    game.StepSeconds(1);
+    EXPECT_EQ(text("leaderGapText"), UiPalette::MinusText);
+    EXPECT_EQ(text("aheadGapText"), UiPalette::MinusText);
+}
+
 // Like the car rows and the running order, the followed car's panel gives a car in the pit lane or its box no gap, and
 // times it again once the car is back out on the track.
 TEST_F(RaceScreenTest, TheLapTimesPanelGivesACarInThePitsNoGap) {

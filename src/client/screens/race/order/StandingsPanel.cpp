@@ -12,6 +12,7 @@
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/tyres/TyreSet.h"
 
@@ -58,8 +59,9 @@ void StandingsPanel::SetCar(int rowIndex, const DriverCar& car) {
 
 void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
     const CarLapTiming& timing = *car.lapTiming;
+    // A car passed since its last timing point still has the gaps it had in front, as the running order knows.
     const bool hasGaps = car.GetPosition() != 1 && !car.drivingStateMachine->IsInRetirementStates() &&
-                         !car.sessionStateMachine->IsInPitLaneOrBox();
+                         !car.sessionStateMachine->IsInPitLaneOrBox() && !SessionOrder::HasLostPlaceSinceTimed(car);
     ShowRaceGap(*leaderGapText, car, car.leaderCar, hasGaps, timing.gapToLeader);
     ShowRaceGap(*aheadGapText, car, car.carAhead, hasGaps, timing.gapAhead);
     GameUtility::SetNumberText(runsText, timing.GetPitStopCount());
