@@ -109,6 +109,12 @@ TEST_F(StaffScreensTest, TheStaffCardsFiguresLineUpWhenOneSpecialityWraps) {
     Localisation::SetLanguage(Language::English);
 }
 
+// The development screen counts the same points as earned by racing, beside the money invested to earn them faster.
+TEST_F(StaffScreensTest, TheStaffScreenNamesThePointsFromRacesAsTheDevelopmentScreenDoes) {
+    game.Open(Screens::kTeamStaff);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Investment.FromRaces")));
+}
+
 TEST_F(StaffScreensTest, TheMarketShowsALongNameInFull) {
     Roster().GetCandidates().front()->name = "Konstantin Brandstätter";  // Among the longest the name lists make.
     game.Open(Screens::kStaffMarket);

@@ -27,11 +27,12 @@ ScreenFrame {
                 Item {
                     Layout.fillWidth: true
                     implicitHeight: 14
-                    Bar { id: totalSlider; anchors.fill: parent; color: Theme.link }
-                    Bar { id: baseSlider; anchors.fill: parent; color: Theme.positive; trackColor: "transparent" }
+                    // In the colours of the development screen, which shows the same two shares.
+                    Bar { id: totalSlider; anchors.fill: parent; color: Theme.accent }
+                    Bar { id: baseSlider; anchors.fill: parent; color: Theme.link; trackColor: "transparent" }
                 }
-                Stat { id: base; Layout.fillWidth: false; Layout.preferredWidth: 120; textKey: "Staff.Score.Staff"; value.color: Theme.positive }
-                Stat { id: bonus; Layout.fillWidth: false; Layout.preferredWidth: 120; textKey: "Staff.Score.Invested"; value.color: Theme.link }
+                Stat { id: base; Layout.fillWidth: false; Layout.preferredWidth: 120; textKey: "Staff.Score.Staff"; value.color: Theme.link }
+                Stat { id: bonus; Layout.fillWidth: false; Layout.preferredWidth: 120; textKey: "Investment.FromRaces"; value.color: Theme.accent }
                 Stat { id: total; Layout.fillWidth: false; Layout.preferredWidth: 120; textKey: "Staff.Score.Total" }
             }
         }
