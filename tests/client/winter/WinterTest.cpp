@@ -15,6 +15,7 @@
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "client/widgets/art/ChampionshipWidgets.h"
 #include "client/widgets/labels/SmallLabels.h"
 #include "client/widgets/weekend/StandingsTeamList.h"
 #include "engine/Ui.h"
@@ -698,6 +699,57 @@ TEST_F(WinterTest, ThePromotionChoiceOpensOnMovingUpAndCanBeConfirmedOnlyOnceTou
     game.Step();
     EXPECT_TRUE(game.Press("continueButton"));
     EXPECT_NE(GameDriver::FindTopPopup(), nullptr);
+}
+
+// Over a series' figures a caption may take two lines, as the TV audience does in Portuguese. The three figures below
+// still read along one line and at one size, on the screens that show the badge and on a badge sized once it is made,
+// as the gallery's sheet does.
+TEST_F(WinterTest, ASeriesBadgesFiguresShareALineAndASizeBesideACaptionOfTwoLines) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.AnswerPopups();
+    // Screen points run up, so a rectangle's y is its lower edge.
+    const auto expectOneLine = [](const ChampionshipBadge& badge, std::string_view where) {
+        const GameObject& object = badge.GetGameObject();
+        const float baseline = Required(object.FindChild("prizeFund")).GetRect().GetScreenRect().y;
+        for (const char* figure : {"audience", "races"}) {
+            EXPECT_NEAR(Required(object.FindChild(figure)).GetRect().GetScreenRect().y, baseline, 0.5f)
+                << where << " " << figure << " " << Localisation::GetLanguageColumn();
+        }
+    };
+    const auto drawnSize = [this](const ChampionshipBadge& badge, const char* figure) {
+        const GameObject& text = Required(badge.GetGameObject().FindChild(figure));
+        return game.DrawnTextSize(Required(text.GetComponent<Label>()).GetText());
+    };
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (const std::string_view screen : {Screens::kNewGame, Screens::kPromotionChoice}) {
+            game.Open(screen);
+            const GameObject& shown = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+            const std::vector<ChampionshipBadge*> badges = shown.GetComponentsInChildren<ChampionshipBadge>(false);
+            EXPECT_GE(badges.size(), 2u) << screen;
+            for (const ChampionshipBadge* badge : badges) {
+                expectOneLine(*badge, screen);
+                for (const char* figure : {"audience", "races"}) {
+                    EXPECT_EQ(drawnSize(*badge, figure), drawnSize(*badge, "prizeFund"))
+                        << screen << " " << figure << " " << Localisation::GetLanguageColumn();
+                }
+            }
+            EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << screen << " " << Localisation::GetLanguageColumn();
+        }
+        GameObject& sheet = Prefab::Named("Backdrop").Instantiate(nullptr);
+        auto& badge = Prefab::Named("ChampionshipBadge").Instantiate<ChampionshipBadge>(&sheet);
+        // A cell of the gallery's widget sheet.
+        badge.SetProperty("width", 418);
+        badge.SetProperty("height", 712);
+        badge.Setup(&Game::PlayerChampionship());
+        game.Step();
+        expectOneLine(badge, "sheet");
+        EXPECT_THAT(game.ClippedTexts("Backdrop/ChampionshipBadge"), testing::IsEmpty())
+            << Localisation::GetLanguageColumn();
+        sheet.Destroy();
+    }
+    Localisation::SetLanguage(Language::English);
 }
 
 }  // namespace undercut
