@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "base/Lists.h"
 #include "model/car/Car.h"
 #include "model/game/Game.h"
@@ -402,6 +404,30 @@ TEST_F(SessionRules, StrategistsStopForWornTyresAndFollowTheWeather) {
     EXPECT_EQ(Session().messageBoard.GetGeneralCount(), 1);
     EXPECT_EQ(Session().messageBoard.DequeueGeneral()->popupStyle, RacePopupStyle::TyreAdvice);
     EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 1);
+}
+
+TEST_F(SessionRules, ADriverOnIntermediatesSpeaksOfADryingTrackOnlyWhereItHasBeenWet) {
+    constexpr int kSteadyRain = 3;
+    constexpr int kPicks = 40;
+    const auto category = static_cast<std::uint32_t>(RadioCategory::ChangeToSlicksFromInters);
+    const std::span<const TextTemplate> all = MessageTemplateTable::Get().GetTemplates(category);
+    const auto heard = [&] {
+        std::set<std::string> texts;
+        for (int i = 0; i < kPicks; ++i)
+            texts.insert(MessageTemplateTable::PickText(RadioCategory::ChangeToSlicksFromInters, Player().driver));
+        return texts;
+    };
+    const std::string dryLine = all[0].GetText(), dryingFast = all[2].GetText();
+
+    Player().pitState->current = Player().runState->strategy.CreateTyreSet(TyreOption::Intermediates);
+    Repeat(31, [] { Session().messageBoard.Update(); });
+    ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1) << "inters on a dry track are worth a call";
+    EXPECT_EQ(Session().messageBoard.DequeueGeneral()->popupStyle, RacePopupStyle::TyreAdvice);
+    EXPECT_THAT(heard(), Not(testing::AnyOf(testing::Contains(dryLine), testing::Contains(dryingFast))))
+        << "nothing has dried on a track that was never wet";
+
+    Session().weather->SetPattern(kSteadyRain);
+    EXPECT_THAT(heard(), testing::AllOf(testing::Contains(dryLine), testing::Contains(dryingFast)));
 }
 
 TEST_F(SessionRules, AFailingCarIsHeardFromOnceBeforeAndOnceAfterItBreaks) {

@@ -46,6 +46,18 @@ TEST(SessionWeather, ADayWithoutAPatternIsDryUnderAnySky) {
     EXPECT_EQ(weather.firstLevel, RainLevel::None);
 }
 
+TEST(SessionWeather, TheWettestTrackSoFarIsRememberedOnceItHasDried) {
+    constexpr int kDampStart = 8;
+    SessionWeather weather;
+    weather.SetPattern(kDampStart);
+    EXPECT_EQ(weather.EvaluateFirstCurve(0.5f), 0);
+    EXPECT_NEAR(weather.GetMostWaterUpTo(0.5f), 0.4f, 1e-4f);
+
+    weather.SetPattern(kRainArrives);
+    EXPECT_EQ(weather.GetMostWaterUpTo(0.3f), 0) << "rain still to come has not fallen";
+    EXPECT_NEAR(weather.GetMostWaterUpTo(0.6f), weather.EvaluateFirstCurve(0.6f), 1e-4f);
+}
+
 TEST(SessionWeather, TheForecastFindsTheRainEvenWhileTheClockStands) {
     GameClock::stepDelta = 0;
     SessionWeather weather;

@@ -1,5 +1,7 @@
 #include "model/race/weather/SessionWeather.h"
 
+#include <algorithm>
+
 #include "base/Archive.h"
 #include "base/Math.h"
 #include "base/MathUtility.h"
@@ -123,6 +125,17 @@ float SessionWeather::GetRainIntensity() const {
 float SessionWeather::EvaluateFirstCurve(float progress) const {
     const WeatherPattern* pattern = GetPattern();
     return pattern ? pattern->GetTrackWater(progress) : 0;
+}
+
+float SessionWeather::GetMostWaterUpTo(float progress) const {
+    constexpr int kSteps = 100;  // A pattern's keys lie on whole hundredths of the session.
+    const WeatherPattern* pattern = GetPattern();
+    if (!pattern) return 0;
+    const float end = Math::Clamp01(progress);
+    float most = pattern->GetTrackWater(end);
+    for (int i = 0; static_cast<float>(i) < end * kSteps; ++i)
+        most = std::max(most, pattern->GetTrackWater(static_cast<float>(i) / kSteps));
+    return most;
 }
 
 RainLevel SessionWeather::GetFirstLevelAt(float progress) const {

@@ -45,6 +45,8 @@ public:
     bool HasPattern() const { return GetPattern() != nullptr; }
     /// The track water at a moment of the session.
     float EvaluateFirstCurve(float progress) const;
+    /// The most water the track has held from the session's start up to a moment of it.
+    float GetMostWaterUpTo(float progress) const;
     RainLevel GetFirstLevelAt(float progress) const;
     SkyLevel GetSecondLevelAt(float progress) const;
     /// Seconds of the running session until the rain starts or stops.

@@ -18,6 +18,7 @@
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/tuning/DesignData.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
@@ -99,6 +100,10 @@ Reading MeasureSession(ConditionType type, const Person* subject) {
         case OpeningRainLevel: return Read(opening().first);
         case OpeningSkyLevel: return Read(opening().second);
         case CurrentLap: return Read(session.currentLap);
+        case TrackHasBeenWet:
+            if (!session.weather) return {};
+            return Read(session.weather->GetMostWaterUpTo(RaceSession::Current().GetProgress()) >
+                        DesignData::Current().Tyre.MaxSlickTreadSurfaceWaterRange);
         default: return {};
     }
 }

@@ -53,6 +53,7 @@ enum class ConditionType {
     PositionsGainedSinceStart = 32,
     IsNotSecondDriver = 35,
     SingleEvent = 36,
+    TrackHasBeenWet = 37,  // Too wet for slicks at some time in the session so far.
 };
 
 /// A test of the running game that decides whether a post or a message may be used, and the helpers that find
