@@ -332,6 +332,30 @@ TEST_F(SessionRules, APlayerWhoCannotReachTheFlagIsLockedIntoSavingFuel) {
     EXPECT_EQ(Session().messageBoard.PeekForCar(Player())->iconKind, RadioIcon::Fuel);
 }
 
+TEST_F(SessionRules, ADriverLowOnFuelAsksForTheFuelRigOnlyWhereTheRulesAllowRefuelling) {
+    const struct {
+        int tier;
+        RadioCategory call;
+        RacePopupStyle popup;
+    } cases[] = {
+        {0, RadioCategory::FuelShort, RacePopupStyle::EngineMode},
+        {kRefuellingTier, RadioCategory::FuelForOneLap, RacePopupStyle::Refuel},
+    };
+    for (const auto& c : cases) {
+        Start({.tier = c.tier});
+        Player().timeCosts->fuel.SetFuelForLaps(1, Session().totalLaps);
+        Session().messageBoard.Update();
+        ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1) << c.tier;
+        const RaceMessage call = *Session().messageBoard.DequeueGeneral();
+        EXPECT_EQ(call.popupStyle, c.popup) << c.tier;
+        std::vector<std::string> wordings;
+        TextArgs::subject = Player().driver;
+        for (const TextTemplate& text : MessageTemplateTable::Get().GetTemplates(static_cast<std::uint32_t>(c.call)))
+            wordings.push_back(text.GetText());
+        EXPECT_THAT(call.text, testing::AnyOfArray(wordings)) << c.tier;
+    }
+}
+
 TEST_F(SessionRules, AStopCarriesOutItsPlanAndRefuelsOnlyWhereTheRulesAllow) {
     for (const int tier : {0, kRefuellingTier}) {
         Start({.tier = tier});
