@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <set>
-
 #include "base/Lists.h"
 #include "model/car/Car.h"
 #include "model/game/Game.h"
@@ -430,28 +428,41 @@ TEST_F(SessionRules, StrategistsStopForWornTyresAndFollowTheWeather) {
     EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 1);
 }
 
-TEST_F(SessionRules, ADriverOnIntermediatesSpeaksOfADryingTrackOnlyWhereItHasBeenWet) {
+TEST_F(SessionRules, ADriverOnTreadedTyresSpeaksOfADryingTrackOnlyWhereItHasBeenWet) {
     constexpr int kSteadyRain = 3;
     constexpr int kPicks = 40;
-    const auto category = static_cast<std::uint32_t>(RadioCategory::ChangeToSlicksFromInters);
-    const std::span<const TextTemplate> all = MessageTemplateTable::Get().GetTemplates(category);
-    const auto heard = [&] {
-        std::set<std::string> texts;
-        for (int i = 0; i < kPicks; ++i)
-            texts.insert(MessageTemplateTable::PickText(RadioCategory::ChangeToSlicksFromInters, Player().driver));
-        return texts;
+    const struct {
+        TyreOption fitted;
+        RadioCategory call;
+        std::vector<int> ofWaterGone;  // The wordings that tell of a track that was wet.
+    } cases[] = {
+        {TyreOption::Intermediates, RadioCategory::ChangeToSlicksFromInters, {0, 2}},
+        {TyreOption::Wets, RadioCategory::ChangeToSlicksFromWets, {1}},
     };
-    const std::string dryLine = all[0].GetText(), dryingFast = all[2].GetText();
+    for (const auto& c : cases) {
+        Start({});
+        const std::span<const TextTemplate> all =
+            MessageTemplateTable::Get().GetTemplates(static_cast<std::uint32_t>(c.call));
+        std::vector<std::string> drying;
+        for (const int index : c.ofWaterGone) drying.push_back(all[index].GetText());
+        const auto heard = [&] {
+            std::vector<std::string> texts;
+            for (int i = 0; i < kPicks; ++i) texts.push_back(MessageTemplateTable::PickText(c.call, Player().driver));
+            return texts;
+        };
 
-    Player().pitState->current = Player().runState->strategy.CreateTyreSet(TyreOption::Intermediates);
-    Repeat(31, [] { Session().messageBoard.Update(); });
-    ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1) << "inters on a dry track are worth a call";
-    EXPECT_EQ(Session().messageBoard.DequeueGeneral()->popupStyle, RacePopupStyle::TyreAdvice);
-    EXPECT_THAT(heard(), Not(testing::AnyOf(testing::Contains(dryLine), testing::Contains(dryingFast))))
-        << "nothing has dried on a track that was never wet";
+        Player().pitState->current = Player().runState->strategy.CreateTyreSet(c.fitted);
+        Repeat(31, [] { Session().messageBoard.Update(); });
+        ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1) << "treaded tyres on a dry track are worth a call";
+        const RaceMessage call = *Session().messageBoard.DequeueGeneral();
+        EXPECT_EQ(call.popupStyle, RacePopupStyle::TyreAdvice);
+        EXPECT_THAT(call.text, Not(testing::AnyOfArray(drying)));
+        EXPECT_THAT(heard(), testing::Each(Not(testing::AnyOfArray(drying))))
+            << "nothing has dried on a track that was never wet";
 
-    Session().weather->SetPattern(kSteadyRain);
-    EXPECT_THAT(heard(), testing::AllOf(testing::Contains(dryLine), testing::Contains(dryingFast)));
+        Session().weather->SetPattern(kSteadyRain);
+        EXPECT_THAT(heard(), testing::IsSupersetOf(drying));
+    }
 }
 
 TEST_F(SessionRules, AFailingCarIsHeardFromOnceBeforeAndOnceAfterItBreaks) {

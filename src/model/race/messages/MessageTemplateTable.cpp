@@ -122,7 +122,7 @@ constexpr EventCondition kRadioConditions[] = {
     {ConditionType::GainedRecently, ConditionOperator::Equal, 1},
     {ConditionType::SubjectTeamBestPosition, ConditionOperator::Greater, 10},
     {ConditionType::DriversTitleOpen, ConditionOperator::Equal, 0},
-    {ConditionType::TrackHasBeenWet, ConditionOperator::Equal, 1},  // Before a dry line or a drying track.
+    {ConditionType::TrackHasBeenWet, ConditionOperator::Equal, 1},  // Before a dry line or water that has gone.
 };
 
 /// Puts one of the conditions above on a run of a category's texts.
@@ -157,6 +157,7 @@ constexpr RadioConditionRow kRadioConditionRows[] = {
     {RadioCategory{0xEDF7B08A}, 0, 4, 13},
     {RadioCategory::ChangeToSlicksFromInters, 0, 0, 14},
     {RadioCategory::ChangeToSlicksFromInters, 2, 2, 14},
+    {RadioCategory::ChangeToSlicksFromWets, 1, 1, 14},
 };
 
 TextTemplate CreateRadioTemplate(const RadioRow& row, int index) {
