@@ -1,6 +1,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -143,10 +144,7 @@ TEST_F(WinterTest, TheTimelineRunsFromNovemberToMarchOfTheNextYear) {
 }
 
 TEST_F(WinterTest, TheTimelineNamesItsMonthsAsTheLanguageDoes) {
-    const struct {
-        Language language;
-        std::string_view start, end;
-    } cases[] = {
+    const std::tuple<Language, std::string_view, std::string_view> cases[] = {
         {Language::Portuguese, "novembro de 2017", "março de 2018"},
         {Language::Spanish, "noviembre de 2017", "marzo de 2018"},
         {Language::Russian, "ноябрь 2017", "март 2018"},
@@ -156,12 +154,12 @@ TEST_F(WinterTest, TheTimelineNamesItsMonthsAsTheLanguageDoes) {
     const auto textOf = [&](std::string_view name) {
         return popup.GetGameObject().FindChild(name)->GetComponent<Label>()->GetText();
     };
-    for (const auto& each : cases) {
-        Localisation::SetLanguage(each.language);
+    for (const auto& [language, start, end] : cases) {
+        Localisation::SetLanguage(language);
         bool finished = false;
         popup.Show(WinterStep::SeasonOver, WinterStep::Review, [&] { finished = true; });
-        EXPECT_EQ(textOf("startLabel"), each.start);
-        EXPECT_EQ(textOf("endLabel"), each.end);
+        EXPECT_EQ(textOf("startLabel"), start);
+        EXPECT_EQ(textOf("endLabel"), end);
         game.StepUntil([&] { return finished; });
     }
     Localisation::SetLanguage(Language::English);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <tuple>
+
 #include "base/Lists.h"
 #include "model/car/Car.h"
 #include "model/game/Game.h"
@@ -331,26 +333,22 @@ TEST_F(SessionRules, APlayerWhoCannotReachTheFlagIsLockedIntoSavingFuel) {
 }
 
 TEST_F(SessionRules, ADriverLowOnFuelAsksForTheFuelRigOnlyWhereTheRulesAllowRefuelling) {
-    const struct {
-        int tier;
-        RadioCategory call;
-        RacePopupStyle popup;
-    } cases[] = {
+    const std::tuple<int, RadioCategory, RacePopupStyle> cases[] = {
         {0, RadioCategory::FuelShort, RacePopupStyle::EngineMode},
         {kRefuellingTier, RadioCategory::FuelForOneLap, RacePopupStyle::Refuel},
     };
-    for (const auto& c : cases) {
-        Start({.tier = c.tier});
+    for (const auto& [tier, category, popup] : cases) {
+        Start({.tier = tier});
         Player().timeCosts->fuel.SetFuelForLaps(1, Session().totalLaps);
         Session().messageBoard.Update();
-        ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1) << c.tier;
+        ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1) << tier;
         const RaceMessage call = *Session().messageBoard.DequeueGeneral();
-        EXPECT_EQ(call.popupStyle, c.popup) << c.tier;
+        EXPECT_EQ(call.popupStyle, popup) << tier;
         std::vector<std::string> wordings;
         TextArgs::subject = Player().driver;
-        for (const TextTemplate& text : MessageTemplateTable::Get().GetTemplates(static_cast<std::uint32_t>(c.call)))
+        for (const TextTemplate& text : MessageTemplateTable::Get().GetTemplates(static_cast<std::uint32_t>(category)))
             wordings.push_back(text.GetText());
-        EXPECT_THAT(call.text, testing::AnyOfArray(wordings)) << c.tier;
+        EXPECT_THAT(call.text, testing::AnyOfArray(wordings)) << tier;
     }
 }
 

@@ -132,33 +132,24 @@ struct RadioConditionRow {
     int condition;
 };
 
+// A category's runs side by side.
+// clang-format off
 constexpr RadioConditionRow kRadioConditionRows[] = {
-    {RadioCategory{0x47FA1441}, 0, 3, 0},
-    {RadioCategory{0x47FA1441}, 4, 7, 1},
-    {RadioCategory{0x147CFA2B}, 0, 3, 0},
-    {RadioCategory{0x147CFA2B}, 4, 7, 1},
-    {RadioCategory{0x13A0B183}, 0, 3, 2},
-    {RadioCategory{0x13A0B183}, 4, 6, 3},
-    {RadioCategory{0x13A0B183}, 7, 9, 4},
-    {RadioCategory{0x205A3ED9}, 0, 3, 2},
-    {RadioCategory{0x205A3ED9}, 4, 6, 3},
-    {RadioCategory{0x205A3ED9}, 7, 9, 4},
-    {RadioCategory{0x180F7743}, 0, 0, 5},
-    {RadioCategory{0x180F7743}, 6, 6, 6},
+    {RadioCategory{0x47FA1441}, 0, 3, 0}, {RadioCategory{0x47FA1441}, 4, 7, 1},
+    {RadioCategory{0x147CFA2B}, 0, 3, 0}, {RadioCategory{0x147CFA2B}, 4, 7, 1},
+    {RadioCategory{0x13A0B183}, 0, 3, 2}, {RadioCategory{0x13A0B183}, 4, 6, 3}, {RadioCategory{0x13A0B183}, 7, 9, 4},
+    {RadioCategory{0x205A3ED9}, 0, 3, 2}, {RadioCategory{0x205A3ED9}, 4, 6, 3}, {RadioCategory{0x205A3ED9}, 7, 9, 4},
+    {RadioCategory{0x180F7743}, 0, 0, 5}, {RadioCategory{0x180F7743}, 6, 6, 6},
     {RadioCategory::TeamOrderLifted, 1, 1, 7},
-    {RadioCategory{0x9CE7202A}, 0, 4, 8},
-    {RadioCategory{0x9CE7202A}, 5, 9, 9},
-    {RadioCategory{0x9CE7202A}, 10, 14, 10},
-    {RadioCategory{0x9CE7202A}, 15, 19, 12},
-    {RadioCategory{0x9CE7202A}, 12, 13, 11},
+    {RadioCategory{0x9CE7202A}, 0, 4, 8}, {RadioCategory{0x9CE7202A}, 5, 9, 9}, {RadioCategory{0x9CE7202A}, 10, 14, 10},
+    {RadioCategory{0x9CE7202A}, 15, 19, 12}, {RadioCategory{0x9CE7202A}, 12, 13, 11},
     {RadioCategory{0x9CE7202A}, 15, 15, 11},
-    {RadioCategory{0xCD83880F}, 0, 4, 9},
-    {RadioCategory{0xCD83880F}, 5, 9, 12},
+    {RadioCategory{0xCD83880F}, 0, 4, 9}, {RadioCategory{0xCD83880F}, 5, 9, 12},
     {RadioCategory{0xEDF7B08A}, 0, 4, 13},
-    {RadioCategory::ChangeToSlicksFromInters, 0, 0, 14},
-    {RadioCategory::ChangeToSlicksFromInters, 2, 2, 14},
+    {RadioCategory::ChangeToSlicksFromInters, 0, 0, 14}, {RadioCategory::ChangeToSlicksFromInters, 2, 2, 14},
     {RadioCategory::ChangeToSlicksFromWets, 1, 1, 14},
 };
+// clang-format on
 
 TextTemplate CreateRadioTemplate(const RadioRow& row, int index) {
     TextTemplate text{row.name ? fmt::format("Radio.{}.{}", row.name, index + 1)
