@@ -8,6 +8,7 @@
 #include "model/season/standings/CareerHistory.h"
 
 #include <set>
+#include <tuple>
 
 namespace undercut {
 namespace {
@@ -48,6 +49,22 @@ TEST_F(DriverMarketTest, PoachingRefillsTheRivalsSeatAndFreesTheReplacedDriver) 
     EXPECT_EQ(rival(1, 1).contract.teamStatus, DriverStatus::Lead);
     EXPECT_EQ(rival(1, 0).contract.teamStatus, DriverStatus::Second);
     EXPECT_TRUE(replaced.IsUnattached() && replaced.contract.IsInReleaseCooldown());
+}
+
+TEST_F(DriverMarketTest, ARenewalSettlesTheTeammatesStatusAsASigningDoes) {
+    const auto renew = [](Driver& driver, DriverStatus status) {
+        team().driverTransfers->CompleteSigning(driver, nullptr, ContractTerms::ForDriver(100'000, 0, status, 1));
+    };
+    const std::tuple<DriverStatus, DriverStatus> cases[] = {{DriverStatus::Lead, DriverStatus::Second},
+                                                            {DriverStatus::Second, DriverStatus::Lead},
+                                                            {DriverStatus::Equal, DriverStatus::Equal}};
+    for (const auto& [status, teammates] : cases) {
+        SCOPED_TRACE(static_cast<int>(status));
+        ours(0).contract.teamStatus = DriverStatus::Lead;
+        renew(ours(1), status);
+        EXPECT_EQ(ours(1).contract.teamStatus, status);
+        EXPECT_EQ(ours(0).contract.teamStatus, teammates);
+    }
 }
 
 TEST_F(DriverMarketTest, ARetiringDriverCannotBePoached) {

@@ -55,6 +55,8 @@ void TeamDriverTransfers::CompleteSigning(Driver& incoming, Driver* outgoing, co
         SignNewDriver(incoming, *outgoing, terms);
     } else {
         incoming.contract.Renew(terms);
+        // A renewed status settles the teammate's as a signing does, so a team never has two lead drivers.
+        if (team->IndexOfDriver(incoming) >= 0 && incoming.GetTeammate()) SetTeammateStatus(incoming, terms.teamStatus);
     }
 
     for (const auto& driver : team->drivers) {
