@@ -610,7 +610,14 @@ TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
         *Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstValue"))
              .GetComponent<Label>();
 
-    // A first lap has no lap before it to gain on, and a split no better than before is no gain either.
+    // The first lap has no lap before it, so no split to give.
+    ASSERT_FALSE(car.lapTiming->HasLaps());
+    game.Step();
+    EXPECT_EQ(split.GetText(), UiPalette::MinusText);
+    EXPECT_EQ(split.GetColour(), UiPalette::Neutral);
+
+    // A split no better than on the lap before is no gain.
+    car.lapTiming->laps.push_back(std::make_shared<LapTimeRecord>());
     for (const float delta : {0.0f, -0.25f, 0.4f}) {
         SCOPED_TRACE(delta);
         car.lapTiming->lastSplitDelta = delta;

@@ -53,10 +53,16 @@ void LapTimesPanel::SetCar(DriverCar& newCar) {
 
 void LapTimesPanel::RefreshRace() {
     constexpr float kComparisonSeconds = 3;
-    const float split = car->lapTiming->lastSplitDelta;
-    FormatGap(*firstValue, split);
-    // A split only gains on the lap before when it is quicker; the first lap has nothing to gain on.
-    firstValue->SetColour(split < 0 ? UiPalette::Positive : UiPalette::Negative);
+    if (car->lapTiming->HasLaps()) {
+        const float split = car->lapTiming->lastSplitDelta;
+        FormatGap(*firstValue, split);
+        // A split only gains on the lap before when it is quicker.
+        firstValue->SetColour(split < 0 ? UiPalette::Positive : UiPalette::Negative);
+    } else {
+        // The first lap has no lap before it to be compared with.
+        firstValue->SetText(UiPalette::MinusText);
+        firstValue->SetColour(UiPalette::Neutral);
+    }
     comparisonTimer -= GameClock::GetClampedUnscaledDelta();
     if (comparisonTimer >= 0) return;
     comparisonTimer = kComparisonSeconds;
