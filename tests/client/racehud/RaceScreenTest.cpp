@@ -535,6 +535,18 @@ TEST_F(RaceScreenTest, ACallOffersAStopOnlyToACarThatCanStillBeCalledIn) {
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
 }
 
+// A call counts the laps to go as the notice at each new lap does, the lap under way among them.
+TEST_F(RaceScreenTest, ACallCountsTheLapsToGoAsTheLapNoticeDoes) {
+    StartRace();
+    Session().messageBoard.QueueGeneral(RaceMessage::Create(GetCar(0), RadioCategory::FirstRun));
+    game.StepSeconds(0.5f);
+    const GameObject& popup = PopupLayer::GetPopup<RaceDayWidget>().GetGameObject();
+    const Label& lapsLeft =
+        Required(Required(Required(popup.FindChild("lapsLeft")).FindChild("value")).GetComponent<Label>());
+    ASSERT_EQ(Session().currentLap, 1);
+    EXPECT_EQ(lapsLeft.GetText(), std::to_string(Session().totalLaps));
+}
+
 // A drive-through waits for green, and its notice waits with it, although the stewards close their record at once.
 TEST_F(RaceScreenTest, APenaltyGivenUnderTheSafetyCarStaysOnTheNoticeUntilItIsServed) {
     StartRace();

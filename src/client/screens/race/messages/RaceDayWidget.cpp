@@ -89,7 +89,8 @@ void RaceDayWidget::Fill(const RaceMessage& message) {
 
     optionsGroup->SetActive(message.popupStyle != RacePopupStyle::Plain);
     for (const auto& gauge : gauges) gauge->SetCar(car);
-    GameUtility::SetNumberText(lapsLeftText, session.GetLapsRemaining());
+    // As in the notice at each new lap, the lap under way is still to go; after the flag none is.
+    GameUtility::SetNumberText(lapsLeftText, session.IsFinishing() ? 0 : session.GetLapsRemaining() + 1);
 }
 
 void RaceDayWidget::Answer(std::function<void()> action) {
