@@ -535,16 +535,24 @@ TEST_F(RaceScreenTest, ACallOffersAStopOnlyToACarThatCanStillBeCalledIn) {
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
 }
 
-// A call counts the laps to go as the notice at each new lap does, the lap under way among them.
-TEST_F(RaceScreenTest, ACallCountsTheLapsToGoAsTheLapNoticeDoes) {
+// A call counts the laps to go as the notice at each new lap does, the lap under way among them; a timed session has
+// no laps to go.
+TEST_F(RaceScreenTest, ACallCountsTheLapsToGoAsTheLapNoticeDoesAndOnlyInTheRace) {
+    const auto call = [&] {
+        Session().messageBoard.QueueGeneral(RaceMessage::Create(GetCar(0), RadioCategory::SafetyCar, RadioIcon::General,
+                                                                RacePopupStyle::Neutralisation));
+        game.StepSeconds(0.5f);
+        return &Required(PopupLayer::GetPopup<RaceDayWidget>().GetGameObject().FindChild("lapsLeft"));
+    };
+    EXPECT_FALSE(call()->IsActiveInHierarchy()) << "qualifying";
+    game.Click("okButton");
+
     StartRace();
-    Session().messageBoard.QueueGeneral(RaceMessage::Create(GetCar(0), RadioCategory::FirstRun));
-    game.StepSeconds(0.5f);
-    const GameObject& popup = PopupLayer::GetPopup<RaceDayWidget>().GetGameObject();
-    const Label& lapsLeft =
-        Required(Required(Required(popup.FindChild("lapsLeft")).FindChild("value")).GetComponent<Label>());
+    const GameObject& lapsLeft = *call();
     ASSERT_EQ(Session().currentLap, 1);
-    EXPECT_EQ(lapsLeft.GetText(), std::to_string(Session().totalLaps));
+    EXPECT_TRUE(lapsLeft.IsActiveInHierarchy());
+    EXPECT_EQ(Required(Required(lapsLeft.FindChild("value")).GetComponent<Label>()).GetText(),
+              std::to_string(Session().totalLaps));
 }
 
 // A drive-through waits for green, and its notice waits with it, although the stewards close their record at once.

@@ -45,7 +45,7 @@ REGISTER_BEHAVIOUR(RaceDayWidget);
 void RaceDayWidget::Wire(Fields& fields) {
     AnimatedPanel::Wire(fields);
     WIRE(fields, portrait, teamTint, typeIcon, headingText, driverNameText, positionText, lapTitleText, messageText,
-         adviceText, optionsGroup, gauges, lapsLeftText, okButton, actButton, actLabel);
+         adviceText, optionsGroup, gauges, lapsLeft, lapsLeftText, okButton, actButton, actLabel);
 }
 
 void RaceDayWidget::Awake() {
@@ -89,8 +89,10 @@ void RaceDayWidget::Fill(const RaceMessage& message) {
 
     optionsGroup->SetActive(message.popupStyle != RacePopupStyle::Plain);
     for (const auto& gauge : gauges) gauge->SetCar(car);
+    lapsLeft->SetActive(session.IsRace());
     // As in the notice at each new lap, the lap under way is still to go; after the flag none is.
-    GameUtility::SetNumberText(lapsLeftText, session.IsFinishing() ? 0 : session.GetLapsRemaining() + 1);
+    if (session.IsRace())
+        GameUtility::SetNumberText(lapsLeftText, session.IsFinishing() ? 0 : session.GetLapsRemaining() + 1);
 }
 
 void RaceDayWidget::Answer(std::function<void()> action) {

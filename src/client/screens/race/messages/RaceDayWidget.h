@@ -40,6 +40,7 @@ private:
     Ref<Label> adviceText;
     Ref<GameObject> optionsGroup;
     std::vector<Ref<CarRowWidget>> gauges;
+    Ref<GameObject> lapsLeft;  // Only a race has laps to go.
     Ref<Label> lapsLeftText;
     Ref<Button> okButton;
     Ref<Button> actButton;
