@@ -73,6 +73,17 @@ TEST_F(ConsoleTest, TheArrowsRecallTheLastTwentyLines) {
     EXPECT_EQ(Recall(Key::Up), "line1");
 }
 
+// Arrows pressed while the window is closed, in the game, leave the first recall after opening on the latest line.
+TEST_F(ConsoleTest, OpeningTheWindowRecallsTheLatestLineFirst) {
+    for (const char* line : {"first", "second", "third"}) Run(line);
+    EXPECT_EQ(Recall(Key::Up), "third");
+    EXPECT_EQ(Recall(Key::Up), "second");
+    ui.PressKey(Key::BackQuote);
+    Recall(Key::Up);
+    ui.PressKey(Key::BackQuote);
+    EXPECT_EQ(Recall(Key::Up), "third");
+}
+
 // A notch of the wheel over the log moves it by 0.08 of its length, and the log stops at its ends.
 TEST_F(ConsoleTest, TheWheelScrollsTheLog) {
     for (int i = 0; i < 60; ++i) Run("help");

@@ -23,4 +23,9 @@ std::string CommandHistory::Navigate(bool older) {
     return browsing ? At(entries, index) : std::string();
 }
 
+void CommandHistory::Rewind() {
+    index = 0;
+    browsing = false;
+}
+
 }  // namespace undercut

@@ -14,6 +14,8 @@ public:
     void Add(const std::string& line);
     /// Stops at both ends; empty while there is nothing to recall.
     std::string Navigate(bool older);
+    /// Back to the newest line, as before any recall: the window empties its input line whenever it opens.
+    void Rewind();
     void Clear() { *this = CommandHistory(capacity); }
 
 private:

@@ -36,6 +36,9 @@ void DevConsole::OnEnable() {
     logListener.Connect(*this, [this](const std::string& line) { view->AppendLine(line); });
     view->onSubmit.Connect(*this, &DevConsole::Execute);
     view->onClear.Connect(*this, [this] { history.Clear(); });
+    view->onVisibilityChanged.Connect(*this, [this](bool visible) {
+        if (visible) history.Rewind();
+    });
     GestureEventHub::onTwoFingerDoubleTap.Connect(*this, [this] { view->Hide(); });
 }
 
@@ -54,7 +57,8 @@ void DevConsole::Update() {
 void DevConsole::HandleKeys() {
     // A name being typed on a screen keeps its keys, the console's own key among them.
     if (const InputField* typing = InputField::FindTyping(); typing && !view->Owns(*typing)) return;
-    // The arrows step through the history whether or not the window is open; opening it empties its input line.
+    // The arrows step through the history whether or not the window is open; opening it empties its input line and
+    // starts the recall from the latest line again, wherever arrows pressed in the game or an earlier recall left it.
     if (Input::WasKeyPressed(toggleKey)) return view->Toggle();
     if (hideOnEscape && Input::WasKeyPressed(Key::Escape)) return view->Hide();
     const bool older = Input::WasKeyPressed(Key::Up);
@@ -66,6 +70,7 @@ void DevConsole::OnDisable() {
     logListener.Disconnect(*this);
     view->onSubmit.Disconnect(*this);
     view->onClear.Disconnect(*this);
+    view->onVisibilityChanged.Disconnect(*this);
     GestureEventHub::onTwoFingerDoubleTap.Disconnect(*this);
 }
 
