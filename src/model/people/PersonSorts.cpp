@@ -99,6 +99,10 @@ void Driver::SortByStatsValue(PersonList<Driver>& list, bool ascending) {
     SortPersonsByKey(list, ascending, [](const Driver& driver) { return driver.stats.GetAbility(); });
 }
 
+void Driver::SortByRating(PersonList<Driver>& list, bool ascending) {
+    SortPersonsByKey(list, ascending, [](const Driver& driver) { return driver.stats.GetRating(); });
+}
+
 void Driver::SortByContractValue(PersonList<Driver>& list, bool ascending) {
     SortPersonsByContract(list, ascending, [](const Contract& contract) { return contract.GetTerminationCost(); });
 }

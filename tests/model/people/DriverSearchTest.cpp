@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/game/GameClock.h"
 #include "model/people/market/DriverMarket.h"
 #include "model/people/market/DriverSearch.h"
@@ -34,6 +36,34 @@ TEST_F(DriverSearchTest, AgeBandsShareTheirEnds) {
             if (search.Matches(driver)) bands += std::to_string(band);
         }
         EXPECT_EQ(bands, expected) << age;
+    }
+}
+
+TEST_F(DriverSearchTest, SortsTheAbilityColumnByTheRatingItsStarsShow) {
+    // Braking weighs more in the rating than consistency, so the plain average of the attributes puts these two the
+    // other way round.
+    const PersonList<Driver> free = game().driverMarket->GetFreeDrivers();
+    ASSERT_GE(free.size(), 2u);
+    Driver& brakes = *free.at(0);
+    Driver& steady = *free.at(1);
+    for (DriverAttribute attribute : kDriverAttributes) {
+        brakes.stats.SetAttributeValue(attribute, 10);
+        steady.stats.SetAttributeValue(attribute, 10);
+    }
+    brakes.stats.SetAttributeValue(DriverAttribute::Braking, 15);
+    steady.stats.SetAttributeValue(DriverAttribute::Consistency, 16);
+    ASSERT_GT(brakes.stats.GetRating(), steady.stats.GetRating());
+    ASSERT_LT(brakes.stats.GetAbility(), steady.stats.GetAbility());
+
+    for (const bool ascending : {false, true}) {
+        const PersonList<Driver> found =
+            DriverSearch{
+                .kind = DriverSearch::Kind::Everyone, .column = DriverSearch::Column::Ability, .ascending = ascending}
+                .Find();
+        const auto place = [&](const Driver& driver) {
+            return std::ranges::find(found, &driver, &std::shared_ptr<Driver>::get) - found.begin();
+        };
+        EXPECT_EQ(place(brakes) < place(steady), !ascending) << ascending;
     }
 }
 

@@ -57,6 +57,8 @@ public:
 
     // Market columns
     static void SortByStatsValue(PersonList<Driver>& list, bool ascending);
+    /// By the rating that the stars show.
+    static void SortByRating(PersonList<Driver>& list, bool ascending);
     /// By the cost of ending the contract.
     static void SortByContractValue(PersonList<Driver>& list, bool ascending);
     static void SortByContractEndYear(PersonList<Driver>& list, bool ascending);

@@ -24,7 +24,7 @@ constexpr DriverSort kDriverSorts[] = {
     &Person::SortByName<Driver>,
     &Person::SortByNationality<Driver>,
     &Person::SortByAge<Driver>,
-    &Driver::SortByStatsValue,
+    &Driver::SortByRating,  // The ability column shows stars.
     &Person::SortByTeamThenName<Driver>,
     &Person::SortByChampionship<Driver>,
     &Person::SortByContractAmount<Driver>,
