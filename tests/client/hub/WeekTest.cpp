@@ -29,6 +29,7 @@
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
+#include "model/season/circuits/Circuit.h"
 #include "model/season/simulation/ChampionshipSimulation.h"
 #include "support/game/SetupActions.h"
 #include "text/Language.h"
@@ -183,6 +184,23 @@ TEST_F(WeekTest, AWeekOfTheCalendarTakesSevenBeatsAndAHold) {
         EXPECT_EQ(tick.playCount - ticksBefore, test.ticks) << test.start.Day();
         game.Settle();
     }
+}
+
+TEST_F(WeekTest, TheWalkToARaceWeekendDatesItsCardByTheWeekend) {
+    // In the race week the walk stops on the Friday, so the card comes in on the Wednesday before it.
+    for (int week = 0; week < 6 && !Game::Current().player->isRaceWeek; ++week) {
+        game.Continue();
+        game.AnswerPopups();
+    }
+    ASSERT_TRUE(Game::Current().player->isRaceWeek);
+    const RaceWeekend& weekend = Game::PlayerChampionship().GetCurrentEvent();
+    const GameObject& card = *PopupLayer::GetPopup<DayByDayPanel>().GetGameObject().FindChild("dateCard");
+    game.Continue();
+    for (int frames = 0; frames < 200 && !card.IsActiveSelf(); ++frames) game.Step();
+    ASSERT_TRUE(card.IsActiveSelf());
+    EXPECT_NE(today().Date(), weekend.date.Date());
+    EXPECT_EQ(card.FindChild("titleText")->GetComponent<Label>()->GetText(), weekend.circuit->GetTitleText());
+    EXPECT_EQ(card.FindChild("dateText")->GetComponent<Label>()->GetText(), DateCard::FormatDate(weekend.date));
 }
 
 TEST_F(WeekTest, TheDeveloperPanelOpensByItsKeyAndNotFromTheGameMenu) {

@@ -56,8 +56,9 @@ void DateCard::Hide() {
     SetActive(false);
 }
 
-void DateCard::ShowRaceWeekend(const RaceWeekend& weekend, DateTime date) {
-    Show(date, true);
+void DateCard::ShowRaceWeekend(const RaceWeekend& weekend) {
+    // The weekend's own date, as the hub's next-race card gives it, rather than the day walked.
+    Show(weekend.date, true);
     titleText->SetText(weekend.circuit->GetTitleText());
     flag->SetCountry(weekend.circuit->GetCountryId());
 }
@@ -107,7 +108,6 @@ Coroutine DayByDayPanel::Walk(int days, bool weeklySteps) {
         date = next;
         if (turnsPage) BuildMonth(date);
         Highlight(date);
-        // On a walk to a Sunday this is the Friday that a race weekend starts on.
         if (!turnsPage && remaining == kDaysLeftAtDateCard) ShowDateCard(date);
         co_await WaitSeconds(!turnsPage && remaining < 1 ? kFinalHoldSeconds : kTickSeconds);
     }
@@ -151,7 +151,7 @@ void DayByDayPanel::Highlight(DateTime date) {
 
 void DayByDayPanel::ShowDateCard(DateTime date) {
     if (Game::Current().player->isRaceWeek) {
-        dateCard->ShowRaceWeekend(Game::PlayerChampionship().GetCurrentEvent(), date);
+        dateCard->ShowRaceWeekend(Game::PlayerChampionship().GetCurrentEvent());
     } else {
         dateCard->ShowWeek(date);
     }

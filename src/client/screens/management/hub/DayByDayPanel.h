@@ -30,7 +30,7 @@ public:
 
     static std::string FormatDate(DateTime date);
     void Hide();
-    void ShowRaceWeekend(const RaceWeekend& weekend, DateTime date);
+    void ShowRaceWeekend(const RaceWeekend& weekend);
     void ShowWeek(DateTime date);
 
 private:
