@@ -163,6 +163,14 @@ TEST(TextTablesFrenchTest, NoLineStartsWithAMarkThatBelongsToTheWordBefore) {
     }
 }
 
+// French elides "de" before a vowel or a mute h (d'Armitage, d'Osborne), which a name filled in later cannot tell, so
+// a label that names a car by its driver is written without one.
+TEST(TextTablesFrenchTest, ACarNamedByItsDriverNeedsNoElision) {
+    const std::string label = TextAt{"text/events.csv", "EventPopup.CarOf"}.Read(Language::French);
+    EXPECT_THAT(label, testing::HasSubstr("{LastName}"));
+    EXPECT_THAT(label, testing::Not(testing::HasSubstr("de {LastName}")));
+}
+
 // Spanish calls the feed "muro", so a pit wall that is only "el muro" sends the player to the feed's tab.
 TEST(TextTablesSpanishTest, ThePitWallIsNeverJustTheWallThatNamesTheFeed) {
     for (const std::string_view path : kTextTables) {
