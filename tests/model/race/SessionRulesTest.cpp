@@ -274,6 +274,20 @@ TEST_F(SessionRules, ACarIsLappedOnlyOnceTheLeaderHasRunAWholeLapMore) {
     }
 }
 
+// Cars stop where they take the flag, a little way past the line, so two that have finished are the laps apart that
+// they ran, as the race result has them, whichever stopped further along.
+TEST_F(SessionRules, CarsThatHaveTakenTheFlagAreTheLapsApartThatTheyRan) {
+    DriverCar& lapped = *Session().cars[0];  // Further along its lap than the car behind it on the grid.
+    DriverCar& winner = *Session().cars[1];
+    for (DriverCar* car : {&lapped, &winner}) car->lapTiming->started = car->lapTiming->finished = true;
+    winner.lapTiming->laps.assign(6, std::make_shared<LapTimeRecord>());
+    lapped.lapTiming->laps.assign(5, std::make_shared<LapTimeRecord>());
+    ASSERT_GT(lapped.pathTracker->GetLapFraction(PathId::RacingLine),
+              winner.pathTracker->GetLapFraction(PathId::RacingLine));
+    EXPECT_EQ(SessionOrder::GetLapsBehind(lapped, winner), 1);
+    EXPECT_EQ(SessionOrder::GetLapsBehind(winner, lapped), 0);
+}
+
 // In the pit lane a car is measured along the racing line beside it, as on the track: a stop does not put it a lap
 // down while the leader crosses the line ahead of it.
 TEST_F(SessionRules, ACarInThePitLaneIsNotCountedALapDown) {
