@@ -9,6 +9,7 @@
 #include "client/screens/race/messages/RaceDayWidget.h"
 #include "client/screens/race/order/CarStatus.h"
 #include "client/screens/race/order/CarStatusPanel.h"
+#include "client/screens/race/order/GapText.h"
 #include "client/screens/race/order/StandingsPanel.h"
 #include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RaceInfoPopup.h"
@@ -41,6 +42,7 @@
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/timing/TimingPoint.h"
 #include "model/race/tyres/TyreSet.h"
@@ -774,6 +776,26 @@ TEST_F(RaceScreenTest, TheLapTimesPanelGivesACarInThePitsNoGap) {
     game.StepSeconds(3.5f);
     ASSERT_NE(car.GetPosition(), 1);
     EXPECT_EQ(gap.GetText(), GameUtility::FormatTimeGap(false, 12));
+}
+
+// A car that the leader has lapped is laps down in the followed car's panel too, as in the running order beside it.
+TEST_F(RaceScreenTest, TheLapTimesPanelGivesALappedCarTheLapsItIsDown) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    while (car.lapTiming->GetLapCount() == 0) game.FastForward(2);
+    App::get_Instance().sceneView->FocusObject(car, false);
+    Clock().Pause(PauseReason::Player);
+    DriverCar& leader = *Session().cars.front();
+    ASSERT_NE(&leader, &car);
+    leader.lapTiming->laps.resize(car.lapTiming->laps.size() + 3, std::make_shared<LapTimeRecord>());
+    car.lapTiming->gapToLeader = 200;
+    const int lapsDown = SessionOrder::GetLapsBehind(car, leader);
+    ASSERT_GE(lapsDown, 2);
+    game.StepSeconds(3.5f);  // The panel's next timing.
+    const Label& gap =
+        *Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("comparisonGapText"))
+             .GetComponent<Label>();
+    EXPECT_EQ(gap.GetText(), GapText::FormatLaps(lapsDown));
 }
 
 // The race's own widgets write their words only when what they show changes, so a language chosen meanwhile must

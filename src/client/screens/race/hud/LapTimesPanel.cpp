@@ -1,8 +1,10 @@
 #include "client/screens/race/hud/LapTimesPanel.h"
 
+#include "base/Lists.h"
 #include "base/MathUtility.h"
 #include "client/app/App.h"
 #include "client/scene/SceneView.h"
+#include "client/screens/race/order/GapText.h"
 #include "client/ui/ScreenKit.h"
 #include "client/widgets/race/SectorLights.h"
 #include "model/game/GameClock.h"
@@ -11,6 +13,7 @@
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/text/TextArgs.h"
 
@@ -76,6 +79,16 @@ void LapTimesPanel::RefreshRace() {
         comparisonTimer = 0;
         comparisonGapText->SetText(UiPalette::MinusText);
         comparisonGapText->SetColour(UiPalette::Neutral);
+        return;
+    }
+    // A car laps down on the car compared with is as many laps behind, as the running order says, not a long time.
+    const std::vector<Ref<DriverCar>>& order = RaceSession::Current().cars;
+    const int lapsDown = position > comparisonPosition && comparisonPosition >= 1 && comparisonPosition <= Count(order)
+                             ? SessionOrder::GetLapsBehind(*car, *order[comparisonPosition - 1])
+                             : 0;
+    if (lapsDown > 0) {
+        comparisonGapText->SetText(GapText::FormatLaps(lapsDown));
+        comparisonGapText->SetColour(UiPalette::Negative);
         return;
     }
     FormatGap(*comparisonGapText, gap);
