@@ -87,6 +87,19 @@ TEST(SessionWeather, TheForecastIsReadyBeforeTheSessionMoves) {
     EXPECT_EQ(weather.forecastPosition, forecast) << "nothing to look for again until the session moves on";
 }
 
+// The forecast looks ahead in small steps, so the rain can come between now and the step that found it: from then on
+// it must look for the rain to stop, and the top bar must not say that the rain stops when it has just begun.
+TEST(SessionWeather, TheForecastAlwaysLooksForTheOtherWeather) {
+    SessionWeather weather;
+    weather.SetPattern(kRainArrives);
+    for (int step = 1; step <= 10000; ++step) {
+        weather.Evaluate(static_cast<float>(step) / 10000);
+        if (weather.forecastPosition > 1) continue;
+        ASSERT_NE(weather.firstLevel == RainLevel::None, weather.forecastFirstLevel == RainLevel::None)
+            << "at " << static_cast<float>(step) / 10000 << " with the forecast at " << weather.forecastPosition;
+    }
+}
+
 TEST(SessionWeather, TheForecastDoesNotDependOnTheGameSpeed) {
     std::vector<float> forecasts;
     for (const float stepSeconds : {0.0f, 1.0f / 30, 0.5f}) {

@@ -99,14 +99,16 @@ void SessionWeather::EvaluateDryDay(float progress) {
 }
 
 void SessionWeather::UpdateForecast(const WeatherPattern& pattern, float progress) {
-    // Look again once now has caught up with the forecast. A session's first look is at progress 0, before it
-    // moves: a race stays at 0 on the grid and until its leader is past the line.
-    if (forecastPosition > progress) return;
+    // Look again once now has caught up with the forecast, or once the change that it found has come already, between
+    // now and the step that found it. A session's first look is at progress 0, before it moves: a race stays at 0 on
+    // the grid and until its leader is past the line.
+    const bool raining = sky >= kRainingSky;
+    const bool changeHasCome = forecastPosition <= 1 && (forecastFirstLevel != RainLevel::None) == raining;
+    if (forecastPosition > progress && !changeHasCome) return;
 
     // The search starts from now, in steps of the session's progress (never of the frame's time, which would make
     // the forecast depend on the game's speed).
     forecastPosition = progress;
-    const bool raining = sky >= kRainingSky;
     float skyAhead = 0;
     while (forecastPosition <= 1) {
         forecastPosition += kForecastStep;
