@@ -1095,6 +1095,25 @@ TEST_F(RaceScreenTest, ACarsQualifyingRowShowsNoLapCount) {
     EXPECT_EQ(lapText(), UiPalette::MinusText) << "with a best lap";
 }
 
+// In the race a car's row counts the lap that it is on, and once it has taken the flag the last lap that it ran, which
+// for a car that the winner lapped is short of the race's length.
+TEST_F(RaceScreenTest, ACarsRaceRowCountsTheLapItIsOnAndAfterTheFlagTheLastItRan) {
+    StartRaceAndHoldIt();
+    CarLapTiming& timing = *GetCar(0).lapTiming;
+    const auto lapText = [] { return Required(CarRow(0).FindChild("lapText")).GetComponent<Label>()->GetText(); };
+    const auto lapCalled = [](int lap) {
+        TextArgs::number = lap;
+        return Localisation::GetText("Race.Row.Lap");
+    };
+    timing.laps.assign(3, std::make_shared<LapTimeRecord>());
+    game.StepSeconds(1.1f);  // The row's next refresh.
+    EXPECT_EQ(lapText(), lapCalled(4)) << "on its fourth lap";
+
+    timing.finished = true;
+    game.StepSeconds(1.1f);
+    EXPECT_EQ(lapText(), lapCalled(3)) << "after the flag";
+}
+
 // Part way round a flying lap only the sectors already timed are lit; the others leave their places empty.
 TEST_F(RaceScreenTest, ACarsRowLightsOnlyTheSectorsOfItsLapThatHaveATime) {
     ASSERT_NO_FATAL_FAILURE(RunIntoTheSecondSector(1.1f));  // The row's next refresh.

@@ -135,7 +135,9 @@ void RaceCarRow::RefreshSlowParts() {
 
     const CarLapTiming& timing = *boundCar->lapTiming;
     if (isRace) {
-        TextArgs::number = std::clamp(timing.GetLapCount() + 1, 1, std::max(RaceSession::Current().totalLaps, 1));
+        // After the flag the last lap that the car ran, which is short of the race's length for a lapped car.
+        const int lap = timing.finished ? timing.GetLapCount() : timing.GetLapCount() + 1;
+        TextArgs::number = std::clamp(lap, 1, std::max(RaceSession::Current().totalLaps, 1));
         LocalisedText::SetText("Race.Row.Lap", lapText);
     }
 
