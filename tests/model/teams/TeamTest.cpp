@@ -105,6 +105,10 @@ TEST_F(TeamTest, TheEditorStartsFromTheWholeIdentityAndCanRestoreARivalsLook) {
     EXPECT_FALSE(own.CanReset());
 
     TeamCreationData rival(game().teams->FindById(3));
+    // A rival without a badge of its own is offered the short name that a badge of its name would carry.
+    ASSERT_FALSE(rival.team->HasLogo());
+    EXPECT_EQ(rival.shortName, rival.GetIdentity().shortName);
+    EXPECT_EQ(rival.shortName.size(), 3u);
     rival.ApplyPreset({Color::Red, Color::Green, Color::Blue, Color::Black});
     EXPECT_EQ(rival.colours[TeamColourSlot::Interface], Color::Red);
     EXPECT_TRUE(rival.CanReset() && rival.ResetColoursFromStyle());

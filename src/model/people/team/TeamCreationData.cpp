@@ -59,6 +59,8 @@ TeamCreationData::TeamCreationData(Team& editedTeam)
         name = editedTeam.logo->name;
         shortName = editedTeam.logo->shortName;
         emblem = editedTeam.logo->badgeIndex;
+    } else {
+        shortName = AbbreviateTeamName(name);  // As its badge shows it, rather than an empty field beside it.
     }
 }
 
