@@ -537,9 +537,8 @@ TEST_F(RaceScreenTest, ACallOffersAStopOnlyToACarThatCanStillBeCalledIn) {
     EXPECT_EQ(game.GetScreenName(), Screens::kRace);
 }
 
-// A call counts the laps to go as the notice at each new lap does, the lap under way among them; a timed session has
-// no laps to go.
-TEST_F(RaceScreenTest, ACallCountsTheLapsToGoAsTheLapNoticeDoesAndOnlyInTheRace) {
+// A call in a timed session gives no laps to go; in a race the lap under way is among them.
+TEST_F(RaceScreenTest, ACallGivesLapsToGoOnlyInARace) {
     const auto call = [&] {
         Session().messageBoard.QueueGeneral(RaceMessage::Create(GetCar(0), RadioCategory::SafetyCar, RadioIcon::General,
                                                                 RacePopupStyle::Neutralisation));
@@ -606,6 +605,28 @@ TEST_F(RaceScreenTest, TheLastLapNoticeGoesAtTheChequeredFlag) {
 
     while (!Session().IsFinishing()) game.FastForward(1);
     EXPECT_FALSE(game.Shows("One lap to go"));
+}
+
+// A driver's call counts the laps to go as the notice at the leader's line does, with the lap under way, so the last
+// lap is one to go and not none.
+TEST_F(RaceScreenTest, ACallCountsTheLapsToGoAsTheLapNoticeDoes) {
+    StartRace();
+    const auto lapsToGoOnCall = [&] {
+        game.AnswerPopups();
+        Session().messageBoard.QueueGeneral(RaceMessage::Create(GetCar(0), RadioCategory::FirstRun));
+        game.StepSeconds(0.5f);
+        const GameObject& stat = Required(PopupLayer::GetPopup<RaceDayWidget>().GetGameObject().FindChild("lapsLeft"));
+        std::string shown = Required(Required(stat.FindChild("value")).GetComponent<Label>()).GetText();
+        game.Click("okButton");
+        return shown;
+    };
+    while (Session().currentLap < 3) game.FastForward(5);
+    TextArgs::number = Session().totalLaps - 2;
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Race.LapsToGo.Many")));
+    EXPECT_EQ(lapsToGoOnCall(), std::to_string(Session().totalLaps - 2));
+
+    while (Session().currentLap < Session().totalLaps) game.FastForward(5);
+    EXPECT_EQ(lapsToGoOnCall(), "1");
 }
 
 TEST_F(RaceScreenTest, TheInLapFitsTheLapTimesPanelInEveryLanguage) {

@@ -190,6 +190,11 @@ float RaceSession::GetExpectedLength() const {
     return static_cast<float>(totalLaps) * timing.GetTotalLapTime() / static_cast<float>(timing.GetLapCount());
 }
 
+int RaceSession::GetLapsToGo() const {
+    const DriverCar* leader = GetLeader();
+    return std::max(totalLaps - (leader ? leader->lapTiming->GetLapCount() : 0), 0);
+}
+
 std::string_view RaceSession::PrepareLapText() const {
     TextValues::number = std::max(currentLap, 1);
     TextValues::number2 = totalLaps;

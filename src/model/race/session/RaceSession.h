@@ -104,7 +104,10 @@ public:
     float GetProgress();
     /// Whether a progress, present or forecast, is as good as the end of the session.
     static bool IsAtFinish(float atProgress) { return atProgress >= 0.999f; }
+    /// The laps after the one that the leader is on, as the rules on incidents and the safety car count them.
     int GetLapsRemaining() const { return totalLaps - currentLap; }
+    /// The laps that the leader has still to complete, the one under way among them: what the player reads as to go.
+    int GetLapsToGo() const;
     /// In seconds; only an estimate for a race.
     float GetTotalTime() const;
     /// In seconds: a race's length at the leader's pace so far, or the estimate before its first lap.

@@ -71,7 +71,7 @@ void LapsRemainingLabel::Update() {
 }
 
 void LapsRemainingLabel::OnLeaderLap() {
-    const int laps = RaceSession::Current().GetLapsRemaining();
+    const int laps = RaceSession::Current().GetLapsToGo();
     if (laps <= 0) return;
     TextArgs::number = laps;
     LocalisedText::SetText(laps == 1 ? "Race.LapsToGo.One" : "Race.LapsToGo.Many", lapsText);

@@ -89,10 +89,9 @@ void RaceDayWidget::Fill(const RaceMessage& message) {
 
     optionsGroup->SetActive(message.popupStyle != RacePopupStyle::Plain);
     for (const auto& gauge : gauges) gauge->SetCar(car);
+    // Only a race has laps to go: those that the leader has still to complete, the one under way among them.
     lapsLeft->SetActive(session.IsRace());
-    // As in the notice at each new lap, the lap under way is still to go; after the flag none is.
-    if (session.IsRace())
-        GameUtility::SetNumberText(lapsLeftText, session.IsFinishing() ? 0 : session.GetLapsRemaining() + 1);
+    if (session.IsRace()) GameUtility::SetNumberText(lapsLeftText, session.GetLapsToGo());
 }
 
 void RaceDayWidget::Answer(std::function<void()> action) {
