@@ -1286,17 +1286,27 @@ TEST_F(RaceScreenTest, ACarsFuelNoteAndConditionNoteStayApartInEveryLanguage) {
     CarConditionTimeCost& health = car.timeCosts->carCondition;
     const float tank = fuel.fuel;
     const bool refuels = fuel.refuellingAllowed;
+    const FuelMode engine = fuel.mode;
     const float condition = health.condition;
-    // Laps of fuel: a part of the race, past the flag, half a lap; then without refuelling, short and spare.
+    // Laps of fuel for the rest of the race: a part of it, past the flag, half a lap; then without refuelling, short of
+    // the flag, and with laps to spare in a frugal engine mode.
     const int beyondFlag = Session().totalLaps + 3;
-    const std::vector<std::pair<bool, int>> tanks{
-        {true, 5}, {true, beyondFlag}, {true, 1}, {false, 2}, {false, beyondFlag}};
+    const struct {
+        bool refuelling;
+        int laps;
+        FuelMode mode;
+    } tanks[] = {{true, 5, engine},
+                 {true, beyondFlag, engine},
+                 {true, 1, engine},
+                 {false, 2, engine},
+                 {false, beyondFlag, FuelMode::Low}};
     for (const Language language : kSupportedLanguages) {
         Localisation::SetLanguage(language);
-        for (const auto& [refuelling, laps] : tanks) {
+        for (const auto& [refuelling, laps, mode] : tanks) {
             for (const float worn : {0.9f, 0.3f}) {
                 fuel.refuellingAllowed = refuelling;
-                fuel.SetFuelForLaps(laps);
+                fuel.SetMode(mode);
+                fuel.SetFuelForLaps(laps, Session().totalLaps);
                 if (laps == 1) fuel.fuel /= 2;
                 health.condition = worn;
                 game.Step();
@@ -1313,6 +1323,7 @@ TEST_F(RaceScreenTest, ACarsFuelNoteAndConditionNoteStayApartInEveryLanguage) {
     Localisation::SetLanguage(Language::English);
     fuel.fuel = tank;
     fuel.refuellingAllowed = refuels;
+    fuel.SetMode(engine);
     health.condition = condition;
 }
 
