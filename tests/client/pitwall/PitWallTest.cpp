@@ -638,6 +638,35 @@ TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {
     EXPECT_EQ(GetCar(1).timeCosts->fuel.mode, FuelMode::Low);
 }
 
+// Without refuelling, the fuel figure of a car's row is what the car will have left at the flag in the engine mode it
+// runs in: a car with laps to spare gets there with them, and one short of the flag must save fuel to get there.
+TEST_F(PitWallTest, TheFuelMarginForetellsWhatIsLeftAtTheFlag) {
+    GoToRace();
+    DriverCar& saver = GetCar(0);
+    DriverCar& pusher = GetCar(1);
+    saver.timeCosts->fuel.SetMode(FuelMode::Medium);
+    pusher.timeCosts->fuel.SetMode(FuelMode::Overtake);
+    const float saverRate = saver.timeCosts->fuel.GetEffectiveBurnRate();
+    game.Step();
+    const auto shownMargin = [](int seat) {
+        const GameObject& row = Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild(
+            seat == 0 ? "firstRow" : "secondRow"));
+        const GameObject& gauge = Required(row.FindChild("fuelGauge"));
+        return std::stof(Required(Required(gauge.FindChild("value")).GetComponent<Label>()).GetText());
+    };
+    const float spare = shownMargin(0);
+    const float shortfall = shownMargin(1);
+    EXPECT_GT(spare, 1) << "a medium engine leaves laps to spare";
+    EXPECT_LT(shortfall, -1) << "a high one cannot keep it up to the flag";
+
+    RunUntil([&] { return saver.lapTiming->finished && pusher.lapTiming->finished; }, 4000);
+    // A lapped car is flagged before it has run the whole distance, and keeps what it needed for the rest.
+    const int lapsNotRun = RaceSession::Current().totalLaps - saver.lapTiming->GetLapCount();
+    EXPECT_NEAR(saver.timeCosts->fuel.GetFuelLaps() / saverRate, spare + static_cast<float>(lapsNotRun), 0.1f);
+    EXPECT_FALSE(saver.timeCosts->fuel.modeLocked);
+    EXPECT_TRUE(pusher.timeCosts->fuel.modeLocked) << "it was switched to saving fuel on the way";
+}
+
 TEST(StintBarTest, ShowsEachSetOnceAndKeepsAllOfThemOnTheBar) {
     constexpr int kTotalLaps = 30;
     const auto set = [](int laps) { return StintRecord{.laps = laps, .tyresChanged = true}; };

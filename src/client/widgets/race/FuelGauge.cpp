@@ -56,6 +56,12 @@ void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
     marginOkIcon->SetActive(session.IsRace() && fuel.GetLapsOfFuel() - session.GetLapsRemaining() > 1);
 }
 
+float FuelGauge::GetMargin(const FuelTimeCost& fuel) {
+    // At the rate of the car's engine mode, which the player chooses by this figure: a change of mode shows at once
+    // what it does to the finish.
+    return fuel.GetLapMargin(fuel.GetEffectiveBurnRate());
+}
+
 std::string FuelGauge::FormatMargin(float laps) {
     // Under a hundredth of a lap short is nothing to act on, and a bare minus would read as a shortfall.
     if (laps > kDeficitLaps && laps < 0) return GameUtility::FormatDecimal(0, 2);
@@ -65,8 +71,8 @@ std::string FuelGauge::FormatMargin(float laps) {
 
 void FuelGauge::ShowMargin(const FuelTimeCost& fuel) {
     constexpr float kAlarmingDeficit = -1, kAmpleSurplus = 1.5f;  // Laps.
-    const float margin = fuel.GetLapMargin(1);
-    const bool isShort = margin <= kDeficitLaps;
+    const float margin = GetMargin(fuel);
+    const bool isShort = IsShort(margin);
 
     marginText->SetText(FormatMargin(margin));
     marginText->SetColour(isShort ? UiPalette::Negative : UiPalette::Positive);

@@ -17,6 +17,9 @@ public:
 
     /// Whole per cent of a full tank, halves to even, never below 0.
     static int GetTankPercent(const FuelTimeCost& fuel);
+    /// Laps of fuel to spare at the flag (short of it, below 0) while the car keeps its engine mode.
+    static float GetMargin(const FuelTimeCost& fuel);
+    static bool IsShort(float margin) { return margin <= kDeficitLaps; }
     /// Laps to spare at the flag, signed, in hundredths; a shortfall under a hundredth reads as none.
     static std::string FormatMargin(float laps);
 
