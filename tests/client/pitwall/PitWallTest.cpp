@@ -106,6 +106,13 @@ protected:
         return Required(
             UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitLapToggleGroup>());
     }
+    /// The laps of fuel to spare at the flag that the race screen's row of the car in that seat gives.
+    static float GetShownFuelMargin(int seat) {
+        const GameObject& row = Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild(
+            seat == 0 ? "firstRow" : "secondRow"));
+        const GameObject& gauge = Required(row.FindChild("fuelGauge"));
+        return std::stof(Required(Required(gauge.FindChild("value")).GetComponent<Label>()).GetText());
+    }
     static PitFuelOption& GetFuelOption() {
         return Required(
             UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<PitFuelOption>());
@@ -648,14 +655,8 @@ TEST_F(PitWallTest, TheFuelMarginForetellsWhatIsLeftAtTheFlag) {
     pusher.timeCosts->fuel.SetMode(FuelMode::Overtake);
     const float saverRate = saver.timeCosts->fuel.GetEffectiveBurnRate();
     game.Step();
-    const auto shownMargin = [](int seat) {
-        const GameObject& row = Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild(
-            seat == 0 ? "firstRow" : "secondRow"));
-        const GameObject& gauge = Required(row.FindChild("fuelGauge"));
-        return std::stof(Required(Required(gauge.FindChild("value")).GetComponent<Label>()).GetText());
-    };
-    const float spare = shownMargin(0);
-    const float shortfall = shownMargin(1);
+    const float spare = GetShownFuelMargin(0);
+    const float shortfall = GetShownFuelMargin(1);
     EXPECT_GT(spare, 1) << "a medium engine leaves laps to spare";
     EXPECT_LT(shortfall, -1) << "a high one cannot keep it up to the flag";
 
@@ -665,6 +666,31 @@ TEST_F(PitWallTest, TheFuelMarginForetellsWhatIsLeftAtTheFlag) {
     EXPECT_NEAR(saver.timeCosts->fuel.GetFuelLaps() / saverRate, spare + static_cast<float>(lapsNotRun), 0.1f);
     EXPECT_FALSE(saver.timeCosts->fuel.modeLocked);
     EXPECT_TRUE(pusher.timeCosts->fuel.modeLocked) << "it was switched to saving fuel on the way";
+}
+
+// Without refuelling, the strategy screen says whether the fuel lasts to the flag in the engine mode chosen for each
+// car, by as much as the car's row has it short once the race is under way.
+TEST_F(PitWallTest, TheStrategyScreenAndTheRaceAgreeOnWhetherTheFuelLasts) {
+    GoToGarage();
+    const auto reachNote = [](std::string_view panel) {
+        const GameObject& card =
+            Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild(panel));
+        return Required(Required(Required(card.FindChild("fuel")).FindChild("note")).GetComponent<Label>()).GetText();
+    };
+    ASSERT_EQ(GetCar(0).timeCosts->fuel.mode, FuelMode::Overtake) << "as a rival would start";
+    game.Click("secondCar/plan/controlButton");
+    game.Click("Tab:instructionToggles");
+    game.Click("medium");
+    game.ContinueTo(Screens::kPostRace);
+    const std::string pushing = reachNote("firstCar");
+    EXPECT_THAT(pushing, HasSubstr("laps short"));
+    EXPECT_EQ(reachNote("secondCar"), "To the flag");
+
+    StartRace(game);
+    RunUntil([] { return GetCar(0).lapTiming->started; });
+    game.Step();
+    EXPECT_NEAR(GetShownFuelMargin(0), -std::stof(pushing), 0.05f);
+    EXPECT_GT(GetShownFuelMargin(1), 0);
 }
 
 TEST(StintBarTest, ShowsEachSetOnceAndKeepsAllOfThemOnTheBar) {

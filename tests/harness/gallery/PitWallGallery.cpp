@@ -66,4 +66,12 @@ GALLERY_AREA(pitwall) {
     gallery.Take("CarDetail");
 }
 
+// Where the tank must last the race, the strategy screen says whether it does in each car's engine mode.
+GALLERY_AREA(grid) {
+    game.StartSingleEvent();
+    game.FinishSession();
+    game.ContinueTo(Screens::kPostRace);
+    gallery.Take("WithoutRefuelling");
+}
+
 }  // namespace undercut

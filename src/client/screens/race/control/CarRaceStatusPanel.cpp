@@ -9,9 +9,11 @@
 #include "client/widgets/art/PortraitHolder.h"
 #include "client/widgets/gauges/TyreCompoundIcon.h"
 #include "client/widgets/images/SpriteImages.h"
+#include "client/widgets/race/FuelGauge.h"
 #include "model/people/drivers/Driver.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/costs/CarTimeCosts.h"
+#include "model/race/costs/FuelTimeCost.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/tyres/TyreSet.h"
@@ -59,13 +61,23 @@ void CarRaceStatusPanel::ShowTyresAndFuel() {
     GameUtility::SetEnumText(compoundText, tyres.compound);
     TyreOptionEntry::SetLifeText(tyreLifeText, tyres, *car);
 
-    const int laps = car->timeCosts->fuel.GetLapsOfFuel();
+    const FuelTimeCost& fuel = car->timeCosts->fuel;
+    const int laps = fuel.GetLapsOfFuel();
     const int raceLaps = RaceSession::Current().totalLaps;
     fuelGauge->SetFill(static_cast<float>(laps) / static_cast<float>(raceLaps));
     TextArgs::number = laps;
     TextArgs::number2 = raceLaps;
     LocalisedText::SetText("PitWall.Grid.Fuel", fuelLapsText);
-    LocalisedText::SetText(laps >= raceLaps ? "PitWall.Grid.FuelToFlag" : "PitWall.Grid.FuelShort", fuelReachText);
+    if (fuel.refuellingAllowed) {
+        LocalisedText::SetText(laps >= raceLaps ? "PitWall.Grid.FuelToFlag" : "PitWall.Grid.FuelShort", fuelReachText);
+        return;
+    }
+    // Without refuelling the tank holds the race at a burn rate of 1, so whether it lasts is down to the engine mode;
+    // the figure is the one that the car's row gives once the race is under way.
+    const float margin = FuelGauge::GetMargin(fuel);
+    if (!FuelGauge::IsShort(margin)) return LocalisedText::SetText("PitWall.Grid.FuelToFlag", fuelReachText);
+    TextArgs::text2 = GameUtility::FormatDecimal(-margin, 2);
+    LocalisedText::SetText("PitWall.Grid.FuelShortOfFlag", fuelReachText);
 }
 
 void CarRaceStatusPanel::ShowSetupAndInstructions() {
