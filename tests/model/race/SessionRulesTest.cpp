@@ -288,6 +288,20 @@ TEST_F(SessionRules, CarsThatHaveTakenTheFlagAreTheLapsApartThatTheyRan) {
     EXPECT_EQ(SessionOrder::GetLapsBehind(winner, lapped), 0);
 }
 
+// A winner that has taken the flag stands at the line, however far it has driven on since: a car less than a lap
+// behind it is on the lead lap.
+TEST_F(SessionRules, ACarLessThanALapBehindAWinnerThatHasTakenTheFlagIsNotLapped) {
+    DriverCar& winner = *Session().cars[0];  // Further along its lap than the car behind it on the grid.
+    DriverCar& chaser = *Session().cars[1];
+    for (DriverCar* car : {&winner, &chaser}) car->lapTiming->started = true;
+    winner.lapTiming->finished = true;
+    winner.lapTiming->laps.assign(6, std::make_shared<LapTimeRecord>());
+    chaser.lapTiming->laps.assign(5, std::make_shared<LapTimeRecord>());
+    ASSERT_GT(winner.pathTracker->GetLapFraction(PathId::RacingLine),
+              chaser.pathTracker->GetLapFraction(PathId::RacingLine));
+    EXPECT_EQ(SessionOrder::GetLapsBehind(chaser, winner), 0);
+}
+
 // In the pit lane a car is measured along the racing line beside it, as on the track: a stop does not put it a lap
 // down while the leader crosses the line ahead of it.
 TEST_F(SessionRules, ACarInThePitLaneIsNotCountedALapDown) {

@@ -81,12 +81,13 @@ int SessionOrder::GetLapsBehind(const DriverCar& car, const DriverCar& reference
     const CarLapTiming& own = *car.lapTiming;
     const CarLapTiming& theirs = *reference.lapTiming;
     if (!own.started || !theirs.started) return 0;
-    // A car that has taken the flag pulls up just past the line, so where it stands on its lap says nothing more.
-    if (own.finished && theirs.finished) return std::max(theirs.GetLapCount() - own.GetLapCount(), 0);
-    // Measured along the racing line, which runs beside the pit lane and the garages too.
-    const float distance = static_cast<float>(theirs.GetLapCount() - own.GetLapCount()) +
-                           reference.pathTracker->GetLapFraction(PathId::RacingLine) -
-                           car.pathTracker->GetLapFraction(PathId::RacingLine);
+    // Measured along the racing line, which runs beside the pit lane and the garages too. A car that has taken the
+    // flag has run its last lap, wherever it has driven on to since.
+    const auto lapFraction = [](const DriverCar& measured) {
+        return measured.lapTiming->finished ? 0.0f : measured.pathTracker->GetLapFraction(PathId::RacingLine);
+    };
+    const float distance =
+        static_cast<float>(theirs.GetLapCount() - own.GetLapCount()) + lapFraction(reference) - lapFraction(car);
     return std::max(static_cast<int>(std::floor(distance)), 0);
 }
 
