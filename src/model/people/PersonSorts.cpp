@@ -125,6 +125,10 @@ void StaffMember::SortBySecondAttribute(PersonList<StaffMember>& list, bool asce
     SortPersonsByKey(list, ascending, [](const StaffMember& member) { return member.stats.GetSecondAttributeValue(); });
 }
 
+void StaffMember::SortByThirdAttribute(PersonList<StaffMember>& list, bool ascending) {
+    SortPersonsByKey(list, ascending, [](const StaffMember& member) { return member.stats.GetThirdAttributeValue(); });
+}
+
 void StaffMember::SortByCappedValue(PersonList<StaffMember>& list, bool ascending) {
     SortPersonsByKey(list, ascending, [](const StaffMember& member) { return member.stats.GetCappedValue(); });
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "base/Lists.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/scene/GameObject.h"
@@ -113,6 +116,24 @@ TEST_F(StaffScreensTest, TheStaffCardsFiguresLineUpWhenOneSpecialityWraps) {
 TEST_F(StaffScreensTest, TheStaffScreenNamesThePointsFromRacesAsTheDevelopmentScreenDoes) {
     game.Open(Screens::kTeamStaff);
     EXPECT_TRUE(game.Shows(Localisation::GetText("Investment.FromRaces")));
+}
+
+TEST_F(StaffScreensTest, TheMarketSortsItsCandidatesByRaceEngineeringAsByItsOtherSkills) {
+    PersonList<StaffMember> candidates = Roster().GetCandidates();
+    for (int i = 0; i < Count(candidates); ++i) {
+        At(candidates, i)
+            ->stats.GetAttribute(StaffAttribute::Engineering)
+            .StatValue::SetValue(static_cast<float>(4 + 3 * i));
+    }
+    game.Open(Screens::kStaffMarket);
+    ASSERT_TRUE(game.Press(Localisation::GetText("Staff.Column.Engineering")));
+
+    // The best race engineer comes first, as the other skills' columns put their best first.
+    const std::vector<std::string> texts = game.VisibleTexts();
+    const auto place = [&](const StaffMember& member) { return std::ranges::find(texts, member.name) - texts.begin(); };
+    for (int i = 1; i < Count(candidates); ++i) {
+        EXPECT_LT(place(*At(candidates, i)), place(*At(candidates, i - 1))) << At(candidates, i)->name;
+    }
 }
 
 TEST_F(StaffScreensTest, TheMarketShowsALongNameInFull) {

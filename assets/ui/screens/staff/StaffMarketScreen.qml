@@ -31,7 +31,7 @@ ScreenFrame {
             SortHeading { id: sortByName; sortKey: 0; textKey: "Market.Column.Name" }
             Heading { id: sortByPerformance; sortKey: 1; textKey: "Staff.Column.Performance" }
             Heading { sortKey: 2; textKey: "Staff.Column.Reliability" }
-            Caption { Layout.preferredWidth: root.narrowWidth; horizontalAlignment: Text.AlignHCenter; textKey: "Staff.Column.Engineering" }
+            Heading { Layout.preferredWidth: root.narrowWidth; sortKey: 8; textKey: "Staff.Column.Engineering" }
             Heading { sortKey: 3; textKey: "Staff.Leadership" }
             Heading { Layout.preferredWidth: root.narrowWidth; sortKey: 4; textKey: "Staff.Column.Design" }
             Heading { sortKey: 5; textKey: "Staff.Speciality" }

@@ -28,6 +28,7 @@ public:
     // Market columns
     static void SortByFirstAttribute(PersonList<StaffMember>& list, bool ascending);
     static void SortBySecondAttribute(PersonList<StaffMember>& list, bool ascending);
+    static void SortByThirdAttribute(PersonList<StaffMember>& list, bool ascending);
     static void SortByCappedValue(PersonList<StaffMember>& list, bool ascending);
     static void SortByCategoryTotal(PersonList<StaffMember>& list, bool ascending);
     static void SortByCategory(PersonList<StaffMember>& list, bool ascending);

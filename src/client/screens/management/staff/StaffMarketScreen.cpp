@@ -24,6 +24,7 @@ constexpr StaffSort kStaffSorts[] = {
     &StaffMember::SortBySecondAttribute,        &StaffMember::SortByCappedValue,
     &StaffMember::SortByCategoryTotal,          &StaffMember::SortByCategory,
     &Person::SortByContractAmount<StaffMember>, &Person::SortByContractSecondAmount<StaffMember>,
+    &StaffMember::SortByThirdAttribute,
 };
 
 }  // namespace
