@@ -47,16 +47,20 @@ bool TestByFind(Find find, const First& first, const Second& second, Intersectio
     return found;
 }
 
-/// Narrows [t0, t1] to the side of one face where numerator <= denominator * t; false when nothing is left.
+/// Narrows [t0, t1] to the side of one face where numerator <= denominator * t; false when nothing is left. A face
+/// passed by no more than the parameter tolerance still leaves the point where the component touches it, so that a
+/// component that only touches the box keeps that point whatever the rounding of its direction.
 inline bool ClipParameter(float denominator, float numerator, float& t0, float& t1) {
     if (denominator > 0) {
-        if (numerator > denominator * t1) return false;
-        if (numerator > denominator * t0) t0 = numerator / denominator;
+        const float t = numerator / denominator;
+        if (t > t1 + ParameterTolerance) return false;
+        if (t > t0) t0 = std::min(t, t1);
         return true;
     }
     if (denominator < 0) {
-        if (numerator > denominator * t0) return false;
-        if (numerator > denominator * t1) t1 = numerator / denominator;
+        const float t = numerator / denominator;
+        if (t < t0 - ParameterTolerance) return false;
+        if (t < t1) t1 = std::max(t, t0);
         return true;
     }
     return numerator <= 0;
@@ -76,7 +80,7 @@ PointPairIntersection<V> ClipToBox(const LinearComponent<V>& component, const Bo
     }
     PointPairIntersection<V> result;
     result.point0 = component.Eval(t0);
-    if (t1 > t0) {
+    if (t1 - t0 > OverlapTolerance) {  // A narrower stretch is where the component touches an edge or corner.
         result.type = IntersectionType::Segment;
         result.quantity = 2;
         result.point1 = component.Eval(t1);
