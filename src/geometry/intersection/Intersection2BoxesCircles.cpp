@@ -5,20 +5,16 @@ namespace undercut::geometry::Intersection2 {
 
 namespace {
 
-/// Whether a component's line passes within the box's reach across it; the slabs have been tried first.
-bool CrossesBoxReach(const LinearComponent2& component, const Box2& box) {
-    const Vector2 across = Perp(component.direction);
-    return std::abs(Dot(across, component.origin - box.center)) <=
-           box.extents.x * std::abs(Dot(across, box.axes[0])) + box.extents.y * std::abs(Dot(across, box.axes[1]));
-}
-
-bool TestLinearBox(const LinearComponent2& component, const Box2& box) {
-    return !Intersection::IsOutsideSlab(component, box) && CrossesBoxReach(component, box);
-}
-
 bool FindLinearBox(const LinearComponent2& component, const Box2& box, PointPairIntersection<Vector2>& result) {
     result = Intersection::ClipToBox(component, box);
     return result.type != IntersectionType::Empty;
+}
+
+/// What the find says, so that the two agree where the component only touches the box, which a test of its own
+/// would decide by its own rounding.
+bool TestLinearBox(const LinearComponent2& component, const Box2& box) {
+    PointPairIntersection<Vector2> result;
+    return FindLinearBox(component, box, result);
 }
 
 /// Where the component's line meets the rim; a touching line has one root.
@@ -127,13 +123,7 @@ bool FindCircleCircle(const Circle2& circle0, const Circle2& circle1, Circle2Cir
 }
 
 bool TestLineAxisAlignedBox(const Line2& line, const AxisAlignedBox2& box) {
-    const Vector2 across = Perp(line.direction);
-    Vector2 lowest, highest;
-    for (int i = 0; i < 2; ++i) {
-        lowest[i] = across[i] >= 0 ? box.min[i] : box.max[i];
-        highest[i] = across[i] >= 0 ? box.max[i] : box.min[i];
-    }
-    return Dot(across, lowest - line.origin) <= 0 && 0 <= Dot(across, highest - line.origin);
+    return TestLinearBox(line, Box2(box));
 }
 
 bool TestRayAxisAlignedBox(const Ray2& ray, const AxisAlignedBox2& box) {

@@ -15,23 +15,16 @@ IntersectionType KindOf(const LinearComponent3& component) {
                                    : IntersectionType::Ray;
 }
 
-/// The slabs, then the three axes across the component and each box axis.
-bool TestLinearBox(const LinearComponent3& component, const Box3& box) {
-    if (Intersection::IsOutsideSlab(component, box)) return false;
-    const Vector3 delta = component.origin - box.center;
-    const Vector3 across = Cross(component.direction, delta);
-    float a[3], w[3];
-    for (int k = 0; k < 3; ++k) {
-        a[k] = std::abs(Dot(component.direction, box.axes[k]));
-        w[k] = std::abs(Dot(across, box.axes[k]));
-    }
-    const Vector3 h = box.extents;
-    return w[0] <= h.y * a[2] + h.z * a[1] && w[1] <= h.x * a[2] + h.z * a[0] && w[2] <= h.x * a[1] + h.y * a[0];
-}
-
 bool FindLinearBox(const LinearComponent3& component, const Box3& box, PointPairIntersection<Vector3>& result) {
     result = Intersection::ClipToBox(component, box);
     return result.type != IntersectionType::Empty;
+}
+
+/// What the find says, so that the two agree where the component only touches the box, which a test of its own
+/// would decide by its own rounding.
+bool TestLinearBox(const LinearComponent3& component, const Box3& box) {
+    PointPairIntersection<Vector3> result;
+    return FindLinearBox(component, box, result);
 }
 
 /// A component that crosses the plane does so at one point; one that lies in it meets it as its own kind.

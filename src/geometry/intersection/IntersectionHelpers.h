@@ -6,8 +6,8 @@
 #include "geometry/shapes/Box.h"
 #include "geometry/shapes/Linear.h"
 
-/// What the plane and space routines share: the clipping of a component against a solid box, the quick rejections
-/// of a component by a box's slabs, and tests that are their finds without the record.
+/// What the plane and space routines share: the clipping of a component against a solid box, and tests that are
+/// their finds without the record.
 namespace undercut::geometry::Intersection {
 
 /// The signed distances of a triangle's three corners from a line or plane, and their sides: -1, 0 or +1, with the
@@ -89,21 +89,6 @@ PointPairIntersection<V> ClipToBox(const LinearComponent<V>& component, const Bo
         result.quantity = 1;
     }
     return result;
-}
-
-/// Whether a ray or segment misses a box because it stays beyond one pair of faces. A line never does.
-template <class V>
-bool IsOutsideSlab(const LinearComponent<V>& component, const Box<V>& box) {
-    if (component.IsLine()) return false;
-    const V delta = component.origin - box.center;
-    for (int i = 0; i < DimensionOf<V>; ++i) {
-        const float offset = Dot(delta, box.axes[i]), heading = Dot(component.direction, box.axes[i]);
-        if (component.IsSegment() ? std::abs(offset) > box.extents[i] + component.max * std::abs(heading)
-                                  : std::abs(offset) > box.extents[i] && offset * heading >= 0) {
-            return true;
-        }
-    }
-    return false;
 }
 
 /// Whether a ball reaches a box: the squared excess of its centre beyond the faces, summed, against its radius.

@@ -107,6 +107,14 @@ TEST(BoxTouch, PlaneComponentsMeetBoxesAsExactArithmeticSays) {
         EXPECT_EQ(result.type, onRay) << "ray " << where;
         Intersection2::FindSegmentBox(segment, box, result);
         EXPECT_EQ(result.type, onSegment) << "segment " << where;
+        // The tests agree with the finds, so that the scenes that run both report no disagreement at a touch.
+        EXPECT_EQ(Intersection2::TestLineAxisAlignedBox(line, aligned), onLine != IntersectionType::Empty) << where;
+        EXPECT_EQ(Intersection2::TestRayAxisAlignedBox(ray, aligned), onRay != IntersectionType::Empty) << where;
+        EXPECT_EQ(Intersection2::TestSegmentAxisAlignedBox(segment, aligned), onSegment != IntersectionType::Empty)
+            << where;
+        EXPECT_EQ(Intersection2::TestLineBox(line, box), onLine != IntersectionType::Empty) << where;
+        EXPECT_EQ(Intersection2::TestRayBox(ray, box), onRay != IntersectionType::Empty) << where;
+        EXPECT_EQ(Intersection2::TestSegmentBox(segment, box), onSegment != IntersectionType::Empty) << where;
     });
 }
 
@@ -136,6 +144,14 @@ TEST(BoxTouch, SpaceComponentsMeetBoxesAsExactArithmeticSays) {
         EXPECT_EQ(result.type, onRay) << "ray " << where;
         Intersection3::FindSegmentBox(segment, box, result);
         EXPECT_EQ(result.type, onSegment) << "segment " << where;
+        // The tests agree with the finds, so that the scenes that run both report no disagreement at a touch.
+        EXPECT_EQ(Intersection3::TestLineAxisAlignedBox(line, aligned), onLine != IntersectionType::Empty) << where;
+        EXPECT_EQ(Intersection3::TestRayAxisAlignedBox(ray, aligned), onRay != IntersectionType::Empty) << where;
+        EXPECT_EQ(Intersection3::TestSegmentAxisAlignedBox(segment, aligned), onSegment != IntersectionType::Empty)
+            << where;
+        EXPECT_EQ(Intersection3::TestLineBox(line, box), onLine != IntersectionType::Empty) << where;
+        EXPECT_EQ(Intersection3::TestRayBox(ray, box), onRay != IntersectionType::Empty) << where;
+        EXPECT_EQ(Intersection3::TestSegmentBox(segment, box), onSegment != IntersectionType::Empty) << where;
     });
 }
 
