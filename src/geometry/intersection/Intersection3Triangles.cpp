@@ -8,29 +8,6 @@ namespace {
 
 using Intersection::CornerSides;
 
-/// The least and greatest of the corners' positions along an axis.
-struct Shadow {
-    Shadow(const Triangle3& triangle, Vector3 axis) {
-        for (const Vector3 vertex : triangle.GetVertices()) {
-            const float position = Dot(axis, vertex);
-            min = std::min(min, position);
-            max = std::max(max, position);
-        }
-    }
-    bool Contains(float position) const { return position >= min && position <= max; }
-    bool IsApart(const Shadow& other) const { return max < other.min || other.max < min; }
-
-    float min = Math::Infinity, max = -Math::Infinity;
-};
-
-bool AreApartAlong(const Triangle3& triangle0, const Triangle3& triangle1, Vector3 axis) {
-    return Shadow(triangle0, axis).IsApart(Shadow(triangle1, axis));
-}
-
-std::array<Vector3, 3> EdgesOf(const Triangle3& triangle) {
-    return {triangle.v1 - triangle.v0, triangle.v2 - triangle.v1, triangle.v0 - triangle.v2};
-}
-
 /// The corners' signed distances from a plane, and their sides.
 CornerSides PlaneSides(const Triangle3& triangle, const Plane3& plane) {
     const auto vertices = triangle.GetVertices();
@@ -124,34 +101,17 @@ bool GetCoplanarIntersection(const Plane3& plane, const Triangle3& triangle0, co
 
 }  // namespace
 
+// What the find says, triangles in one plane included, so that the two agree where the triangles only touch, or
+// where one lies against the other along an edge, which separating axes decide by their own rounding.
 bool TestTriangleTriangle(const Triangle3& triangle0, const Triangle3& triangle1, IntersectionType* type) {
-    if (type) *type = IntersectionType::Empty;
-    const auto e = EdgesOf(triangle0), f = EdgesOf(triangle1);
-    const Vector3 n0 = UnitCross(e[0], e[1]);
-    if (!Shadow(triangle1, n0).Contains(Dot(n0, triangle0.v0))) return false;
-    const Vector3 n1 = UnitCross(f[0], f[1]);
-    const Vector3 direction = UnitCross(n0, n1);
-    IntersectionType kind;
-    if (direction.SqrMagnitude() >= ZeroTolerance) {
-        if (!Shadow(triangle0, n1).Contains(Dot(n1, triangle1.v0))) return false;
-        for (const Vector3 edge0 : e) {
-            for (const Vector3 edge1 : f) {
-                if (AreApartAlong(triangle0, triangle1, UnitCross(edge0, edge1))) return false;
-            }
-        }
-        kind = IntersectionType::Other;
-    } else {
-        // Parallel planes: the sides of the edges within them.
-        for (const Vector3 edge : e) {
-            if (AreApartAlong(triangle0, triangle1, UnitCross(n0, edge))) return false;
-        }
-        for (const Vector3 edge : f) {
-            if (AreApartAlong(triangle0, triangle1, UnitCross(n1, edge))) return false;
-        }
-        kind = IntersectionType::Plane;
+    Triangle3Triangle3Intersection result;
+    const bool found = FindTriangleTriangle(triangle0, triangle1, result, true);
+    if (type) {
+        *type = !found                                   ? IntersectionType::Empty
+                : result.type == IntersectionType::Plane ? IntersectionType::Plane
+                                                         : IntersectionType::Other;
     }
-    if (type) *type = kind;
-    return true;
+    return found;
 }
 
 bool FindTriangleTriangle(const Triangle3& triangle0, const Triangle3& triangle1,
