@@ -38,7 +38,9 @@ struct Span {
     float t0 = -Math::Infinity, t1 = Math::Infinity;
 };
 
-/// Cuts the span down to the inside of each edge in turn.
+/// Cuts the span down to the inside of each edge in turn. An edge passed by no more than the parameter tolerance
+/// still leaves the point where the span touches the polygon, so that a line through a corner keeps that corner
+/// whatever the rounding of its direction.
 bool ClipToConvexPolygon(Span span, const Polygon2& polygon, ParametricIntersection<Vector2>& result) {
     result = {};
     for (const Edge2& edge : polygon.Edges()) {
@@ -51,11 +53,11 @@ bool ClipToConvexPolygon(Span span, const Polygon2& polygon, ParametricIntersect
         }
         const float t = numerator / denominator;
         if (denominator < 0 && t > span.t0) {
-            if (t > span.t1) return false;
-            span.t0 = t;
+            if (t > span.t1 + Intersection::ParameterTolerance) return false;
+            span.t0 = std::min(t, span.t1);
         } else if (denominator > 0 && t < span.t1) {
-            if (t < span.t0) return false;
-            span.t1 = t;
+            if (t < span.t0 - Intersection::ParameterTolerance) return false;
+            span.t1 = std::max(t, span.t0);
         }
     }
     result.point0 = span.origin + span.direction * span.t0;
