@@ -13,15 +13,15 @@ using Intersection::CornerSides;
 constexpr std::pair<int, int> TriangleEdges[] = {{2, 0}, {0, 1}, {1, 2}};
 
 /// On which side of a component's line each vertex lies.
-CornerSides VertexSides(Vector2 origin, Vector2 direction, const Triangle2& triangle) {
+CornerSides TriangleLineSigns(Vector2 origin, Vector2 direction, const Triangle2& triangle) {
     const auto vertices = triangle.GetVertices();
     return CornerSides([&](int i) { return DotPerp(vertices[i] - origin, direction); });
 }
 
 /// The stretch [t0, t1] of the component's line inside the triangle, which the line is known to reach. False where
 /// the signs allow no consistent stretch.
-bool FindTriangleLineInterval(Vector2 origin, Vector2 direction, const Triangle2& triangle, const CornerSides& sides,
-                              float& t0, float& t1) {
+bool TriangleLineInterval(Vector2 origin, Vector2 direction, const Triangle2& triangle, const CornerSides& sides,
+                          float& t0, float& t1) {
     const auto vertices = triangle.GetVertices();
     float projections[3];
     for (int i = 0; i < 3; ++i) projections[i] = Dot(direction, vertices[i] - origin);
@@ -50,10 +50,10 @@ bool FindTriangleLineInterval(Vector2 origin, Vector2 direction, const Triangle2
 bool FindLinearTriangle(const LinearComponent2& component, const Triangle2& triangle,
                         PointPairIntersection<Vector2>& result) {
     result = {};
-    const CornerSides sides = VertexSides(component.origin, component.direction, triangle);
+    const CornerSides sides = TriangleLineSigns(component.origin, component.direction, triangle);
     if (sides.IsOneSide()) return false;
     float t0, t1, w0, w1;
-    if (!FindTriangleLineInterval(component.origin, component.direction, triangle, sides, t0, t1)) return false;
+    if (!TriangleLineInterval(component.origin, component.direction, triangle, sides, t0, t1)) return false;
     result.quantity = FindIntervalOverlap(t0, t1, component.min, component.max, w0, w1);
     if (result.quantity == 0) return false;
     result.point0 = component.Eval(w0);

@@ -9,7 +9,7 @@ namespace {
 using Intersection::CornerSides;
 
 /// The corners' signed distances from a plane, and their sides.
-CornerSides PlaneSides(const Triangle3& triangle, const Plane3& plane) {
+CornerSides TrianglePlaneRelations(const Triangle3& triangle, const Plane3& plane) {
     const auto vertices = triangle.GetVertices();
     return CornerSides([&](int i) { return plane.GetSignedDistance(vertices[i]); });
 }
@@ -118,7 +118,7 @@ bool FindTriangleTriangle(const Triangle3& triangle0, const Triangle3& triangle1
                           Triangle3Triangle3Intersection& result, bool reportCoplanar) {
     result = {};
     const Plane3 plane0(triangle0.v0, triangle0.v1, triangle0.v2);
-    const CornerSides sides = PlaneSides(triangle1, plane0);
+    const CornerSides sides = TrianglePlaneRelations(triangle1, plane0);
     const auto w = triangle1.GetVertices();
     const auto& d = sides.distances;
     if (sides.IsOneSide()) return false;
@@ -134,7 +134,7 @@ bool FindTriangleTriangle(const Triangle3& triangle0, const Triangle3& triangle1
     }
 
     const Plane3 plane1(triangle1.v0, triangle1.v1, triangle1.v2);
-    if (PlaneSides(triangle0, plane1).IsOneSide()) return false;
+    if (TrianglePlaneRelations(triangle0, plane1).IsOneSide()) return false;
     if (sides.zero == 0) {
         // One corner lies alone on its side: cut the two edges that leave it.
         const int i = sides.Find(sides.positive == 1 ? 1 : -1), iM = (i + 2) % 3, iP = (i + 1) % 3;
