@@ -13,7 +13,7 @@
 namespace undercut::geometry::ConcaveHull2 {
 namespace {
 
-struct Edge {
+struct ConcaveEdge2 {
     int from, to;
 };
 
@@ -37,7 +37,7 @@ float DistancePointSegment(Vector2 p, Vector2 a, Vector2 b) {
     return std::abs(DotPerp(b - a, p - a)) / std::sqrt(g);
 }
 
-using Boundary = std::list<Edge>;
+using Boundary = std::list<ConcaveEdge2>;
 
 /// Replaces `edge` by two edges through an inner point when that point lies nearer to it than to its neighbour and
 /// the edge is long against the way to its nearer end.
@@ -56,7 +56,7 @@ bool TryDig(std::span<const Vector2> points, float threshold, Boundary& boundary
         const Vector2 p = points[candidate.index];
         const bool nearFrom = candidate.distanceFrom < candidate.distanceTo;
         const int nearEnd = nearFrom ? edge->from : edge->to;
-        const auto neighbour = std::ranges::find_if(boundary, [&](const Edge& other) {
+        const auto neighbour = std::ranges::find_if(boundary, [&](const ConcaveEdge2& other) {
             return &other != &*edge && (other.from == nearEnd || other.to == nearEnd);
         });
         if (neighbour == boundary.end()) return false;
@@ -109,13 +109,13 @@ bool Create(std::span<const Vector2> points, float threshold, float epsilon, std
 
     // Chain the edges end to start.
     for (auto edge = boundary.begin(); edge != boundary.end(); ++edge) {
-        const auto follower =
-            std::find_if(std::next(edge), boundary.end(), [&](const Edge& other) { return other.from == edge->to; });
+        const auto follower = std::find_if(std::next(edge), boundary.end(),
+                                           [&](const ConcaveEdge2& other) { return other.from == edge->to; });
         if (follower == boundary.end()) break;
         boundary.splice(std::next(edge), boundary, follower);
     }
     concaveIndices.clear();
-    for (const Edge& edge : boundary) concaveIndices.push_back(edge.from);
+    for (const ConcaveEdge2& edge : boundary) concaveIndices.push_back(edge.from);
     convexIndices = std::move(convex);
     return true;
 }

@@ -52,9 +52,9 @@ void HullOnLine(std::span<const V> points, const PointSetInformation<V>& info, f
 }
 
 /// A counter-clockwise loop of directed edges, grown one point at a time.
-class EdgeLoop {
+class ConvexHull2 {
 public:
-    EdgeLoop(std::span<const Vector2> scaled, int e0, int e1, int e2) : query(scaled) {
+    ConvexHull2(std::span<const Vector2> scaled, int e0, int e1, int e2) : query(scaled) {
         const int first = Add(e0, e1), second = Add(e1, e2), third = Add(e2, e0);
         Link(third, first, second);
         Link(first, second, third);
@@ -105,7 +105,7 @@ public:
     }
 
 private:
-    struct Edge {
+    struct HullEdge2 {
         int from, to;
         int prev = None, next = None;
         int sign = 0;
@@ -133,7 +133,7 @@ private:
         if (edges[edge].next != None) edges[edges[edge].next].prev = None;
     }
     int GetSign(int edge, int i) {
-        Edge& e = edges[edge];
+        HullEdge2& e = edges[edge];
         if (e.time != i) {
             e.sign = query.ToLine(i, e.from, e.to);
             e.time = i;
@@ -142,7 +142,7 @@ private:
     }
 
     Query2 query;
-    std::vector<Edge> edges;
+    std::vector<HullEdge2> edges;
     int handle;
 };
 
@@ -161,7 +161,7 @@ bool Hull2(std::span<const Vector2> points, float epsilon, int& dimension, std::
 
     const std::vector<Vector2> scaled = Scaled(points, *info);
     const auto& e = info->extreme;
-    EdgeLoop loop = info->extremeCCW ? EdgeLoop(scaled, e[0], e[1], e[2]) : EdgeLoop(scaled, e[0], e[2], e[1]);
+    ConvexHull2 loop = info->extremeCCW ? ConvexHull2(scaled, e[0], e[1], e[2]) : ConvexHull2(scaled, e[0], e[2], e[1]);
     for (int i = 0; i < int(points.size()); ++i) {
         if (!loop.Update(i)) return Fail(dimension, indices);
     }
@@ -171,9 +171,9 @@ bool Hull2(std::span<const Vector2> points, float epsilon, int& dimension, std::
 }
 
 /// A closed surface of triangles facing outwards, grown one point at a time.
-class TriangleHull {
+class ConvexHull3 {
 public:
-    TriangleHull(std::span<const Vector3> scaled, const std::array<int, 4>& e, bool ccw) : query(scaled) {
+    ConvexHull3(std::span<const Vector3> scaled, const std::array<int, 4>& e, bool ccw) : query(scaled) {
         const std::array<std::array<int, 3>, 4> faces =
             ccw ? std::array<std::array<int, 3>, 4>{{{e[0], e[1], e[3]},
                                                      {e[0], e[2], e[1]},
@@ -183,10 +183,10 @@ public:
                       {{e[0], e[3], e[1]}, {e[0], e[1], e[2]}, {e[0], e[2], e[3]}, {e[1], e[3], e[2]}}};
         for (const auto& face : faces) Add(face[0], face[1], face[2]);
         // Each edge of the tetrahedron is shared with the face that runs along it the other way.
-        for (Triangle& t : triangles) {
+        for (HullTriangle3& t : triangles) {
             for (int j = 0; j < 3; ++j) {
                 for (int other = 0; other < 4; ++other) {
-                    const Triangle& o = triangles[other];
+                    const HullTriangle3& o = triangles[other];
                     for (int k = 0; k < 3; ++k) {
                         if (o.vertex[k] == t.vertex[(j + 1) % 3] && o.vertex[(k + 1) % 3] == t.vertex[j])
                             t.adj[j] = other;
@@ -202,7 +202,7 @@ public:
         if (visible == live.end()) return true;
 
         // Take away the visible region, noting the edges along its rim by their first vertex.
-        std::vector<HorizonEdge> horizon;
+        std::vector<HorizonEdge3> horizon;
         std::unordered_map<int, size_t> horizonFrom;
         std::deque<int> queue{*visible};
         triangles[*visible].onStack = true;
@@ -215,7 +215,7 @@ public:
                 if (neighbour == None) continue;
                 const int k = DetachFrom(t, j, neighbour);
                 if (GetSign(neighbour, i) <= 0) {
-                    const HorizonEdge edge{triangles[t].vertex[j], triangles[t].vertex[(j + 1) % 3], k, neighbour};
+                    const HorizonEdge3 edge{triangles[t].vertex[j], triangles[t].vertex[(j + 1) % 3], k, neighbour};
                     // Two rim edges from one vertex: rounding has made the visible region pinch.
                     if (!horizonFrom.emplace(edge.from, horizon.size()).second) {
                         return Broken("The horizon of a convex hull passes a vertex twice");
@@ -232,14 +232,14 @@ public:
         if (horizon.size() < 3) return Broken("The horizon of a convex hull has fewer than three edges");
 
         // Close the hole with a fan of triangles around the new point.
-        const HorizonEdge& start = horizon.front();
+        const HorizonEdge3& start = horizon.front();
         const int first = Add(i, start.from, start.to);
         AttachAcross(first, start);
         int key = start.to, previous = first;
         for (size_t count = 1; count < horizon.size(); ++count) {
             const auto found = horizonFrom.find(key);
             if (found == horizonFrom.end()) return Broken("The horizon of a convex hull is not joined up");
-            const HorizonEdge& edge = horizon[found->second];
+            const HorizonEdge3& edge = horizon[found->second];
             const int next = Add(i, key, edge.to);
             AttachAcross(next, edge);
             triangles[next].adj[0] = previous;
@@ -261,7 +261,7 @@ public:
     }
 
 private:
-    struct Triangle {
+    struct HullTriangle3 {
         std::array<int, 3> vertex;
         std::array<int, 3> adj{None, None, None};  // adj[j] lies across the edge from vertex[j] to vertex[j + 1].
         int sign = 0;
@@ -269,7 +269,7 @@ private:
         bool onStack = false;
         bool alive = true;
     };
-    struct HorizonEdge {
+    struct HorizonEdge3 {
         int from, to;
         int nullIndex;  // The slot of `tri` that pointed to the removed triangle.
         int tri;        // The triangle that stays beside the edge.
@@ -298,12 +298,12 @@ private:
         }
         return None;
     }
-    void AttachAcross(int t, const HorizonEdge& edge) {
+    void AttachAcross(int t, const HorizonEdge3& edge) {
         triangles[t].adj[1] = edge.tri;
         triangles[edge.tri].adj[Slot(edge.nullIndex)] = t;
     }
     int GetSign(int t, int i) {
-        Triangle& triangle = triangles[t];
+        HullTriangle3& triangle = triangles[t];
         if (triangle.time != i) {
             triangle.sign = query.ToPlane(i, triangle.vertex[0], triangle.vertex[1], triangle.vertex[2]);
             triangle.time = i;
@@ -312,7 +312,7 @@ private:
     }
 
     Query3 query;
-    std::vector<Triangle> triangles;
+    std::vector<HullTriangle3> triangles;
     std::vector<int> live;  // The triangles of the hull, in the order they were made.
 };
 
@@ -345,7 +345,7 @@ bool Create3(std::span<const Vector3> points, float epsilon, int& dimension, std
     }
 
     const std::vector<Vector3> scaled = Scaled(points, *info);
-    TriangleHull hull(scaled, info->extreme, info->extremeCCW);
+    ConvexHull3 hull(scaled, info->extreme, info->extremeCCW);
     for (int i = 0; i < int(points.size()); ++i) {
         if (!hull.Update(i)) return Fail(dimension, indices);
     }
