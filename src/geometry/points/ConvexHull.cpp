@@ -54,6 +54,9 @@ void HullOnLine(std::span<const V> points, const PointSetInformation<V>& info, f
 /// A counter-clockwise loop of directed edges, grown one point at a time.
 class ConvexHull2 {
 public:
+    /// The hull in the dimension that the points span; no points, or rounding that breaks the loop, give false.
+    static bool Compute(std::span<const Vector2> points, float epsilon, int& dimension, std::vector<int>& indices);
+
     ConvexHull2(std::span<const Vector2> scaled, int e0, int e1, int e2) : query(scaled) {
         const int first = Add(e0, e1), second = Add(e1, e2), third = Add(e2, e0);
         Link(third, first, second);
@@ -146,7 +149,7 @@ private:
     int handle;
 };
 
-bool Hull2(std::span<const Vector2> points, float epsilon, int& dimension, std::vector<int>& indices) {
+bool ConvexHull2::Compute(std::span<const Vector2> points, float epsilon, int& dimension, std::vector<int>& indices) {
     const auto info = PointSetInformation2::Compute(points, epsilon);
     if (!info) return Fail(dimension, indices);
     if (info->dimension == 0) {
@@ -319,7 +322,7 @@ private:
 }  // namespace
 
 bool Create2(std::span<const Vector2> points, float epsilon, int& dimension, std::vector<int>& indices) {
-    return Hull2(points, std::max(epsilon, 0.0f), dimension, indices);
+    return ConvexHull2::Compute(points, std::max(epsilon, 0.0f), dimension, indices);
 }
 
 bool Create3(std::span<const Vector3> points, float epsilon, int& dimension, std::vector<int>& indices) {
@@ -339,7 +342,7 @@ bool Create3(std::span<const Vector3> points, float epsilon, int& dimension, std
                 const Vector3 offset = point - info->origin;
                 flat.emplace_back(Dot(info->direction[0], offset), Dot(info->direction[1], offset));
             }
-            return Hull2(flat, epsilon, dimension, indices);
+            return ConvexHull2::Compute(flat, epsilon, dimension, indices);
         }
         default: break;
     }
