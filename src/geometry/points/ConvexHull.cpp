@@ -59,9 +59,9 @@ public:
 
     ConvexHull2(std::span<const Vector2> scaled, int e0, int e1, int e2) : query(scaled) {
         const int first = Add(e0, e1), second = Add(e1, e2), third = Add(e2, e0);
-        Link(third, first, second);
-        Link(first, second, third);
-        Link(second, third, first);
+        Insert(third, first, second);
+        Insert(first, second, third);
+        Insert(second, third, first);
         handle = first;
     }
 
@@ -89,8 +89,8 @@ public:
             DeleteSelf(edges[b].prev);
         }
         const int e0 = Add(edges[a].to, i), e1 = Add(i, edges[b].from);
-        Link(a, e0, e1);
-        Link(e0, e1, b);
+        Insert(a, e0, e1);
+        Insert(e0, e1, b);
         handle = e0;
         return true;
     }
@@ -124,8 +124,8 @@ private:
         edges.push_back({from, to});
         return int(edges.size()) - 1;
     }
-    /// prev -> edge -> next.
-    void Link(int prev, int edge, int next) {
+    /// Puts the edge between prev and next: prev -> edge -> next.
+    void Insert(int prev, int edge, int next) {
         edges[prev].next = edge;
         edges[next].prev = edge;
         edges[edge].prev = prev;
