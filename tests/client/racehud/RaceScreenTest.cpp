@@ -5,6 +5,7 @@
 #include "client/screens/race/control/RaceControlPanel.h"
 #include "client/screens/race/hud/FastestLapPopup.h"
 #include "client/screens/race/hud/LapTimesPanel.h"
+#include "client/screens/race/hud/RaceMessageBanner.h"
 #include "client/screens/race/hud/SessionHeader.h"
 #include "client/screens/race/messages/RaceDayWidget.h"
 #include "client/screens/race/order/CarStatus.h"
@@ -40,6 +41,8 @@
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/messages/KeyedContentTable.h"
+#include "model/race/messages/RaceMessageList.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionOrder.h"
@@ -53,6 +56,7 @@
 #include "support/model/PlayerPitWall.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
+#include "text/TextUtility.h"
 #include "text/TimeFormatting.h"
 
 namespace undercut {
@@ -1073,6 +1077,40 @@ TEST_F(RaceScreenTest, TheCarRowsAndTheTimingShowTheLongestNamesThatCanBeTyped) 
         EXPECT_THAT(game.ClippedTexts("nameLabel"), testing::IsEmpty());
         game.Back();
     });
+}
+
+TEST_F(RaceScreenTest, TheBannerGivesEveryEventInFullWithTheLongestNamesThatCanBeTyped) {
+    GetCar(0).driver->SetName("Maximilian", "Montgomery-Wetherbournes");
+    GetCar(1).driver->SetName("Wolkensteinmühlenbergers", "Wolfeschlegelsteinhausen");
+    StartRace();
+    game.WaitFor([] { return GetCar(0).lapTiming->HasLaps(); }, "a lap", 200);  // Some events give the lap's time.
+    Clock().Pause(PauseReason::Player);
+    Session().messageList.Add(RaceMessageKind::Contact, GetCar(0), &GetCar(1));
+    game.StepSeconds(0.2f);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    GameObject& label =
+        Required(Required(screen.GetComponentInChildren<RaceMessageBanner>()).GetGameObject().FindChild("label"));
+    ASSERT_TRUE(label.IsActiveInHierarchy());
+
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        for (int kind = 0; kind < ToInt(RaceMessageKind::None); ++kind) {
+            const auto contentId = KeyedContentTable::GetContentIdOfKind(RaceMessageKind{kind});
+            for (const TextTemplate& text : KeyedContentTable::Get().GetTemplates(contentId)) {
+                SCOPED_TRACE(fmt::format("{} in {}", text.textKey, GetLanguageName(language)));
+                TextArgs::subject = GetCar(0).driver;
+                TextArgs::secondSubject = GetCar(1).driver;
+                TextArgs::number = 3;
+                TextArgs::floatValue = 23.456f;
+                TextArgs::number2 = 20;
+                label.SetProperty("text", GameUtility::StripTags(text.GetText()));
+                game.Step();
+                EXPECT_THAT(game.ClippedTexts("label"), testing::IsEmpty());
+            }
+        }
+    }
+    TextArgs::subject = TextArgs::secondSubject = nullptr;
+    Localisation::SetLanguage(Language::English);
 }
 
 TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {

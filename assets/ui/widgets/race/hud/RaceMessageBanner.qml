@@ -6,5 +6,5 @@ Column {
 
     Script { type: "RaceMessageBanner"; fields: ({ kindIcon: body.image, messageText: body.label }) }
 
-    NoticePill { id: body; visible: false }
+    NoticePill { id: body; wraps: true; visible: false }
 }
