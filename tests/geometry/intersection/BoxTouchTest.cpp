@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <optional>
 #include <random>
 
+#include "geometry/intersection/ExactClip.h"
 #include "geometry/intersection/Intersection2.h"
 #include "geometry/intersection/Intersection3.h"
 
@@ -13,26 +13,15 @@
 namespace undercut::geometry {
 namespace {
 
-enum class Reach { Line, Ray, Segment };
-
-/// A parameter along to - from as a fraction with a positive denominator, compared without rounding.
-struct Fraction {
-    long long numerator, denominator;
-    bool operator<(const Fraction& other) const {
-        return numerator * other.denominator < other.numerator * denominator;
-    }
-    bool operator==(const Fraction& other) const {
-        return numerator * other.denominator == other.numerator * denominator;
-    }
-};
+using testing::ExactStretch;
+using testing::Fraction;
+using testing::Reach;
 
 /// What the component from `from` through `to` has in common with the box [lo, hi], by exact clipping.
 template <size_t N>
 IntersectionType ExactMeeting(const std::array<int, N>& from, const std::array<int, N>& to,
                               const std::array<int, N>& lo, const std::array<int, N>& hi, Reach reach) {
-    std::optional<Fraction> first, last;  // No bound on that side.
-    if (reach != Reach::Line) first = Fraction{0, 1};
-    if (reach == Reach::Segment) last = Fraction{1, 1};
+    ExactStretch stretch(reach);
     for (size_t i = 0; i < N; ++i) {
         const int step = to[i] - from[i];
         if (step == 0) {
@@ -45,14 +34,10 @@ IntersectionType ExactMeeting(const std::array<int, N>& from, const std::array<i
             leave = {from[i] - hi[i], -step};
             std::swap(enter, leave);
         }
-        if (!first || *first < enter) first = enter;
-        if (!last || leave < *last) last = leave;
+        stretch.RaiseFirst(enter);
+        stretch.LowerLast(leave);
     }
-    if (first && last) {
-        if (*last < *first) return IntersectionType::Empty;
-        if (*first == *last) return IntersectionType::Point;
-    }
-    return IntersectionType::Segment;
+    return stretch.GetMeeting();
 }
 
 template <class V, size_t N>

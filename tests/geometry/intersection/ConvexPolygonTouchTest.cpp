@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <random>
 
+#include "geometry/intersection/ExactClip.h"
 #include "geometry/intersection/Intersection2.h"
 
 // Lines, rays and segments between points of a whole-number grid, against counter-clockwise triangles with their
@@ -11,6 +11,10 @@
 namespace undercut::geometry {
 namespace {
 
+using testing::ExactStretch;
+using testing::Fraction;
+using testing::Reach;
+
 // The grid's exact clipping, apart from the other files of this program.
 namespace exact_polygon {
 
@@ -18,24 +22,9 @@ struct GridPoint {
     long long x, y;
 };
 
-/// A parameter along to - from as a fraction with a positive denominator, compared without rounding.
-struct Fraction {
-    long long numerator, denominator;
-    bool operator<(const Fraction& other) const {
-        return numerator * other.denominator < other.numerator * denominator;
-    }
-    bool operator==(const Fraction& other) const {
-        return numerator * other.denominator == other.numerator * denominator;
-    }
-};
-
-enum class Reach { Line, Ray, Segment };
-
 /// What the component from `from` through `to` has in common with the counter-clockwise triangle.
 IntersectionType Meeting(GridPoint from, GridPoint to, const std::array<GridPoint, 3>& corners, Reach reach) {
-    std::optional<Fraction> first, last;  // No bound on that side.
-    if (reach != Reach::Line) first = Fraction{0, 1};
-    if (reach == Reach::Segment) last = Fraction{1, 1};
+    ExactStretch stretch(reach);
     for (int i = 0; i < 3; ++i) {
         const GridPoint a = corners[i], b = corners[(i + 1) % 3];
         const long long nx = b.y - a.y, ny = a.x - b.x;  // Outward.
@@ -47,21 +36,16 @@ IntersectionType Meeting(GridPoint from, GridPoint to, const std::array<GridPoin
             continue;
         }
         const Fraction bound = across > 0 ? Fraction{ahead, across} : Fraction{-ahead, -across};
-        if (across > 0 && (!last || bound < *last)) last = bound;
-        if (across < 0 && (!first || *first < bound)) first = bound;
+        if (across > 0) stretch.LowerLast(bound);
+        if (across < 0) stretch.RaiseFirst(bound);
     }
-    if (first && last) {
-        if (*last < *first) return IntersectionType::Empty;
-        if (*first == *last) return IntersectionType::Point;
-    }
-    return IntersectionType::Segment;
+    return stretch.GetMeeting();
 }
 
 }  // namespace exact_polygon
 
 TEST(ConvexPolygonTouch, ComponentsMeetTrianglesAsExactArithmeticSays) {
     using exact_polygon::GridPoint;
-    using exact_polygon::Reach;
     std::mt19937 random(7);
     std::uniform_int_distribution<int> coordinate(-3, 3);
     const auto draw = [&] { return GridPoint{coordinate(random), coordinate(random)}; };
