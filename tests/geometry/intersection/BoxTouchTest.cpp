@@ -2,6 +2,8 @@
 
 #include <array>
 #include <random>
+#include <tuple>
+#include <type_traits>
 
 #include "geometry/intersection/ExactClip.h"
 #include "geometry/intersection/Intersection2.h"
@@ -66,78 +68,57 @@ void ForGridPlacements(Check check) {
     }
 }
 
-TEST(BoxTouch, PlaneComponentsMeetBoxesAsExactArithmeticSays) {
-    ForGridPlacements<2>([](const auto& from, const auto& to, const auto& lo, const auto& hi) {
-        const Vector2 p0 = ToVector<Vector2>(from), p1 = ToVector<Vector2>(to);
-        const AxisAlignedBox2 aligned{ToVector<Vector2>(lo), ToVector<Vector2>(hi)};
-        const Box2 box(aligned);
-        const Line2 line(p0, (p1 - p0).Normalized());
-        const Ray2 ray{p0, (p1 - p0).Normalized()};
-        const Segment2 segment(p0, p1);
+/// Every find and test of a line, ray and segment against an axis-aligned and an oriented box, in the plane or in
+/// space by the vector type, against exact clipping.
+template <class V>
+void ExpectBoxMeetingsAsExactArithmeticSays() {
+    // The two namespaces name their routines alike; the shapes' dimension picks between them.
+    using namespace Intersection2;
+    using namespace Intersection3;
+    ForGridPlacements<DimensionOf<V>>([](const auto& from, const auto& to, const auto& lo, const auto& hi) {
+        const V p0 = ToVector<V>(from), p1 = ToVector<V>(to);
+        const AxisAlignedBox<V> aligned{ToVector<V>(lo), ToVector<V>(hi)};
+        const Box<V> box(aligned);
+        const std::conditional_t<DimensionOf<V> == 2, Line2, Line3> line(p0, (p1 - p0).Normalized());
+        const Ray<V> ray{p0, (p1 - p0).Normalized()};
+        const Segment<V> segment(p0, p1);
         const auto where = ::testing::PrintToString(from) + " to " + ::testing::PrintToString(to) + " in " +
                            ::testing::PrintToString(lo) + ", " + ::testing::PrintToString(hi);
-        PointPairIntersection<Vector2> result;
         const IntersectionType onLine = ExactMeeting(from, to, lo, hi, Reach::Line);
         const IntersectionType onRay = ExactMeeting(from, to, lo, hi, Reach::Ray);
         const IntersectionType onSegment = ExactMeeting(from, to, lo, hi, Reach::Segment);
-        Intersection2::FindLineAxisAlignedBox(line, aligned, result);
-        EXPECT_EQ(result.type, onLine) << "line " << where;
-        Intersection2::FindRayAxisAlignedBox(ray, aligned, result);
-        EXPECT_EQ(result.type, onRay) << "ray " << where;
-        Intersection2::FindSegmentAxisAlignedBox(segment, aligned, result);
-        EXPECT_EQ(result.type, onSegment) << "segment " << where;
-        Intersection2::FindLineBox(line, box, result);
-        EXPECT_EQ(result.type, onLine) << "line " << where;
-        Intersection2::FindRayBox(ray, box, result);
-        EXPECT_EQ(result.type, onRay) << "ray " << where;
-        Intersection2::FindSegmentBox(segment, box, result);
-        EXPECT_EQ(result.type, onSegment) << "segment " << where;
-        // The tests agree with the finds, so that the scenes that run both report no disagreement at a touch.
-        EXPECT_EQ(Intersection2::TestLineAxisAlignedBox(line, aligned), onLine != IntersectionType::Empty) << where;
-        EXPECT_EQ(Intersection2::TestRayAxisAlignedBox(ray, aligned), onRay != IntersectionType::Empty) << where;
-        EXPECT_EQ(Intersection2::TestSegmentAxisAlignedBox(segment, aligned), onSegment != IntersectionType::Empty)
-            << where;
-        EXPECT_EQ(Intersection2::TestLineBox(line, box), onLine != IntersectionType::Empty) << where;
-        EXPECT_EQ(Intersection2::TestRayBox(ray, box), onRay != IntersectionType::Empty) << where;
-        EXPECT_EQ(Intersection2::TestSegmentBox(segment, box), onSegment != IntersectionType::Empty) << where;
+        const auto found = [](auto&& find) {
+            PointPairIntersection<V> result;
+            find(result);
+            return result.type;
+        };
+        // Each pair's find, and its test, which agrees with it so that the scenes that run both report no
+        // disagreement at a touch.
+        const std::tuple<const char*, IntersectionType, IntersectionType, bool> pairs[] = {
+            {"line, aligned box", onLine, found([&](auto& r) { FindLineAxisAlignedBox(line, aligned, r); }),
+             TestLineAxisAlignedBox(line, aligned)},
+            {"ray, aligned box", onRay, found([&](auto& r) { FindRayAxisAlignedBox(ray, aligned, r); }),
+             TestRayAxisAlignedBox(ray, aligned)},
+            {"segment, aligned box", onSegment, found([&](auto& r) { FindSegmentAxisAlignedBox(segment, aligned, r); }),
+             TestSegmentAxisAlignedBox(segment, aligned)},
+            {"line, box", onLine, found([&](auto& r) { FindLineBox(line, box, r); }), TestLineBox(line, box)},
+            {"ray, box", onRay, found([&](auto& r) { FindRayBox(ray, box, r); }), TestRayBox(ray, box)},
+            {"segment, box", onSegment, found([&](auto& r) { FindSegmentBox(segment, box, r); }),
+             TestSegmentBox(segment, box)},
+        };
+        for (const auto& [what, exact, type, tested] : pairs) {
+            EXPECT_EQ(type, exact) << what << ": " << where;
+            EXPECT_EQ(tested, exact != IntersectionType::Empty) << what << ": " << where;
+        }
     });
 }
 
+TEST(BoxTouch, PlaneComponentsMeetBoxesAsExactArithmeticSays) {
+    ExpectBoxMeetingsAsExactArithmeticSays<Vector2>();
+}
+
 TEST(BoxTouch, SpaceComponentsMeetBoxesAsExactArithmeticSays) {
-    ForGridPlacements<3>([](const auto& from, const auto& to, const auto& lo, const auto& hi) {
-        const Vector3 p0 = ToVector<Vector3>(from), p1 = ToVector<Vector3>(to);
-        const AxisAlignedBox3 aligned{ToVector<Vector3>(lo), ToVector<Vector3>(hi)};
-        const Box3 box(aligned);
-        const Line3 line(p0, (p1 - p0).Normalized());
-        const Ray3 ray{p0, (p1 - p0).Normalized()};
-        const Segment3 segment(p0, p1);
-        const auto where = ::testing::PrintToString(from) + " to " + ::testing::PrintToString(to) + " in " +
-                           ::testing::PrintToString(lo) + ", " + ::testing::PrintToString(hi);
-        PointPairIntersection<Vector3> result;
-        const IntersectionType onLine = ExactMeeting(from, to, lo, hi, Reach::Line);
-        const IntersectionType onRay = ExactMeeting(from, to, lo, hi, Reach::Ray);
-        const IntersectionType onSegment = ExactMeeting(from, to, lo, hi, Reach::Segment);
-        Intersection3::FindLineAxisAlignedBox(line, aligned, result);
-        EXPECT_EQ(result.type, onLine) << "line " << where;
-        Intersection3::FindRayAxisAlignedBox(ray, aligned, result);
-        EXPECT_EQ(result.type, onRay) << "ray " << where;
-        Intersection3::FindSegmentAxisAlignedBox(segment, aligned, result);
-        EXPECT_EQ(result.type, onSegment) << "segment " << where;
-        Intersection3::FindLineBox(line, box, result);
-        EXPECT_EQ(result.type, onLine) << "line " << where;
-        Intersection3::FindRayBox(ray, box, result);
-        EXPECT_EQ(result.type, onRay) << "ray " << where;
-        Intersection3::FindSegmentBox(segment, box, result);
-        EXPECT_EQ(result.type, onSegment) << "segment " << where;
-        // The tests agree with the finds, so that the scenes that run both report no disagreement at a touch.
-        EXPECT_EQ(Intersection3::TestLineAxisAlignedBox(line, aligned), onLine != IntersectionType::Empty) << where;
-        EXPECT_EQ(Intersection3::TestRayAxisAlignedBox(ray, aligned), onRay != IntersectionType::Empty) << where;
-        EXPECT_EQ(Intersection3::TestSegmentAxisAlignedBox(segment, aligned), onSegment != IntersectionType::Empty)
-            << where;
-        EXPECT_EQ(Intersection3::TestLineBox(line, box), onLine != IntersectionType::Empty) << where;
-        EXPECT_EQ(Intersection3::TestRayBox(ray, box), onRay != IntersectionType::Empty) << where;
-        EXPECT_EQ(Intersection3::TestSegmentBox(segment, box), onSegment != IntersectionType::Empty) << where;
-    });
+    ExpectBoxMeetingsAsExactArithmeticSays<Vector3>();
 }
 
 }  // namespace
