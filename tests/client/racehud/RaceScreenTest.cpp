@@ -648,6 +648,50 @@ TEST_F(RaceScreenTest, TheInLapFitsTheLapTimesPanelInEveryLanguage) {
     });
 }
 
+// On its way back to the pits a car stands where its best lap puts it, as its row and the running order say, however
+// slowly it drives the in-lap.
+TEST_F(RaceScreenTest, TheLapTimesPanelGivesACarOnItsInLapTheGapOfItsBestLap) {
+    DriverCar& car = GetCar(0);
+    PitWallActions::SendOut(game, 0);
+    game.WaitFor([&] { return car.lapTiming->started && car.lapTiming->IsLapTimed(); }, "a timed lap", 120);
+    Clock().Pause(PauseReason::Player);
+    App::get_Instance().sceneView->FocusObject(car, false);
+    const Label& gap =
+        *Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("comparisonGapText"))
+             .GetComponent<Label>();
+    const auto bestLap = [](float seconds) {
+        auto lap = std::make_shared<LapTimeRecord>();
+        lap->splits = {seconds / 3, seconds * 2 / 3, seconds};
+        lap->lapTime = seconds;
+        return lap;
+    };
+    std::vector<Ref<DriverCar>>& order = Session().cars;
+    DriverCar& other = order.at(0).Get() == &car ? *order.at(1) : *order.at(0);
+    other.lapTiming->bestLap = bestLap(75);
+    Session().fastestLapCar = &other;
+    LapTimeRecord& inLap = *car.lapTiming->currentLap;
+    inLap.isInLap = true;
+    inLap.splits = {40, 0, 0};
+    inLap.lapTime = 45;
+
+    // Without a time of its own the car has no place to give.
+    car.lapTiming->bestLap = nullptr;
+    game.Step();
+    EXPECT_EQ(gap.GetText(), UiPalette::MinusText);
+
+    car.lapTiming->bestLap = bestLap(76.5f);
+    std::swap(*std::find(order.begin(), order.end(), &other), order.front());
+    game.Step();
+    EXPECT_EQ(gap.GetText(), GameUtility::FormatTimeGap(false, 1.5f));
+
+    // In first place, the car leads the car behind it.
+    std::swap(*std::find(order.begin(), order.end(), &car), order.front());
+    car.carBehind = &other;
+    car.lapTiming->bestLap = bestLap(74);
+    game.Step();
+    EXPECT_EQ(gap.GetText(), GameUtility::FormatTimeGap(false, -1));
+}
+
 TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
     StartRace();
     DriverCar& car = GetCar(0);

@@ -95,11 +95,28 @@ void LapTimesPanel::RefreshRace() {
 }
 
 void LapTimesPanel::RefreshQualifying() {
-    const LapTimeRecord& lap = *car->lapTiming->currentLap;
+    const CarLapTiming& timing = *car->lapTiming;
+    const LapTimeRecord& lap = *timing.currentLap;
     firstValue->SetColour(UiPalette::Neutral);
-    firstValue->SetText(lap.IsRegularLap() ? GameUtility::FormatLapTime(true, lap.lapTime)
-                                           : Localisation::GetText("Race.Status.InLap"));
-    FormatGap(*comparisonGapText, car->lapTiming->GetGapToCar(comparisonPosition));
+    if (lap.IsRegularLap()) {
+        firstValue->SetText(GameUtility::FormatLapTime(true, lap.lapTime));
+        FormatGap(*comparisonGapText, timing.GetGapToCar(comparisonPosition));
+        return;
+    }
+    firstValue->SetText(Localisation::GetText("Race.Status.InLap"));
+    // An in-lap is driven gently back to the pits, so its splits say nothing of the car's pace: the gap is where its
+    // best lap stands, as the car's row and the running order give it.
+    const std::vector<Ref<DriverCar>>& order = RaceSession::Current().cars;
+    const DriverCar* reference =
+        comparisonPosition >= 1 && comparisonPosition <= Count(order) ? order[comparisonPosition - 1].Get() : nullptr;
+    // The car in that place itself is measured against the car behind it, which it leads by as much.
+    if (reference == car.Get()) reference = car->carBehind.Get();
+    if (!reference || !timing.bestLap || !reference->lapTiming->bestLap) {
+        comparisonGapText->SetText(UiPalette::MinusText);
+        comparisonGapText->SetColour(UiPalette::Neutral);
+        return;
+    }
+    FormatGap(*comparisonGapText, timing.GetBestLapTime() - reference->lapTiming->GetBestLapTime());
 }
 
 }  // namespace undercut
