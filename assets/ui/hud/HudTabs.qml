@@ -11,6 +11,8 @@ Item {
     readonly property var upgradeCounters: [GameCounter.Upgrades0, GameCounter.Upgrades1, GameCounter.Upgrades2]
     readonly property var sponsorCounters: [GameCounter.Sponsors0, GameCounter.Sponsors1, GameCounter.Sponsors2,
                                             GameCounter.Sponsors3, GameCounter.Sponsors4, GameCounter.Sponsors5]
+    // The driver's traits and career are the profile's own tabs, so the driver's tab stays lit on them.
+    readonly property var driverPages: ({ siblingScreens: ["DriverTraitsScreen", "DriverCareerScreen"] })
     readonly property var home: tab("TeamOverview", "Tab.Home", "home")
     readonly property var carTabs: [
         home,
@@ -25,8 +27,8 @@ Item {
         return Object.assign({ screenName: screen + "Screen", labelKey: labelKey, icon: icon }, more)
     }
 
-    function personTab(screen, icon, kind, index) {
-        return tab(screen, "", icon, { personKind: kind, personIndex: index })
+    function personTab(screen, icon, kind, index, more) {
+        return tab(screen, "", icon, Object.assign({ personKind: kind, personIndex: index }, more))
     }
 
     Script {
@@ -44,8 +46,8 @@ Item {
             { mode: TabSet.Drivers, tabs: [
                 root.home,
                 root.tab("DriverCards", "Tab.LineUp", "sports_motorsports"),
-                root.personTab("DriverDetail", "person", TabSubject.Driver, 0),
-                root.personTab("DriverDetail", "person", TabSubject.Driver, 1),
+                root.personTab("DriverDetail", "person", TabSubject.Driver, 0, root.driverPages),
+                root.personTab("DriverDetail", "person", TabSubject.Driver, 1, root.driverPages),
                 root.tab("PersonMarket", "Tab.Market", "person_search", { counters: [GameCounter.MarketDrivers] }),
                 root.tab("YoungDriverList", "Tab.Academy", "school")
             ] },

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Lists.h"
 #include "base/Strings.h"
 #include "client/ui/hud/ChampionshipProgressBadge.h"
 #include "client/ui/navigation/UiManager.h"
@@ -30,7 +31,8 @@ Person* FindTabPerson(const ModeTab& tab) {
 REGISTER_BEHAVIOUR(BottomBarTab);
 
 void ModeTab::Wire(Fields& fields) {
-    WIRE(fields, screenName, labelKey, icon, personKind, personIndex, duringSeasonOnly, onlyWithoutData, counters);
+    WIRE(fields, screenName, labelKey, icon, personKind, personIndex, duringSeasonOnly, onlyWithoutData, counters,
+         siblingScreens);
 }
 
 void BottomBarTab::Wire(Fields& fields) {
@@ -42,6 +44,7 @@ void BottomBarTab::Wire(Fields& fields) {
 void BottomBarTab::SetupScreenTab(const ModeTab& tab, Trackable* data) {
     Person* person = FindTabPerson(tab);
     screenName = tab.screenName;
+    siblingScreens = tab.siblingScreens;
     onlyWithoutData = tab.onlyWithoutData;
     isForPerson = person != nullptr;
     subject = tab.personKind == TabSubject::ScreenData ? data : person;
@@ -72,6 +75,7 @@ void BottomBarTab::SetupItemTab(const TabItem& item, int index) {
 
 void BottomBarTab::Release() {
     screenName.clear();
+    siblingScreens.clear();
     subject = nullptr;
     targetObject = nullptr;
     badge->SetCounters({});
@@ -89,7 +93,8 @@ void BottomBarTab::Dress(std::string_view text, const std::string& icon, std::st
 void BottomBarTab::RefreshToggleState() {
     if (targetObject) return toggle->SetIsOn(targetObject->IsActiveSelf());
     const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
-    const bool isItsScreen = screen && screen->GetName() == screenName;
+    const bool isItsScreen =
+        screen && (screen->GetName() == screenName || Contains(siblingScreens, std::string(screen->GetName())));
     toggle->SetIsOnWithoutNotify(
         isItsScreen && (isForPerson ? screen->get_Data() == subject : !onlyWithoutData || !screen->get_Data()));
 }

@@ -31,6 +31,8 @@ struct ModeTab {
     bool duringSeasonOnly = false;
     bool onlyWithoutData = false;       // Not lit while its screen shows some data.
     std::vector<GameCounter> counters;  // Summed on its badge.
+    /// Screens that show the same page under tabs of their own, such as a driver's traits beside the profile.
+    std::vector<std::string> siblingScreens;
 };
 
 /// A tab that shows the current screen again with other data, such as another of the team's people.
@@ -64,6 +66,7 @@ private:
     Ref<ChampionshipProgressBadge> badge;
 
     std::string screenName;
+    std::vector<std::string> siblingScreens;
     Ref<Trackable> subject;
     bool isForPerson = false;
     bool onlyWithoutData = false;
