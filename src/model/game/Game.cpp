@@ -139,7 +139,7 @@ void Game::OnLoaded() {
     counters->RestoreKeys();
     persons->OnLoaded();
     circuits->OnLoaded();
-    finance->OnLoaded();
+    finance->ApplyBonusIncome();
     championships->OnLoaded();
     teams->OnLoaded();
     raceSession->OnLoaded();  // Loads the track on which the cars then find their paths.

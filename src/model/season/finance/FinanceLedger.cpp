@@ -63,10 +63,10 @@ Signal<Money> FinanceLedger::ProjectionChanged;
 
 void FinanceLedger::Initialise() {
     balance = kStartingBalance;
-    OnLoaded();
+    ApplyBonusIncome();
 }
 
-void FinanceLedger::OnLoaded() {
+void FinanceLedger::ApplyBonusIncome() {
     At(projected, FinanceCategory::BonusIncome) = kBonusIncome;
 }
 

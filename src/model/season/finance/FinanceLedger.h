@@ -23,7 +23,8 @@ public:
     static Signal<Money> ProjectionChanged;
 
     void Initialise();
-    void OnLoaded();
+    /// Projects the broadcast rights' fixed income per race weekend, at a new career and again after every load.
+    void ApplyBonusIncome();
     /// Starts a season's totals; the balance stays.
     void ResetPeriod();
 
