@@ -41,7 +41,7 @@ int DrawWetPattern() {
 }
 
 void SetWeather(RaceWeekend& weekend, WeekendOptions::Weather weather) {
-    weekend.ClearWeather();
+    weekend.ResetWeather();
     if (weather == WeekendOptions::Weather::Changeable) weekend.RandomiseWeather();
     if (weather == WeekendOptions::Weather::Wet) {
         const int timedPattern = DrawWetPattern();

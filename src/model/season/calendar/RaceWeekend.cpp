@@ -103,14 +103,14 @@ const RaceResultEntry* RaceWeekend::FindBestPlayerResult(const Championship& cha
     return championship.IsPlayerChampionship() ? results.GetLatest()->GetBestPlayerEntry() : nullptr;
 }
 
-void RaceWeekend::ClearWeather() {
+void RaceWeekend::ResetWeather() {
     for (const auto& session : sessions) session->weather->Clear();
 }
 
 void RaceWeekend::RandomiseWeather() {
     const bool inTimedSession = RandomUtil::Chance();
     const bool inRace = !inTimedSession || RandomUtil::Chance();
-    ClearWeather();
+    ResetWeather();
     if (inTimedSession) GetSession(SessionType::Timed).weather->PickRandomPattern();
     if (inRace) GetSession(SessionType::Race).weather->PickRandomPattern();
 }

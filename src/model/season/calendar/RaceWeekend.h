@@ -42,7 +42,7 @@ public:
     bool IsRaceDone() const { return onLastSession; }
 
     // Weather patterns. A session without one stays dry.
-    void ClearWeather();
+    void ResetWeather();
     /// Gives at least one of the two sessions a random pattern.
     void RandomiseWeather();
     /// A negative index leaves that session without a pattern.

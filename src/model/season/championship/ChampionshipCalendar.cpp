@@ -53,7 +53,7 @@ void Championship::PickSpecialRaces() {
     std::vector<RaceWeekend*> eligible;
     for (const auto& event : events) {
         if (event->circuit->HasVariableWeather()) eligible.push_back(event.get());
-        event->ClearWeather();
+        event->ResetWeather();
     }
 
     const bool firstYear = Game::Current().clock->IsFirstYear();
@@ -67,7 +67,7 @@ void Championship::PickSpecialRaces() {
 
     // A new manager gets a dry first weekend, and meets the rain in the second race.
     if (firstYear) {
-        GetFirstEvent().ClearWeather();
+        GetFirstEvent().ResetWeather();
         if (RaceWeekend* second = GetEvent(1))
             second->SetWeatherPatterns(kNoWeatherPattern, kIntroductoryWeatherPattern);
     }
@@ -76,7 +76,7 @@ void Championship::PickSpecialRaces() {
 void Championship::ReduceCalendarTo(Circuit& circuit) {
     std::unique_ptr<RaceWeekend> event = std::move(At(events, currentEventIndex));
     event->circuit = circuit;
-    event->ClearWeather();
+    event->ResetWeather();
     if (circuit.HasVariableWeather() && RandomUtil::Value() < kSingleEventWeatherChance) event->RandomiseWeather();
     events.clear();
     events.push_back(std::move(event));
