@@ -414,6 +414,24 @@ TEST_F(WeekTest, ThePlayersDriversAreNamedAtFullSizeInTheRankings) {
     EXPECT_EQ(game.DrawnTextSize("Carmen Osborne"), kTextSize);
 }
 
+// The seasons invented for a new career are kept for the history's tables, and can be looked back on from the first
+// week: their teams in their final order, and no drivers' table, which they never had.
+TEST_F(WeekTest, TheSeasonsBeforeTheCareerCanBeLookedBackOn) {
+    const Championship& championship = Game::PlayerChampionship();
+    const int lastYear = Game::Current().clock->GetYear() - 1;
+    const ChampionshipSeasonRecord& invented = Required(championship.history.FindSeason(lastYear));
+    game.Open(Screens::kSeasonHistory);
+    game.Click("yearSelector/previousButton");
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const OptionSelector& years = Required(Required(screen.FindChild("yearSelector")).GetComponent<OptionSelector>());
+    ASSERT_EQ(years.GetSelectedItem<int>(), lastYear);
+    EXPECT_TRUE(game.Shows("Final standings"));
+    EXPECT_TRUE(game.Shows(invented.standings.GetTeamEntry(0).team->name));
+
+    game.Click("driversToggle");
+    EXPECT_TRUE(game.Shows("There is no table for this season."));
+}
+
 TEST_F(WeekTest, BackFromADriverOfAPastTableReturnsToThatTable) {
     for (const auto& championship : Game::Current().championships->championships) championship->history.RecordSeason();
     Game::Current().clock->AdvanceDays(365, true);  // A year on, with last season's tables kept.

@@ -1,5 +1,7 @@
 #include "client/screens/management/records/SeasonHistoryScreen.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/services/GameServices.h"
@@ -73,10 +75,15 @@ void SeasonHistoryScreen::OnActionPressed() {
 
 void SeasonHistoryScreen::BindYears(int shown) {
     const int thisYear = Game::Current().clock->GetYear();
+    const ChampionshipHistory& history = Game::PlayerChampionship().history;
+    // From the oldest season kept, which for a new career is one of those invented before it.
+    int firstYear = thisYear;
+    for (int index = 0; index < history.GetSeasonCount(); ++index)
+        firstYear = std::min(firstYear, history.GetSeason(index).year);
     std::vector<int> years;
     std::vector<std::string> labels;
-    for (int year = GameClock::kFirstYear; year <= thisYear; ++year) {
-        if (year < thisYear && !Game::PlayerChampionship().history.FindSeason(year)) continue;
+    for (int year = firstYear; year <= thisYear; ++year) {
+        if (year < thisYear && !history.FindSeason(year)) continue;
         years.push_back(year);
         labels.push_back(std::to_string(year));
     }
