@@ -14,7 +14,9 @@ TEST(PlayerProgression, LevelsFollowTheTableFromTheStart) {
         EXPECT_EQ(PlayerProgression::GetLevelForExperience(points), level) << points;
     }
     // The figures are those of the bar: the way from the level's start to its end.
-    EXPECT_EQ(PlayerProgression::FormatProgress(5, 3'375), "375 / 1500 (25%)");
+    EXPECT_EQ(PlayerProgression::FormatProgress(5, 3'375), "375 / 1,500 (25%)");
+    // Grouped as every other figure of the screen is, once a level is worth thousands.
+    EXPECT_EQ(PlayerProgression::FormatProgress(30, 235'000), "35,000 / 50,000 (70%)");
 }
 
 TEST(PlayerProgression, ReportsEveryGainAndAnnouncesThemUpToTheCap) {

@@ -4,6 +4,7 @@
 #include "base/Math.h"
 #include "base/Service.h"
 #include "model/game/Achievements.h"
+#include "text/NumberFormatting.h"
 
 #include <fmt/format.h>
 
@@ -90,8 +91,10 @@ std::string PlayerProgression::FormatProgress(int level, std::int64_t points) {
     // The figures count from the start of the level, as the bar beside them does.
     const LevelRange range = GetLevelRange(level);
     const int percent = Math::RoundToInt(GetLevelFraction(level, points) * 100);
-    return fmt::format("{} / {} ({}%)", std::clamp(points - range.from, std::int64_t{0}, range.to - range.from),
-                       range.to - range.from, percent);
+    const std::int64_t width = range.to - range.from;
+    return fmt::format("{} / {} ({}%)",
+                       GameUtility::FormatGroupedNumber(std::clamp(points - range.from, std::int64_t{0}, width)),
+                       GameUtility::FormatGroupedNumber(width), percent);
 }
 
 int PlayerProgression::GetBadgeColourIndex(int level) {
