@@ -7,6 +7,7 @@
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "model/text/TextArgs.h"
 #include "text/Localisation.h"
+#include "text/NumberFormatting.h"
 
 namespace undercut {
 
@@ -56,7 +57,7 @@ void GameServices::ShowScores(const std::vector<Leaderboard>& leaderboards) {
     for (const Leaderboard leaderboard : leaderboards) {
         const std::int64_t score =
             GetScore(leaderboard) / (leaderboard == Leaderboard::PlayTime ? kSecondsPerMinute : 1);
-        entries.push_back({std::to_string(score),
+        entries.push_back({GameUtility::FormatGroupedNumber(score),
                            Localisation::GetText(fmt::format("Leaderboard.{}", ToInt(leaderboard))), score > 0, true});
     }
     PopupLayer::GetPopup<PlatformListPopup>().Show("Menu.Leaderboards", entries);

@@ -197,6 +197,15 @@ TEST(Services, ARecordIsNeverShownLockedWhileAnAchievementIsUntilEarned) {
     EXPECT_THAT(rowIcons(), testing::Contains("icon:lock"));
 }
 
+TEST(Services, ARecordGroupsItsThousandsAsTheScreensDo) {
+    GameDriver game;
+    App::get_Instance().playerProgression->AddExperience(ExperienceEvent::Restored, 5'050, false);
+    game.StepSeconds(1);
+    App::get_Instance().gameServices->ShowLeaderboard(Leaderboard::Experience);
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows("5,050"));
+}
+
 TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
     const TemporaryDirectory data;
     Files::WriteAtomically(data.path / "account.json", "{");
