@@ -19,9 +19,9 @@ protected:
 TEST_F(StaffRosterTest, AnUnrenewedContractEndsWithAJuniorSteppingIn) {
     const auto first = roster().GetStaffSlots()[0];
     roster().Update();
-    EXPECT_FALSE(roster().HasContractEnding());
+    EXPECT_FALSE(roster().AnyContractEnding());
     roster().Update();
-    EXPECT_TRUE(roster().HasContractEnding());
+    EXPECT_TRUE(roster().AnyContractEnding());
     roster().Update();
 
     EXPECT_EQ(posts.size(), 2u);  // The warning and the farewell.
@@ -42,10 +42,10 @@ TEST_F(StaffRosterTest, AWornOutMemberDeclinesAndThenLeaves) {
     for (int expected : {10, 6, 2, 1}) {
         roster().Update();
         EXPECT_EQ(member->stats.GetFirstAttributeValue(), expected);
-        EXPECT_EQ(member->GetRosterSlot(), 2);
+        EXPECT_EQ(member->GetStaffSlotIndex(), 2);
     }
     roster().Update();
-    EXPECT_EQ(member->GetRosterSlot(), -1);
+    EXPECT_EQ(member->GetStaffSlotIndex(), -1);
 }
 
 TEST_F(StaffRosterTest, HiringAndRenewingCostTheFeeAndReleaseTheReplacedMember) {
@@ -55,17 +55,17 @@ TEST_F(StaffRosterTest, HiringAndRenewingCostTheFeeAndReleaseTheReplacedMember) 
     RecordedFinanceView popups;
     const Money wages = game().finance->GetProjected(FinanceCategory::Staff);
 
-    roster().HireReplacement(*candidate, *replaced);
-    EXPECT_EQ(replaced->GetRosterSlot(), 1);
+    roster().OfferHire(*candidate, *replaced);
+    EXPECT_EQ(replaced->GetStaffSlotIndex(), 1);
     EXPECT_EQ(popups.ConfirmAll(), -candidate->contract.secondAmount);
-    EXPECT_EQ(candidate->GetRosterSlot(), 1);
+    EXPECT_EQ(candidate->GetStaffSlotIndex(), 1);
     EXPECT_FALSE(Contains(roster().GetCandidates(), candidate));
     EXPECT_EQ(game().persons->FindById(replaced->uniqueId), nullptr);
     EXPECT_EQ(game().finance->GetProjected(FinanceCategory::Staff),
               wages + replaced->contract.amount - candidate->contract.amount);
 
     roster().Update();
-    StaffRoster::RenewContract(*candidate);
+    StaffRoster::OfferRenewal(*candidate);
     EXPECT_EQ(popups.ConfirmAll(), -candidate->contract.secondAmount);
     EXPECT_EQ(candidate->contract.remaining, StaffFactory::kContractLength);
 }
@@ -73,7 +73,7 @@ TEST_F(StaffRosterTest, HiringAndRenewingCostTheFeeAndReleaseTheReplacedMember) 
 TEST_F(StaffRosterTest, CandidatesFillUpToTheLimitAndSortByWage) {
     for (int attempt = 0; attempt < 50; ++attempt) roster().RefillCandidates();
     PersonList<StaffMember> candidates = roster().GetCandidates();
-    EXPECT_EQ(Count(candidates), StaffRoster::kCandidateLimit);
+    EXPECT_EQ(Count(candidates), StaffRoster::kCandidateCount);
 
     Person::SortByContractAmount(candidates, false);
     EXPECT_TRUE(

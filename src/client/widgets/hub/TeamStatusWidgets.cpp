@@ -53,7 +53,7 @@ void StaffRosterIndicator::Wire(Fields& fields) {
 void StaffRosterIndicator::OnEnable() {
     const Team* team = Game::FindPlayerTeam();
     if (!team) return;
-    const bool isContractEnding = team->staffRoster->HasContractEnding();
+    const bool isContractEnding = team->staffRoster->AnyContractEnding();
     readyBadge->SetActive(isContractEnding);
     statusBadge->SetActive(!isContractEnding && team->staffRoster->AnyMemberFlagged());
 }

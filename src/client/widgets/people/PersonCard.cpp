@@ -186,7 +186,7 @@ void PersonCard::ShowPersonScreen() {
 }
 
 void PersonCard::RequestContract() {
-    if (auto* member = dynamic_cast<StaffMember*>(GetPerson())) return StaffRoster::RenewContract(*member);
+    if (auto* member = dynamic_cast<StaffMember*>(GetPerson())) return StaffRoster::OfferRenewal(*member);
     if (dynamic_cast<Driver*>(GetPerson()))
         UiManager::get_Instance().ShowScreenWithData(Screens::kContractOffer, person);
 }

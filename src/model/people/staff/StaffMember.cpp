@@ -22,7 +22,7 @@ Team* StaffMember::GetTeam() const {
     return contract.team;
 }
 
-int StaffMember::GetRosterSlot() const {
+int StaffMember::GetStaffSlotIndex() const {
     return contract.team->IndexOfStaff(*this);
 }
 

@@ -16,7 +16,7 @@ public:
     Team* GetTeam() const override;
     const Contract& GetContract() const override { return contract; }
     /// The member's slot in their team's roster, or -1.
-    int GetRosterSlot() const;
+    int GetStaffSlotIndex() const;
 
     // The countdown to retirement
     /// After each race weekend: runs down service and contract, and lets a burnt-out member decline.

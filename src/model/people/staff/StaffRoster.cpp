@@ -89,7 +89,7 @@ void StaffRoster::RemoveCandidate(StaffMember& candidate) {
 
 void StaffRoster::RefillCandidates() {
     // Each success also shortens the loop, so the list fills up slowly.
-    for (int attempt = 0; attempt < kCandidateLimit - Count(candidates); ++attempt) {
+    for (int attempt = 0; attempt < kCandidateCount - Count(candidates); ++attempt) {
         if (RandomUtil::Chance()) AddCandidate(StaffFactory::CreateCandidate());
     }
 }
@@ -100,7 +100,7 @@ int StaffRoster::IndexOfCandidate(const StaffMember& candidate) const {
     return index;
 }
 
-void StaffRoster::HireReplacement(StaffMember& candidate, StaffMember& member) {
+void StaffRoster::OfferHire(StaffMember& candidate, StaffMember& member) {
     Transaction fee = MakeStaffFee(candidate, "Staff.Transaction.Hire");
     fee.projectionChange = member.contract.amount - candidate.contract.amount;
     auto hire = [roster = Ref(this), incoming = Share(candidate), outgoing = Share(member)] {
@@ -110,10 +110,10 @@ void StaffRoster::HireReplacement(StaffMember& candidate, StaffMember& member) {
                                                 {.colour = TransactionColour::Neutral});
 }
 
-void StaffRoster::RenewContract(StaffMember& member) {
+void StaffRoster::OfferRenewal(StaffMember& member) {
     auto renew = [renewed = Share(member)] {
         renewed->contract.remaining = StaffFactory::kContractLength;
-        if (auto* view = Service<StaffView>::Find()) view->OnContractRenewed(renewed->GetRosterSlot());
+        if (auto* view = Service<StaffView>::Find()) view->OnContractRenewed(renewed->GetStaffSlotIndex());
     };
     Game::Current().finance->ConfirmTransaction(std::move(renew), {}, MakeStaffFee(member, "Staff.Transaction.Renew"),
                                                 {.colour = TransactionColour::Purchase});
@@ -146,7 +146,7 @@ void StaffRoster::DismissStaff(StaffMember& member, bool quiet) {
     Dismiss(member, nullptr, quiet);
 }
 
-bool StaffRoster::HasContractEnding() const {
+bool StaffRoster::AnyContractEnding() const {
     return std::ranges::any_of(
         staff, [](const auto& member) { return !member->HasRunOutOfPatience() && IsOnLastWeekend(*member); });
 }

@@ -16,7 +16,7 @@ class Team;
 class StaffRoster : public ModelObject {
 public:
     static constexpr int kSlotCount = 3;
-    static constexpr int kCandidateLimit = 5;
+    static constexpr int kCandidateCount = 5;
 
     /// Hires the preset staff through the team, which must hold this roster already.
     void Initialise(Team& owner);
@@ -40,15 +40,15 @@ public:
     int IndexOfCandidate(const StaffMember& candidate) const;
 
     // Decisions; the first two take effect once the player confirms the fee
-    void HireReplacement(StaffMember& candidate, StaffMember& member);
-    static void RenewContract(StaffMember& member);
+    void OfferHire(StaffMember& candidate, StaffMember& member);
+    static void OfferRenewal(StaffMember& member);
     /// Without a replacement a junior steps in. A quiet dismissal posts nothing and opens no screen.
     void Dismiss(StaffMember& member, StaffMember* replacement, bool quiet);
     void DismissStaff(StaffMember& member, bool quiet);
 
     // Warnings
     /// Whether a paid member's contract has one race weekend left.
-    bool HasContractEnding() const;
+    bool AnyContractEnding() const;
     bool HasMemberLeaving() const;
     /// Whether a junior is standing in.
     bool AnyMemberFlagged() const;

@@ -80,7 +80,7 @@ void StaffMarketScreen::Show() {
 
 void StaffMarketScreen::Refresh() {
     PersonList<StaffMember> candidates = Game::PlayerTeam().staffRoster->GetCandidates();
-    LocalisedText::SetText(Count(candidates) < StaffRoster::kCandidateLimit ? "Staff.Market.Room" : "Staff.Market.Full",
+    LocalisedText::SetText(Count(candidates) < StaffRoster::kCandidateCount ? "Staff.Market.Room" : "Staff.Market.Full",
                            capacityText);
     At(kStaffSorts, sortColumn)(candidates, ascending);
     candidates.resize(rows.size());

@@ -77,7 +77,7 @@ void StaffScreen::Show() {
 }
 
 bool StaffScreen::ReturnFalseHook() {
-    Game::PlayerTeam().staffRoster->HireReplacement(Required(get_Data<StaffMember>()), GetOutgoing());
+    Game::PlayerTeam().staffRoster->OfferHire(Required(get_Data<StaffMember>()), GetOutgoing());
     return true;
 }
 
