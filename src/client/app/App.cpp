@@ -68,7 +68,7 @@ std::string DescribeProblem(const SaveFileProblem& problem) {
 
 void ShowSaveFailure(const SaveFailure& failure) {
     TextArgs::text2 = failure.problem.file.string();
-    TextArgs::text3 = failure.problem.reason;
+    TextArgs::text3 = Localisation::GetEnumText(failure.problem.fault);
     std::string message = Localisation::GetText("Save.Failed.Message");
     if (failure.previousSaveKept) message += " " + Localisation::GetText("Save.Failed.Kept");
     NativeDialogs::ShowMessage(Localisation::GetText("Save.Failed.Title"), message);

@@ -14,7 +14,16 @@
 namespace undercut {
 
 /// What keeps a file from being used, as the player is told it; the details go to the log.
-enum class SaveFileFault { Damaged = 0, Unreadable = 1, NotASave = 2, OtherVersion = 3, CutShort = 4, Missing = 5 };
+enum class SaveFileFault {
+    Damaged = 0,
+    Unreadable = 1,
+    NotASave = 2,
+    OtherVersion = 3,
+    CutShort = 4,
+    Missing = 5,
+    DiskFull = 6,    ///< A save: the disk, or the player's share of it, has no room.
+    Unwritable = 7,  ///< A save: the system does not let the game write there.
+};
 const char* TextKeyOf(SaveFileFault fault);
 
 }  // namespace undercut

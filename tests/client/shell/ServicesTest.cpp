@@ -286,6 +286,22 @@ TEST(Services, AMissingMainFileIsNotCalledDamagedWhenTheBackupLoads) {
     EXPECT_FALSE(game.Shows("damaged"));
 }
 
+TEST(Services, AFailedSaveSaysWhyInThePlayersLanguage) {
+    const TemporaryDirectory data;
+    GameDriver game({.dataDirectory = data.path, .language = Language::German});
+    game.StartCareer();
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    // A file where the save folder should be, which the system will not write into.
+    std::filesystem::remove_all(saves.GetSaveFolder());
+    Files::WriteAtomically(saves.GetSaveFolder(), "");
+    ASSERT_TRUE(saves.SaveGame());
+    game.Settle();
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Save.Failed.Title")));
+    EXPECT_TRUE(game.Shows(Localisation::GetEnumText(SaveFileFault::Unwritable)));
+    EXPECT_FALSE(game.Shows("directory"));
+    game.log.errors.clear();
+}
+
 TEST(Services, ACareerThatCannotBeCopiedIsToldAsACopyNotASave) {
     const TemporaryDirectory data;
     {

@@ -6,6 +6,7 @@
 #include "client/services/NativeDialogs.h"
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "harness/gallery/Gallery.h"
+#include "model/save/SaveFile.h"
 #include "model/text/TextArgs.h"
 
 namespace undercut {
@@ -34,7 +35,7 @@ GALLERY_AREA(shell) {
     gallery.Take("Saving");
     game.Settle();
     TextArgs::text2 = "/home/player/.local/share/undercut/saves";
-    TextArgs::text3 = "No space left on device";
+    TextArgs::text3 = Localisation::GetEnumText(SaveFileFault::DiskFull);
     NativeDialogs::ShowMessage(
         Localisation::GetText("Save.Failed.Title"),
         Localisation::GetText("Save.Failed.Message") + " " + Localisation::GetText("Save.Failed.Kept"));

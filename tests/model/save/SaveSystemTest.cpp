@@ -452,6 +452,7 @@ TEST_F(SaveSystemTest, ASaveFailureSaysWhereAndWhyAndWhetherAnEarlierSaveIsKept)
     ASSERT_TRUE(lastFailure);
     EXPECT_EQ(lastFailure->problem.file, saves.GetSaveFolder());
     EXPECT_EQ(lastFailure->problem.reason, "File too large");
+    EXPECT_EQ(lastFailure->problem.fault, SaveFileFault::DiskFull);
     EXPECT_FALSE(lastFailure->previousSaveKept) << "the career's first save";
 
     // A data folder that is a file.
@@ -466,6 +467,7 @@ TEST_F(SaveSystemTest, ASaveFailureSaysWhereAndWhyAndWhetherAnEarlierSaveIsKept)
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->problem.file, other.path / "saves");
     EXPECT_EQ(failure->problem.reason, "Not a directory");
+    EXPECT_EQ(failure->problem.fault, SaveFileFault::Unwritable);
     EXPECT_FALSE(failure->previousSaveKept);
     log.errors.clear();
 }
