@@ -10,6 +10,7 @@
 #include "client/services/NativeDialogs.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "model/save/SaveFile.h"
 #include "model/save/SaveSystem.h"
 #include "model/text/TextArgs.h"
 
@@ -113,7 +114,7 @@ void CloudSaveManager::OnDownloaded(SaveSlot slot, const std::optional<std::stri
         if (!bytes || !saves.ImportSlot(slot, *bytes)) return ShowCloudMessage("Load.Failed.Title", "Cloud.BadCopy");
     } catch (const std::system_error& error) {
         TextArgs::text2 = saves.GetSaveFolder().string();
-        TextArgs::text3 = error.code().message();
+        TextArgs::text3 = Localisation::GetEnumText(WriteFaultOf(error.code()));
         return ShowCloudMessage("Load.Failed.Title", "Cloud.NotStored");
     }
     ReshowSlotsScreen();

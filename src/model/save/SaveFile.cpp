@@ -3,6 +3,7 @@
 #include <lz4.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <istream>
 
@@ -16,6 +17,12 @@ const char* TextKeyOf(SaveFileFault fault) {
                                "QZR_Frontend_SaveFileFault_CutShort", "QZR_Frontend_SaveFileFault_Missing",
                                "QZR_Frontend_SaveFileFault_DiskFull", "QZR_Frontend_SaveFileFault_Unwritable"};
     return At(kKeys, fault);
+}
+
+SaveFileFault WriteFaultOf(std::error_code code) {
+    const bool full = code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
+                      code == std::error_code(EDQUOT, std::generic_category());
+    return full ? SaveFileFault::DiskFull : SaveFileFault::Unwritable;
 }
 
 }  // namespace undercut

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// The container of a saved game. All numbers are 32-bit and little-endian:
 ///
@@ -25,6 +26,8 @@ enum class SaveFileFault {
     Unwritable = 7,  ///< A save: the system does not let the game write there.
 };
 const char* TextKeyOf(SaveFileFault fault);
+/// What the player is told of a file that the system did not let the game write: the system's words are in English.
+SaveFileFault WriteFaultOf(std::error_code code);
 
 }  // namespace undercut
 

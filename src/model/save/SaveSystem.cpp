@@ -1,7 +1,6 @@
 #include "model/save/SaveSystem.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -73,14 +72,10 @@ SaveFileFault FaultOf(const std::exception& error) {
     return SaveFileFault::Damaged;
 }
 
-/// As `FaultOf`, for a file that the game was writing: the system's words are not in the player's language.
-SaveFileFault WriteFaultOf(const std::exception& error) {
+/// As `FaultOf`, for a file that the game was writing.
+SaveFileFault FaultOfWrite(const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
-    if (!system) return FaultOf(error);
-    const std::error_code code = system->code();
-    const bool full = code == std::errc::no_space_on_device || code == std::errc::file_too_large ||
-                      code == std::error_code(EDQUOT, std::generic_category());
-    return full ? SaveFileFault::DiskFull : SaveFileFault::Unwritable;
+    return system ? WriteFaultOf(system->code()) : FaultOf(error);
 }
 
 SaveFileProblem ProblemOf(const path& file, const std::exception& error) {
@@ -368,7 +363,7 @@ bool SaveSystem::SaveGame(GameStateId nextState, bool clearHistory) {
                     });
     } catch (const std::exception& error) {
         failure = Reason(error);
-        failureFault = WriteFaultOf(error);
+        failureFault = FaultOfWrite(error);
         state = SaveState::SaveFailed;
     }
     return true;
@@ -421,7 +416,7 @@ void SaveSystem::StartWorker(SaveState onSuccess, SaveState onFailure, std::func
             state = onSuccess;
         } catch (const std::exception& error) {
             failure = Reason(error);
-            failureFault = onFailure == SaveState::SaveFailed ? WriteFaultOf(error) : FaultOf(error);
+            failureFault = onFailure == SaveState::SaveFailed ? FaultOfWrite(error) : FaultOf(error);
             state = onFailure;
         }
     });

@@ -382,7 +382,8 @@ TEST_F(ShellTest, ASoundCloudCopyWithNowhereToGoSaysWhyAndLeavesItsSlot) {
     game.StepSeconds(1);
     ASSERT_TRUE(cloud.Download(SaveSlot::Second));
     game.StepSeconds(1);
-    EXPECT_TRUE(game.Shows("Not a directory"));
+    EXPECT_TRUE(game.Shows(Localisation::GetEnumText(SaveFileFault::Unwritable)));
+    EXPECT_FALSE(game.Shows("directory")) << "the system's own words";
     EXPECT_FALSE(game.Shows(Localisation::GetText("Cloud.BadCopy")));
     EXPECT_TRUE(std::filesystem::is_regular_file(saves.GetSaveFolder()));
 }
