@@ -1,6 +1,9 @@
 #include "engine/platform/SystemDialog.h"
 
+#include <utility>
+
 #include "engine/Ui.h"
+#include "engine/scene/World.h"
 
 namespace undercut {
 
@@ -10,6 +13,7 @@ void SystemDialog::Show(const std::string& title, const std::string& message, co
                         std::function<void(int)> onAnswer) {
     auto& dialog = Prefab::Named("SystemDialog").Instantiate<SystemDialog>(nullptr);
     dialog.onAnswer = std::move(onAnswer);
+    dialog.answerCount = static_cast<int>(std::ssize(answers));
     dialog.titleLabel->SetLiteralText(title);
     dialog.messageLabel->SetLiteralText(message);
     for (int i = 0; i < std::ssize(dialog.buttons); ++i) {
@@ -20,11 +24,21 @@ void SystemDialog::Show(const std::string& title, const std::string& message, co
     }
 }
 
+SystemDialog* SystemDialog::FindFront() {
+    SystemDialog* front = nullptr;
+    for (GameObject* root : World::GetRoots()) {
+        auto* dialog = root->IsActiveInHierarchy() ? root->GetComponent<SystemDialog>() : nullptr;
+        if (dialog && !dialog->answered) front = dialog;
+    }
+    return front;
+}
+
 void SystemDialog::Wire(Fields& fields) {
     WIRE(fields, titleLabel, messageLabel, buttons, buttonLabels);
 }
 
 void SystemDialog::Answer(int index) {
+    if (std::exchange(answered, true)) return;
     GetGameObject().Destroy();
     CallOnce(onAnswer, index);
 }

@@ -15,6 +15,7 @@
 #include "client/screens/race/overlay/OverlayMarkers.h"
 #include "client/screens/race/rows/RaceInfoPopup.h"
 #include "client/screens/race/rows/RadioMessageIcons.h"
+#include "client/services/NativeDialogs.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/components/DebugButtonPanel.h"
 #include "client/ui/hud/GameMenuPanel.h"
@@ -267,6 +268,13 @@ TEST_F(RaceScreenTest, SpaceAndTheNumberKeysWorkTheClockButNotUnderTheMenu) {
     game.PressKey(Key::Escape);
     EXPECT_FALSE(game.Shows("Resume"));
     EXPECT_FALSE(Clock().IsPaused());
+
+    NativeDialogs::ShowDialog("Sure?", "Sure?", "Yes", "No", {});
+    game.PressKey(Key::Space);
+    game.PressKey(Key::Digit2);
+    EXPECT_FALSE(Clock().IsPaused()) << "Space paused the race under an alert";
+    EXPECT_EQ(Clock().GetSpeedIndex(), 0);
+    game.DeclineSystemDialog();
 }
 
 TEST_F(RaceScreenTest, TheDeveloperPanelsPlainHudLeavesTheTrackInView) {

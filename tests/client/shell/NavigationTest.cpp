@@ -6,6 +6,7 @@
 #include "client/scene/SceneView.h"
 #include "client/screens/management/finance/DebtPopups.h"
 #include "client/screens/shell/IntroVideoScreen.h"
+#include "client/services/NativeDialogs.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/hud/BottomBarTab.h"
 #include "client/ui/hud/ButtonHudBar.h"
@@ -17,6 +18,7 @@
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SystemDialog.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -200,6 +202,34 @@ TEST_F(NavigationTest, ReturnCarriesTheWeekOnAndLeavesAQuestionToItsAnswer) {
     game.Settle();
     EXPECT_TRUE(GameMenuPanel::IsOpen());
     EXPECT_EQ(Game::Current().clock->GetDate(), start.AddDays(7));
+}
+
+// An alert stands above everything, and the keys do nothing beneath it: Return and Escape carry on one that only
+// tells something, as its one button does, and leave a question to a click.
+TEST_F(NavigationTest, TheKeysAnswerAnAlertAndNeverTheWeekBeneathIt) {
+    game.StartCareer();
+    const DateTime start = Game::Current().clock->GetDate();
+    int answers = 0;
+    for (const Key key : {Key::Return, Key::Escape}) {
+        NativeDialogs::ShowDialog(
+            "Sure?", "Sure?", "Yes", "No", [&] { ++answers; }, [&] { ++answers; });
+        game.StepSeconds(0.5f);
+        game.PressKey(key);
+        game.StepSeconds(0.5f);
+        EXPECT_NE(SystemDialog::FindFront(), nullptr) << "a question waits for its answer";
+        EXPECT_EQ(answers, 0);
+        game.DeclineSystemDialog();
+        answers = 0;
+
+        NativeDialogs::ShowMessage("Noted", "Noted");
+        game.StepSeconds(0.5f);
+        game.PressKey(key);
+        game.StepSeconds(0.5f);
+        EXPECT_EQ(SystemDialog::FindFront(), nullptr) << "a notice is carried on";
+        EXPECT_FALSE(PopupLayer::Current().IsAnyOpen()) << "the week has not gone on beneath it";
+        EXPECT_FALSE(GameMenuPanel::IsOpen());
+        EXPECT_EQ(Game::Current().clock->GetDate(), start);
+    }
 }
 
 // The menu and the careers have no continue: Return takes the choice that each marks as the way on, a career, and

@@ -14,6 +14,7 @@
 #include "client/ui/popups/TwoButtonPopup.h"
 #include "engine/Ui.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SystemDialog.h"
 #include "engine/scene/World.h"
 #include "tools/console/DevConsole.h"
 
@@ -66,6 +67,13 @@ REGISTER_BEHAVIOUR(DesktopKeys);
 
 void DesktopKeys::Update() {
     if (DevConsole::HoldsKeys()) return;
+    // An alert stands above the popups and the screens, which keep no keys while it is on show. One that only tells
+    // something is carried on by its one button; one that asks waits for a click.
+    if (SystemDialog* dialog = SystemDialog::FindFront()) {
+        const bool keyed = Input::WasKeyPressed(Key::Escape) || Input::WasKeyPressed(Key::Return);
+        if (keyed && !dialog->AsksSomething()) dialog->Confirm();
+        return;
+    }
     if (Input::WasKeyPressed(Key::Escape)) OnEscape();
     if (Input::WasKeyPressed(Key::Return)) OnReturn();
 }

@@ -9,6 +9,7 @@
 #include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SystemDialog.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
@@ -76,9 +77,11 @@ void SessionHeader::RefreshClockDisplay() {
 }
 
 void SessionHeader::HandleKeys() {
-    // Space and 1 to 3 stand for the header's two buttons, but not while a popup or the game menu holds the race, nor
-    // while they are typed into the developer console.
-    if (PopupLayer::Current().IsAnyOpen() || GameMenuPanel::IsOpen() || DevConsole::HoldsKeys()) return;
+    // Space and 1 to 3 stand for the header's two buttons, but not while a popup, an alert or the game menu holds the
+    // race, nor while they are typed into the developer console.
+    if (PopupLayer::Current().IsAnyOpen() || SystemDialog::FindFront() || GameMenuPanel::IsOpen() ||
+        DevConsole::HoldsKeys())
+        return;
     if (Input::WasKeyPressed(Key::Space) && pauseButton->IsInteractable()) TogglePause();
     if (!speedButton->IsInteractable()) return;
     static constexpr std::array kSpeedKeys{Key::Digit1, Key::Digit2, Key::Digit3};
