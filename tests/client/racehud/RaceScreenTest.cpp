@@ -372,6 +372,23 @@ TEST_F(RaceScreenTest, GivesInstructionsWhileTheGameWaits) {
     EXPECT_TRUE(game.Shows("Lean"));
 }
 
+// The car's panel tells the engine modes apart by what they do to the fuel, as the pit wall does: the standard mode
+// saves a little, as the fuel gauge beside it shows, rather than being balanced as the neutral style is.
+TEST_F(RaceScreenTest, TheCarsPanelSaysWhatEachEngineModeDoesToTheFuelInEveryLanguage) {
+    FuelTimeCost& fuel = GetCar(0).timeCosts->fuel;
+    fuel.SetMode(FuelMode::Medium);
+    ASSERT_LT(fuel.GetEffectiveBurnRate(), 1);
+    constexpr std::array keys{"Race.Orders.SavesFuel", "Race.Orders.SavesSomeFuel", "Race.Orders.BurnsFuel"};
+    ForEachTextInEveryLanguage(keys, [&](const char* key) {
+        game.Click("firstRow/instructions/buttons/engineButton");
+        game.StepSeconds(0.5f);
+        EXPECT_TRUE(game.Shows(Localisation::GetText(key)));
+        EXPECT_THAT(game.ClippedTexts("firstRow/instructions/panel"), testing::IsEmpty());
+        game.PressKey(Key::Escape);
+        game.StepSeconds(0.5f);
+    });
+}
+
 TEST_F(RaceScreenTest, EscapeClosesACarsPanelAsATapBesideItWouldBeforeItOpensTheMenu) {
     constexpr const char* kMenuEntry = "Main menu";
     game.Click("firstRow/instructions/buttons/styleButton");

@@ -82,7 +82,7 @@ Item {
 
             ToggleGroup {}
             Choice { id: lean; icon: "eco"; textKey: "QZR_Simulation_FuelMode_Low"; hintKey: "Race.Orders.SavesFuel" }
-            Choice { id: standard; icon: "speed"; textKey: "QZR_Simulation_FuelMode_Medium"; hintKey: "Race.Orders.Balanced" }
+            Choice { id: standard; icon: "speed"; textKey: "QZR_Simulation_FuelMode_Medium"; hintKey: "Race.Orders.SavesSomeFuel" }
             Choice { id: overtake; icon: "bolt"; textKey: "QZR_Simulation_FuelMode_Overtake"; hintKey: "Race.Orders.BurnsFuel" }
             Choice { id: superOvertake; icon: "rocket_launch"; textKey: "QZR_Simulation_FuelMode_SuperOvertake"; hintKey: "Race.Orders.BurnsFuel" }
         }
