@@ -155,6 +155,10 @@ std::string GetOrdinalPhrase(int n) {
     return Localisation::GetText("Ordinal.OrBetter");
 }
 
+std::string GetPlaceText(int place, bool shared) {
+    return place < 1 ? "-" : (shared ? "=" : "") + GetOrdinalText(place);
+}
+
 std::string GetPositionText(int n) {
     if (n == 1) return Localisation::GetText("Rank.Best");
     if (n == kTeamsInASeries) return Localisation::GetText("Rank.Worst");

@@ -36,6 +36,8 @@ std::string GetOrdinalText(int n);
 void AppendOrdinal(std::string& builder, int n);
 /// "1st", or from 2 on "3rd or better".
 std::string GetOrdinalPhrase(int n);
+/// A ranking's place, "=1st" where it is shared, and a dash for none.
+std::string GetPlaceText(int place, bool shared);
 /// A place among ten teams: "Best", "3rd best" or "Worst".
 std::string GetPositionText(int n);
 

@@ -153,6 +153,21 @@ TEST_F(GarageScreensTest, EachSlotIsMarkedWithTheRankOfItsPartOrGreyForAStandard
     }
 }
 
+TEST_F(GarageScreensTest, APartThatSharesTheTopPlaceIsMarkedSoOnItsCarsSlotsAsInTheGarage) {
+    Team& team = Game::PlayerTeam();
+    PartRanking& ranking = *Game::PlayerChampionship().runner->parts;
+    const int best = static_cast<int>(ranking.GetEntry(0, kBrakes)->value);
+    team.GetCar(1).GetPart(kBrakes).level = best;
+    ranking.UpdateCarPart(team, 1, best, kBrakes);
+    ASSERT_EQ(ranking.GetRank(team, 1, kBrakes), (Rank{1, true}));
+
+    OpenCarsTab(game, Screens::kTeamDrivers);
+    EXPECT_TRUE(game.Shows("=1st"));
+    game.Click("car1/partsButton");
+    ASSERT_EQ(game.GetScreenName(), Screens::kCarSlots);
+    EXPECT_TRUE(game.Shows("=1st"));
+}
+
 TEST_F(GarageScreensTest, EachPressOfAHeadingReversesTheOffersOnceHoweverOftenTheyWereShown) {
     const auto listedPrices = [this] {
         std::vector<Money> prices;

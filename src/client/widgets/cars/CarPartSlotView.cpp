@@ -52,8 +52,9 @@ void CarPartSlotView::Setup(const Car& car, CarPartType type) {
     // Every team runs the same standard part, whose level is on no scale that the player's own parts share.
     if (isSpec) levelText->SetText("");
     GameUtility::SetComponentActive(rankBadge, !isSpec);
-    GameUtility::SetOrdinalText(championship.runner->parts->GetRank(car.GetTeam(), car.carIndex, type).position,
-                                rankText);
+    // Marked as shared where it is, as the garage's list of the car's parts marks it.
+    const Rank rank = championship.runner->parts->GetRank(car.GetTeam(), car.carIndex, type);
+    if (rankText) rankText->SetText(GameUtility::GetPlaceText(rank.position, rank.tied));
 }
 
 void CarPartSlotView::SetPart(const CarPart& part) {

@@ -14,7 +14,7 @@ constexpr float kGaugeSeconds = 0.8f;
 
 void WritePlace(Label* label, int place, bool shared) {
     if (!label) return;
-    label->SetText(place < 1 ? "-" : (shared ? "=" : "") + GameUtility::GetOrdinalText(place));
+    label->SetText(GameUtility::GetPlaceText(place, shared));
 }
 
 void MoveGauge(AnimatedValue& share, float target, bool animate, bool fromZero) {
