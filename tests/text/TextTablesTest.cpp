@@ -267,6 +267,16 @@ TEST_P(TextTablesTest, FuelUseAndTyreWearReadAsTwoFigures) {
     EXPECT_FALSE(tyres.starts_with(fuel) || fuel.starts_with(tyres)) << tyres << " / " << fuel;
 }
 
+// The top bar lists the upgrades being built by their group beside a way home that names the headquarters, so no
+// group may share the headquarters' name: the factory's "База 25%" read as the headquarters half built.
+TEST_P(TextTablesTest, NoGroupOfUpgradesIsNamedAsTheHeadquartersAre) {
+    const std::string headquarters = Strings::ToLower(ReadColumn("text/shell.csv", "Key", GetParam()).at("Hub.Title"));
+    const TextTable cars = ReadColumn("text/cars.csv", "Key", GetParam());
+    for (const char* group : {"Upgrades.Tier.0", "Upgrades.Tier.1", "Upgrades.Tier.2"}) {
+        EXPECT_NE(Strings::ToLower(cars.at(group)), headquarters) << group;
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
