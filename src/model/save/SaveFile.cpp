@@ -12,10 +12,11 @@
 namespace undercut {
 
 const char* TextKeyOf(SaveFileFault fault) {
-    constexpr std::array kKeys{"QZR_Frontend_SaveFileFault_Damaged",  "QZR_Frontend_SaveFileFault_Unreadable",
-                               "QZR_Frontend_SaveFileFault_NotASave", "QZR_Frontend_SaveFileFault_OtherVersion",
-                               "QZR_Frontend_SaveFileFault_CutShort", "QZR_Frontend_SaveFileFault_Missing",
-                               "QZR_Frontend_SaveFileFault_DiskFull", "QZR_Frontend_SaveFileFault_Unwritable"};
+    constexpr std::array kKeys{"QZR_Frontend_SaveFileFault_Damaged",   "QZR_Frontend_SaveFileFault_Unreadable",
+                               "QZR_Frontend_SaveFileFault_NotASave",  "QZR_Frontend_SaveFileFault_OtherVersion",
+                               "QZR_Frontend_SaveFileFault_CutShort",  "QZR_Frontend_SaveFileFault_Missing",
+                               "QZR_Frontend_SaveFileFault_DiskFull",  "QZR_Frontend_SaveFileFault_Unwritable",
+                               "QZR_Frontend_SaveFileFault_BrokenGame"};
     return At(kKeys, fault);
 }
 

@@ -24,6 +24,7 @@ enum class SaveFileFault {
     Missing = 5,
     DiskFull = 6,    ///< A save: the disk, or the player's share of it, has no room.
     Unwritable = 7,  ///< A save: the system does not let the game write there.
+    BrokenGame = 8,  ///< A save: the game cannot be written out as it stands.
 };
 const char* TextKeyOf(SaveFileFault fault);
 /// What the player is told of a file that the system did not let the game write: the system's words are in English.

@@ -72,10 +72,10 @@ SaveFileFault FaultOf(const std::exception& error) {
     return SaveFileFault::Damaged;
 }
 
-/// As `FaultOf`, for a file that the game was writing.
+/// As `FaultOf`, for a save: what is not the system's refusal lies in the game itself.
 SaveFileFault FaultOfWrite(const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
-    return system ? WriteFaultOf(system->code()) : FaultOf(error);
+    return system ? WriteFaultOf(system->code()) : SaveFileFault::BrokenGame;
 }
 
 SaveFileProblem ProblemOf(const path& file, const std::exception& error) {

@@ -479,6 +479,7 @@ TEST_F(SaveSystemTest, AGameThatMetAnErrorIsNotSavedOverItsFile) {
     Log::Exception(std::out_of_range("a list index"));  // As the frame loop logs one that it swallowed.
     SaveInWeek(12);
     EXPECT_EQ(failuresShown, 1);
+    EXPECT_EQ(lastFailure->problem.fault, SaveFileFault::BrokenGame);
     EXPECT_TRUE(lastFailure->previousSaveKept);
     EXPECT_EQ(ReadMain(), sound);
     log.errors.clear();
