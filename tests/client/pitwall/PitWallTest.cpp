@@ -517,6 +517,29 @@ TEST_F(PitWallTest, TheTyreKeyNamesTheCarWhoseLapsItCounts) {
     EXPECT_THAT(texts, Not(Contains(AllOf(HasSubstr("Laps for "), HasSubstr("<a ")))));
 }
 
+TEST_F(PitWallTest, TheTyreScreenCountsRunsInQualifyingAndStopsInTheRace) {
+    // Leaving the garage starts a run as a stop does, so a car out on its first run has one to its name.
+    game.StartSingleEvent(1);
+    RunUntil([] {
+        return std::ranges::any_of(RaceSession::Current().cars,
+                                   [](const auto& car) { return car->lapTiming->GetPitStopCount() == 1; });
+    });
+    UiManager::get_Instance().ShowScreen(Screens::kTyreSelection);
+    game.Step();
+    EXPECT_THAT(game.VisibleTexts(), Contains("Runs"));
+    EXPECT_THAT(game.VisibleTexts(), Not(Contains("Stops")));
+
+    game.Back();
+    RaceSession::Current().timeLeft = 0.1f;
+    game.FinishSession();
+    game.ContinueTo(Screens::kPostRace);
+    StartRace(game);
+    UiManager::get_Instance().ShowScreen(Screens::kTyreSelection);
+    game.Step();
+    EXPECT_THAT(game.VisibleTexts(), Contains("Stops"));
+    EXPECT_THAT(game.VisibleTexts(), Not(Contains("Runs")));
+}
+
 TEST_F(PitWallTest, AShortFirstStintShowsItsLapsOnTheTyreScreen) {
     GoToRace();
     RunUntil([] { return GetCar(0).lapTiming->GetLapCount() == 1; });

@@ -29,7 +29,7 @@ ScreenFrame {
                 spacing: Theme.smallGap
 
                 Caption { Layout.preferredWidth: 232; textKey: "PitWall.Stints.Driver" }
-                Caption { Layout.preferredWidth: 80; horizontalAlignment: Text.AlignHCenter; textKey: "PitWall.Stints.Stops" }
+                Caption { id: stopsHeading; Layout.preferredWidth: 80; horizontalAlignment: Text.AlignHCenter }
                 Caption { Layout.preferredWidth: 72; horizontalAlignment: Text.AlignHCenter; textKey: "PitWall.Stints.Life" }
                 Caption { textKey: "PitWall.Stints.Laps" }
                 Caption { id: lastLapText; Layout.preferredWidth: 96; horizontalAlignment: Text.AlignRight }

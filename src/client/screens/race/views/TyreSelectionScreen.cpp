@@ -56,7 +56,7 @@ void TyreKeyRow::SetOption(const DriverCar& car, TyreOption option) {
 
 void TyreSelectionScreen::Wire(Fields& fields) {
     RaceViewScreen::Wire(fields);
-    WIRE(fields, strategyList, compoundList, compoundCarText, lastLapText);
+    WIRE(fields, strategyList, compoundList, compoundCarText, lastLapText, stopsHeading);
 }
 
 void TyreSelectionScreen::Show() {
@@ -78,6 +78,7 @@ void TyreSelectionScreen::Show() {
     compoundCarText->SetText(LinkedTextHandler::WithoutLinks(Localisation::GetText("PitWall.Stints.LifeFor")));
     TextArgs::subject = nullptr;
 
+    LocalisedText::SetText(session.IsRace() ? "PitWall.Stints.Stops" : "PitWall.Stints.Runs", stopsHeading);
     lastLapText->SetActive(session.IsRace());
     TextArgs::number = session.totalLaps;
     LocalisedText::SetText("Race.Forecast.Lap", lastLapText);

@@ -47,6 +47,7 @@ private:
     Ref<UiItemList> strategyList;
     Ref<UiItemList> compoundList;
     Ref<Label> compoundCarText, lastLapText;
+    Ref<Label> stopsHeading;  // A timed session counts runs: leaving the garage is a stop of its own.
 };
 
 }  // namespace undercut
