@@ -297,6 +297,8 @@ TEST_F(DriverScreensTest, PointsReachTheDriverOnlyOnConfirmingAndTheScreenShowsT
     EXPECT_EQ(driver.development.points, 4);
 
     AllotPoints(game, driver, {Braking, Braking, Focus});
+    // The popup counts the steps beside the buttons, and only there.
+    EXPECT_EQ(std::ranges::count(game.VisibleTexts(), "+2"), 1);
     game.Click("confirmButton");
     EXPECT_EQ(value(Braking), 7);
     EXPECT_EQ(value(Focus), 6);

@@ -40,8 +40,8 @@ void ImprovementPointsPopup::Reset() {
 }
 
 void ImprovementPointsPopup::OnStep() {
+    // Each stepper counts its own steps beside its button; the gains show on the profile once confirmed.
     --pointsLeft;
-    attributes->ShowGains(GetGains());
     ShowPointsLeft();
 }
 
