@@ -683,6 +683,36 @@ TEST_F(WinterTest, InvestingCostsAMillionALevelAndOnlyFromMidSeason) {
     EXPECT_FALSE(game.Press("investButton"));
 }
 
+// The figure of the season's end is marked in the colour of the bar that ends at it, with levels chosen or not.
+TEST_F(WinterTest, TheSeasonsEndForecastIsMarkedInTheColourOfTheBarThatReachesIt) {
+    game.StartCareer();
+    game.SimulateWeekends(6);
+    game.Open(Screens::kInvestment);
+    game.Settle();
+    GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
+    const auto swatch = [&] {
+        const Rect share = Required(screen.FindChild("forecastShare")).GetRect().GetScreenRect();
+        return game.ColourAt({share.x + 3, share.y + share.height / 2});
+    };
+    const auto barEnd = [&](const char* name) {
+        GameObject& bar = Required(screen.FindChild(name));
+        const Rect rect = bar.GetRect().GetScreenRect();
+        const float fill = Required(bar.GetComponent<Image>()).GetFill();
+        return game.ColourAt({rect.x + rect.width * fill - 4, rect.y + rect.height / 2});
+    };
+    const auto expectSameColour = [](Color marked, Color bar, std::string_view when) {
+        EXPECT_NEAR(marked.r, bar.r, 0.03f) << when;
+        EXPECT_NEAR(marked.g, bar.g, 0.03f) << when;
+        EXPECT_NEAR(marked.b, bar.b, 0.03f) << when;
+    };
+    game.Draw();
+    expectSameColour(swatch(), barEnd("ratingBar"), "with no level chosen");
+    ASSERT_TRUE(game.Press("plusButton"));
+    game.Settle();
+    game.Draw();
+    expectSameColour(swatch(), barEnd("projectedBar"), "with a level chosen");
+}
+
 TEST_F(WinterTest, ThePromotionChoiceOpensOnMovingUpAndCanBeConfirmedOnlyOnceTouched) {
     game.StartCareer();
     game.SimulateToSeasonEnd();

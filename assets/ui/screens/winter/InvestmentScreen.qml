@@ -87,7 +87,8 @@ ScreenFrame {
 
                 Share { id: staffShare; color: root.staffColour; textKey: "Investment.FromStaff" }
                 Share { id: bonusShare; color: Theme.accent; textKey: "Investment.FromRaces" }
-                Share { id: forecastShare; color: root.forecastColour; textKey: "Investment.Forecast" }
+                // The figure is where the season ends with the levels chosen, so it takes the colour of that bar.
+                Share { id: forecastShare; color: projectedBar.fill > ratingBar.fill ? projectedBar.color : ratingBar.color; textKey: "Investment.Forecast" }
             }
         }
         VStack {
