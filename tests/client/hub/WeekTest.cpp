@@ -1,7 +1,9 @@
+#include "base/Lists.h"
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/audio/AudioManager.h"
 #include "client/hub/HubTest.h"
+#include "client/screens/management/calendar/SeasonCalendarScreen.h"
 #include "client/screens/management/hub/DayByDayPanel.h"
 #include "client/screens/management/hub/HubCards.h"
 #include "client/screens/management/records/PlayerStatsScreen.h"
@@ -201,6 +203,28 @@ TEST_F(WeekTest, TheWalkToARaceWeekendDatesItsCardByTheWeekend) {
     EXPECT_NE(today().Date(), weekend.date.Date());
     EXPECT_EQ(card.FindChild("titleText")->GetComponent<Label>()->GetText(), weekend.circuit->GetTitleText());
     EXPECT_EQ(card.FindChild("dateText")->GetComponent<Label>()->GetText(), DateCard::FormatDate(weekend.date));
+}
+
+// The hub's next-race card, the walk's date card and the calendar's card of a round all date it by the weekend's
+// first day, so one race is never on two days.
+TEST_F(WeekTest, TheCalendarDatesARoundAsTheNextRaceCardDoes) {
+    const Championship& championship = Game::PlayerChampionship();
+    game.Open(Screens::kHome);
+    const GameObject& nextRace = Required(World::FindOfType<NextRaceCard>()).GetGameObject();
+    EXPECT_EQ(Required(nextRace.FindChild("dateText")).GetComponent<Label>()->GetText(),
+              DateCard::FormatDate(championship.GetCurrentEvent().date));
+
+    game.Open(Screens::kSeasonCalendar);
+    const std::vector<LastRaceSummaryPanel*> cards =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<LastRaceSummaryPanel>(
+            false);
+    ASSERT_EQ(std::ssize(cards), championship.GetEventCount());
+    for (int round = 0; round < championship.GetEventCount(); ++round) {
+        const Label& date = *Required(At(cards, round)->GetGameObject().FindChild("dateText")).GetComponent<Label>();
+        EXPECT_EQ(date.GetText(),
+                  GameUtility::FormatDate(At(championship.events, round)->date, GameUtility::DateStyle::DayMonth))
+            << "round " << round + 1;
+    }
 }
 
 TEST_F(WeekTest, TheDeveloperPanelOpensByItsKeyAndNotFromTheGameMenu) {

@@ -8,7 +8,6 @@
 #include "client/widgets/weekend/CircuitWidgets.h"
 #include "model/game/Game.h"
 #include "model/people/drivers/Driver.h"
-#include "model/race/session/SessionTypes.h"
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/circuits/Circuit.h"
@@ -39,8 +38,8 @@ void LastRaceSummaryPanel::Show(const RaceWeekend& event, int eventIndex, int cu
     SetProperty("isPast", eventIndex < currentIndex);
     SetProperty("isCurrent", eventIndex == currentIndex);
     SetRoundText(roundText, eventIndex, Game::PlayerChampionship().GetEventCount());
-    const DateTime raceDay = event.GetSession(SessionType::Race).date;
-    dateText->SetText(GameUtility::FormatDate(raceDay, GameUtility::DateStyle::DayMonth));
+    // The weekend's own date, as the hub's next-race card and the walk's date card give it.
+    dateText->SetText(GameUtility::FormatDate(event.date, GameUtility::DateStyle::DayMonth));
     heading->SetCircuit(*event.circuit);
     venueImage->SetCircuit(*event.circuit);
     circuitImage->SetCircuit(*event.circuit);
