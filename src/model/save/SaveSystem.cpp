@@ -73,7 +73,7 @@ SaveFileFault FaultOf(const std::exception& error) {
 }
 
 /// As `FaultOf`, for a save: what is not the system's refusal lies in the game itself.
-SaveFileFault FaultOfWrite(const std::exception& error) {
+SaveFileFault FaultOfSave(const std::exception& error) {
     const auto* system = dynamic_cast<const std::system_error*>(&error);
     return system ? WriteFaultOf(system->code()) : SaveFileFault::BrokenGame;
 }
@@ -363,7 +363,7 @@ bool SaveSystem::SaveGame(GameStateId nextState, bool clearHistory) {
                     });
     } catch (const std::exception& error) {
         failure = Reason(error);
-        failureFault = FaultOfWrite(error);
+        failureFault = FaultOfSave(error);
         state = SaveState::SaveFailed;
     }
     return true;
@@ -416,7 +416,7 @@ void SaveSystem::StartWorker(SaveState onSuccess, SaveState onFailure, std::func
             state = onSuccess;
         } catch (const std::exception& error) {
             failure = Reason(error);
-            failureFault = onFailure == SaveState::SaveFailed ? FaultOfWrite(error) : FaultOf(error);
+            failureFault = onFailure == SaveState::SaveFailed ? FaultOfSave(error) : FaultOf(error);
             state = onFailure;
         }
     });
