@@ -12,6 +12,8 @@ Item {
     property string control
     property alias textKey: message.textKey
     property var linkedPages: []
+    // Toggles beside the control that answer the hint as well when the player turns one on.
+    property var choices: []
     // Where the hint sits against its control: "above", "below", "lowerLeft" (left of it, hanging from its lower edge,
     // which leaves the things level with the control in sight), or "auto" for the side above or below with more room.
     property string bubbleSide: "auto"
@@ -22,6 +24,7 @@ Item {
         type: "TutorialPointer"
         fields: ({
             pageId: root.pageId, pageNumber: root.pageNumber, control: root.control, linkedPages: root.linkedPages,
+            choices: root.choices,
             highlightGroups: [dim, ring, bubble]
         })
     }

@@ -108,7 +108,14 @@ Item {
             textKey: "Tutorial.Preview.Text"
             anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
         }
-        TutorialHint { id: targetPointer; pageId: 141; control: "firstTarget"; textKey: "Tutorial.Preview.Target"; bubbleSide: "lowerLeft" }
+        TutorialHint {
+            id: targetPointer
+            pageId: 141
+            control: "firstTarget"
+            choices: ["secondTarget", "thirdTarget"]  // The hint asks for any target within reach.
+            textKey: "Tutorial.Preview.Target"
+            bubbleSide: "lowerLeft"
+        }
     }
     TutorialStep {
         id: qualifyingStep

@@ -171,6 +171,28 @@ TEST_F(TutorialTest, TheSponsorTargetHintNamesTheButtonThatStartsTheWeekend) {
     }
 }
 
+// The hint asks for any target the cars can reach, so choosing another than the one it points at answers it too.
+TEST_F(TutorialTest, ChoosingAnySponsorTargetAnswersTheTargetHint) {
+    StartCareer();
+    game.Click("confirmButton");
+    PlayOn([&] { return game.GetScreenName() == Screens::kPartOffers; }, "the part offers");
+    game.Click("buyPointer/placement/handButton");
+    game.AnswerPopups();
+    game.Click("car0");
+    game.Continue();
+    game.AnswerPopups();
+    game.ClickTab(Screens::kHome);
+    PlayOn([&] { return game.GetScreenName() == Screens::kRaceWeekendPreview; }, "the first weekend");
+    ASSERT_TRUE(FollowHint());  // The weekend's message, read.
+    ASSERT_TRUE(game.Shows("Pick one you can reach"));
+
+    game.Click("secondTarget");
+    game.StepSeconds(1);
+    EXPECT_TRUE(tutorial().IsCompleted(141));
+    EXPECT_FALSE(game.Shows("Pick one you can reach"));
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+}
+
 TEST_F(TutorialTest, BeforeTheFirstRaceTheBadgesWaitForTheScreensHint) {
     StartCareer();
     ASSERT_TRUE(game.Shows("Welcome to the pit wall"));

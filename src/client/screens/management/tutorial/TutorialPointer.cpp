@@ -1,5 +1,7 @@
 #include "client/screens/management/tutorial/TutorialPointer.h"
 
+#include <algorithm>
+
 #include "client/ui/UiUtility.h"
 #include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/ScreenBase.h"
@@ -14,7 +16,7 @@ REGISTER_BEHAVIOUR(TutorialPointer);
 void TutorialPointer::Wire(Fields& fields) {
     GuidedStepTargets::Wire(fields);
     WIRE(fields, handButton, targetButton, highlightGroups, placement, control);
-    WIRE_OPTIONAL(fields, linkedPages);
+    WIRE_OPTIONAL(fields, linkedPages, choices);
 }
 
 void TutorialPointer::Awake() {
@@ -62,6 +64,18 @@ void TutorialPointer::OnHandTapped() {
 }
 
 void TutorialPointer::OnTargetTapped() {
+    FlyAway();
+    // The pointer stood in for the control, so the press reaches it as well.
+    if (GameObject* used = FindControl()) {
+        if (auto* button = used->GetComponent<Button>()) {
+            button->Press();
+        } else if (auto* toggle = used->GetComponent<Toggle>()) {
+            toggle->Press();
+        }
+    }
+}
+
+void TutorialPointer::FlyAway() {
     SetCompletedWithLinked(true);
     SetHighlight(false);
     targetButton->RemoveAllListeners();
@@ -73,14 +87,17 @@ void TutorialPointer::OnTargetTapped() {
     flyEnd = anchor ? anchor->GetRect().GetScreenPosition() : targetHome;
     flight.Reset(false, EaseType::ExpoIn, 0, 1, 0.02f, 0.5f);
     PlayCue();
-    // The pointer stood in for the control, so the press reaches it as well.
-    if (GameObject* used = FindControl()) {
-        if (auto* button = used->GetComponent<Button>()) {
-            button->Press();
-        } else if (auto* toggle = used->GetComponent<Toggle>()) {
-            toggle->Press();
-        }
-    }
+}
+
+bool TutorialPointer::IsChoiceMade() const {
+    if (choices.empty() || !UiManager::HasInstance()) return false;
+    ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
+    if (!screen) return false;
+    return std::ranges::any_of(choices, [&](const std::string& name) {
+        GameObject* found = GameUtility::FindActiveByName(screen->GetGameObject(), name);
+        const Toggle* toggle = found ? found->GetComponent<Toggle>() : nullptr;
+        return toggle && toggle->IsOn();
+    });
 }
 
 void TutorialPointer::OnStepShown() {
@@ -122,6 +139,13 @@ void TutorialPointer::Update() {
 
 void TutorialPointer::LateUpdate() {
     if (pointerState == State::Flying) return;
+    if (pointerState == State::Idle && IsChoiceMade()) {
+        // The player chose beside the control: the pointer goes as if it had been used, with nothing pressed.
+        handButton->RemoveAllListeners();
+        handButton->SetActive(false);
+        targetButton->SetActive(true);
+        return FlyAway();
+    }
     // Sits on its control at any window size, and waits unseen while the control is not on show.
     GameObject* found = FindControl();
     placement->GetGameObject().SetDrawn(found != nullptr);

@@ -11,7 +11,8 @@
 namespace undercut {
 
 /// A hint that sits on a control of the screen or the bars, its text beside it. The press on its hand uses the
-/// control, completes the hint and sends it flying to the overlay's anchor.
+/// control, completes the hint and sends it flying to the overlay's anchor; so does turning on one of the toggles
+/// that it names as choices equal to its control.
 class TutorialPointer : public GuidedStepTargets {
 public:
     enum class State { Idle = 0, Open = 1, Flying = 2 };
@@ -40,6 +41,9 @@ protected:
 private:
     void SetHighlight(bool shown);
     void RemoveListeners();
+    /// Completes the pointer and sends it to the anchor.
+    void FlyAway();
+    bool IsChoiceMade() const;
 
     Ref<Button> handButton;
     Ref<Button> targetButton;
@@ -48,7 +52,8 @@ private:
     std::array<Ref<CanvasGroup>, 3> highlightGroups;
     std::vector<Ref<GuidedStepTargets>> linkedPages;  // Optional.
     Ref<RectTransform> placement;                     // Laid over the control every frame.
-    std::string control;  // The name of the control, looked for in the screen and then in the bars.
+    std::string control;               // The name of the control, looked for in the screen and then in the bars.
+    std::vector<std::string> choices;  // Optional: toggles beside the control that answer the hint as well.
     Ref<CanvasGroup> handGroup;
     Ref<CanvasGroup> targetGroup;
     State pointerState = State::Idle;
