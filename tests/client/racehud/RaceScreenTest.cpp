@@ -1326,6 +1326,34 @@ TEST_F(RaceScreenTest, ACarsRowGivesNoGapToACarThatHasRetiredBehindIt) {
     EXPECT_NE(text("gapAhead"), UiPalette::MinusText) << "the team-mate ahead is still racing";
 }
 
+// A car's row gives the gaps that the running order gives: the one behind as the car behind timed it, not the one left
+// by a car that has since passed, and none to or from a car passed since it was timed.
+TEST_F(RaceScreenTest, ACarsRowGivesTheGapsOfTheCarsNowBesideIt) {
+    const GameObject& row = StartRaceAndHoldIt();
+    DriverCar& car = GetCar(0);
+    ASSERT_TRUE(car.carAhead && car.carBehind);
+    DriverCar& ahead = *car.carAhead;
+    DriverCar& behind = *car.carBehind;
+    ASSERT_EQ(ahead.lapTiming->GetLapCount(), car.lapTiming->GetLapCount());
+    ASSERT_EQ(behind.lapTiming->GetLapCount(), car.lapTiming->GetLapCount());
+    const auto text = [&](std::string_view name) {
+        game.StepSeconds(1.5f);  // The gaps refresh every second.
+        return Required(row.FindChild(name)).GetComponent<Label>()->GetText();
+    };
+    car.lapTiming->gapAhead = 1.4f;
+    car.lapTiming->gapBehind = 0.2f;  // Left by a car that has passed, and now runs ahead.
+    behind.lapTiming->gapAhead = 25.3f;
+    EXPECT_EQ(text("gapAhead"), GameUtility::FormatTimeGap(true, 1.4f));
+    EXPECT_EQ(text("gapBehind"), GameUtility::FormatTimeGap(true, 25.3f));
+
+    // The car behind came by the car's last point before it, and the car ahead by the car's own after it.
+    Session().GetTimingPoint(behind.lapTiming->currentTimingPoint).RecordPassage(car);
+    ahead.lapTiming->sessionTime = car.lapTiming->sessionTime + 1;
+    Session().GetTimingPoint(car.lapTiming->currentTimingPoint).RecordPassage(ahead);
+    EXPECT_EQ(text("gapBehind"), UiPalette::MinusText);
+    EXPECT_EQ(text("gapAhead"), UiPalette::MinusText);
+}
+
 // The notes under a row's tyre and fuel gauges reach over the gap between them, so the longest compound names
 // and the fuel's unit must still leave each other room in every language.
 TEST_F(RaceScreenTest, ACarsTyreNameAndFuelNoteStayApartInEveryLanguage) {

@@ -6,6 +6,7 @@
 #include "model/race/cars/DriverCar.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/session/RaceSession.h"
+#include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
 
 namespace undercut {
@@ -43,11 +44,16 @@ void CarTimingWidget::Refresh() {
         UpdateLapTimeText();
         ShowRowGap(*secondaryText, timing.gapToLeader != 0, timing.gapToLeader, false);
     } else {
+        // The gap behind is the one that the car behind timed to this car, since this car's own figure stays with the
+        // last car to come by after it, which is the car that passed it once it has lost a place. A car passed since
+        // it was timed has no gap to the car now ahead of it, as in the running order.
         const DriverCar* ahead = FindTimedNeighbour(*car, car->carAhead);
         const DriverCar* behind = FindTimedNeighbour(*car, car->carBehind);
+        if (ahead && SessionOrder::HasLostPlaceSinceTimed(*car)) ahead = nullptr;
+        if (behind && SessionOrder::HasLostPlaceSinceTimed(*behind)) behind = nullptr;
         primaryText->SetText(ahead ? GapText::Format(*car, *ahead, timing.gapAhead, true)
                                    : std::string(UiPalette::MinusText));
-        secondaryText->SetText(behind ? GapText::Format(*behind, *car, timing.gapBehind, true)
+        secondaryText->SetText(behind ? GapText::Format(*behind, *car, behind->lapTiming->gapAhead, true)
                                       : std::string(UiPalette::MinusText));
     }
     sectorLights->Show(timing);
