@@ -85,6 +85,22 @@ protected:
         game.Settle();
     }
 
+    /// Through the tour's purchase to the first weekend, where the hint on the sponsor targets is on show.
+    void ReachTheSponsorTargetHint() {
+        StartCareer();
+        game.Click("confirmButton");
+        PlayOn([&] { return game.GetScreenName() == Screens::kPartOffers; }, "the part offers");
+        game.Click("buyPointer/placement/handButton");
+        game.AnswerPopups();
+        game.Click("car0");
+        game.Continue();
+        game.AnswerPopups();
+        game.ClickTab(Screens::kHome);
+        PlayOn([&] { return game.GetScreenName() == Screens::kRaceWeekendPreview; }, "the first weekend");
+        ASSERT_TRUE(FollowHint());  // The weekend's message, read.
+        ASSERT_TRUE(game.Shows("Pick one you can reach"));
+    }
+
     GameDriver game{{.tutorial = true}};
 };
 
@@ -136,18 +152,8 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
 
 // A hint that says which button to press next names it as the top bar does.
 TEST_F(TutorialTest, TheSponsorTargetHintNamesTheButtonThatStartsTheWeekend) {
-    StartCareer();
-    game.Click("confirmButton");
-    PlayOn([&] { return game.GetScreenName() == Screens::kPartOffers; }, "the part offers");
-    game.Click("buyPointer/placement/handButton");
-    game.AnswerPopups();
-    game.Click("car0");
-    game.Continue();
-    game.AnswerPopups();
-    game.ClickTab(Screens::kHome);
-    PlayOn([&] { return game.GetScreenName() == Screens::kRaceWeekendPreview; }, "the first weekend");
-    ASSERT_TRUE(FollowHint());  // The weekend's message, read.
-    ASSERT_TRUE(game.Shows("Pick one you can reach"));
+    ReachTheSponsorTargetHint();
+    if (HasFatalFailure()) return;
     GameObject& topBar = Hud::Find()->topBar->GetGameObject();
     const GameObject& button = Required(topBar.FindChild("continueButton"));
     const std::string label = Required(button.GetComponentInChildren<Label>()).GetText();
@@ -173,18 +179,8 @@ TEST_F(TutorialTest, TheSponsorTargetHintNamesTheButtonThatStartsTheWeekend) {
 
 // The hint asks for any target the cars can reach, so choosing another than the one it points at answers it too.
 TEST_F(TutorialTest, ChoosingAnySponsorTargetAnswersTheTargetHint) {
-    StartCareer();
-    game.Click("confirmButton");
-    PlayOn([&] { return game.GetScreenName() == Screens::kPartOffers; }, "the part offers");
-    game.Click("buyPointer/placement/handButton");
-    game.AnswerPopups();
-    game.Click("car0");
-    game.Continue();
-    game.AnswerPopups();
-    game.ClickTab(Screens::kHome);
-    PlayOn([&] { return game.GetScreenName() == Screens::kRaceWeekendPreview; }, "the first weekend");
-    ASSERT_TRUE(FollowHint());  // The weekend's message, read.
-    ASSERT_TRUE(game.Shows("Pick one you can reach"));
+    ReachTheSponsorTargetHint();
+    if (HasFatalFailure()) return;
 
     game.Click("secondTarget");
     game.StepSeconds(1);
