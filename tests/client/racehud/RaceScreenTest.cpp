@@ -88,6 +88,16 @@ protected:
         return CarRow(0);
     }
 
+    /// In qualifying, the player's first car on a timed lap, followed by the camera, with the clock paused.
+    DriverCar& FollowOnATimedLap() {
+        DriverCar& car = GetCar(0);
+        PitWallActions::SendOut(game, 0);
+        game.WaitFor([&] { return car.lapTiming->started && car.lapTiming->IsLapTimed(); }, "a timed lap", 120);
+        Clock().Pause(PauseReason::Player);
+        App::get_Instance().sceneView->FocusObject(car, false);
+        return car;
+    }
+
     /// From the end of qualifying by way of the grid, as far as the lights.
     void GoToTheLights() {
         Session().timeLeft = 1;
@@ -659,11 +669,7 @@ TEST_F(RaceScreenTest, ACallCountsTheLapsToGoAsTheLapNoticeDoes) {
 }
 
 TEST_F(RaceScreenTest, TheInLapFitsTheLapTimesPanelInEveryLanguage) {
-    DriverCar& car = GetCar(0);
-    PitWallActions::SendOut(game, 0);
-    game.WaitFor([&] { return car.lapTiming->started && car.lapTiming->IsLapTimed(); }, "a timed lap", 120);
-    Clock().Pause(PauseReason::Player);
-    App::get_Instance().sceneView->FocusObject(car, false);
+    DriverCar& car = FollowOnATimedLap();
     car.lapTiming->currentLap->isInLap = true;
     constexpr std::array keys{"Race.Status.InLap"};
     ForEachTextInEveryLanguage(keys, [&](const char* key) {
@@ -676,11 +682,7 @@ TEST_F(RaceScreenTest, TheInLapFitsTheLapTimesPanelInEveryLanguage) {
 // On its way back to the pits a car stands where its best lap puts it, as its row and the running order say, however
 // slowly it drives the in-lap.
 TEST_F(RaceScreenTest, TheLapTimesPanelGivesACarOnItsInLapTheGapOfItsBestLap) {
-    DriverCar& car = GetCar(0);
-    PitWallActions::SendOut(game, 0);
-    game.WaitFor([&] { return car.lapTiming->started && car.lapTiming->IsLapTimed(); }, "a timed lap", 120);
-    Clock().Pause(PauseReason::Player);
-    App::get_Instance().sceneView->FocusObject(car, false);
+    DriverCar& car = FollowOnATimedLap();
     const Label& gap =
         *Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("comparisonGapText"))
              .GetComponent<Label>();
