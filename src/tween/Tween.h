@@ -20,6 +20,7 @@ namespace undercut {
 
 class AudioSource;
 class GameObject;
+class Rigidbody;
 class RunningCoroutine;
 struct Texture;
 class Transform;
@@ -341,6 +342,8 @@ private:
     void SetPosition(Vector3 position);
     Vector3 Angles() const;
     void SetAngles(Vector3 angles);
+    /// The body that makes the tween's moves, while the object still has the one it woke with.
+    Rigidbody* PhysicsBody();
     /// Lets the rigid body make the move just written, from where the object stood.
     void HandOverPosition();
     void HandOverRotation();

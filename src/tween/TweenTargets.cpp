@@ -193,20 +193,26 @@ void Tween::SetAngles(Vector3 angles) {
     }
 }
 
+Rigidbody* Tween::PhysicsBody() {
+    return physicsStep ? GetComponent<Rigidbody>() : nullptr;
+}
+
 void Tween::HandOverPosition() {
     Transform& transform = GetTransform();
     positionAfterUpdate = transform.GetPosition();
-    if (!physicsStep) return;
+    Rigidbody* body = PhysicsBody();
+    if (!body) return;
     transform.SetPosition(positionBeforeUpdate);
-    GetComponent<Rigidbody>()->MovePosition(positionAfterUpdate);
+    body->MovePosition(positionAfterUpdate);
 }
 
 void Tween::HandOverRotation() {
     Transform& transform = GetTransform();
     positionAfterUpdate = WorldAngles(transform);
-    if (!physicsStep) return;
+    Rigidbody* body = PhysicsBody();
+    if (!body) return;
     SetWorldAngles(transform, positionBeforeUpdate);
-    GetComponent<Rigidbody>()->MoveRotation(Quaternion::Euler(positionAfterUpdate));
+    body->MoveRotation(Quaternion::Euler(positionAfterUpdate));
 }
 
 namespace {
@@ -555,9 +561,10 @@ void Tween::ApplyShakePosition() {
     SetPosition(vectors[0] + vectors[2]);
     if (looking) SetWorldAngles(transform, facing);
     positionAfterUpdate = transform.GetPosition();
-    if (!physicsStep) return;
+    Rigidbody* body = PhysicsBody();
+    if (!body) return;
     SetPosition(positionBeforeUpdate);
-    GetComponent<Rigidbody>()->MovePosition(positionAfterUpdate);
+    body->MovePosition(positionAfterUpdate);
 }
 
 void Tween::ApplyShakeScale() {

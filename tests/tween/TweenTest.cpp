@@ -462,6 +462,21 @@ TEST_F(TweenTest, ARigidBodyIsHandedTheMoveAndTheTransformStays) {
     EXPECT_NEAR(object.transform.GetPosition().x, 8, 1e-4);
 }
 
+TEST_F(TweenTest, ARigidBodyRemovedMidTweenLeavesTheRestToTheTransform) {
+    GameObject& shaken = GameObject::Create("shaken");
+    for (GameObject* each : {&object, &shaken}) each->AddComponent<Rigidbody>();
+    Tween::MoveTo(object, {{"x", 8}, {"ease", TweenEase::Linear}});
+    Tween::RotateTo(object, {{"y", 80}, {"ease", TweenEase::Linear}});
+    Tween::ShakePosition(shaken, Vector3{1, 1, 1}, 1);
+    Frames(2);
+    for (GameObject* each : {&object, &shaken}) each->DestroyComponent(*each->GetComponent<Rigidbody>());
+    Frames(6);
+    EXPECT_NEAR(object.transform.GetPosition().x, 8, 1e-4);
+    EXPECT_NEAR(object.transform.GetRotation().EulerAngles().y, 80, 1e-3);
+    EXPECT_EQ(shaken.transform.GetPosition(), Vector3::Zero);
+    EXPECT_EQ(Tween::CountTweens(), 0);
+}
+
 TEST_F(TweenTest, CallsCleanTheirTablesAndRefuseBadOnes) {
     Tween::MoveTo(object, {{"Duration", 2}, {"POSITION", Vector3{1, 2, 3}}});
     const TweenArgs& registered = *Tween::GetRunningTweens().front();
