@@ -152,7 +152,7 @@ public:
     // Smooth paths through nodes, given as points or as transforms read at the call.
     /// The nodes with an outer control point at each end, or the far neighbours for a closed path.
     static std::vector<Vector3> ExtendPathNodes(const std::vector<Vector3>& nodes);
-    /// At `t` of a Catmull-Rom spline through extended nodes; a `t` below 0 counts as 0.
+    /// At `t` of a Catmull-Rom spline through extended nodes; a `t` below 0, or no number, counts as 0.
     static Vector3 InterpolatePath(const std::vector<Vector3>& extended, float t);
     static void PlaceOnPath(GameObject& target, const std::vector<Vector3>& nodes, float t);
     static void PlaceOnPath(GameObject& target, const std::vector<TransformRef>& nodes, float t);

@@ -20,9 +20,11 @@ namespace {
 Vector3 CatmullRom(const std::vector<Vector3>& points, float t) {
     const int sections = static_cast<int>(points.size()) - 3;
     if (sections < 1) throw std::out_of_range("A spline needs two nodes between its control points");
-    t = std::max(t, 0.0f);  // No section lies before the start.
-    const int segment = std::min(static_cast<int>(std::floor(t * static_cast<float>(sections))), sections - 1);
-    const float u = t * static_cast<float>(sections) - static_cast<float>(segment);
+    if (!(t > 0)) t = 0;  // No section lies before the start, nor at a fraction that is no number.
+    const float along = t * static_cast<float>(sections);
+    // Past the end the last section goes on; the section is chosen before it becomes a whole number, however far.
+    const int segment = static_cast<int>(std::min(std::floor(along), static_cast<float>(sections - 1)));
+    const float u = along - static_cast<float>(segment);
     const auto at = [&](int offset) {
         const int index = segment + offset;
         return points[static_cast<std::size_t>(index)];

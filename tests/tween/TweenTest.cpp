@@ -631,6 +631,9 @@ TEST(TweenPathTest, ExtendsMeasuresAndDrawsPaths) {
               (std::vector<Vector3>{{-1, 0, 0}, {0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
     EXPECT_THAT(Tween::PathPointAt(line, 0.5f), Close(Vector3{1, 0, 0}));
     EXPECT_THAT(Tween::PathPointAt(line, -1), Close(Vector3{0, 0, 0}));
+    EXPECT_THAT(Tween::PathPointAt(line, NAN), Close(Vector3{0, 0, 0}));
+    // Far beyond the end, the straight line goes on straight.
+    EXPECT_NEAR(Tween::PathPointAt(line, 2e9f).x / 4e9f, 1, 1e-3);
     EXPECT_NEAR(Tween::MeasurePathLength(line), 2, 1e-3);
 
     const std::vector<Vector3> loop{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 0, 0}};
