@@ -20,6 +20,16 @@ inline void Translate(Transform& transform, Vector3 offset, Space space) {
     transform.SetPosition(transform.GetPosition() + along);
 }
 
+/// Faces a look target with the up direction given: a transform, or a point. A value of another type, or a
+/// transform whose object has gone since it was given, turns nothing.
+inline void TurnToward(Transform& transform, const TweenValue& target, Vector3 up) {
+    if (const auto* other = std::get_if<TransformRef>(&target)) {
+        if (other->object) transform.LookAt(other->Get().GetPosition(), up);
+    } else if (const auto* point = std::get_if<Vector3>(&target)) {
+        transform.LookAt(*point, up);
+    }
+}
+
 /// About the object's own axes for `Self`, else the world's.
 inline void Rotate(Transform& transform, Vector3 angles, Space space) {
     const Quaternion turn = Quaternion::Euler(angles);

@@ -339,8 +339,7 @@ void Tween::LookFrom(GameObject& object, const TweenArgs& table) {
     const TweenValue* target = cleaned.FindValue(TweenKey::lookTarget);
     if (!target) ThrowNullReference();
     const Vector3 up = cleaned.GetOr(TweenKey::upVector, TweenDefaults::Get().lookUpVector);
-    if (const auto* other = std::get_if<TransformRef>(target)) transform.LookAt(other->Get().GetPosition(), up);
-    if (const auto* point = std::get_if<Vector3>(target)) transform.LookAt(*point, up);
+    TransformSteps::TurnToward(transform, *target, up);
     if (cleaned.Has(TweenKey::lookAxis)) {
         const std::string& axis = cleaned.Get<std::string>(TweenKey::lookAxis);
         const Vector3 turned = TransformSteps::WorldAngles(transform);

@@ -28,15 +28,6 @@ Vector3 ShortestAngles(Vector3 start, Vector3 end) {
             Tween::ShortestAngleLerp(start.z, end.z, 1)};
 }
 
-/// Faces `target` with the up direction of the table; a target of another type turns nothing.
-void TurnToward(Transform& transform, const TweenValue& target, Vector3 up) {
-    if (const auto* other = std::get_if<TransformRef>(&target)) {
-        transform.LookAt(other->Get().GetPosition(), up);
-    } else if (const auto* point = std::get_if<Vector3>(&target)) {
-        transform.LookAt(*point, up);
-    }
-}
-
 /// Keeps only the look axis's own angle of `turned`, the others as they were.
 Vector3 KeepLookAxis(const TweenArgs& args, Vector3 start, Vector3 turned) {
     if (!args.Has(TweenKey::lookAxis)) return turned;

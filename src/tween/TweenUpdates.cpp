@@ -212,8 +212,7 @@ void Tween::LookUpdate(GameObject& object, const TweenArgs& table) {
         return;
     }
     const Vector3 up = cleaned.GetOr(TweenKey::upVector, TweenDefaults::Get().lookUpVector);
-    if (const auto* other = std::get_if<TransformRef>(target)) transform.LookAt(other->Get().GetPosition(), up);
-    if (const auto* point = std::get_if<Vector3>(target)) transform.LookAt(*point, up);
+    TransformSteps::TurnToward(transform, *target, up);
     const Vector3 facing = WorldAngles(transform);
     Vector3 result = EachAxis(current, facing, smoothTime, SmoothAngle);
     if (cleaned.Has(TweenKey::lookAxis)) {

@@ -452,6 +452,25 @@ TEST_F(TweenTest, ShakesAndLooksInLocalSpaceKeepAChildWhereItWas) {
     EXPECT_THAT(looker.transform.Forward(), Close(Vector3{0, 0, 1}));
 }
 
+TEST_F(TweenTest, ALookTargetThatGoesMidTweenLeavesTheObjectFacingWhereItLastLooked) {
+    GameObject& target = GameObject::Create("target");
+    target.transform.SetPosition({0, 0, 10});
+    const TransformRef looked{Ref<GameObject>(target)};
+    Tween::MoveTo(object, {{"x", 8}, {"ease", TweenEase::Linear}, {"looktarget", looked}});
+    GameObject& waiting = GameObject::Create("waiting");
+    Tween::LookTo(waiting, {{"looktarget", looked}, {"delay", 0.5f}});
+    Frames(1);
+    target.Destroy();
+    Frames(1);
+    const Vector3 facing = object.transform.Forward();
+    Frames(6);
+    EXPECT_NEAR(object.transform.GetPosition().x, 8, 1e-4);
+    EXPECT_THAT(object.transform.Forward(), Close(facing));
+    EXPECT_THAT(waiting.transform.Forward(), Close(Vector3{0, 0, 1}));
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    EXPECT_EQ(Tween::CountTweens(), 0);
+}
+
 TEST_F(TweenTest, ARigidBodyIsHandedTheMoveAndTheTransformStays) {
     auto& body = object.AddComponent<Rigidbody>();
     Tween::MoveTo(object, {{"x", 8}, {"ease", TweenEase::Linear}});
