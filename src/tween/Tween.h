@@ -227,7 +227,45 @@ public:
     static void LookUpdate(GameObject& object, const TweenArgs& table);
     static void LookUpdate(GameObject& object, Vector3 point, float duration);
 
-    // Curves of their own.
+    // Curves of their own. The eases go from `start` to `end` as `t` goes from 0 to 1, and do not hold `t` to that
+    // range unless said; an ease number picks one of them.
+    /// With `t` held to 0..1, as no other curve holds it.
+    static float CurveLinear(float start, float end, float t);
+    /// Past the end, back below it and onto it.
+    static float CurveSpringback(float start, float end, float t);
+    static float CurveQuadIn(float start, float end, float t);
+    static float CurveQuadOut(float start, float end, float t);
+    static float CurveQuadInOut(float start, float end, float t);
+    static float CurveCubicIn(float start, float end, float t);
+    static float CurveCubicOut(float start, float end, float t);
+    static float CurveCubicInOut(float start, float end, float t);
+    static float CurveQuartIn(float start, float end, float t);
+    static float CurveQuartOut(float start, float end, float t);
+    static float CurveQuartInOut(float start, float end, float t);
+    static float CurveQuintIn(float start, float end, float t);
+    static float CurveQuintOut(float start, float end, float t);
+    static float CurveQuintInOut(float start, float end, float t);
+    static float CurveSineIn(float start, float end, float t);
+    static float CurveSineOut(float start, float end, float t);
+    static float CurveSineInOut(float start, float end, float t);
+    /// Starts a thousandth of the way in.
+    static float CurveExpoIn(float start, float end, float t);
+    /// Ends a thousandth short.
+    static float CurveExpoOut(float start, float end, float t);
+    static float CurveExpoInOut(float start, float end, float t);
+    static float CurveCircIn(float start, float end, float t);
+    static float CurveCircOut(float start, float end, float t);
+    static float CurveCircInOut(float start, float end, float t);
+    static float CurveBounceIn(float start, float end, float t);
+    static float CurveBounceOut(float start, float end, float t);
+    static float CurveBounceInOut(float start, float end, float t);
+    static float CurveBackIn(float start, float end, float t);
+    static float CurveBackOut(float start, float end, float t);
+    static float CurveBackInOut(float start, float end, float t);
+    /// The elastic curves meet their ends exactly.
+    static float CurveElasticIn(float start, float end, float t);
+    static float CurveElasticOut(float start, float end, float t);
+    static float CurveElasticInOut(float start, float end, float t);
     /// A swing that decays from `amplitude`, zero at both ends.
     static float PunchCurve(float amplitude, float t);
     /// From `start` toward `end` the shorter way across 0/360, in degrees.

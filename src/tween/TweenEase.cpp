@@ -5,8 +5,9 @@
 
 #include "base/Math.h"
 #include "base/Strings.h"
+#include "tween/Tween.h"
 
-namespace undercut::TweenCurves {
+namespace undercut {
 namespace {
 
 constexpr float HalfPi = 1.5707964f;
@@ -35,23 +36,23 @@ float Wave(float u) {
 
 }  // namespace
 
-float Linear(float s, float e, float t) {
+float Tween::CurveLinear(float s, float e, float t) {
     return s + (e - s) * Math::Clamp01(t);
 }
 
-float Springback(float s, float e, float t) {
+float Tween::CurveSpringback(float s, float e, float t) {
     t = Math::Clamp01(t);
     const float r = 1 - t;
     return s + (e - s) * (t + std::sin(Math::Pi * t * (0.2f + 2.5f * t * t * t)) * std::pow(r, 2.2f)) * (1 + 1.2f * r);
 }
 
-float QuadIn(float s, float e, float t) {
+float Tween::CurveQuadIn(float s, float e, float t) {
     return s + (e - s) * t * t;
 }
-float QuadOut(float s, float e, float t) {
+float Tween::CurveQuadOut(float s, float e, float t) {
     return s - (e - s) * t * (t - 2);
 }
-float QuadInOut(float s, float e, float t) {
+float Tween::CurveQuadInOut(float s, float e, float t) {
     const float v = 2 * t;
     const float d = e - s;
     if (v < 1) return s + d / 2 * v * v;
@@ -59,14 +60,14 @@ float QuadInOut(float s, float e, float t) {
     return s - d / 2 * (w * (w - 2) - 1);
 }
 
-float CubicIn(float s, float e, float t) {
+float Tween::CurveCubicIn(float s, float e, float t) {
     return s + (e - s) * t * t * t;
 }
-float CubicOut(float s, float e, float t) {
+float Tween::CurveCubicOut(float s, float e, float t) {
     const float u = t - 1;
     return s + (e - s) * (u * u * u + 1);
 }
-float CubicInOut(float s, float e, float t) {
+float Tween::CurveCubicInOut(float s, float e, float t) {
     const float v = 2 * t;
     const float d = e - s;
     if (v < 1) return s + d / 2 * v * v * v;
@@ -74,14 +75,14 @@ float CubicInOut(float s, float e, float t) {
     return s + d / 2 * (x * x * x + 2);
 }
 
-float QuartIn(float s, float e, float t) {
+float Tween::CurveQuartIn(float s, float e, float t) {
     return s + (e - s) * t * t * t * t;
 }
-float QuartOut(float s, float e, float t) {
+float Tween::CurveQuartOut(float s, float e, float t) {
     const float u = t - 1;
     return s - (e - s) * (u * u * u * u - 1);
 }
-float QuartInOut(float s, float e, float t) {
+float Tween::CurveQuartInOut(float s, float e, float t) {
     const float v = 2 * t;
     const float d = e - s;
     if (v < 1) return s + d / 2 * v * v * v * v;
@@ -89,14 +90,14 @@ float QuartInOut(float s, float e, float t) {
     return s - d / 2 * (x * x * x * x - 2);
 }
 
-float QuintIn(float s, float e, float t) {
+float Tween::CurveQuintIn(float s, float e, float t) {
     return s + (e - s) * t * t * t * t * t;
 }
-float QuintOut(float s, float e, float t) {
+float Tween::CurveQuintOut(float s, float e, float t) {
     const float u = t - 1;
     return s + (e - s) * (u * u * u * u * u + 1);
 }
-float QuintInOut(float s, float e, float t) {
+float Tween::CurveQuintInOut(float s, float e, float t) {
     const float v = 2 * t;
     const float d = e - s;
     if (v < 1) return s + d / 2 * v * v * v * v * v;
@@ -104,38 +105,38 @@ float QuintInOut(float s, float e, float t) {
     return s + d / 2 * (x * x * x * x * x + 2);
 }
 
-float SineIn(float s, float e, float t) {
+float Tween::CurveSineIn(float s, float e, float t) {
     const float d = e - s;
     return s + d - d * std::cos(t * HalfPi);
 }
-float SineOut(float s, float e, float t) {
+float Tween::CurveSineOut(float s, float e, float t) {
     return s + (e - s) * std::sin(t * HalfPi);
 }
-float SineInOut(float s, float e, float t) {
+float Tween::CurveSineInOut(float s, float e, float t) {
     return s - (e - s) / 2 * (std::cos(Math::Pi * t) - 1);
 }
 
-float ExpoIn(float s, float e, float t) {
+float Tween::CurveExpoIn(float s, float e, float t) {
     return s + (e - s) * std::exp2(10 * (t - 1));
 }
-float ExpoOut(float s, float e, float t) {
+float Tween::CurveExpoOut(float s, float e, float t) {
     return s + (e - s) * (1 - std::exp2(-10 * t));
 }
-float ExpoInOut(float s, float e, float t) {
+float Tween::CurveExpoInOut(float s, float e, float t) {
     const float v = 2 * t;
     const float d = e - s;
     if (v < 1) return s + d / 2 * std::exp2(10 * (v - 1));
     return s + d / 2 * (2 - std::exp2(-10 * (v - 1)));
 }
 
-float CircIn(float s, float e, float t) {
+float Tween::CurveCircIn(float s, float e, float t) {
     return s - (e - s) * (std::sqrt(1 - t * t) - 1);
 }
-float CircOut(float s, float e, float t) {
+float Tween::CurveCircOut(float s, float e, float t) {
     const float u = t - 1;
     return s + (e - s) * std::sqrt(1 - u * u);
 }
-float CircInOut(float s, float e, float t) {
+float Tween::CurveCircInOut(float s, float e, float t) {
     const float v = 2 * t;
     const float d = e - s;
     if (v < 1) return s - d / 2 * (std::sqrt(1 - v * v) - 1);
@@ -143,26 +144,26 @@ float CircInOut(float s, float e, float t) {
     return s + d / 2 * (std::sqrt(1 - x * x) + 1);
 }
 
-float BounceIn(float s, float e, float t) {
+float Tween::CurveBounceIn(float s, float e, float t) {
     return s + (e - s) * (1 - Bounce(1 - t));
 }
-float BounceOut(float s, float e, float t) {
+float Tween::CurveBounceOut(float s, float e, float t) {
     return s + (e - s) * Bounce(t);
 }
-float BounceInOut(float s, float e, float t) {
+float Tween::CurveBounceInOut(float s, float e, float t) {
     const float d = e - s;
     if (t < 0.5f) return s + d / 2 * (1 - Bounce(1 - 2 * t));
     return s + d / 2 + d / 2 * Bounce(2 * t - 1);
 }
 
-float BackIn(float s, float e, float t) {
+float Tween::CurveBackIn(float s, float e, float t) {
     return s + (e - s) * t * t * ((Overshoot + 1) * t - Overshoot);
 }
-float BackOut(float s, float e, float t) {
+float Tween::CurveBackOut(float s, float e, float t) {
     const float u = t - 1;
     return s + (e - s) * (u * u * ((Overshoot + 1) * u + Overshoot) + 1);
 }
-float BackInOut(float s, float e, float t) {
+float Tween::CurveBackInOut(float s, float e, float t) {
     const float v = 2 * t;
     const float d = e - s;
     if (v < 1) return s + d / 2 * v * v * ((InOutOvershoot + 1) * v - InOutOvershoot);
@@ -170,18 +171,18 @@ float BackInOut(float s, float e, float t) {
     return s + d / 2 * (x * x * ((InOutOvershoot + 1) * x + InOutOvershoot) + 2);
 }
 
-float ElasticIn(float s, float e, float t) {
+float Tween::CurveElasticIn(float s, float e, float t) {
     if (t == 0) return s;
     if (t == 1) return e;
     const float u = t - 1;
     return s - (e - s) * std::exp2(10 * u) * Wave(u);
 }
-float ElasticOut(float s, float e, float t) {
+float Tween::CurveElasticOut(float s, float e, float t) {
     if (t == 0) return s;
     if (t == 1) return e;
     return e + (e - s) * std::exp2(-10 * t) * Wave(t);
 }
-float ElasticInOut(float s, float e, float t) {
+float Tween::CurveElasticInOut(float s, float e, float t) {
     if (t == 0) return s;
     if (t == 1) return e;
     const float v = 2 * t;
@@ -202,20 +203,44 @@ struct Entry {
 
 // By ease number; punch, the last, has no curve of its own.
 constexpr std::array<Entry, 33> Curves{{
-    {"QuadIn", QuadIn},         {"QuadOut", QuadOut},           {"QuadInOut", QuadInOut},
-    {"CubicIn", CubicIn},       {"CubicOut", CubicOut},         {"CubicInOut", CubicInOut},
-    {"QuartIn", QuartIn},       {"QuartOut", QuartOut},         {"QuartInOut", QuartInOut},
-    {"QuintIn", QuintIn},       {"QuintOut", QuintOut},         {"QuintInOut", QuintInOut},
-    {"SineIn", SineIn},         {"SineOut", SineOut},           {"SineInOut", SineInOut},
-    {"ExpoIn", ExpoIn},         {"ExpoOut", ExpoOut},           {"ExpoInOut", ExpoInOut},
-    {"CircIn", CircIn},         {"CircOut", CircOut},           {"CircInOut", CircInOut},
-    {"Linear", Linear},         {"Springback", Springback},     {"BounceIn", BounceIn},
-    {"BounceOut", BounceOut},   {"BounceInOut", BounceInOut},   {"BackIn", BackIn},
-    {"BackOut", BackOut},       {"BackInOut", BackInOut},       {"ElasticIn", ElasticIn},
-    {"ElasticOut", ElasticOut}, {"ElasticInOut", ElasticInOut}, {"Punch", nullptr},
+    {"QuadIn", Tween::CurveQuadIn},
+    {"QuadOut", Tween::CurveQuadOut},
+    {"QuadInOut", Tween::CurveQuadInOut},
+    {"CubicIn", Tween::CurveCubicIn},
+    {"CubicOut", Tween::CurveCubicOut},
+    {"CubicInOut", Tween::CurveCubicInOut},
+    {"QuartIn", Tween::CurveQuartIn},
+    {"QuartOut", Tween::CurveQuartOut},
+    {"QuartInOut", Tween::CurveQuartInOut},
+    {"QuintIn", Tween::CurveQuintIn},
+    {"QuintOut", Tween::CurveQuintOut},
+    {"QuintInOut", Tween::CurveQuintInOut},
+    {"SineIn", Tween::CurveSineIn},
+    {"SineOut", Tween::CurveSineOut},
+    {"SineInOut", Tween::CurveSineInOut},
+    {"ExpoIn", Tween::CurveExpoIn},
+    {"ExpoOut", Tween::CurveExpoOut},
+    {"ExpoInOut", Tween::CurveExpoInOut},
+    {"CircIn", Tween::CurveCircIn},
+    {"CircOut", Tween::CurveCircOut},
+    {"CircInOut", Tween::CurveCircInOut},
+    {"Linear", Tween::CurveLinear},
+    {"Springback", Tween::CurveSpringback},
+    {"BounceIn", Tween::CurveBounceIn},
+    {"BounceOut", Tween::CurveBounceOut},
+    {"BounceInOut", Tween::CurveBounceInOut},
+    {"BackIn", Tween::CurveBackIn},
+    {"BackOut", Tween::CurveBackOut},
+    {"BackInOut", Tween::CurveBackInOut},
+    {"ElasticIn", Tween::CurveElasticIn},
+    {"ElasticOut", Tween::CurveElasticOut},
+    {"ElasticInOut", Tween::CurveElasticInOut},
+    {"Punch", nullptr},
 }};
 
 }  // namespace
+
+namespace TweenCurves {
 
 EaseCallback Select(TweenEase ease) {
     const auto index = static_cast<std::size_t>(ease);
@@ -230,4 +255,6 @@ std::optional<TweenEase> Parse(std::string_view name) {
     return std::nullopt;
 }
 
-}  // namespace undercut::TweenCurves
+}  // namespace TweenCurves
+
+}  // namespace undercut

@@ -397,7 +397,7 @@ TEST_F(TweenTest, AnEaseWithoutACurveShapesByTheDefault) {
     GameObject& named = GameObject::Create("named");
     Tween::MoveTo(named, {{"x", 10}, {"ease", Text("nonsense")}});
     Frames(3);
-    const float expected = TweenCurves::ExpoOut(0, 10, 2 * Frame);
+    const float expected = Tween::CurveExpoOut(0, 10, 2 * Frame);
     EXPECT_NEAR(object.transform.GetPosition().x, expected, 1e-4);
     EXPECT_NEAR(named.transform.GetPosition().x, expected, 1e-4);
     EXPECT_EQ(log.warnings.size(), 1u);
@@ -620,15 +620,15 @@ TEST(TweenCurvesTest, CurvesMeetTheirTable) {
         std::array<float, 5> values;
     };
     const Case cases[] = {
-        {"quad in-out", TweenCurves::QuadInOut, {0, 0.125f, 0.5f, 0.875f, 1}},
-        {"expo in", TweenCurves::ExpoIn, {0.0009765625f, 0.0055243f, 0.03125f, 0.1767767f, 1}},
-        {"expo out", TweenCurves::ExpoOut, {0, 0.8232233f, 0.96875f, 0.9944757f, 0.9990234f}},
-        {"elastic in", TweenCurves::ElasticIn, {0, -0.0055243f, -0.015625f, 0.0883884f, 1}},
-        {"elastic out", TweenCurves::ElasticOut, {0, 0.9116116f, 1.015625f, 1.0055243f, 1}},
-        {"bounce out", TweenCurves::BounceOut, {0, 0.47265625f, 0.765625f, 0.97265625f, 1}},
-        {"back in", TweenCurves::BackIn, {0, -0.0641366f, -0.0876975f, 0.1825903f, 1}},
-        {"back in-out", TweenCurves::BackInOut, {0, -0.0996818f, 0.5f, 1.0996818f, 1}},
-        {"springback", TweenCurves::Springback, {0, 0.6633367f, 1.051016f, 0.9863451f, 1}},
+        {"quad in-out", Tween::CurveQuadInOut, {0, 0.125f, 0.5f, 0.875f, 1}},
+        {"expo in", Tween::CurveExpoIn, {0.0009765625f, 0.0055243f, 0.03125f, 0.1767767f, 1}},
+        {"expo out", Tween::CurveExpoOut, {0, 0.8232233f, 0.96875f, 0.9944757f, 0.9990234f}},
+        {"elastic in", Tween::CurveElasticIn, {0, -0.0055243f, -0.015625f, 0.0883884f, 1}},
+        {"elastic out", Tween::CurveElasticOut, {0, 0.9116116f, 1.015625f, 1.0055243f, 1}},
+        {"bounce out", Tween::CurveBounceOut, {0, 0.47265625f, 0.765625f, 0.97265625f, 1}},
+        {"back in", Tween::CurveBackIn, {0, -0.0641366f, -0.0876975f, 0.1825903f, 1}},
+        {"back in-out", Tween::CurveBackInOut, {0, -0.0996818f, 0.5f, 1.0996818f, 1}},
+        {"springback", Tween::CurveSpringback, {0, 0.6633367f, 1.051016f, 0.9863451f, 1}},
     };
     for (const Case& test : cases) {
         for (int i = 0; i < 5; ++i) {
@@ -636,7 +636,7 @@ TEST(TweenCurvesTest, CurvesMeetTheirTable) {
                 << test.name << " " << i;
         }
     }
-    EXPECT_EQ(TweenCurves::Linear(2, 4, 1.5f), 4);
+    EXPECT_EQ(Tween::CurveLinear(2, 4, 1.5f), 4);
     EXPECT_NEAR(Tween::PunchCurve(1, 0.075f), 0.5946f, 1e-4);
     EXPECT_EQ(Tween::PunchCurve(1, 1), 0);
     EXPECT_EQ(Tween::ShortestAngleLerp(350, 10, 1), 370);
