@@ -113,6 +113,8 @@ public:
     /// Registers the table, with an id and target of its own unless it names them, and adds the component that
     /// runs it.
     static void AttachTween(GameObject& object, TweenArgs table);
+    /// A fresh random id, as 32 lower-case hexadecimal digits in five groups joined by hyphens.
+    static std::string NewUniqueId();
 
     // Control; a text given for a prefix is never taken for the children flag. A kind prefix matches the start of a
     // tween's kind and variant texts joined, in any case; a name matches exactly. With children the same goes for every

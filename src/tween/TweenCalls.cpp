@@ -123,12 +123,16 @@ TweenArgs Tween::NormaliseArgs(const TweenArgs& table) {
 }
 
 void Tween::AttachTween(GameObject& object, TweenArgs table) {
-    if (!table.Has(TweenKey::tweenId)) table.Set(TweenKey::tweenId, Guid::NewGuid().ToString());
+    if (!table.Has(TweenKey::tweenId)) table.Set(TweenKey::tweenId, NewUniqueId());
     if (!table.Has(TweenKey::targetObject)) table.Set(TweenKey::targetObject, Ref<GameObject>(object));
     auto shared = std::make_shared<TweenArgs>(std::move(table));
     runningTweens.insert(runningTweens.begin(), shared);
     // The component runs the table it is given, whatever object the table names.
     object.AddComponent(std::make_unique<Tween>(std::move(shared)));
+}
+
+std::string Tween::NewUniqueId() {
+    return Guid::NewGuid().ToString();
 }
 
 void Tween::ValueTo(GameObject& object, const TweenArgs& table) {

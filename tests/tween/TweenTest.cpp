@@ -502,7 +502,9 @@ TEST_F(TweenTest, CallsCleanTheirTablesAndRefuseBadOnes) {
     EXPECT_EQ(registered.Get<float>(TweenKey::duration), 2.0f);
     EXPECT_EQ(registered.Get<std::string>(TweenKey::kind), "move");
     EXPECT_EQ(registered.Get<std::string>(TweenKey::variant), "to");
-    EXPECT_EQ(registered.Get<std::string>(TweenKey::tweenId).size(), 36u);
+    EXPECT_THAT(registered.Get<std::string>(TweenKey::tweenId),
+                testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}"));
+    EXPECT_NE(Tween::NewUniqueId(), registered.Get<std::string>(TweenKey::tweenId));
     EXPECT_EQ(registered.Get<Ref<GameObject>>(TweenKey::targetObject).Get(), &object);
 
     EXPECT_THROW(Tween::MoveTo(object, {{"x", 1}, {"X", 2}}), DuplicateArgument);
