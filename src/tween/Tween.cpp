@@ -103,7 +103,13 @@ void Tween::BeginTween() {
     if (!restarting) {
         ResolveConflicts();
         if (disposed) return;
-        PrepareTargets();
+        try {
+            PrepareTargets();
+        } catch (...) {
+            // An argument it cannot use: the error goes on to the log, and the tween that can never run goes.
+            Dispose();
+            throw;
+        }
         if (disposed) return;
     }
     if (IsKind(TweenKind::SoundShot) && audioSource) audioSource->Play();

@@ -423,6 +423,17 @@ TEST_F(TweenTest, PathMovesFollowTheirNodesAndRefuseTooFew) {
     EXPECT_EQ(Tween::CountTweens(), 0);
 }
 
+TEST_F(TweenTest, ATweenWhoseArgumentsCannotBeUsedWhenItBeginsGoes) {
+    Tween::MoveTo(object, {{"path", Vector3{1, 0, 0}}});
+    Tween::ScaleTo(object, {{"x", Text("wide")}, {"delay", 0.5f}});
+    Tween::ValueTo(object, {{"from", 0}, {"to", Vector3::One}, {"updatemessage", Text("stepped")}});
+    Frames(4);
+    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(Tween::CountTweens(), 0);
+    EXPECT_EQ(Tween::CountTweens(object), 0);
+    EXPECT_EQ(object.transform.localScale, Vector3::One);
+}
+
 TEST_F(TweenTest, ATweenRunsTheTableItWasLaunchedWithWhateverObjectItNames) {
     GameObject& named = GameObject::Create("named");
     Tween::MoveTo(object, {{"x", 4}, {"targetobject", Ref<GameObject>(named)}, {"tweenid", Text("mine")}});
