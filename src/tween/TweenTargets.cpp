@@ -381,6 +381,9 @@ bool Tween::PreparePathMove() {
     if (!Vector3::Approximately(here, nodes.front()) && args->GetOr(TweenKey::startOnPath, true)) {
         nodes.insert(nodes.begin(), here);
     }
+    // The applier reads these every frame: one of the wrong type stops the move here, not at each step.
+    static_cast<void>(args->GetOr(TweenKey::faceAlongPath, false));
+    static_cast<void>(args->GetOr(TweenKey::lookAhead, 0.0f));
     vectors = ExtendPathNodes(nodes);
     path.emplace(vectors);
     if (args->Has(TweenKey::speed)) duration = MeasurePathLength(vectors) / args->Get<float>(TweenKey::speed);

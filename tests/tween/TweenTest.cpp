@@ -425,13 +425,16 @@ TEST_F(TweenTest, PathMovesFollowTheirNodesAndRefuseTooFew) {
 
 TEST_F(TweenTest, ATweenWhoseArgumentsCannotBeUsedWhenItBeginsGoes) {
     Tween::MoveTo(object, {{"path", Vector3{1, 0, 0}}});
+    GameObject& facing = GameObject::Create("facing");
+    Tween::MoveTo(facing, {{"path", std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}}}, {"facealongpath", 1}});
     Tween::ScaleTo(object, {{"x", Text("wide")}, {"delay", 0.5f}});
     Tween::ValueTo(object, {{"from", 0}, {"to", Vector3::One}, {"updatemessage", Text("stepped")}});
     Frames(4);
-    EXPECT_EQ(log.errors.size(), 3u);
+    EXPECT_EQ(log.errors.size(), 4u);
     EXPECT_EQ(Tween::CountTweens(), 0);
     EXPECT_EQ(Tween::CountTweens(object), 0);
     EXPECT_EQ(object.transform.localScale, Vector3::One);
+    EXPECT_EQ(facing.transform.GetPosition(), Vector3::Zero);
 }
 
 TEST_F(TweenTest, ATweenRunsTheTableItWasLaunchedWithWhateverObjectItNames) {
