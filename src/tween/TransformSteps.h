@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Transform.h"
 #include "tween/TweenArgs.h"
 
@@ -20,14 +22,17 @@ inline void Translate(Transform& transform, Vector3 offset, Space space) {
     transform.SetPosition(transform.GetPosition() + along);
 }
 
-/// Faces a look target with the up direction given: a transform, or a point. A value of another type, or a
-/// transform whose object has gone since it was given, turns nothing.
+/// Faces a look target with the up direction given: a transform, or a point. A value of another type, a transform
+/// whose object has gone since it was given, or a point where the object stands, which gives no direction, turns
+/// nothing.
 inline void TurnToward(Transform& transform, const TweenValue& target, Vector3 up) {
+    std::optional<Vector3> point;
     if (const auto* other = std::get_if<TransformRef>(&target)) {
-        if (other->object) transform.LookAt(other->Get().GetPosition(), up);
-    } else if (const auto* point = std::get_if<Vector3>(&target)) {
-        transform.LookAt(*point, up);
+        if (other->object) point = other->Get().GetPosition();
+    } else if (const auto* given = std::get_if<Vector3>(&target)) {
+        point = *given;
     }
+    if (point && !Vector3::Approximately(*point, transform.GetPosition())) transform.LookAt(*point, up);
 }
 
 /// About the object's own axes for `Self`, else the world's.

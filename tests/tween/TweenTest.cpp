@@ -485,6 +485,22 @@ TEST_F(TweenTest, ALookTargetThatGoesMidTweenLeavesTheObjectFacingWhereItLastLoo
     EXPECT_EQ(Tween::CountTweens(), 0);
 }
 
+TEST_F(TweenTest, AnObjectThatStandsAtItsLookPointKeepsFacingAsItWas) {
+    object.transform.SetRotation(Quaternion::Euler(0, 90, 0));
+    Time::Advance(1.0f / 30);
+    Tween::MoveUpdate(object, {{"position", Vector3::Zero}, {"facealongpath", true}});
+    EXPECT_NEAR(object.transform.GetRotation().EulerAngles().y, 90, 1e-3);
+
+    // The ease overshoots, so the last frames find the object and its point ahead both at the end of the path.
+    GameObject& mover = GameObject::Create("mover");
+    Tween::MoveTo(mover, {{"path", std::vector<Vector3>{{0, 0, 0}, {0, 0, 5}, {5, 0, 5}}},
+                          {"facealongpath", true},
+                          {"ease", TweenEase::BackOut},
+                          {"duration", 2}});
+    Frames(9);
+    EXPECT_NEAR(mover.transform.GetRotation().EulerAngles().y, 90, 15);
+}
+
 TEST_F(TweenTest, ARigidBodyIsHandedTheMoveAndTheTransformStays) {
     auto& body = object.AddComponent<Rigidbody>();
     Tween::MoveTo(object, {{"x", 8}, {"ease", TweenEase::Linear}});
