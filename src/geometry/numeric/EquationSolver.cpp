@@ -126,14 +126,15 @@ bool SolveQuartic(float c0, float c1, float c2, float c3, float c4, QuarticRoots
         if (h < -epsilon) return false;
         h = std::max(h, 0.0f);
         m = m - 2 * a2;
+        // A sum within epsilon of zero is a double root at o, as in the branch above.
         const float g = 2 * std::sqrt(h);
-        const float u = m + g;
-        if (u >= epsilon) {
+        const float u = ZeroWithin(m + g, epsilon);
+        if (u >= 0) {
             roots.Add(o + std::sqrt(u) / 2);
             roots.Add(o - std::sqrt(u) / 2);
         }
-        const float w = m - g;
-        if (w >= epsilon) {
+        const float w = ZeroWithin(m - g, epsilon);
+        if (w >= 0) {
             roots.Add(o + std::sqrt(w) / 2);
             roots.Add(o - std::sqrt(w) / 2);
         }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "base/XorShiftRandom.h"
@@ -106,6 +107,25 @@ TEST(EquationSolver, ClosedFormsReportDegenerateCases) {
     float root = 0;
     EXPECT_FALSE(SolveLinear(1, 0, root));
     EXPECT_TRUE(std::isnan(root));
+}
+
+TEST(EquationSolver, QuarticsKeepTheirRepeatedRoots) {
+    struct Case {
+        std::array<float, 5> c;
+        std::vector<float> roots;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 1}, {0, 0, 0, 0}},     // x^4
+        {{1, -4, 6, -4, 1}, {1, 1, 1, 1}},   // (x - 1)^4
+        {{0, 0, -1, 0, 1}, {-1, 0, 0, 1}},   // x^2 (x^2 - 1)
+        {{0, 0, 1, 0, 1}, {0, 0}},           // x^2 (x^2 + 1)
+        {{1, 0, -2, 0, 1}, {-1, -1, 1, 1}},  // (x^2 - 1)^2
+    };
+    for (const Case& test : cases) {
+        QuarticRoots roots;
+        EXPECT_TRUE(SolveQuartic(test.c[0], test.c[1], test.c[2], test.c[3], test.c[4], roots)) << test.c[2];
+        EXPECT_THAT(Sorted(roots), testing::Pointwise(testing::FloatNear(1e-3f), test.roots)) << test.c[2];
+    }
 }
 
 TEST(EquationSolver, BrentsMethodConvergesOnASignChange) {
