@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <functional>
 
 #include "base/DateTime.h"
 #include "base/Easing.h"
@@ -105,6 +106,39 @@ TEST(Random, OneSeedSetsEverySource) {
     EXPECT_EQ(XorShiftRandom(0).NextUInt(), 0x32378FC7u ^ (0x32378FC7u >> 1));
     EXPECT_EQ(RandomUtil::Range(7, 3), 3);
     EXPECT_EQ(RandomUtil::RangeFloat(5, 2), 2);
+}
+
+TEST(XorShiftRandom, KeepsItsSequenceAndTheStepsOfEachDraw) {
+    // Saved careers replay these words, so they must never change.
+    constexpr std::array<std::uint32_t, 4> words{0x5a6278d1, 0x6e4db4ce, 0x27c5ff93, 0x40e0a464};
+    XorShiftRandom used(1);
+    used.NextUInt();
+    used.SetSeed(1);
+    for (const std::uint32_t word : words) EXPECT_EQ(used.NextUInt(), word);
+
+    LogCapture log;
+    const std::pair<int, std::function<void(XorShiftRandom&)>> draws[] = {
+        {0, [](XorShiftRandom& r) { EXPECT_EQ(r.Range(5, 4), 0); }},
+        {0, [](XorShiftRandom& r) { EXPECT_EQ(r.RangeFloat(2, 1), 0); }},
+        {1, [](XorShiftRandom& r) { EXPECT_EQ(r.Next(0), 0); }},
+        {1, [](XorShiftRandom& r) { EXPECT_EQ(r.Next(1), 0); }},
+        {1, [](XorShiftRandom& r) { EXPECT_EQ(r.Range(5, 5), 5); }},
+        {1, [](XorShiftRandom& r) { EXPECT_EQ(r.Range(INT32_MIN, INT32_MAX), -631080752); }},
+        {3, [](XorShiftRandom& r) { EXPECT_EQ(r.NextColor32().a, 255); }},
+        {2, [](XorShiftRandom& r) { r.PointOnSquare(1); }},
+        {3, [](XorShiftRandom& r) { r.PointOnCube(1); }},
+        {2, [](XorShiftRandom& r) { r.PointInAnnulus(1, 2); }},
+        {3, [](XorShiftRandom& r) { EXPECT_EQ(r.PointInSphere(0), Vector3::Zero); }},
+        {2, [](XorShiftRandom& r) { r.PointOnSphere(1); }},
+        {2, [](XorShiftRandom& r) { r.PointInTriangle({}, Vector3::Right, Vector3::Up); }},
+        {3, [](XorShiftRandom& r) { r.NextRotation(); }},
+    };
+    for (const auto& [steps, draw] : draws) {
+        XorShiftRandom random(1);
+        draw(random);
+        EXPECT_EQ(random.NextUInt(), words[static_cast<size_t>(steps)]) << steps;
+    }
+    EXPECT_EQ(log.errors.size(), 2u);
 }
 
 TEST(Random, ANormalDrawSkipsAUniformZero) {
