@@ -4,7 +4,7 @@
 
 namespace undercut::geometry {
 
-/// The points origin + t * direction for every t. The direction is of unit length.
+/// The points origin + t * direction for every t. The direction is to be of unit length: nothing normalises it.
 template <class V>
 struct Line {
     Line() = default;
@@ -27,7 +27,7 @@ struct Line2 : Line<Vector2>, SideQueries<Line2, Vector2> {
     float GetSignedDistance(Vector2 point) const { return DotPerp(point - origin, direction); }
 };
 
-/// The points origin + t * direction for t >= 0. The direction is of unit length.
+/// The points origin + t * direction for t >= 0. The direction is to be of unit length: nothing normalises it.
 template <class V>
 struct Ray {
     V Eval(float t) const { return origin + direction * t; }

@@ -4,7 +4,8 @@
 
 namespace undercut::geometry {
 
-/// The points p with Dot(normal, p) = constant. The normal is of unit length.
+/// The points p with Dot(normal, p) = constant. Distances are true ones for a normal of unit length, which only the
+/// three-point constructor makes: the others keep the normal as given.
 struct Plane3 : SideQueries<Plane3, Vector3> {
     Plane3() = default;
     Plane3(Vector3 normal, float constant) : normal(normal), constant(constant) {}
