@@ -100,7 +100,9 @@ bool SolveQuartic(float c0, float c1, float c2, float c3, float c4, QuarticRoots
     const float a0 = c0 * k, a1 = c1 * k, a2 = c2 * k, a3 = c3 * k;
     CubicRoots resolvent;
     SolveCubic(a0 * 4 * a2 - a0 * a3 * a3 - a1 * a1, a3 * a1 - 4 * a0, -a2, 1, resolvent, epsilon);
-    const float y = resolvent.roots[0];
+    // The largest root, which keeps R^2 from going negative for a quartic with real roots. For a resolvent with a
+    // double root, which a quartic with a double root has, the first root is the single one and may be the least.
+    const float y = *std::max_element(resolvent.roots.begin(), resolvent.roots.begin() + resolvent.count);
 
     const float r2 = ZeroWithin(a3 * a3 / 4 - a2 + y, epsilon);
     float m = 0.75f * a3 * a3;

@@ -120,6 +120,9 @@ TEST(EquationSolver, QuarticsKeepTheirRepeatedRoots) {
         {{0, 0, -1, 0, 1}, {-1, 0, 0, 1}},   // x^2 (x^2 - 1)
         {{0, 0, 1, 0, 1}, {0, 0}},           // x^2 (x^2 + 1)
         {{1, 0, -2, 0, 1}, {-1, -1, 1, 1}},  // (x^2 - 1)^2
+        // A double root off the centre leaves the resolvent cubic a double root too.
+        {{-4.5f, 7.5f, -0.5f, -3.5f, 1}, {-1.5f, 1, 1, 3}},      // (x - 1)^2 (x - 3) (x + 1.5)
+        {{4.5f, 12.75f, 13.25f, 6, 1}, {-2, -1.5f, -1.5f, -1}},  // (x + 1.5)^2 (x + 1) (x + 2)
     };
     for (const Case& test : cases) {
         QuarticRoots roots;
