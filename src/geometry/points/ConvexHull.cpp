@@ -42,6 +42,17 @@ void Hull1(std::span<const float> values, float epsilon, int& dimension, std::ve
     }
 }
 
+/// The dimension that the points span. With a zero epsilon the analysis finds no set flat, as no distance lies below
+/// zero; its extremes still show a set that leaves neither the first point, nor the line, nor the plane.
+template <class V>
+int SpannedDimension(const PointSetInformation<V>& info) {
+    if (info.maxRange == 0) return 0;
+    for (int k = 2; k <= info.dimension; ++k) {
+        if (info.extreme[k] == info.extreme[0]) return k - 1;  // No point lies off the span of the extremes before.
+    }
+    return info.dimension;
+}
+
 template <class V>
 void HullOnLine(std::span<const V> points, const PointSetInformation<V>& info, float epsilon, int& dimension,
                 std::vector<int>& indices) {
@@ -152,12 +163,13 @@ private:
 bool ConvexHull2::Compute(std::span<const Vector2> points, float epsilon, int& dimension, std::vector<int>& indices) {
     const auto info = PointSetInformation2::Compute(points, epsilon);
     if (!info) return Fail(dimension, indices);
-    if (info->dimension == 0) {
+    const int spanned = SpannedDimension(*info);
+    if (spanned == 0) {
         dimension = 0;
         indices = {0};
         return true;
     }
-    if (info->dimension == 1) {
+    if (spanned == 1) {
         HullOnLine(points, *info, epsilon, dimension, indices);
         return true;
     }
@@ -329,7 +341,7 @@ bool Create3(std::span<const Vector3> points, float epsilon, int& dimension, std
     epsilon = std::max(epsilon, 0.0f);
     const auto info = PointSetInformation3::Compute(points, epsilon);
     if (!info) return Fail(dimension, indices);
-    switch (info->dimension) {
+    switch (SpannedDimension(*info)) {
         case 0:
             dimension = 0;
             indices = {0};

@@ -180,6 +180,36 @@ TEST(ConvexHull3, FlatSetsReduceToLowerDimensions) {
     EXPECT_EQ(dimension, -1);
 }
 
+// With no tolerance at all, points that lie exactly on one point, line or plane still span only that.
+TEST(ConvexHull, ExactlyFlatSetsReduceWithoutATolerance) {
+    struct Case {
+        const char* name;
+        std::vector<Vector3> points;
+        int dimension;
+        std::vector<int> indices;
+    };
+    const std::vector<Case> cases{
+        {"one point", {{5, 5, 0}}, 0, {0}},
+        {"equal points", std::vector<Vector3>(3, Vector3(1, 2, 0)), 0, {0}},
+        {"a line", {{1, 1, 0}, {3, 3, 0}, {0, 0, 0}, {2, 2, 0}}, 1, {1, 2}},
+        {"a square", {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 0}}, 2, {0, 1, 2, 3}},
+    };
+    for (const float epsilon : {0.0f, -1.0f}) {
+        for (const Case& c : cases) {
+            int dimension = -1;
+            std::vector<int> indices;
+            std::vector<Vector2> planar;
+            for (const Vector3& point : c.points) planar.emplace_back(point.x, point.y);
+            ASSERT_TRUE(ConvexHull::Create2(planar, epsilon, dimension, indices)) << c.name;
+            EXPECT_EQ(dimension, c.dimension) << c.name << " in the plane, epsilon " << epsilon;
+            EXPECT_THAT(indices, testing::UnorderedElementsAreArray(c.indices)) << c.name;
+            ASSERT_TRUE(ConvexHull::Create3(c.points, epsilon, dimension, indices)) << c.name;
+            EXPECT_EQ(dimension, c.dimension) << c.name << " in space, epsilon " << epsilon;
+            EXPECT_THAT(indices, testing::UnorderedElementsAreArray(c.indices)) << c.name;
+        }
+    }
+}
+
 TEST(ConcaveHull2, DigsIntoANotchOnlyWhereTheThresholdAllows) {
     // A square with a deep notch in its top side.
     const std::vector<Vector2> points{{0, 0}, {4, 0}, {4, 4}, {0, 4}, {2, 1}};
