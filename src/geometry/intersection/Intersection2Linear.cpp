@@ -25,6 +25,17 @@ Lying Classify(const LinearComponent2& c0, const LinearComponent2& c1) {
         const float inverse = 1 / determinant;
         return {Lie::Crossing, DotPerp(delta, c1.direction) * inverse, DotPerp(delta, c0.direction) * inverse};
     }
+    // A segment whose ends coincide has no direction: it is its one point, met where that lies on the other.
+    const bool point0 = c0.direction == Vector2(), point1 = c1.direction == Vector2();
+    if (point0 || point1) {
+        const auto on = [](Vector2 offset, Vector2 direction) {
+            return std::abs(DotPerp(offset, direction)) <= ParameterTolerance;
+        };
+        if (point0 && point1)
+            return {delta.SqrMagnitude() <= Math::Square(ParameterTolerance) ? Lie::Crossing : Lie::Apart};
+        if (point1) return on(delta, c0.direction) ? Lying{Lie::Crossing, Dot(delta, c0.direction), 0} : Lying{};
+        return on(delta, c1.direction) ? Lying{Lie::Crossing, 0, -Dot(delta, c1.direction)} : Lying{};
+    }
     // Coinciding origins normalise to zero, and so count as collinear.
     const bool collinear = std::abs(DotPerp(delta.Normalized(), c1.direction)) <= Intersection::ParallelTolerance;
     return {collinear ? Lie::Collinear : Lie::Apart};

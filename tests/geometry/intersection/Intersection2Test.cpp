@@ -99,6 +99,41 @@ TEST(Intersection2Linear, CollinearSegmentsOverlap) {
     EXPECT_FLOAT_EQ(ray.parameter1, 2);
 }
 
+// A segment whose ends coincide is a point: it meets a component only where it lies on it, whichever comes first.
+TEST(Intersection2Linear, SegmentsOfNoLengthMeetWhereTheirPointLies) {
+    const Line2 line({0, 0}, {1, 0});
+    const Ray2 ray{{0, 0}, {1, 0}};
+    const Segment2 segment({0, 0}, {2, 0});
+    struct Case {
+        Vector2 at;
+        bool onLine, onRay, onSegment;
+    };
+    for (const Case& c : {Case{{1, 0}, true, true, true}, Case{{3, 0}, true, true, false},
+                          Case{{-1, 0}, true, false, false}, Case{{1, 1}, false, false, false}}) {
+        const Segment2 dot(c.at, c.at);
+        const auto expect = [&](bool found, IntersectionType type, Vector2 point, const char* against) {
+            EXPECT_EQ(type, found ? Point : Empty) << against << " at " << c.at.x << ", " << c.at.y;
+            EXPECT_NEAR(point.x, found ? c.at.x : 0, 1e-6f) << against;
+            EXPECT_NEAR(point.y, found ? c.at.y : 0, 1e-6f) << against;
+        };
+        Line2Segment2Intersection single;
+        EXPECT_EQ(FindLineSegment(line, dot, single), c.onLine);
+        expect(c.onLine, single.type, single.point, "a line");
+        Segment2Segment2Intersection pair;
+        EXPECT_EQ(FindRaySegment(ray, dot, pair), c.onRay);
+        expect(c.onRay, pair.type, pair.point0, "a ray");
+        EXPECT_EQ(FindSegmentSegment(segment, dot, pair), c.onSegment);
+        expect(c.onSegment, pair.type, pair.point0, "a segment");
+        EXPECT_EQ(FindSegmentSegment(dot, segment, pair), c.onSegment);
+        expect(c.onSegment, pair.type, pair.point0, "a segment after the point");
+        EXPECT_EQ(TestSegmentSegment(dot, segment), c.onSegment);
+    }
+    Segment2Segment2Intersection pair;
+    EXPECT_TRUE(FindSegmentSegment(Segment2({1, 0}, {1, 0}), Segment2({1, 0}, {1, 0}), pair));
+    EXPECT_EQ(pair.point0, Vector2(1, 0));
+    EXPECT_FALSE(FindSegmentSegment(Segment2({1, 0}, {1, 0}), Segment2({1, 1}, {1, 1}), pair));
+}
+
 Vector2 FirstPoint(const LinearIntersection2& result) {
     return result.point;
 }
