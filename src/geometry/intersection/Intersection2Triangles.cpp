@@ -50,6 +50,17 @@ bool TriangleLineInterval(Vector2 origin, Vector2 direction, const Triangle2& tr
 bool FindLinearTriangle(const LinearComponent2& component, const Triangle2& triangle,
                         PointPairIntersection<Vector2>& result) {
     result = {};
+    if (component.direction == Vector2()) {
+        // A segment whose ends coincide is its one point, which has no line to cut the triangle with.
+        const Vector2 point = component.origin;
+        const int side =
+            triangle.CalcDeterminant() >= 0 ? triangle.ClassifyPointCCW(point) : triangle.ClassifyPointCW(point);
+        if (side > 0) return false;
+        result.type = IntersectionType::Point;
+        result.quantity = 1;
+        result.point0 = point;
+        return true;
+    }
     const CornerSides sides = TriangleLineSigns(component.origin, component.direction, triangle);
     if (sides.IsOneSide()) return false;
     float t0, t1, w0, w1;

@@ -414,6 +414,21 @@ TEST(Intersection2Triangles, ComponentsAtCornersAndEdges) {
     EXPECT_NEAR(segment.point1.x, 0.5f, 1e-6);
 }
 
+// A segment whose ends coincide meets a triangle of either winding where the triangle holds its point.
+TEST(Intersection2Triangles, SegmentsOfNoLengthMeetWhereTheTriangleHoldsTheirPoint) {
+    for (const Triangle2& triangle : {Triangle2({0, 0}, {2, 0}, {0, 2}), Triangle2({0, 0}, {0, 2}, {2, 0})}) {
+        for (const auto& [at, held] : {std::pair{Vector2(0.5f, 0.5f), true}, std::pair{Vector2(1, 0), true},
+                                       std::pair{Vector2(0, 0), true}, std::pair{Vector2(2, 2), false}}) {
+            Segment2Triangle2Intersection result;
+            EXPECT_EQ(FindSegmentTriangle(Segment2(at, at), triangle, result), held) << at.x << ", " << at.y;
+            EXPECT_EQ(result.type, held ? Point : Empty);
+            EXPECT_EQ(result.quantity, held ? 1 : 0);
+            EXPECT_EQ(result.point0, held ? at : Vector2());
+            EXPECT_EQ(TestSegmentTriangle(Segment2(at, at), triangle), held);
+        }
+    }
+}
+
 float Area(const Triangle2Triangle2Intersection& polygon) {
     float twice = 0;
     for (int i = 0; i < polygon.quantity; ++i) {
