@@ -179,6 +179,19 @@ void ClipPolygonByLine(Vector2 a, Vector2 b, int& count, Triangle2Triangle2Inter
     buffer = clipped;
 }
 
+/// The stretch between the two corners of a triangle with no area that lie furthest apart: all the triangle is.
+Segment2 FlatTriangleSpan(const Triangle2& triangle) {
+    const auto vertices = triangle.GetVertices();
+    int longest = 0;
+    for (int i = 1; i < 3; ++i) {
+        if ((vertices[(i + 1) % 3] - vertices[i]).SqrMagnitude() >
+            (vertices[(longest + 1) % 3] - vertices[longest]).SqrMagnitude()) {
+            longest = i;
+        }
+    }
+    return Segment2(vertices[longest], vertices[(longest + 1) % 3]);
+}
+
 }  // namespace
 
 bool FindLineTriangle(const Line2& line, const Triangle2& triangle, Line2Triangle2Intersection& result) {
@@ -212,6 +225,23 @@ bool TestTriangleTriangle(const Triangle2& triangle0, const Triangle2& triangle1
 bool FindTriangleTriangle(const Triangle2& triangle0, const Triangle2& triangle1,
                           Triangle2Triangle2Intersection& result) {
     result = {};
+    // A triangle with no area has no inside to clip by, nor an outline to be clipped: where it is a stretch, the two
+    // share what that stretch shares with the other.
+    const bool flat0 = triangle0.CalcDeterminant() == 0, flat1 = triangle1.CalcDeterminant() == 0;
+    if (flat0 || flat1) {
+        Segment2Segment2Intersection meeting;
+        if (flat0 && flat1) {
+            FindSegmentSegment(FlatTriangleSpan(triangle0), FlatTriangleSpan(triangle1), meeting);
+        } else {
+            FindSegmentTriangle(FlatTriangleSpan(flat0 ? triangle0 : triangle1), flat0 ? triangle1 : triangle0,
+                                meeting);
+        }
+        result.type = meeting.type;
+        result.quantity = meeting.quantity;
+        result.points[0] = meeting.point0;
+        result.points[1] = meeting.point1;
+        return result.type != IntersectionType::Empty;
+    }
     int count = 3;
     result.points[0] = triangle1.v0;
     result.points[1] = triangle1.v1;

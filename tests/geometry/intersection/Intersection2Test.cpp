@@ -497,6 +497,31 @@ TEST(Intersection2Triangles, TouchingTriangles) {
     EXPECT_EQ(result.quantity, 0);
 }
 
+// A triangle with no area is the stretch between its furthest corners, whichever of the two it is.
+TEST(Intersection2Triangles, TrianglesWithNoAreaMeetAsTheirStretch) {
+    const Triangle2 wide({0, -1}, {3, -1}, {1, 3});  // Crosses the x axis from 0.25 to 2.5.
+    Triangle2Triangle2Intersection result;
+    for (const bool first : {true, false}) {
+        const Triangle2 flat({0, 0}, {1, 0}, {2, 0});
+        EXPECT_TRUE(first ? FindTriangleTriangle(flat, wide, result) : FindTriangleTriangle(wide, flat, result));
+        EXPECT_EQ(result.type, Segment);
+        EXPECT_EQ(result.quantity, 2);
+        EXPECT_NEAR(std::min(result.GetPoint(0).x, result.GetPoint(1).x), 0.25f, 1e-5f);
+        EXPECT_NEAR(std::max(result.GetPoint(0).x, result.GetPoint(1).x), 2, 1e-5f);
+
+        const Triangle2 dot({1, 1}, {1, 1}, {1, 1});
+        EXPECT_TRUE(first ? FindTriangleTriangle(dot, wide, result) : FindTriangleTriangle(wide, dot, result));
+        EXPECT_EQ(result.type, Point);
+        EXPECT_EQ(result.GetPoint(0), Vector2(1, 1));
+        const Triangle2 away({5, 5}, {5, 5}, {6, 6});
+        EXPECT_FALSE(first ? FindTriangleTriangle(away, wide, result) : FindTriangleTriangle(wide, away, result));
+        EXPECT_EQ(result.quantity, 0);
+    }
+    EXPECT_TRUE(FindTriangleTriangle({{0, 0}, {2, 2}, {1, 1}}, {{0, 2}, {1, 1}, {2, 0}}, result));
+    EXPECT_EQ(result.type, Point);
+    EXPECT_EQ(result.GetPoint(0), Vector2(1, 1));
+}
+
 float ConvexDepth(Vector2 point, const std::vector<Vector2>& outline) {
     float depth = Math::Infinity;
     for (std::size_t i = 0; i < outline.size(); ++i) {
