@@ -118,6 +118,11 @@ bool FindTriangleTriangle(const Triangle3& triangle0, const Triangle3& triangle1
                           Triangle3Triangle3Intersection& result, bool reportCoplanar) {
     result = {};
     const Plane3 plane0(triangle0.v0, triangle0.v1, triangle0.v2);
+    if (plane0.normal == Vector3()) {
+        // A triangle with no area spans no plane to measure the other against: the other's serves, if it has one.
+        if (Plane3(triangle1.v0, triangle1.v1, triangle1.v2).normal == Vector3()) return false;
+        return FindTriangleTriangle(triangle1, triangle0, result, reportCoplanar);
+    }
     const CornerSides sides = TrianglePlaneRelations(triangle1, plane0);
     const auto w = triangle1.GetVertices();
     const auto& d = sides.distances;

@@ -562,6 +562,38 @@ TEST(Intersection3Shapes, TrianglesTouchingAndCoplanar) {
     EXPECT_EQ(type, Plane);
 }
 
+// A triangle with no area spans no plane: the two meet where it meets the other's plane inside the other, whichever
+// of the two comes first.
+TEST(Intersection3Shapes, TrianglesWithNoAreaMeetOnTheOthersPlane) {
+    const Triangle3 floor({0, 0, 0}, {0, 0, 2}, {2, 0, 0});
+    const Triangle3 post({0.5f, -1, 0.5f}, {0.5f, 0, 0.5f}, {0.5f, 1, 0.5f});  // Upright through the floor.
+    const Triangle3 away({9, -1, 9}, {9, 0, 9}, {9, 1, 9});                    // Upright beside it.
+    const Triangle3 lying({-1, 0, 0.5f}, {0, 0, 0.5f}, {3, 0, 0.5f});          // Along the floor, across it.
+    Triangle3Triangle3Intersection result;
+    for (const bool first : {true, false}) {
+        const auto find = [&](const Triangle3& flat) {
+            return first ? FindTriangleTriangle(flat, floor, result, true)
+                         : FindTriangleTriangle(floor, flat, result, true);
+        };
+        EXPECT_TRUE(find(post));
+        EXPECT_EQ(result.type, Point);
+        EXPECT_EQ(result.quantity, 1);
+        EXPECT_NEAR((result.GetPoint(0) - Vector3(0.5f, 0, 0.5f)).Magnitude(), 0, 1e-5f);
+        EXPECT_FALSE(find(away)) << "a triangle with no area a long way off, first " << first;
+        EXPECT_EQ(result.quantity, 0);
+        EXPECT_TRUE(find(lying));
+        EXPECT_EQ(result.type, Plane);
+        EXPECT_EQ(result.coplanarType, Segment);
+        ASSERT_EQ(result.quantity, 2);
+        for (int i = 0; i < result.quantity; ++i) {
+            EXPECT_LT(OffTriangle(result.GetPoint(i), floor), 1e-5f) << "first " << first;
+            EXPECT_NEAR(result.GetPoint(i).z, 0.5f, 1e-5f);
+        }
+    }
+    EXPECT_FALSE(FindTriangleTriangle(post, away, result, true));
+    EXPECT_FALSE(TestTriangleTriangle(away, floor));
+}
+
 TEST(Intersection3, DegenerateInputEnds) {
     const Segment3 point({1, 1, 1}, {1, 1, 1});
     const Ray3 still{{0, 0, 0}, {0, 0, 0}};
