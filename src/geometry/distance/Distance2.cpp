@@ -54,7 +54,8 @@ float PointTriangle2(Vector2 point, const Triangle2& triangle, Vector2* closest)
 }
 
 float SqrPointTriangle2(Vector2 point, const Triangle2& triangle, Vector2* closest) {
-    if (triangle.Contains(point)) {
+    // A triangle with no area has no inside, only its edges, which the same-side test would take for all its line.
+    if (triangle.CalcDeterminant() != 0 && triangle.Contains(point)) {
         if (closest) *closest = point;
         return 0;
     }

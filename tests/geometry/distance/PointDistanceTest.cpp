@@ -324,6 +324,23 @@ TEST(PointDistance, TriangleTiesGoToTheLaterEdge) {
     EXPECT_EQ(closest, Vector2(0, 0));
 }
 
+TEST(PointDistance, TrianglesWithNoAreaMeasureToTheirEdges) {
+    struct Case {
+        Vector2 point;
+        float distance;
+        Vector2 closest;
+    };
+    const Triangle2 flat({0, 0}, {1, 0}, {2, 0}), dot({1, 1}, {1, 1}, {1, 1});
+    for (const auto& [triangle, c] :
+         {std::pair{flat, Case{{5, 0}, 3, {2, 0}}}, std::pair{flat, Case{{1, 0}, 0, {1, 0}}},
+          std::pair{flat, Case{{1, 2}, 2, {1, 0}}}, std::pair{dot, Case{{4, 5}, 5, {1, 1}}}}) {
+        Vector2 closest;
+        EXPECT_FLOAT_EQ(Distance2::PointTriangle2(c.point, triangle, &closest), c.distance)
+            << c.point.x << ", " << c.point.y;
+        EXPECT_EQ(closest, c.closest);
+    }
+}
+
 TEST(PointDistance, ZeroLengthSegmentsMeasureToTheirPoint) {
     const Segment2 segment({1, 1}, {1, 1});
     Vector2 closest;
