@@ -62,7 +62,8 @@ bool ClipToConvexPolygon(Span span, const Polygon2& polygon, ParametricIntersect
     }
     result.point0 = span.origin + span.direction * span.t0;
     result.parameter0 = span.t0;
-    if (span.t1 - span.t0 > ZeroTolerance) {
+    // A segment whose ends coincide keeps all its range and still is one point.
+    if (span.t1 - span.t0 > ZeroTolerance && span.direction != Vector2()) {
         result.type = IntersectionType::Segment;
         result.quantity = 2;
         result.point1 = span.origin + span.direction * span.t1;

@@ -615,6 +615,12 @@ TEST(Intersection2Polygons, RaysAtCornersAndAlongEdges) {
     EXPECT_EQ(clipped.parameter1, 1);
     EXPECT_TRUE(FindSegmentConvexPolygon(Segment2({1, 1}, {2, 2}), polygon, clipped));
     EXPECT_EQ(clipped.type, Point);
+    EXPECT_TRUE(FindSegmentConvexPolygon(Segment2({0.5f, 0.5f}, {0.5f, 0.5f}), polygon, clipped));
+    EXPECT_EQ(clipped.type, Point);  // A segment whose ends coincide, inside.
+    EXPECT_EQ(clipped.quantity, 1);
+    EXPECT_EQ(clipped.point0, Vector2(0.5f, 0.5f));
+    EXPECT_EQ(clipped.point1, Vector2());
+    EXPECT_FALSE(FindSegmentConvexPolygon(Segment2({2, 0.5f}, {2, 0.5f}), polygon, clipped));
     EXPECT_TRUE(TestConvexPolygonConvexPolygon(polygon, Polygon2(std::vector<Vector2>{{1, 1}, {2, 1}, {2, 2}})));
     EXPECT_FALSE(TestConvexPolygonConvexPolygon(polygon, Polygon2(std::vector<Vector2>{{1.1f, 1}, {2, 1}, {2, 2}})));
 }
