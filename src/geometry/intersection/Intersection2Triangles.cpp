@@ -219,6 +219,11 @@ bool TestSegmentTriangle(const Segment2& segment, const Triangle2& triangle, Int
 }
 
 bool TestTriangleTriangle(const Triangle2& triangle0, const Triangle2& triangle1) {
+    if (triangle0.CalcDeterminant() == 0 || triangle1.CalcDeterminant() == 0) {
+        // The sides of a triangle with no area all lie along one line, and cannot part two such on that line.
+        Triangle2Triangle2Intersection ignored;
+        return FindTriangleTriangle(triangle0, triangle1, ignored);
+    }
     return !IsSeparatedByEdge(triangle0, triangle1) && !IsSeparatedByEdge(triangle1, triangle0);
 }
 

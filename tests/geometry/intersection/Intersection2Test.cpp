@@ -520,6 +520,10 @@ TEST(Intersection2Triangles, TrianglesWithNoAreaMeetAsTheirStretch) {
     EXPECT_TRUE(FindTriangleTriangle({{0, 0}, {2, 2}, {1, 1}}, {{0, 2}, {1, 1}, {2, 0}}, result));
     EXPECT_EQ(result.type, Point);
     EXPECT_EQ(result.GetPoint(0), Vector2(1, 1));
+    // Two on one line, apart along it, which no side of either can tell.
+    EXPECT_FALSE(FindTriangleTriangle({{0, 0}, {1, 0}, {2, 0}}, {{5, 0}, {6, 0}, {7, 0}}, result));
+    EXPECT_FALSE(TestTriangleTriangle({{0, 0}, {1, 0}, {2, 0}}, {{5, 0}, {6, 0}, {7, 0}}));
+    EXPECT_TRUE(TestTriangleTriangle({{0, 0}, {1, 0}, {2, 0}}, {{2, 0}, {6, 0}, {7, 0}}));
 }
 
 float ConvexDepth(Vector2 point, const std::vector<Vector2>& outline) {
