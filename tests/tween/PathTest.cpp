@@ -195,6 +195,23 @@ TEST(PathWalkerTest, LoopWithoutLengthLeavesTheWalkerWhereItIs) {
     EXPECT_EQ(walker.GetSpanIndex(), 0);
 }
 
+TEST(PathWalkerTest, AMoveOfManyLapsLandsWhereTheLastLapLeavesIt) {
+    // Straight spans of exactly 10, so that the laps leave a known rest.
+    BezierPath path;
+    for (float x : {0.0f, 10.0f, 20.0f, 30.0f}) path.AddPoint(BezierHandleMode::Corner, {x, 0, 0}, {}, {});
+    path.SetWrapMode(PathWrapMode::Loop);
+    path.Rebuild();
+    constexpr float kLaps = 134217728;  // 2^27: a span's length is below the float's step there.
+    const std::tuple<float, float, float> cases[] = {
+        {0, kLaps, 8}, {0, -kLaps, 22}, {5, kLaps, 13}, {0, 30 * 4194304.0f, 30}, {0, 60, 30}};
+    for (const auto& [from, move, distance] : cases) {
+        PathWalker walker = path.CreateWalker();
+        walker.Advance(from);
+        walker.Advance(move);
+        EXPECT_NEAR(walker.GetDistance(), distance, 1e-3) << from << " " << move;
+    }
+}
+
 TEST(PathWalkerTest, TransformMapsPositionsAndTurnsDirections) {
     GameObject& holder = GameObject::Create("holder");
     holder.transform.localPosition = {0, 5, 0};

@@ -62,11 +62,23 @@ float PathWalker::GetNormalized() const {
 
 void PathWalker::Advance(float delta) {
     const float d = reversed ? -delta : delta;
+    const float distance = WithoutWholeLaps(std::fabs(d));
     if ((d >= 0) != flipped) {
-        MoveForward(std::fabs(d));
+        MoveForward(distance);
     } else {
-        MoveBackward(std::fabs(d));
+        MoveBackward(distance);
     }
+}
+
+float PathWalker::WithoutWholeLaps(float distance) const {
+    const PathWrapMode mode = path->GetWrapMode();
+    if (mode != PathWrapMode::Loop && mode != PathWrapMode::ClosedLoop) return distance;
+    const float range = RangeLength();
+    if (range <= 0 || distance <= range) return distance;
+    // Each lap comes back to the same place. Of a move of whole laps one is kept, so that from the range's start
+    // it still ends at the range's end.
+    const float rest = std::fmod(distance, range);
+    return rest > 0 ? rest : range;
 }
 
 void PathWalker::MoveForward(float distance) {

@@ -45,6 +45,9 @@ public:
     Vector3 GetSecondDerivative() const;
 
 private:
+    /// A move on a looping range without its whole laps, which a step per span is too slow for, or at large
+    /// distances never uses up.
+    float WithoutWholeLaps(float distance) const;
     void MoveForward(float distance);
     void MoveBackward(float distance);
     float RangeLength() const;
