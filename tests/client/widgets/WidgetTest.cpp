@@ -20,6 +20,7 @@
 #include "client/widgets/gauges/RatingGauge.h"
 #include "client/widgets/images/CategoryIcon.h"
 #include "client/widgets/images/SpriteImages.h"
+#include "client/widgets/labels/SmallLabels.h"
 #include "client/widgets/people/ValueStepper.h"
 #include "client/widgets/race/FuelGauge.h"
 #include "client/widgets/rows/SimpleRows.h"
@@ -293,6 +294,27 @@ TEST_F(WidgetTest, AColourStyleAlreadyAppliedLeavesAChangeThatWaitsForTheNextFra
     colours.SetStyle(Style::Red);
     ui.Step();
     EXPECT_EQ(control.GetColours()->normal, Color::FromRgb(0x00ff00).WithAlpha(0.5f));
+}
+
+TEST_F(WidgetTest, TheSelectedLabelIsInBoldItalicsAndOneSelectedBeforeInItalics) {
+    auto& highlighter = GameObject::Create("highlighter", &sampler).AddComponent<SelectedLabelHighlighter>();
+    Label& first = GameObject::Create("first", &sampler).AddComponent<Label>();
+    Label& second = GameObject::Create("second", &sampler).AddComponent<Label>();
+    GameObject& unlabelled = GameObject::Create("unlabelled", &sampler);
+    const auto styles = [&] { return std::pair{first.GetFontStyle(), second.GetFontStyle()}; };
+
+    highlighter.Select(&first.GetGameObject());
+    EXPECT_EQ(styles(), std::pair(FontStyle::BoldItalic, FontStyle::Normal));
+    highlighter.Select(&second.GetGameObject());
+    highlighter.Select(&first.GetGameObject());
+    EXPECT_EQ(styles(), std::pair(FontStyle::BoldItalic, FontStyle::Italic));
+    highlighter.Select(&unlabelled);
+    EXPECT_EQ(styles(), std::pair(FontStyle::Italic, FontStyle::Italic));
+    highlighter.Select(&second.GetGameObject());
+    highlighter.Select(nullptr);
+    EXPECT_EQ(styles(), std::pair(FontStyle::Italic, FontStyle::Italic));
+    highlighter.Select(&first.GetGameObject());
+    EXPECT_EQ(styles(), std::pair(FontStyle::BoldItalic, FontStyle::Italic));
 }
 
 TEST_F(WidgetTest, ASortHeadingReversesOnEveryPressHoweverOftenItWasSetUp) {
