@@ -27,11 +27,16 @@ void GestureEventHub::OnDisable() {
     if (!GetGameObject().IsActiveInHierarchy()) singleCounter = multiCounter = {};
 }
 
-void GestureEventHub::EnableTapCounting(int requiredTapCount, float interval) {
-    if (!instance) return;
-    instance->tapCounting = true;
-    instance->requiredTapCount = requiredTapCount;
-    instance->tapCountInterval = interval;
+void GestureEventHub::SetTapCounting(bool counting) {
+    if (instance) instance->tapCounting = counting;
+}
+
+void GestureEventHub::SetRequiredTapCount(int count) {
+    if (instance) instance->requiredTapCount = count;
+}
+
+void GestureEventHub::SetTapCountInterval(float seconds) {
+    if (instance) instance->tapCountInterval = seconds;
 }
 
 void GestureEventHub::DispatchTap(const TapGestureInfo& tap) {

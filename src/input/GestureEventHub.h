@@ -45,8 +45,13 @@ public:
     static void DispatchDragging(const DragInfo& drag);
     static void DispatchDragEnd(const DragInfo& drag);
 
-    /// Holds `onTap` and `onMultiFingerTap` back until it is clear that no further tap of the run follows.
-    static void EnableTapCounting(int requiredTapCount, float interval);
+    // Tap counting holds `onTap` and `onMultiFingerTap` back until it is clear that no further tap of the run
+    // follows. These set the hub object's counting, and do nothing while there is none.
+    static void SetTapCounting(bool counting);
+    /// A tap that is this far into its run is delivered at once.
+    static void SetRequiredTapCount(int count);
+    /// Seconds that a held-back tap waits for each tap of a full run.
+    static void SetTapCountInterval(float seconds);
 
     /// Degrees anticlockwise from the right, from 0 up to 360.
     static float GetTwistAngle(Vector2 direction);

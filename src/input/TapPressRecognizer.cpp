@@ -32,7 +32,10 @@ void TapPressRecognizer::Wire(Fields& fields) {
 }
 
 void TapPressRecognizer::Start() {
-    if (tapCounting) GestureEventHub::EnableTapCounting(tapsPerSeries, multiTapInterval);
+    if (!tapCounting) return;
+    GestureEventHub::SetTapCounting(true);
+    GestureEventHub::SetRequiredTapCount(tapsPerSeries);
+    GestureEventHub::SetTapCountInterval(multiTapInterval);
 }
 
 void TapPressRecognizer::Update() {

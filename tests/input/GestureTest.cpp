@@ -110,6 +110,8 @@ TEST_F(GestureTest, CountingDeliversARunOnceAndRecoversFromStrayTaps) {
     Time::SetTimeScale(0);  // Also while the game is paused.
     Hub::onTap.Connect(*this, [this](const TapGestureInfo& tap) { Note(std::to_string(tap.tapCount)); });
     Expect({{Tap(100), "1"}, {Tap(100) + Tap(100), "2"}, {Tap(100) + Tap(300), ""}, {Tap(100), "1"}});
+    Hub::SetTapCounting(false);
+    EXPECT_EQ(Play(Tap(100) + Tap(100)), "1 2");
 }
 
 TEST(GestureHubTest, ScalesAPointToTheDisplaysResolution) {
