@@ -11,7 +11,6 @@
 namespace undercut {
 namespace {
 
-constexpr float kChargeMoveTolerance = 10;
 constexpr float kTogetherSeconds = 0.075f;  // Within which the fingers of a group land, and lift again.
 constexpr float kGroupTapAllowance = 0.1f;  // Seconds more than one finger gets for a tap.
 
@@ -58,7 +57,7 @@ Coroutine TapPressRecognizer::TrackPress(Pointer pointer) {
     while (pointer.IsDown()) {
         const Vector2 position = pointer.GetPosition();
         if (!pressCharge.IsCharging()) chargePosition = position;
-        if (Vector2::Distance(position, chargePosition) > kChargeMoveTolerance) {
+        if (Vector2::Distance(position, chargePosition) > chargeMoveTolerance) {
             pressCharge.End(ChargeOf(pointer, lastPosition));
         } else {
             pressCharge.Step(ChargeOf(pointer, position));

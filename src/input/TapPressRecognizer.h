@@ -11,7 +11,11 @@ namespace undercut {
 /// Finds taps, long presses and charges, of single pointers and of fingers that land together.
 class TapPressRecognizer : public PointerRecognizer {
 public:
+    /// Canvas units that a single pointer may move from where its running charge began before the charge ends.
+    static constexpr float chargeMoveTolerance = 10;
+
     void Wire(Fields& fields) override;
+    void SetChargeMode(ChargeMode mode) { charge.mode = mode; }
 
     // Distances are canvas units and times are seconds.
     bool tapCounting = false;

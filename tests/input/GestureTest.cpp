@@ -162,7 +162,7 @@ TEST_F(GestureTest, AFullChargeFollowsItsMode) {
                                                         {ChargeMode::Repeat, "start 1.0 start 0.2"},
                                                         {ChargeMode::PingPong, "start 0.8"}};
     for (const auto& [mode, expected] : cases) {
-        taps->charge.mode = mode;
+        taps->SetChargeMode(mode);
         EXPECT_EQ(Play("d 0 100 100 w 72 u 0"), expected);
     }
     EXPECT_EQ(Play("d 0 100 100 w 12 m 0 111 100 w 11 u 0"), "start 0.2 start 0.4");
