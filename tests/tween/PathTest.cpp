@@ -210,6 +210,9 @@ TEST(PathWalkerTest, AMoveOfManyLapsLandsWhereTheLastLapLeavesIt) {
         walker.Advance(move);
         EXPECT_NEAR(walker.GetDistance(), distance, 1e-3) << from << " " << move;
     }
+    PathWalker lost = path.CreateWalker();
+    lost.Advance(std::nanf(""));
+    EXPECT_TRUE(std::isnan(lost.GetOffset()));  // And not some number of laps.
 }
 
 TEST(PathWalkerTest, TransformMapsPositionsAndTurnsDirections) {

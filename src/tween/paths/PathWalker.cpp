@@ -74,7 +74,7 @@ float PathWalker::WithoutWholeLaps(float distance) const {
     const PathWrapMode mode = path->GetWrapMode();
     if (mode != PathWrapMode::Loop && mode != PathWrapMode::ClosedLoop) return distance;
     const float range = RangeLength();
-    if (range <= 0 || distance <= range) return distance;
+    if (range <= 0 || !(distance > range)) return distance;  // Not-a-number too, which is no number of laps.
     // Each lap comes back to the same place. Of a move of whole laps one is kept, so that from the range's start
     // it still ends at the range's end.
     const float rest = std::fmod(distance, range);
