@@ -100,6 +100,34 @@ TEST(SplinePathTest, SampledTablesTurnDistanceIntoEvenProgress) {
     }
 }
 
+TEST(SplinePathTest, ItsTablesGoOnAsBuiltUntilTheNextRebuild) {
+    using Mode = PathArcLengthMode;
+    const std::tuple<Mode, int, Mode> cases[] = {{Mode::SampledByDistance, 16, Mode::SampledByDistance},
+                                                 {Mode::SampledByDistance, 4, Mode::SampledByDistance},
+                                                 {Mode::SampledByParameter, 8, Mode::SampledByDistance},
+                                                 {Mode::SampledByDistance, 8, Mode::RawParameter},
+                                                 {Mode::RawParameter, 8, Mode::SampledByDistance}};
+    for (const auto& [builtMode, steps, laterMode] : cases) {
+        SplinePath path;
+        path.SetArcLengthMode(builtMode);
+        for (Vector3 point : {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{10, 0, 0}, Vector3{11, 0, 0}}) {
+            path.AddPoint(point);
+        }
+        path.Rebuild();
+        const auto positions = [&path] {
+            std::vector<Vector3> along;
+            for (float share : {0.1f, 0.3f, 0.6f, 0.9f})
+                along.push_back(path.PositionAt(1, share * path.GetSpanLength(1)));
+            return along;
+        };
+        const std::vector<Vector3> built = positions();
+        path.SetSteps(steps);
+        path.SetArcLengthMode(laterMode);
+        EXPECT_EQ(positions(), built) << static_cast<int>(builtMode) << " " << steps << " "
+                                      << static_cast<int>(laterMode);
+    }
+}
+
 TEST(SplinePathTest, CoincidentPointsGiveASpanOfNoLengthThatStaysPut) {
     for (PathArcLengthMode mode : {PathArcLengthMode::RawParameter, PathArcLengthMode::SampledByParameter,
                                    PathArcLengthMode::SampledByDistance}) {

@@ -73,6 +73,7 @@ void PathBase::AddSpan(int index, PathSpan& span) {
     span.endDistance = length;
     span.parameters.clear();
     span.fractions.clear();
+    span.tables = arcLengthMode;
     if (arcLengthMode == PathArcLengthMode::RawParameter) return;
 
     const int n = steps;
@@ -119,10 +120,11 @@ float PathBase::ParameterAt(int index, float offset) const {
     if (s <= 0) return 0;
     if (s >= 1) return 1;
 
+    // By the tables as they were built: the steps and the mode may have been set since.
     const auto lerp = [&](std::size_t k, float f) { return Math::Lerp(span.parameters[k], span.parameters[k + 1], f); };
     const std::size_t last = span.fractions.size() - 1;
-    if (arcLengthMode == PathArcLengthMode::SampledByDistance) {
-        const auto k = std::min(static_cast<std::size_t>(static_cast<float>(steps) * s), last - 1);
+    if (span.tables == PathArcLengthMode::SampledByDistance) {
+        const auto k = std::min(static_cast<std::size_t>(static_cast<float>(last) * s), last - 1);
         return lerp(k, (s - span.fractions[k]) / stepFraction);
     }
     std::size_t k = 0;

@@ -24,6 +24,7 @@ struct PathSpan {
     float length = 0;
     std::vector<float> parameters;  // Both tables are empty for raw parameters.
     std::vector<float> fractions;
+    PathArcLengthMode tables = PathArcLengthMode::RawParameter;  // How they were sampled, at the last rebuild.
 };
 
 /// A curve through control points, measured span by span: where the point at a distance lies, and which way the
