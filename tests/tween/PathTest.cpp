@@ -128,6 +128,18 @@ TEST(SplinePathTest, ItsTablesGoOnAsBuiltUntilTheNextRebuild) {
     }
 }
 
+TEST(SplinePathTest, ItsSpansKeepTheirSplineTypeUntilTheNextRebuild) {
+    SplinePath path = MakeLine({{0, 0, 0}, {1, 2, 0}, {4, 0, 0}, {6, 1, 0}});
+    const Vector3 point = path.PointAt(1, 0.3f), tangent = path.TangentAt(1, 1), bend = path.SecondDerivativeAt(1, 1);
+    path.SetSplineType(SplineType::KochanekBartels);
+    path.SetTension(0.5f);
+    EXPECT_EQ(path.PointAt(1, 0.3f), point);
+    EXPECT_EQ(path.TangentAt(1, 1), tangent);
+    EXPECT_EQ(path.SecondDerivativeAt(1, 1), bend);
+    path.Rebuild();
+    EXPECT_THAT(path.PointAt(1, 0.3f), testing::Not(Near(point)));
+}
+
 TEST(SplinePathTest, CoincidentPointsGiveASpanOfNoLengthThatStaysPut) {
     for (PathArcLengthMode mode : {PathArcLengthMode::RawParameter, PathArcLengthMode::SampledByParameter,
                                    PathArcLengthMode::SampledByDistance}) {

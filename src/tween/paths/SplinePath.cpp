@@ -68,6 +68,7 @@ SplineSegment SplinePath::MakeSegment(Vector3 before, Vector3 start, Vector3 end
     SplineSegment segment;
     segment.start = start;
     segment.end = end;
+    segment.type = type;
     const float t = 1 - tension;
     switch (type) {
         case SplineType::CatmullRom:
@@ -104,28 +105,32 @@ Vector3 SplinePath::PointAt(int span, float u) const {
     const SplineSegment& segment = Segment(span);
     const float u2 = u * u;
     const float u3 = u2 * u;
-    if (IsCatmullRom(type)) {
+    if (IsCatmullRom(segment.type)) {
         return Blend(segment, {1.5f * u3 - 2.5f * u2 + 1, -0.5f * u3 + u2 - 0.5f * u, 0.5f * u3 - 0.5f * u2,
                                -1.5f * u3 + 2 * u2 + 0.5f * u});
     }
-    if (IsHermite(type)) return Blend(segment, {2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u, u3 - u2, 3 * u2 - 2 * u3});
+    if (IsHermite(segment.type)) {
+        return Blend(segment, {2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u, u3 - u2, 3 * u2 - 2 * u3});
+    }
     return {};
 }
 
 Vector3 SplinePath::DerivativeAt(int span, float u) const {
     const SplineSegment& segment = Segment(span);
     const float u2 = u * u;
-    if (IsCatmullRom(type)) {
+    if (IsCatmullRom(segment.type)) {
         return Blend(segment, {4.5f * u2 - 5 * u, 2 * u - 1.5f * u2 - 0.5f, 1.5f * u2 - u, 4 * u - 4.5f * u2 + 0.5f});
     }
-    if (IsHermite(type)) return Blend(segment, {6 * u2 - 6 * u, 3 * u2 - 4 * u + 1, 3 * u2 - 2 * u, 6 * u - 6 * u2});
+    if (IsHermite(segment.type)) {
+        return Blend(segment, {6 * u2 - 6 * u, 3 * u2 - 4 * u + 1, 3 * u2 - 2 * u, 6 * u - 6 * u2});
+    }
     return {};
 }
 
 Vector3 SplinePath::SecondDerivativeAtParameter(int span, float u) const {
     const SplineSegment& segment = Segment(span);
-    if (IsCatmullRom(type)) return Blend(segment, {9 * u - 5, 2 - 3 * u, 3 * u - 1, 4 - 9 * u});
-    if (IsHermite(type)) return Blend(segment, {12 * u - 6, 6 * u - 4, 6 * u - 2, 6 - 12 * u});
+    if (IsCatmullRom(segment.type)) return Blend(segment, {9 * u - 5, 2 - 3 * u, 3 * u - 1, 4 - 9 * u});
+    if (IsHermite(segment.type)) return Blend(segment, {12 * u - 6, 6 * u - 4, 6 * u - 2, 6 - 12 * u});
     return {};
 }
 

@@ -17,12 +17,13 @@ struct SplineSegment : PathSpan {
     Vector3 control1;  // The point before the span for Catmull-Rom, else the start tangent.
     Vector3 control2;  // The point after the span for Catmull-Rom, else the end tangent.
     Vector3 end;
+    SplineType type = SplineType::CatmullRom;  // Of the path when it was built.
 };
 
 /// A path through a list of points, by one of three spline types. Nothing rebuilds it but `Rebuild`.
 class SplinePath final : public PathBase {
 public:
-    // Shape settings; the three floats are kept to -1..1.
+    // Shape settings, which take effect at the next rebuild; the three floats are kept to -1..1.
     SplineType GetSplineType() const { return type; }
     void SetSplineType(SplineType newType) { type = newType; }
     float GetBias() const { return bias; }
