@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "base/Lists.h"
@@ -109,6 +110,25 @@ TEST_F(AnalyticsTest, NothingLeavesThisMachine) {
     }
     EXPECT_TRUE(redirected->isDone);
     EXPECT_THAT(redirected->error, HasSubstr("redirect"));
+}
+
+// However long the network stays away, the store keeps the newest hits only, as does one written by a longer run.
+TEST_F(AnalyticsTest, TheQueueKeepsTheNewestHitsOnly) {
+    const auto queries = [] {
+        std::vector<std::string> texts;
+        for (const AnalyticsQueuedHit& hit : AnalyticsHitQueue::Load()) texts.push_back(hit.query);
+        return texts;
+    };
+    for (int i = 0; i < AnalyticsHitQueue::kMostHits + 5; ++i) AnalyticsHitQueue::Store({std::to_string(i), 1});
+    EXPECT_EQ(Count(queries()), AnalyticsHitQueue::kMostHits);
+    EXPECT_EQ(queries().front(), "5");
+    EXPECT_EQ(queries().back(), std::to_string(AnalyticsHitQueue::kMostHits + 4));
+
+    auto records = nlohmann::json::array();
+    for (int i = 0; i < 3 * AnalyticsHitQueue::kMostHits; ++i) records.push_back({std::to_string(i), "1"});
+    Preferences::SetString(AnalyticsHitQueue::kPreferenceKey, records.dump());
+    EXPECT_EQ(Count(queries()), AnalyticsHitQueue::kMostHits);
+    EXPECT_EQ(queries().front(), std::to_string(2 * AnalyticsHitQueue::kMostHits));
 }
 
 TEST_F(AnalyticsTest, ADamagedQueueIsDroppedWithOneError) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "base/DateTime.h"
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Preferences.h"
 #include "base/Strings.h"
@@ -27,6 +28,7 @@ std::int64_t AnalyticsQueuedHit::GetQueueTime() const {
 void AnalyticsHitQueue::Store(const AnalyticsQueuedHit& hit) {
     std::vector<AnalyticsQueuedHit> hits = Load();
     hits.push_back(hit);
+    if (Count(hits) > kMostHits) hits.erase(hits.begin());
     auto list = nlohmann::json::array();
     for (const auto& [query, ticks] : hits) list.push_back(nlohmann::json::array({query, std::to_string(ticks)}));
     Preferences::SetString(kPreferenceKey, list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
@@ -53,6 +55,7 @@ std::vector<AnalyticsQueuedHit> AnalyticsHitQueue::Load() {
             if (!parsed) throw std::runtime_error("a hit's time is not a number: " + ticks);
             hit.ticks = *parsed;
         }
+        if (Count(hits) > kMostHits) hits.erase(hits.begin(), hits.end() - kMostHits);
         return hits;
     } catch (const std::exception& error) {
         Clear();

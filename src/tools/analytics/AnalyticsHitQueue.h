@@ -20,9 +20,12 @@ struct AnalyticsQueuedHit {
 namespace AnalyticsHitQueue {
 
 inline constexpr const char* kPreferenceKey = "AnalyticsQueue";
+/// The most hits kept while the network stays away; a new one beyond them pushes out the oldest, so that the store
+/// and the resend that empties it stay small.
+inline constexpr int kMostHits = 100;
 
 void Store(const AnalyticsQueuedHit& hit);
-/// A damaged store is dropped whole, with one error.
+/// The newest `kMostHits` of them. A damaged store is dropped whole, with one error.
 std::vector<AnalyticsQueuedHit> Load();
 void Clear();
 
