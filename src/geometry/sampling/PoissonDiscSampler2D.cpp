@@ -25,10 +25,12 @@ PoissonDiscSampler2D::PoissonDiscSampler2D(XorShiftRandom& generator, float x0, 
       size(max - min),
       cellSize(kInverseSqrt2 * minDistance) {
     if (!(minDistance > 0)) throw std::invalid_argument("The least distance must be positive");
-    // At least one cell a side, so that a rectangle of no width still holds its first point.
-    cellCountX = GridCells::Count(size.x, cellSize);
-    cellCountY = GridCells::Count(size.y, cellSize);
-    grid.resize(static_cast<size_t>(cellCountX) * cellCountY);
+    // At least one cell a side, so that a rectangle of no width still holds its first point. A cell holds one point,
+    // so a grid too fine to hold would also be one with too many points to place.
+    const double columns = GridCells::Count(size.x, cellSize), rows = GridCells::Count(size.y, cellSize);
+    grid.resize(GridCells::Total({columns, rows}));
+    cellCountX = static_cast<int>(columns);
+    cellCountY = static_cast<int>(rows);
 }
 
 void PoissonDiscSampler2D::GetCell(Vector2 point, int& x, int& y) const {

@@ -16,7 +16,8 @@ class PoissonDiscSampler2D {
 public:
     using DistanceWeight = std::function<float(const Vector2& point)>;
 
-    /// The corners in any order. Throws `std::invalid_argument` for a distance that is not positive.
+    /// The corners in any order. Throws `std::invalid_argument` for a distance that is not positive, or one so small
+    /// beside the rectangle that its grid would pass `GridCells::kMostCells`.
     PoissonDiscSampler2D(XorShiftRandom& generator, float x0, float y0, float x1, float y1, float minDistance,
                          float weightZeroDistance);
 

@@ -1,6 +1,7 @@
 #include "geometry/sampling/PoissonDiscSampler3D.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,10 +24,21 @@ PoissonDiscSampler3D::PoissonDiscSampler3D(std::span<const Vector3> points, XorS
       generator(&generator) {
     if (!(minDistance > 0)) throw std::invalid_argument("The least distance must be positive");
     const Vector3 size = max - min;
-    cellCountX = GridCells::Count(size.x, cellSize);
-    cellCountY = GridCells::Count(size.y, cellSize);
-    cellCountZ = GridCells::Count(size.z, cellSize);
-    grid.resize(static_cast<size_t>(cellCountX) * cellCountY * cellCountZ);
+    if (!std::isfinite(size.x) || !std::isfinite(size.y) || !std::isfinite(size.z)) {
+        throw std::invalid_argument("The bounds of the points must be finite");
+    }
+    // A cell holds any number of points and the search reaches two cells each way, so cells larger than a grid can
+    // hold of the smallest size still find every neighbour, and keep the same points.
+    const auto cells = [&] {
+        return std::array{GridCells::Count(size.x, cellSize), GridCells::Count(size.y, cellSize),
+                          GridCells::Count(size.z, cellSize)};
+    };
+    while (cells()[0] * cells()[1] * cells()[2] > GridCells::kMostCells) cellSize *= 2;
+    const auto [countX, countY, countZ] = cells();
+    grid.resize(GridCells::Total({countX, countY, countZ}));
+    cellCountX = static_cast<int>(countX);
+    cellCountY = static_cast<int>(countY);
+    cellCountZ = static_cast<int>(countZ);
 }
 
 void PoissonDiscSampler3D::GetCell(Vector3 point, int& x, int& y, int& z) const {

@@ -11,11 +11,12 @@ namespace undercut::geometry {
 
 /// Thins a cloud of points until no two are closer than a distance, by keeping a random live point and dropping
 /// every live point too close to it, over and over. A grid of cells whose diagonal is that distance keeps the tests
-/// local.
+/// local; for a distance so small beside the cloud that such a grid would pass `GridCells::kMostCells`, its cells
+/// are larger.
 class PoissonDiscSampler3D {
 public:
     /// The indexes of the kept points, in the order kept. Throws `std::invalid_argument` for a distance that is not
-    /// positive and `std::out_of_range` for a point outside the bounds.
+    /// positive or bounds that are not finite, and `std::out_of_range` for a point outside the bounds.
     static std::vector<int> Select(std::span<const Vector3> points, const AxisAlignedBox3& bounds,
                                    XorShiftRandom& generator, float minDistance);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "geometry/sampling/PoissonDiscSampler2D.h"
@@ -90,6 +92,23 @@ TEST(PoissonDiscSampler3DTest, TakesFlatCloudsAndPointsOnTheUpperFace) {
     EXPECT_THROW(PoissonDiscSampler3D::Select(flat, {}, generator, 1), std::out_of_range);
 }
 
+// A least distance far below the cloud's size asks for a grid larger than any machine holds: its cells grow
+// instead, and every point of a sparse cloud is still kept. Bounds that are not numbers, and points, are refused.
+TEST(PoissonDiscSampler3DTest, ThinsWithDistancesFarBelowTheCloudsSize) {
+    XorShiftRandom generator(17);
+    std::vector<Vector3> points;
+    for (int i = 0; i < 300; ++i) points.push_back(generator.PointInCube(4));
+    const AxisAlignedBox3 bounds = AxisAlignedBox3::CreateFromPoints(points);
+    for (const float r : {1e-20f, 1e-3f}) {
+        EXPECT_EQ(PoissonDiscSampler3D::Select(points, bounds, generator, r).size(), points.size()) << r;
+    }
+    const float infinity = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(PoissonDiscSampler3D::Select(points, {{0, 0, 0}, {infinity, 1, 1}}, generator, 1),
+                 std::invalid_argument);
+    const std::vector<Vector3> strays{{0, 0, 0}, {std::nanf(""), 0, 0}};
+    EXPECT_THROW(PoissonDiscSampler3D::Select(strays, {{0, 0, 0}, {1, 1, 1}}, generator, 1), std::out_of_range);
+}
+
 TEST(PoissonDiscSampler2DTest, KeepsItsSpacing) {
     XorShiftRandom generator(11);
     PoissonDiscSampler2D sampler(generator, 10, 6, 0, 0, 0.8f, 0.8f);
@@ -112,6 +131,16 @@ TEST(PoissonDiscSampler2DTest, FillsRectanglesOfNoWidthAndStopsAtItsLimit) {
     PoissonDiscSampler2D limited(generator, 0, 0, 10, 10, 0.5f, 0.5f);
     limited.SetMaxPoints(1);
     EXPECT_EQ(limited.Sample().size(), 1u);
+}
+
+// A cell holds one point, so a grid too fine to hold is refused before it takes the memory, or the time to fill.
+TEST(PoissonDiscSampler2DTest, RefusesDistancesFarBelowTheRectanglesSize) {
+    XorShiftRandom generator(19);
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [width, r] : {std::pair{10.0f, 1e-20f}, {10.0f, 1e-3f}, {infinity, 1.0f}}) {
+        EXPECT_THROW(PoissonDiscSampler2D(generator, 0, 0, width, 6, r, r), std::invalid_argument) << width << " " << r;
+    }
+    EXPECT_NO_THROW(PoissonDiscSampler2D(generator, 0, 0, 10, 6, 0.02f, 0.02f));
 }
 
 }  // namespace
