@@ -44,8 +44,12 @@ TEST_F(ConsoleTest, EachLineGetsAVerdictAndAMessage) {
     const std::array<const char*, 3> cases[] = {
         {"help", "Done", "spin: No description."},
         {"HELP Quit", "Done", "Usage: quit"},
-        {"help box", "Failed", "BOX"},
-        {"box box", "Failed", "no command BOX"},
+        {"help box", "Failed", "no help for \"BOX\""},
+        {"box box", "Failed", "no command \"BOX\""},
+        // Two blanks in a row give an empty word, which the failure names as such.
+        {" help", "Failed", "no command \"\""},
+        {"help  quit", "Failed", "no help for \"\""},
+        {"load  Wordmark", "Failed", "no scene \"\""},
         {"spin", "Failed", "Lost the rear"},
         {"load", "Done", "Usage: load SCENE"},
         {"load ../kit/text/Label", "Failed", "no scene"},

@@ -13,12 +13,17 @@ namespace {
 
 using Result = ConsoleCommandResult;
 
+/// A name in a failure, in quotes, so that an empty one, as two blanks in a row give, still reads.
+std::string Quoted(const std::string& name, fmt::format_string<std::string> pattern) {
+    return fmt::format(pattern, '"' + name + '"');
+}
+
 Result DescribeCommand(const std::string& name) {
     try {
         const ConsoleCommand command = ConsoleCommandsDatabase::GetCommand(name);
         return Result::Ok(fmt::format("{}: {}\nUsage: {}", command.name, command.description, command.usage));
     } catch (const ConsoleCommandException& unknown) {
-        return Result::Error(fmt::format("There is no help for {}.", unknown.command));
+        return Result::Error(Quoted(unknown.command, "There is no help for {}."));
     }
 }
 
@@ -37,21 +42,22 @@ Result QuitCommand(const ConsoleArguments&) {
 }
 
 Result LoadSceneCommand(const std::string& scene) {
-    if (!Scenes::Exists(scene)) return Result::Error("There is no scene " + scene + ".");
-    if (Scenes::IsLoaded(scene)) return Result::Error(scene + " is loaded already.");
+    if (!Scenes::Exists(scene)) return Result::Error(Quoted(scene, "There is no scene {}."));
+    if (Scenes::IsLoaded(scene)) return Result::Error(Quoted(scene, "{} is loaded already."));
     Scenes::Load(scene);
     return Result::Ok("Loaded " + scene + ".");
 }
 
 Result UnloadSceneCommand(const std::string& scene) {
     const GameObject* root = Scenes::Find(scene);
-    if (root && root->persistent) return Result::Error("The game cannot run without " + scene + ".");
-    return Scenes::Unload(scene) ? Result::Ok("Unloaded " + scene + ".") : Result::Error(scene + " is not loaded.");
+    if (root && root->persistent) return Result::Error(Quoted(scene, "The game cannot run without {}."));
+    return Scenes::Unload(scene) ? Result::Ok("Unloaded " + scene + ".")
+                                 : Result::Error(Quoted(scene, "{} is not loaded."));
 }
 
 Result SetActiveSceneCommand(const std::string& scene) {
     return Scenes::SetActive(scene) ? Result::Ok(scene + " is now the active scene.")
-                                    : Result::Error(scene + " is not loaded.");
+                                    : Result::Error(Quoted(scene, "{} is not loaded."));
 }
 
 /// Without a scene's name the command describes itself.

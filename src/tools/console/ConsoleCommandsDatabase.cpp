@@ -17,7 +17,7 @@ std::map<std::string, ConsoleCommand>& CommandTable() {
 }  // namespace
 
 ConsoleCommandException::ConsoleCommandException(std::string_view unknownName)
-    : std::runtime_error("There is no command " + Strings::ToUpper(unknownName) + "; try 'help'."),
+    : std::runtime_error("There is no command \"" + Strings::ToUpper(unknownName) + "\"; try 'help'."),
       command(Strings::ToUpper(unknownName)) {}
 
 namespace ConsoleCommandsDatabase {
