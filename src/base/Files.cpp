@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <system_error>
 
@@ -48,6 +49,13 @@ void WriteAtomically(const std::filesystem::path& file, std::string_view bytes) 
     const int reason = errno;
     unlink(temporary.c_str());
     throw std::system_error(reason, std::generic_category(), file.string());
+}
+
+std::optional<std::filesystem::path> UserDataFolder(std::string_view name) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / name;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share" / name;
+    return std::nullopt;
 }
 
 }  // namespace undercut::Files

@@ -16,4 +16,8 @@ std::string ReadOrThrow(const std::filesystem::path& file);
 /// Throws `std::system_error`.
 void WriteAtomically(const std::filesystem::path& file, std::string_view bytes);
 
+/// A program's own folder among the user's data: $XDG_DATA_HOME/NAME, else ~/.local/share/NAME; nothing without
+/// either.
+std::optional<std::filesystem::path> UserDataFolder(std::string_view name);
+
 }  // namespace undercut::Files

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "base/CommandLine.h"
+#include "base/Files.h"
 #include "base/FolderLock.h"
 #include "client/app/App.h"
 #include "client/services/Settings.h"
@@ -24,9 +25,7 @@ usage: undercut [options]
 )";
 
 std::filesystem::path DefaultDataDirectory() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "undercut";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".local/share/undercut";
+    if (auto folder = Files::UserDataFolder("undercut")) return *std::move(folder);
     throw UsageError("there is no home directory to keep saved games in: give --data-dir");
 }
 

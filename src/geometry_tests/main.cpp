@@ -1,10 +1,13 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <string>
 
 #include "base/CommandLine.h"
+#include "base/Files.h"
+#include "base/Preferences.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Prefab.h"
 #include "geometry_tests/viewer/GeometryViewer.h"
@@ -21,6 +24,8 @@ usage: undercut-geometry [options]
                      aim the camera (degrees, degrees, metres)
   --size WxH         open the window at this size (default: 1600x900)
   --picture FILE     write a PNG of the window after a few frames, and quit
+  --data-dir DIR     keep the analytics demo's client id and waiting hits in DIR
+                     (default: $XDG_DATA_HOME/undercut-geometry)
   --list             print the names of the scenes
   --help             print this text
 )";
@@ -32,6 +37,7 @@ int Run(std::span<char*> arguments) {
     options.height = 900;
     options.sound = false;
     std::string scene, picture, view;
+    std::filesystem::path dataDirectory = Files::UserDataFolder("undercut-geometry").value_or("");
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
         const auto value = [&]() -> std::string {
@@ -50,6 +56,8 @@ int Run(std::span<char*> arguments) {
             view = value();
         } else if (option == "--picture") {
             picture = value();
+        } else if (option == "--data-dir") {
+            dataDirectory = value();
         } else if (option == "--size") {
             if (!options.SetSize(value())) throw UsageError("--size takes a width and a height, as in 1600x900");
         } else {
@@ -58,6 +66,8 @@ int Run(std::span<char*> arguments) {
     }
     if (!scene.empty() && !geometry_tests::SceneRegistry::Find(scene)) throw UsageError("no scene is named " + scene);
 
+    // Without a home folder the preferences live in memory only.
+    Preferences::Open(dataDirectory.empty() ? dataDirectory : dataDirectory / "preferences.json");
     Window window(options);
     auto& viewer = Prefab::Named("GeometryViewer").Instantiate<geometry_tests::GeometryViewer>(nullptr);
     window.Step(0);
@@ -70,10 +80,11 @@ int Run(std::span<char*> arguments) {
     }
     if (picture.empty()) {
         window.Run();
-        return EXIT_SUCCESS;
+    } else {
+        for (int frame = 0; frame < 10; ++frame) window.Step(1.0f / 30);
+        if (!window.SavePicture(picture)) throw std::runtime_error("cannot write " + picture);
     }
-    for (int frame = 0; frame < 10; ++frame) window.Step(1.0f / 30);
-    if (!window.SavePicture(picture)) throw std::runtime_error("cannot write " + picture);
+    Preferences::Save();
     return EXIT_SUCCESS;
 }
 

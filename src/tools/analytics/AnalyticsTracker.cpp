@@ -41,6 +41,7 @@ AnalyticsTracker& AnalyticsTracker::EnsureInstance() {
 void AnalyticsTracker::StoreIdentity() {
     Preferences::SetString(kClientIdKey, get_ClientId());
     Preferences::SetInt(kDeviceReportedKey, 1);
+    Preferences::Save();
 }
 
 void AnalyticsTracker::Awake() {
@@ -90,8 +91,10 @@ void AnalyticsTracker::ResendAll() {
 }
 
 void AnalyticsTracker::LoadOrCreateClientId() {
-    if (!Preferences::HasKey(kClientIdKey))
+    if (!Preferences::HasKey(kClientIdKey)) {
         Preferences::SetString(kClientIdKey, RandomLetters(8) + SystemInfo::CreateIdentifier());
+        Preferences::Save();
+    }
     clientId = Preferences::GetString(kClientIdKey);
 }
 
@@ -126,6 +129,7 @@ void AnalyticsTracker::SendSessionControl(bool ends) {
 void AnalyticsTracker::SendDeviceInfoOnce() {
     if (!TrackerSettings().sendDeviceInfo || Preferences::HasKey(kDeviceReportedKey)) return;
     Preferences::SetInt(kDeviceReportedKey, 1);
+    Preferences::Save();  // Before the events, so that a run that ends among them does not send them again.
     for (const auto& [name, text, number] : SystemInfo::Describe()) {
         client->SendEvent("Device", name, text, number.value_or(AnalyticsClient::kNoValue));
     }
