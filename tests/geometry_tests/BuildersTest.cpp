@@ -55,5 +55,23 @@ TEST_F(BuildersTest, GizmosDrawCornersInTheirOrder) {
     EXPECT_EQ(gizmos.size(), 5u);
 }
 
+// A capsule's four sides lie on its surface, a radius from its axis, whichever way it leans.
+TEST_F(BuildersTest, CapsuleSidesLieOnTheSurface) {
+    for (const Vector3 end : {Vector3{4, 0, 0}, Vector3{3, 0, 3}, Vector3{1, 2, 2}}) {
+        GizmoList gizmos;
+        {
+            GizmoRecording recording(gizmos);
+            GeometryTestBase::DrawCapsule3({{{0, 0, 0}, end}, 0.5f});
+        }
+        ASSERT_EQ(gizmos.size(), 6u);
+        const Vector3 axis = end.Normalized();
+        for (int side = 0; side < 4; ++side) {
+            EXPECT_NEAR(gizmos[side].from.Magnitude(), 0.5f, 1e-5f) << end.x << " " << side;
+            EXPECT_NEAR(Dot(gizmos[side].from, axis), 0, 1e-5f) << end.x << " " << side;
+            EXPECT_NEAR((gizmos[side].to - gizmos[side].from - end).Magnitude(), 0, 1e-5f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace undercut::geometry_tests

@@ -166,7 +166,8 @@ void GeometryTestBase::DrawCapsule3(const Capsule3& capsule) {
     const Vector3 d = segment.direction;
     const bool xDominant = std::abs(d.x) >= std::abs(d.y) && std::abs(d.x) >= std::abs(d.z);
     const Vector3 helper = xDominant ? Vector3{0, 0, 1} : Vector3{1, 0, 0};
-    const Vector3 a = Cross(d, helper), b = Cross(a, d);
+    // Of unit length, so that the sides lie on the surface however the capsule leans towards the helper axis.
+    const Vector3 a = Cross(d, helper).Normalized(), b = Cross(a, d);
     const float r = capsule.radius;
     for (const Vector3 offset : {a * r, a * -r, b * r, b * -r}) {
         Gizmos::DrawLine(segment.p0 + offset, segment.p1 + offset);
