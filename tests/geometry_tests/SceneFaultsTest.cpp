@@ -5,6 +5,7 @@
 #include "base/Log.h"
 #include "engine/scene/World.h"
 #include "geometry_tests/DrawnPass.h"
+#include "geometry_tests/sampling/MeshSampling.h"
 #include "geometry_tests/scenes/RandomScenes.h"
 
 namespace undercut::geometry_tests {
@@ -81,6 +82,20 @@ TEST_F(SceneFaultsTest, AComponentInThePlaneHasNoPointMarker) {
         }
     }
     for (const GizmoShape& shape : Draw(test).gizmos) EXPECT_NE(shape.kind, GizmoShape::Kind::Sphere);
+}
+
+// A list of texture coordinates, or of vertices, that stops short of the mesh is refused rather than read past.
+TEST_F(SceneFaultsTest, TextureSamplingRefusesListsShorterThanTheMesh) {
+    const UvSphere sphere(1, 4, 4);
+    geometry::MeshTriangleSource source = CreateMeshSource(sphere.mesh);
+    std::vector<Vector3> vertices;
+    for (const Mesh::Vertex& vertex : sphere.mesh.vertices) vertices.push_back(vertex.position);
+    const DensityTexture texture;
+    const std::span<const Vector2> uvs = sphere.uvs;
+    EXPECT_EQ(SamplePointsByTexture(source, vertices, 50, uvs, texture, 2, 3).size(), 0u);
+    EXPECT_THROW(SamplePointsByTexture(source, vertices, 50, uvs.first(3), texture, 0, 1), std::out_of_range);
+    EXPECT_THROW(SamplePointsByTexture(source, std::span(vertices).first(3), 50, uvs, texture, 0, 1),
+                 std::out_of_range);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Lists.h"
 #include "geometry/shapes/Triangle.h"
 
 namespace undercut::geometry_tests {
@@ -49,9 +50,10 @@ std::vector<Vector3> SamplePointsByTexture(geometry::MeshTriangleSource& source,
     for (int i = 0; i < count; ++i) {
         std::array<int, 3> corners;
         const Vector3 p = source.SamplePoint(corners);
-        const Vector3 w = geometry::Triangle3::CalcBarycentricCoords(p, vertices[corners[0]], vertices[corners[1]],
-                                                                     vertices[corners[2]]);
-        const Vector2 uv = uvs[corners[0]] * w.x + uvs[corners[1]] * w.y + uvs[corners[2]] * w.z;
+        // The lists come from the caller, and may be shorter than the mesh.
+        const Vector3 w = geometry::Triangle3::CalcBarycentricCoords(
+            p, At(vertices, corners[0]), At(vertices, corners[1]), At(vertices, corners[2]));
+        const Vector2 uv = At(uvs, corners[0]) * w.x + At(uvs, corners[1]) * w.y + At(uvs, corners[2]) * w.z;
         const float value = texture.GetPixelBilinear(uv.x, uv.y).r;
         if (value >= min && value <= max && generator.NextFloat() < value) accepted.push_back(p);
     }

@@ -25,7 +25,8 @@ private:
 geometry::MeshTriangleSource CreateMeshSource(const Mesh& mesh, XorShiftRandom& generator = XorShiftRandom::Shared());
 
 /// Of `count` tries, the points whose density lies from `min` to `max` and then passes a draw below it, so that
-/// inside the window they gather where the picture is bright.
+/// inside the window they gather where the picture is bright. Throws `std::out_of_range` for a list of vertices or
+/// of texture coordinates shorter than the mesh's.
 std::vector<Vector3> SamplePointsByTexture(geometry::MeshTriangleSource& source, std::span<const Vector3> vertices,
                                            int count, std::span<const Vector2> uvs, const DensityTexture& texture,
                                            float min, float max, XorShiftRandom& generator = XorShiftRandom::Shared());
