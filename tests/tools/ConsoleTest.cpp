@@ -137,4 +137,29 @@ TEST(ScreenAnchor, OffsetsPointIntoTheScreen) {
         EXPECT_EQ(ScreenAnchorUtil::GetScreenPoint(anchor, {1334, 750}, {10, 20}), point);
 }
 
+// The labels write to the text on their own object: a whole number rounds halves to the even neighbour, and an entry
+// outside the list is refused with the text left as it was.
+TEST(ValueLabels, WriteToTheirOwnLabel) {
+    GameObject& object = GameObject::Create("labels");
+    auto& value = object.AddComponent<TextValueLabel>();
+    value.SetText("nowhere");  // No label yet: nothing to write to.
+    const Label& label = object.AddComponent<Label>();
+    value.wholeNumbers = true;
+    for (const auto& [number, shown] : {std::pair{2.5f, "2"}, {3.5f, "4"}, {-2.5f, "-2"}}) {
+        value.SetNumber(number);
+        EXPECT_EQ(label.GetText(), shown);
+    }
+    value.wholeNumbers = false;
+    value.SetNumber(0.125f);
+    EXPECT_EQ(label.GetText(), "0.12");
+    object.AddComponent<PrefixedNumberLabel>().SetValue(-3);
+    EXPECT_EQ(label.GetText(), "#-3");
+    auto& list = object.AddComponent<TextListLabel>();
+    list.entries = {"Soft", "Medium"};
+    list.ShowEntry(1);
+    EXPECT_THROW(list.ShowEntry(2), std::out_of_range);
+    EXPECT_EQ(label.GetText(), "Medium");
+    World::Clear();
+}
+
 }  // namespace undercut
