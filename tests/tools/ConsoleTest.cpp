@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "base/Lists.h"
 #include "base/Time.h"
 #include "engine/Ui.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "input/GestureEventHub.h"
@@ -135,6 +137,25 @@ TEST(ScreenAnchor, OffsetsPointIntoTheScreen) {
                                                       {ScreenAnchor::MiddleLeft, {10, 355}}};
     for (const auto& [anchor, point] : cases)
         EXPECT_EQ(ScreenAnchorUtil::GetScreenPoint(anchor, {1334, 750}, {10, 20}), point);
+}
+
+// An object placed at an anchor is seen there, at the depth that it had; an anchor past the nine goes to the origin.
+TEST(ScreenAnchor, PlacesAnObjectWhereTheCameraSeesTheAnchor) {
+    const Camera& camera = GameObject::Create("camera").AddComponent<Camera>();
+    Transform& target = GameObject::Create("target").transform;
+    const Rect screen = camera.GetScreenRect();
+    for (const ScreenAnchor anchor : {ScreenAnchor::TopLeft, ScreenAnchor::MiddleCenter, ScreenAnchor::BottomRight}) {
+        target.SetPosition({3, -2, 12});
+        ScreenAnchorUtil::PlaceAtAnchor(target, anchor, camera, {10, 20});
+        const Vector3 seen = camera.WorldToScreenPoint(target.GetPosition());
+        const Vector2 expected = screen.Min() + ScreenAnchorUtil::GetScreenPoint(anchor, screen.Size(), {10, 20});
+        EXPECT_NEAR(seen.x, expected.x, 1e-2f) << ToInt(anchor);
+        EXPECT_NEAR(seen.y, expected.y, 1e-2f) << ToInt(anchor);
+        EXPECT_NEAR(seen.z, 12, 1e-4f) << ToInt(anchor);
+    }
+    ScreenAnchorUtil::PlaceAtAnchor(target, static_cast<ScreenAnchor>(9), camera);
+    EXPECT_EQ(target.GetPosition(), Vector3::Zero);
+    World::Clear();
 }
 
 // The labels write to the text on their own object: a whole number rounds halves to the even neighbour, and an entry
