@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
@@ -46,6 +47,31 @@ TEST_F(GeometryViewerTest, OpensAListedSceneAndDragsItsHandles) {
     ui.Drag({750, 600}, {820, 630});
     EXPECT_GT((World::FindOfType<Camera>()->GetTransform().GetPosition() - cameraBefore).Magnitude(), 0.1f);
     EXPECT_EQ(line->transform.GetPosition(), after);
+}
+
+// A flat scene's handles are dragged and turned in the plane where its shapes are read and drawn: a point stays
+// under the pointer at z = 0, and a turned line keeps its direction in the plane, at its full length.
+TEST_F(GeometryViewerTest, AFlatScenesHandlesStayInItsPlane) {
+    ASSERT_TRUE(viewer->Open("PointLine2DistanceTest"));
+    ui.Step();
+    GameObject* point = FindHandle("point");
+    GameObject* line = FindHandle("line");
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(line, nullptr);
+    const Vector2 to = OnScreen(*point) + Vector2{-90, 60};
+    ui.Drag(OnScreen(*point), to);
+    EXPECT_NEAR(point->transform.GetPosition().z, 0, 1e-4f);
+    EXPECT_LT(Vector2::Distance(OnScreen(*point), to), 1.0f);
+
+    ASSERT_TRUE(ui.Press("line"));
+    const Vector3 before = line->transform.Right();
+    Input::ReportKey(Key::Q, true);
+    ui.Step(10);
+    Input::ReportKey(Key::Q, false);
+    ui.Step();
+    const Vector3 after = line->transform.Right();
+    EXPECT_GT(Vector3::Angle(before, after), 10);
+    EXPECT_NEAR(after.z, 0, 1e-4f);
 }
 
 // The handles that the scene reads are listed, drawn and dragged, the points under the curve generator's "points"

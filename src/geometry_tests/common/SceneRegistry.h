@@ -22,6 +22,7 @@ struct GeometryScene {
     std::string name;  // The component's.
     Builder build;
     bool drawsGizmos = true;  // False for a panel of settings and log lines alone.
+    bool planar = false;      // Its handles stand for points and directions of the plane z = 0.
 };
 
 /// Every test scene, one per component, in the order of their names.

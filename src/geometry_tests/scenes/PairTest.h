@@ -14,16 +14,25 @@ namespace undercut::geometry_tests {
 template <auto Routine>
 constexpr bool kHasRoutine = !std::is_null_pointer_v<decltype(Routine)>;
 
+template <class Shape>
+inline constexpr bool IsPlanarShape =
+    std::is_same_v<Shape, Vector2> || std::is_same_v<Shape, Line2> || std::is_same_v<Shape, Ray2> ||
+    std::is_same_v<Shape, Segment2> || std::is_same_v<Shape, AxisAlignedBox2> || std::is_same_v<Shape, Box2> ||
+    std::is_same_v<Shape, Circle2> || std::is_same_v<Shape, Triangle2> || std::is_same_v<Shape, Polygon2>;
+
 /// A test of two input shapes read from one row of handles, first's before second's.
 template <class First, class Second>
 class PairTest : public GeometryTestBase {
 public:
     static constexpr int HandleCount = ShapeInput<First>::Handles + ShapeInput<Second>::Handles;
+    /// Both shapes lie in the plane, or the only one does.
+    static constexpr bool Planar = IsPlanarShape<First> && (IsPlanarShape<Second> || std::is_same_v<Second, NoInput>);
 
     /// A scene of this test, with handles named by `fields` (separated by commas) at their starting places.
     template <class Test>
     static GeometryScene MakeScene(std::string name, std::string_view fields) {
-        return {name, [name, fields](GameObject& root) -> GeometryTestBase& {
+        return {name,
+                [name, fields](GameObject& root) -> GeometryTestBase& {
                     Test& test = SceneRegistry::AddTest<Test>(root, name);
                     Placements placements = ShapeInput<First>::Place(0);
                     for (const HandlePlacement& p : ShapeInput<Second>::Place(1)) placements.push_back(p);
@@ -33,7 +42,8 @@ public:
                         test.handles.push_back(SceneRegistry::MakeHandle(root, handleName, placements[i]));
                     }
                     return test;
-                }};
+                },
+                true, Planar};
     }
 
     std::vector<Handle> handles;
@@ -63,12 +73,6 @@ private:
         return names;
     }
 };
-
-template <class Shape>
-inline constexpr bool IsPlanarShape =
-    std::is_same_v<Shape, Vector2> || std::is_same_v<Shape, Line2> || std::is_same_v<Shape, Ray2> ||
-    std::is_same_v<Shape, Segment2> || std::is_same_v<Shape, AxisAlignedBox2> || std::is_same_v<Shape, Box2> ||
-    std::is_same_v<Shape, Circle2> || std::is_same_v<Shape, Triangle2> || std::is_same_v<Shape, Polygon2>;
 
 /// The points of a shape.
 template <class Shape>

@@ -210,7 +210,8 @@ public:
 
 template <class Divider>
 GeometryScene SideScene(const char* name) {
-    return {name, [name](GameObject& root) -> GeometryTestBase& {
+    return {name,
+            [name](GameObject& root) -> GeometryTestBase& {
                 auto& test = SceneRegistry::AddTest<SideTest<Divider>>(root, name);
                 const float z = std::is_same_v<Divider, Plane3> ? 1.0f : 0.0f;
                 const HandlePlacement places[] = {{{0, 0, 0}, {0, 0, std::is_same_v<Divider, Plane3> ? 15.0f : 10.0f}},
@@ -227,13 +228,15 @@ GeometryScene SideScene(const char* name) {
                 for (int i = 0; i < 6; ++i)
                     test.handles.push_back(SceneRegistry::MakeHandle(root, names[i], places[i]));
                 return test;
-            }};
+            },
+            true, std::is_same_v<Divider, Line2>};
 }
 
 /// Six handles near a slanted line, which also stand near a plane, for the fits.
 template <class V, auto Fit>
 GeometryScene FitScene(const char* name) {
-    return {name, [name](GameObject& root) -> GeometryTestBase& {
+    return {name,
+            [name](GameObject& root) -> GeometryTestBase& {
                 auto& test = SceneRegistry::AddTest<FitTest<V, Fit>>(root, name);
                 const float depth = std::is_same_v<V, Vector3> ? 0.8f : 0.0f;
                 for (int i = 0; i < 6; ++i) {
@@ -242,7 +245,8 @@ GeometryScene FitScene(const char* name) {
                     test.points.push_back(SceneRegistry::MakeHandle(root, fmt::format("point{}", i), {p}));
                 }
                 return test;
-            }};
+            },
+            true, std::is_same_v<V, Vector2>};
 }
 
 template <class Test, class First, class Second>

@@ -105,7 +105,8 @@ Placements Pentagon() {
 }
 
 [[maybe_unused]] const bool shapePropertyScenesRegistered = [] {
-    SceneRegistry::Add({"Polygon2PropertiesTest", [](GameObject& root) -> GeometryTestBase& {
+    SceneRegistry::Add({"Polygon2PropertiesTest",
+                        [](GameObject& root) -> GeometryTestBase& {
                             auto& test = SceneRegistry::AddTest<Polygon2PropertiesTest>(root, "Polygon2PropertiesTest");
                             int i = 0;
                             for (const HandlePlacement& p : Pentagon()) {
@@ -113,7 +114,8 @@ Placements Pentagon() {
                                     SceneRegistry::MakeHandle(root, fmt::format("vertexTransform{}", i++), p));
                             }
                             return test;
-                        }});
+                        },
+                        true, true});
     SceneRegistry::Add({"Polygon3ProjectionTest", [](GameObject& root) -> GeometryTestBase& {
                             auto& test = SceneRegistry::AddTest<Polygon3ProjectionTest>(root, "Polygon3ProjectionTest");
                             int i = 0;

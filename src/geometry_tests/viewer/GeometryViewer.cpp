@@ -142,6 +142,7 @@ bool GeometryViewer::Open(const std::string& sceneName) {
     history.clear();
     passLog.clear();
     sceneRoot = &GameObject::Create(scene->name, stage.Get());
+    planar = scene->planar;
     World::Guarded([&] { test = &scene->build(*sceneRoot); });
     if (test) test->fieldsChanged.Connect(*this, [this] { RebuildFields(); });
     sceneTitle->SetLiteralText(scene->name);
@@ -283,11 +284,18 @@ void GeometryViewer::HandlePointer() {
         orbiting = false;
     }
     if (dragged) {
+        const Vector3 eye = camera->GetTransform().GetPosition();
         const Vector3 direction = camera->ScreenPointToDirection(mouse);
-        const Vector3 forward = camera->GetTransform().Forward();
-        const float along = Vector3::Dot(direction, forward);
-        if (along > 1e-3f)
-            dragged->transform.SetPosition(camera->GetTransform().GetPosition() + direction * (dragDepth / along));
+        if (planar) {
+            // Where the pointer meets the plane, so that the handle stays under it and where its shape is drawn;
+            // nothing moves while the view runs along the plane.
+            const float distanceToPlane = -eye.z / direction.z;
+            if (std::abs(direction.z) > 1e-3f && distanceToPlane > 0)
+                dragged->transform.SetPosition(eye + direction * distanceToPlane);
+        } else {
+            const float along = Vector3::Dot(direction, camera->GetTransform().Forward());
+            if (along > 1e-3f) dragged->transform.SetPosition(eye + direction * (dragDepth / along));
+        }
     } else if (orbiting) {
         const Vector2 delta = mouse - lastMouse;
         SetView(yaw + delta.x * 0.3f, pitch - delta.y * 0.3f, distance);
@@ -297,8 +305,11 @@ void GeometryViewer::HandlePointer() {
 
     if (selected && (Input::IsKeyHeld(Key::Q) || Input::IsKeyHeld(Key::E))) {
         const float turn = (Input::IsKeyHeld(Key::Q) ? 1.0f : -1.0f) * kTurnStep * Time::UnscaledDeltaTime();
-        selected->transform.localRotation =
-            Quaternion::AngleAxis(turn, camera->GetTransform().Forward()) * selected->transform.localRotation;
+        // About the line of sight; in the plane, about its normal, turned towards the eye, so that the handle's
+        // directions stay in the plane and turn the same way on the screen.
+        const Vector3 forward = camera->GetTransform().Forward();
+        const Vector3 axis = !planar ? forward : forward.z < 0 ? Vector3{0, 0, -1} : Vector3{0, 0, 1};
+        selected->transform.localRotation = Quaternion::AngleAxis(turn, axis) * selected->transform.localRotation;
         selectedAngles = selected->transform.localRotation.EulerAngles();
     }
 }

@@ -81,6 +81,7 @@ private:
     std::vector<std::string> history;  // What was logged outside the gizmo passes, newest last.
     std::unique_ptr<LogListener> listener;
     bool inPass = false;
+    bool planar = false;  // The open scene's, whose handles are dragged and turned in the plane z = 0.
 
     float yaw = 30, pitch = 25, distance = 12;
     Vector3 target{0, 0, 0};
