@@ -126,6 +126,20 @@ TEST_F(GeometryViewerTest, EditsAHandleThroughItsFields) {
     EXPECT_EQ(FindHandle("point")->transform.GetPosition(), (Vector3{5, 0, 0}));
 }
 
+// An E typed into a setting is a letter of its text, and leaves the chosen handle as it stands.
+TEST_F(GeometryViewerTest, TypingASettingTurnsNoHandle) {
+    ASSERT_TRUE(viewer->Open("Line2Box2IntersectionTest"));
+    ui.Step();
+    ASSERT_TRUE(ui.Press("box"));
+    ASSERT_TRUE(ui.Press("1.5 1 1"));  // Its scale field, which now has the keyboard.
+    const Quaternion before = FindHandle("box")->transform.localRotation;
+    Input::ReportKey(Key::E, true);
+    ui.Step(5);
+    Input::ReportKey(Key::E, false);
+    ui.Step();
+    EXPECT_EQ(FindHandle("box")->transform.localRotation, before);
+}
+
 // A setting typed as no value of its kind keeps its value, and the log says why.
 TEST_F(GeometryViewerTest, ASettingRefusesATextThatIsNoValue) {
     ASSERT_TRUE(viewer->Open("IntegrationTest"));

@@ -303,7 +303,10 @@ void GeometryViewer::HandlePointer() {
     lastMouse = mouse;
     if (inView && Input::GetWheelDelta() != 0) SetView(yaw, pitch, distance * std::pow(0.9f, Input::GetWheelDelta()));
 
-    if (selected && (Input::IsKeyHeld(Key::Q) || Input::IsKeyHeld(Key::E))) {
+    // A Q or E typed into a setting is a letter of its text.
+    const bool typing =
+        std::ranges::any_of(fieldRowsShown, [](const FieldRow& row) { return row.input && row.input->IsFocused(); });
+    if (selected && !typing && (Input::IsKeyHeld(Key::Q) || Input::IsKeyHeld(Key::E))) {
         const float turn = (Input::IsKeyHeld(Key::Q) ? 1.0f : -1.0f) * kTurnStep * Time::UnscaledDeltaTime();
         // About the line of sight; in the plane, about its normal, turned towards the eye, so that the handle's
         // directions stay in the plane and turn the same way on the screen.
