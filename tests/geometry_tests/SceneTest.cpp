@@ -47,6 +47,21 @@ TEST(GeometryScenesTest, EverySceneOpensAndDrawsWithoutAnError) {
     }
 }
 
+// Each intersection scene opens with its shapes meeting, so that it shows what its routines find.
+TEST(GeometryScenesTest, EveryIntersectionSceneOpensOnAMeeting) {
+    for (const GeometryScene& scene : SceneRegistry::All()) {
+        if (scene.name.find("Intersection") == std::string::npos) continue;
+        std::vector<std::string> lines;
+        LogListener listener([&](const LogEntry& entry) { lines.push_back(entry.text); });
+        const OpenedScene opened(scene);
+        ASSERT_FALSE(lines.empty()) << scene.name;
+        const std::string& line = lines.front();
+        const bool met = !line.starts_with("Empty") && !line.starts_with("Kind: Empty") &&
+                         !line.ends_with("find: Empty") && !line.ends_with("false");
+        EXPECT_TRUE(met) << scene.name << ": " << line;
+    }
+}
+
 // The viewer lists each handle by what it stands for, never by its place in the row alone.
 TEST(GeometryScenesTest, EveryHandleIsNamedForWhatItIs) {
     for (const GeometryScene& scene : SceneRegistry::All()) {

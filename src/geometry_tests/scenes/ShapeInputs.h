@@ -172,7 +172,8 @@ struct ShapeInput<Plane3> {
     static constexpr int Handles = 1;
     static Plane3 Build(const Handle* h) { return B::CreatePlane3(h[0]); }
     static void Draw(const Plane3& s, const Handle* h) { B::DrawPlane3(s, h[0]); }
-    static Placements Place(int slot) { return {{{0, slot ? 0.5f : 0, 0}, {slot ? 60.0f : 10.0f, 0, 15}}}; }
+    /// Both through the origin, where the segments cross them, and apart in their slope.
+    static Placements Place(int slot) { return {{{0, 0, 0}, {slot ? 60.0f : 10.0f, 0, 15}}}; }
 };
 template <>
 struct ShapeInput<Triangle2> {
@@ -191,7 +192,7 @@ struct ShapeInput<Triangle3> {
     static void Draw(const Triangle3& s, const Handle*) { B::DrawTriangle3(s); }
     static Placements Place(int slot) {
         const float o = slot ? 0.7f : 0;
-        return {{{-1.5f, -1, -0.5f + o}}, {{1.5f, -1 + o, 0.5f - o}}, {{0, 1.5f, o}}};
+        return {{{-1.5f, -1, -0.5f + o}}, {{1.5f, -1 + o, 0.5f - o}}, {{0, 1.5f + o, o}}};
     }
 };
 
@@ -223,7 +224,7 @@ struct ShapeInput<Polygon3> {
     }
     static void Draw(const Polygon3& s, const Handle*) { B::DrawPolygon3(s); }
     static Placements Place(int) {
-        Placements placements{{{0, 0, 0}, {80, 0, 0}}};
+        Placements placements{{{0, 0, 0}, {10, 0, 0}}};  // The vertices stand a little off its plane.
         for (const HandlePlacement& p : ShapeInput<Polygon2>::Place(0)) {
             placements.push_back({{p.position.x, 0, p.position.y}});
         }
