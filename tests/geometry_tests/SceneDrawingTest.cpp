@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "geometry_tests/DrawnPass.h"
 #include "geometry_tests/common/SceneRegistry.h"
+#include "geometry_tests/scenes/PointSetTests.h"
 #include "geometry_tests/scenes/SamplingScenes.h"
 
 // What the intersection and side scenes draw and log once their handles are laid out as a case needs.
@@ -553,6 +554,18 @@ TEST(SceneDrawingTest, AHullBecomesAMeshOnRequest) {
     ASSERT_EQ(meshes.size(), 2u);
     EXPECT_EQ(meshes[0]->GetMesh()->topology, Mesh::Topology::Triangles);
     EXPECT_EQ(meshes[1]->GetMesh()->topology, Mesh::Topology::Lines);
+    World::Clear();
+}
+
+// A flat point set is stretched along the plane's two axes only: squashed flat onto x, its hull is a line.
+TEST(SceneDrawingTest, AFlatPointSetIsScaledInItsPlane) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    OpenWith(root, "ConvexHull2Test", {{"scale", "2 0"}, {"generate", "true"}});
+    World::Step();
+    const auto& hull = static_cast<const RandomPointsTest<Vector2>&>(*root.GetComponentInChildren<GeometryTestBase>());
+    ASSERT_FALSE(hull.points.empty());
+    for (const Vector2 point : hull.points) EXPECT_EQ(point.y, 0);
     World::Clear();
 }
 

@@ -24,7 +24,13 @@ public:
     int minCount = 10;
     int maxCount = 40;  // Excluded.
     float radius = 3;
-    Vector3 scale{1.5f, 1, 0.7f};
+    V scale = [] {
+        if constexpr (std::is_same_v<V, Vector2>) {
+            return V{1.5f, 1};
+        } else {
+            return V{1.5f, 1, 0.7f};
+        }
+    }();  // Of the ball's points, axis by axis.
 
 protected:
     virtual std::vector<V> MakePoints() {
