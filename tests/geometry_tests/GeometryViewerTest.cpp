@@ -171,6 +171,26 @@ TEST_F(GeometryViewerTest, AnErrorOfEveryFrameIsShownOnce) {
     EXPECT_EQ(shown, 1);
 }
 
+// Two errors that the scene raises at every frame stand once each: a concave polygon under a line that crosses it
+// where the find for convex ones sees nothing, which the test and the find then disagree on.
+TEST_F(GeometryViewerTest, TwoErrorsOfEveryFrameAreShownOnceEach) {
+    ASSERT_TRUE(viewer->Open("Line2ConvexPolygon2IntersectionTest"));
+    ui.Step();
+    FindHandle("vertex1")->transform.localPosition = {1, 0.2f, 0};
+    FindHandle("line")->transform.localPosition = {-3, 0.4f, 0};
+    FindHandle("line")->transform.localRotation = Quaternion::Identity;
+    ui.Step(5);
+    const auto count = [this](std::string_view error) {
+        int shown = 0;
+        for (const std::string& text : ui.VisibleTexts()) {
+            for (size_t at = text.find(error); at != std::string::npos; at = text.find(error, at + 1)) ++shown;
+        }
+        return shown;
+    };
+    EXPECT_EQ(count("The test and the find disagree"), 1);
+    EXPECT_EQ(count("The polygon is not convex"), 1);
+}
+
 // Every scene's name, and the names of its objects and settings, show whole, those of its longest-named handle too.
 TEST_F(GeometryViewerTest, NamesShowWhole) {
     for (const GeometryScene& scene : SceneRegistry::All()) {

@@ -105,8 +105,8 @@ void GeometryViewer::Start() {
     solids = &MeshRenderer::Create(drawing, "Solids", {}, Surface::Translucent);
     listener = std::make_unique<LogListener>([this](const LogEntry& entry) {
         if (entry.type == LogType::Error || entry.type == LogType::Exception || entry.type == LogType::Assert) {
-            // A scene that fails the same way at every frame says so once.
-            if (!errors.empty() && errors.back() == entry.text) return;
+            // A scene that fails the same ways at every frame says so once.
+            if (std::ranges::find(errors, entry.text) != errors.end()) return;
             errors.push_back(entry.text);
             if (errors.size() > kLogLines) errors.erase(errors.begin());
         } else if (inPass) {

@@ -77,7 +77,7 @@ private:
     Vector3 selectedPosition, selectedAngles, selectedScale;
 
     std::vector<std::string> passLog;  // What the last gizmo pass logged.
-    std::vector<std::string> errors;   // Every error since the scene opened, newest last.
+    std::vector<std::string> errors;   // Each error since the scene opened, once, in the order first seen.
     std::vector<std::string> history;  // What was logged outside the gizmo passes, newest last.
     std::unique_ptr<LogListener> listener;
     bool inPass = false;
