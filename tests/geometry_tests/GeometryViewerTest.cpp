@@ -140,6 +140,19 @@ TEST_F(GeometryViewerTest, TypingASettingTurnsNoHandle) {
     EXPECT_EQ(FindHandle("box")->transform.localRotation, before);
 }
 
+// A handle's place shows whole however long its three numbers run, and taking its field back leaves it there.
+TEST_F(GeometryViewerTest, AHandlesLongestPlaceShowsWhole) {
+    ASSERT_TRUE(viewer->Open("PointSphere3DistanceTest"));
+    ui.Step();
+    GameObject* point = FindHandle("point");
+    const Vector3 place{-1.2345671e-5f, -2.345678f, -3.456789f};
+    point->transform.localPosition = place;
+    ASSERT_TRUE(ui.Press("point"));
+    ASSERT_TRUE(ui.Press("-1.23457e-05 -2.34568 -3.45679"));
+    ui.PressKey(Key::Return);
+    EXPECT_LT((point->transform.localPosition - place).Magnitude(), 1e-5f);
+}
+
 // A setting typed as no value of its kind keeps its value, and the log says why.
 TEST_F(GeometryViewerTest, ASettingRefusesATextThatIsNoValue) {
     ASSERT_TRUE(viewer->Open("IntegrationTest"));

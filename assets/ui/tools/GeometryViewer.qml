@@ -15,7 +15,8 @@ Rectangle {
         HStack {
             Layout.fillWidth: true
             Label { Layout.preferredWidth: 130; font.pixelSize: Theme.smallSize; color: Theme.quietText; wrapMode: Text.Wrap; maximumLineCount: 2 }
-            InputField { Layout.fillWidth: true; implicitHeight: 32; font.pixelSize: Theme.smallSize }
+            // Long enough for three numbers in their longest form, as in -1.23457e-05, and for a panel's cells.
+            InputField { Layout.fillWidth: true; implicitHeight: 32; font.pixelSize: Theme.smallSize; maximumLength: 64 }
         }
     }
 
