@@ -5,6 +5,7 @@
 #include "engine/scene/Prefab.h"
 #include "engine/scene/World.h"
 #include "geometry_tests/DrawnPass.h"
+#include "geometry_tests/scenes/CurveScenes.h"
 #include "geometry_tests/viewer/GeometryViewer.h"
 #include "support/ui/UiDriver.h"
 
@@ -151,6 +152,20 @@ TEST_F(GeometryViewerTest, AHandlesLongestPlaceShowsWhole) {
     ASSERT_TRUE(ui.Press("-1.23457e-05 -2.34568 -3.45679"));
     ui.PressKey(Key::Return);
     EXPECT_LT((point->transform.localPosition - place).Magnitude(), 1e-5f);
+}
+
+// The chosen handle's fields follow it as its test moves and turns it: the follower faces along the curve.
+TEST_F(GeometryViewerTest, TheFieldsFollowAHandleThatItsTestTurns) {
+    ASSERT_TRUE(viewer->Open("SplineFollowerTest"));
+    ui.Step();
+    ASSERT_TRUE(ui.Press("mover"));
+    ui.Step(20);
+    World::FindOfType<SplineFollowerTest>()->distanceSpeed = 0;  // It stops where it has come to, facing on.
+    ui.Step(2);
+    const Transform& mover = FindHandle("mover")->transform;
+    Vector3 position = mover.localPosition, angles = mover.localRotation.EulerAngles();
+    EXPECT_TRUE(ui.Shows(TestFields::Format(&position)));
+    EXPECT_TRUE(ui.Shows(TestFields::Format(&angles)));
 }
 
 // A setting typed as no value of its kind keeps its value, and the log says why.

@@ -216,6 +216,10 @@ void GeometryViewer::RebuildFields() {
 void GeometryViewer::RefreshFieldTexts() {
     if (selected) {
         selectedPosition = selected->transform.localPosition;
+        // Read back only once the test has turned the handle, so that angles typed in keep the form they were given.
+        const Quaternion rotation = selected->transform.localRotation;
+        if (Quaternion::Angle(rotation, Quaternion::Euler(selectedAngles)) > 0.01f)
+            selectedAngles = rotation.EulerAngles();
         selectedScale = selected->transform.localScale;
     }
     for (const FieldRow& row : fieldRowsShown) {
