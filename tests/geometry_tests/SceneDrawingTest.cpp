@@ -471,6 +471,28 @@ TEST(SceneDrawingTest, RandomPointSetsFollowTheirShape) {
     World::Clear();
 }
 
+// Each point set has its own count and centre: an empty one draws its outline alone, and the other its points
+// within its disc around the centre given.
+TEST(SceneDrawingTest, EachPointSetHasItsCountAndCentre) {
+    World::Clear();
+    GameObject& root = GameObject::Create("Scene");
+    GeometryTestBase& test =
+        OpenWith(root, "RandomPoints2DTest", {{"count0", "0"}, {"center1", "1 2"}, {"generate", "true"}});
+    World::Step();
+    int lines = 0, points = 0;
+    for (const GizmoShape& shape : Draw(test).gizmos) {
+        if (shape.kind == GizmoShape::Kind::Line) {
+            ++lines;
+        } else {
+            ++points;
+            EXPECT_LE(Vector3::Distance(shape.from, {1, 2, 0}), 2.0001f);
+        }
+    }
+    EXPECT_EQ(lines, 80);  // Both discs' circles.
+    EXPECT_EQ(points, 80);
+    World::Clear();
+}
+
 // The mesh sampling scene draws its points at the particle size set, thins them to the spacing asked for, and hands
 // them to new point clouds: the flat one by the projection chosen, where any value past 1 takes (y, z).
 TEST(SceneDrawingTest, MeshSamplesAreThinnedAndHandedOn) {

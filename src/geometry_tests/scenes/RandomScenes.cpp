@@ -44,7 +44,11 @@ public:
     static constexpr bool Flat = std::is_same_v<V, Vector2>;
 
     void ListFields(TestFields& fields) override {
-        fields.Add("generate", generate).Add("shape", shape).Add("size", size).Add("radius", radius);
+        fields.Add("generate", generate).Add("shape", shape);
+        for (size_t i = 0; i < counts.size(); ++i) {
+            fields.Add(fmt::format("count{}", i), counts[i]).Add(fmt::format("center{}", i), centers[i]);
+        }
+        fields.Add("size", size).Add("radius", radius);
         if constexpr (Flat) fields.Add("innerRadius", innerRadius);
     }
     /// The shapes that the generator knows; for any other value the sets stay empty.
@@ -110,20 +114,22 @@ public:
     std::vector<std::vector<V>> pointSets;
     int shape = 2;
     std::vector<int> counts{200, 80};
-    std::vector<V> centers{V{}, Flat ? V{} : V{}};
+    std::vector<V> centers{V{} - Offset, V{} + Offset};  // One a set.
     float size = 3;
     float radius = 2;
     float innerRadius = 1;
 
 protected:
-    void Start() override {
+    void Start() override { Generate(); }
+
+private:
+    static constexpr V Offset = [] {
         if constexpr (Flat) {
-            centers = {{-2.5f, 0}, {2.5f, 0}};
+            return V{2.5f, 0};
         } else {
-            centers = {{-2.5f, 0, 0}, {2.5f, 0, 0}};
+            return V{2.5f, 0, 0};
         }
-        Generate();
-    }
+    }();
 };
 
 /// Points spread evenly over a triangle of three handles.
