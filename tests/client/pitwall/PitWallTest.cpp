@@ -11,6 +11,7 @@
 #include "client/screens/race/views/StintBar.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/widgets/race/FuelGauge.h"
 #include "engine/Ui.h"
 #include "engine/ui/Label.h"
 #include "model/car/Car.h"
@@ -23,6 +24,7 @@
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
+#include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/CarStintLog.h"
 #include "model/race/pit/PitOrders.h"
@@ -689,6 +691,51 @@ TEST_F(PitWallTest, TheFuelMarginForetellsWhatIsLeftAtTheFlag) {
     EXPECT_NEAR(saver.timeCosts->fuel.GetFuelLaps() / saverRate, spare + static_cast<float>(lapsNotRun), 0.1f);
     EXPECT_FALSE(saver.timeCosts->fuel.modeLocked);
     EXPECT_TRUE(pusher.timeCosts->fuel.modeLocked) << "it was switched to saving fuel on the way";
+}
+
+// With refuelling, a car's row says the fuel on board reaches the flag, and gives it the check mark of laps to spare,
+// only as far as the fuel lasts in the engine mode the car runs in; the figure stays the share of the tank.
+TEST_F(PitWallTest, TheTankReachesTheFlagOnlyAsFarAsTheEngineModeLetsItLast) {
+    GoToRace(kRefuellingTeam);
+    DriverCar& car = GetCar(0);
+    FuelTimeCost& fuel = car.timeCosts->fuel;
+    RaceSession& session = RaceSession::Current();
+    session.totalLaps = car.lapTiming->GetLapCount() + 4;  // A race short enough for a tank in any mode.
+    Game::Current().clock->Pause(PauseReason::Player);
+    const GameObject& gauge =
+        Required(Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"))
+                     .FindChild("fuelGauge"));
+    const float lapsRun =
+        static_cast<float>(car.lapTiming->GetLapCount()) + car.pathTracker->GetLapFraction(PathId::RacingLine);
+    const float toFlag = static_cast<float>(session.totalLaps) - lapsRun;  // Laps of fuel at a burn of one.
+    const float lapsLeft = static_cast<float>(session.GetLapsRemaining());
+    fuel.SetMode(FuelMode::Overtake, true);
+    const float high = fuel.GetEffectiveBurnRate();
+    ASSERT_GT(high, 1);
+
+    const struct {
+        const char* name;
+        FuelMode mode;
+        float fuelLaps;
+        const char* note;
+        bool checked;
+    } cases[] = {
+        {"a saving mode on a lap of fuel for each lap to go", FuelMode::Low, toFlag + 0.01f, "to the flag", true},
+        {"a high mode on the same", FuelMode::Overtake, toFlag + 0.01f, "full", false},
+        {"a high mode on enough for its burn", FuelMode::Overtake, toFlag * high + 0.01f, "to the flag", false},
+        {"a high mode with laps to spare", FuelMode::Overtake, (lapsLeft + 1) * high + 0.05f, "to the flag", true},
+        {"a high mode on a lap and a little", FuelMode::Overtake, 1.1f, "last lap", false},
+    };
+    for (const auto& [name, mode, fuelLaps, note, checked] : cases) {
+        SCOPED_TRACE(name);
+        fuel.SetMode(mode, true);
+        fuel.fuel = fuelLaps * fuel.lapLength;
+        game.StepSeconds(1);  // The row's gauges refresh once a second.
+        EXPECT_EQ(Required(Required(gauge.FindChild("note")).GetComponent<Label>()).GetText(), note);
+        EXPECT_EQ(Required(gauge.FindChild("marginOkIcon")).IsActiveSelf(), checked);
+        EXPECT_EQ(Required(Required(gauge.FindChild("value")).GetComponent<Label>()).GetText(),
+                  fmt::format("{}%", FuelGauge::GetTankPercent(fuel)));
+    }
 }
 
 // Without refuelling, the strategy screen says whether the fuel lasts to the flag in the engine mode chosen for each

@@ -40,7 +40,8 @@ void FuelGauge::Refresh() {
 void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
     constexpr float kLowFraction = 0.15f;
     const RaceSession& session = RaceSession::Current();
-    const float laps = std::max(fuel.GetFuelLaps(), 0.0f);
+    // The laps the fuel lasts in the car's engine mode, as the margin without refuelling counts them.
+    const float laps = std::max(fuel.GetLapsOnFuel(fuel.GetFuelLaps()), 0.0f);
     const float lapsRun = static_cast<float>(car->lapTiming->GetLapCount()) +
                           (car->lapTiming->started ? car->pathTracker->GetLapFraction(PathId::RacingLine) : 0);
     const bool reachesFlag = session.IsRace() && laps + lapsRun >= static_cast<float>(session.totalLaps);
@@ -53,7 +54,7 @@ void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
                                        : "Race.Fuel.Tank",
                            unitText);
     lowFuelWarning->SetActive(session.IsRace() && !reachesFlag && fuel.GetFuelFraction() <= kLowFraction);
-    marginOkIcon->SetActive(session.IsRace() && fuel.GetLapsOfFuel() - session.GetLapsRemaining() > 1);
+    marginOkIcon->SetActive(session.IsRace() && laps - static_cast<float>(session.GetLapsRemaining()) > 1);
 }
 
 float FuelGauge::GetMargin(const FuelTimeCost& fuel) {

@@ -165,6 +165,10 @@ float FuelTimeCost::GetLapMargin(float rate) const {
     return (fuel / rate - needed) / lapLength;
 }
 
+float FuelTimeCost::GetLapsOnFuel(float fuelLaps) const {
+    return fuelLaps / GetEffectiveBurnRate();
+}
+
 float FuelTimeCost::GetLapsLeftAfterThisLap() const {
     const CarLapTiming& timing = *owner->lapTiming;
     float lapsToPits = 1;

@@ -26,6 +26,8 @@ public:
     float GetEffectiveBurnRate() const;
     /// The laps to spare (or short, below 0) at the end of the planned run when burning at a rate.
     float GetLapMargin(float rate) const;
+    /// How many laps a load of `fuelLaps` lasts in the engine mode the car is in.
+    float GetLapsOnFuel(float fuelLaps) const;
     /// The laps of fuel that will be left when the car can next reach the pits.
     float GetLapsLeftAfterThisLap() const;
 
