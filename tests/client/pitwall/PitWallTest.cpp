@@ -738,6 +738,61 @@ TEST_F(PitWallTest, TheTankReachesTheFlagOnlyAsFarAsTheEngineModeLetsItLast) {
     }
 }
 
+// With refuelling, the fuel planned at a stop is enough to reach the flag only if it lasts that far in the engine mode
+// the car runs in, and the plan that the screen raises on its own does, in whatever mode the car is in.
+TEST_F(PitWallTest, TheFuelPlannedToTheFlagLastsInTheEngineModeTheCarRunsIn) {
+    GoToRace(kRefuellingTeam);
+    DriverCar& car = GetCar(0);
+    FuelTimeCost& fuel = car.timeCosts->fuel;
+    RaceSession& session = RaceSession::Current();
+    constexpr float kHighestBurn = 1.25f;  // Above that of any mode in any chassis.
+    // A race no longer than a full tank lasts at that burn, counting the lap under way.
+    session.totalLaps =
+        car.lapTiming->GetLapCount() + static_cast<int>(static_cast<float>(fuel.maxLaps) / kHighestBurn);
+    const int lapsToGo = session.totalLaps - car.lapTiming->GetLapCount();
+    const auto lapsAtStop = [&] { return PitOrders::GetLapsDoneAtStop(car); };
+    const auto reachText = [] {
+        return Required(Required(GetFuelOption().GetGameObject().FindChild("reachText")).GetComponent<Label>())
+            .GetText();
+    };
+    constexpr const char* kToFlag = "Enough to reach the flag";
+    // Opens the car's stop in a mode, and plans a lap of fuel for each lap after it.
+    const auto planALapALap = [&](FuelMode mode, float lapsOnBoard) {
+        fuel.fuel = lapsOnBoard * fuel.lapLength;
+        fuel.SetMode(mode, true);
+        Open(game, 0);
+        const int plan = GetFuelOption().GetPlannedLaps();
+        EXPECT_GE(plan, lapsToGo) << "never less than a lap of fuel for each lap to go";
+        EXPECT_GE(fuel.GetLapsOnFuel(static_cast<float>(plan)), static_cast<float>(session.totalLaps - lapsAtStop()));
+        EXPECT_EQ(car.pitState->fuelLaps, plan);
+        EXPECT_EQ(reachText(), kToFlag);
+        while (GetFuelOption().GetPlannedLaps() > session.totalLaps - lapsAtStop()) game.Click("minusButton");
+    };
+
+    for (const FuelMode mode : {FuelMode::Low, FuelMode::Medium, FuelMode::Overtake, FuelMode::SuperOvertake}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        planALapALap(mode, 1);
+        const int lastLap = lapsAtStop() + fuel.GetWholeLapsOnFuel(GetFuelOption().GetPlannedLaps());
+        EXPECT_EQ(reachText(), fuel.GetEffectiveBurnRate() > 1
+                                   ? fmt::format("Refuel by lap {} of {}", lastLap, session.totalLaps)
+                                   : kToFlag);
+        game.Click("Cancel");
+    }
+
+    // A mode chosen on the orders tab shows at once how far the planned load goes in it. The fuel on board is such
+    // that the low mode brings a lap more of it to the pits, which leaves the load asked for as it was.
+    planALapALap(FuelMode::Overtake, 2.3f);
+    const int plan = GetFuelOption().GetPlannedLaps();
+    const std::string shortOfFlag = reachText();
+    game.Click("Tab:instructionToggles");
+    game.Click("low");
+    EXPECT_EQ(reachText(), kToFlag);
+    EXPECT_EQ(GetFuelOption().GetPlannedLaps(), plan) << "the load asked for stays";
+    EXPECT_EQ(car.pitState->fuelLaps, plan);
+    game.Click("overtake");
+    EXPECT_EQ(reachText(), shortOfFlag);
+}
+
 // Without refuelling, the strategy screen says whether the fuel lasts to the flag in the engine mode chosen for each
 // car, by as much as the car's row has it short once the race is under way.
 TEST_F(PitWallTest, TheStrategyScreenAndTheRaceAgreeOnWhetherTheFuelLasts) {

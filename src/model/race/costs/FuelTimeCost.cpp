@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kLapLengthWithoutTrack = 4000;  // Metres.
 constexpr int kFuelReferenceCircuitId = 4;      // The tuned weight cost is that of a lap of this circuit.
+// Laps. Keeps a whole number of laps from being rounded past by the error of a division.
+constexpr float kWholeLapAllowance = 1e-4f;
 
 float GetChassisBurnFactor(float rating) {
     const CarChassisSettings& chassis = DesignData::GetForGameLength().CarChassis;
@@ -128,8 +130,7 @@ void FuelTimeCost::SetFuelForLaps(int laps, int planLaps) {
 }
 
 int FuelTimeCost::GetLapsOfFuel() const {
-    // The allowance keeps a whole number of laps from being rounded up by the error of the division.
-    return Math::CeilToInt(GetFuelLaps() - 1e-4f);
+    return Math::CeilToInt(GetFuelLaps() - kWholeLapAllowance);
 }
 
 float FuelTimeCost::GetFuelLaps() const {
@@ -167,6 +168,14 @@ float FuelTimeCost::GetLapMargin(float rate) const {
 
 float FuelTimeCost::GetLapsOnFuel(float fuelLaps) const {
     return fuelLaps / GetEffectiveBurnRate();
+}
+
+int FuelTimeCost::GetWholeLapsOnFuel(int fuelLaps) const {
+    return Math::FloorToInt(GetLapsOnFuel(static_cast<float>(fuelLaps)) + kWholeLapAllowance);
+}
+
+int FuelTimeCost::GetFuelForLaps(int laps) const {
+    return Math::CeilToInt(static_cast<float>(laps) * GetEffectiveBurnRate() - kWholeLapAllowance);
 }
 
 float FuelTimeCost::GetLapsLeftAfterThisLap() const {

@@ -28,6 +28,10 @@ public:
     float GetLapMargin(float rate) const;
     /// How many laps a load of `fuelLaps` lasts in the engine mode the car is in.
     float GetLapsOnFuel(float fuelLaps) const;
+    /// The whole laps that a load of `fuelLaps` sees out in the car's engine mode.
+    int GetWholeLapsOnFuel(int fuelLaps) const;
+    /// The fewest whole laps of fuel that last `laps` in the car's engine mode.
+    int GetFuelForLaps(int laps) const;
     /// The laps of fuel that will be left when the car can next reach the pits.
     float GetLapsLeftAfterThisLap() const;
 

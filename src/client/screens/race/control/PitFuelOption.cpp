@@ -83,8 +83,19 @@ void PitFuelOption::Step(int laps) {
     OnChanged();
 }
 
+void PitFuelOption::OnInstructionsChanged() {
+    if (!RaceSession::Current().IsRace()) return;
+    // A requested load stays as it was asked for; how far it goes follows the engine mode.
+    if (GetPlan().fuelRequested && GetCar().timeCosts->fuel.refuellingAllowed)
+        lapDelta = GetPlan().fuelLaps - GetCurrentFuelLaps();
+    ShowPlan();
+}
+
 void PitFuelOption::RaiseToRaceNeed() {
-    const int need = std::min(GetTankLaps(), RaceSession::Current().totalLaps - GetCar().lapTiming->GetLapCount());
+    const FuelTimeCost& fuel = GetCar().timeCosts->fuel;
+    const int lapsToGo = RaceSession::Current().totalLaps - GetCar().lapTiming->GetLapCount();
+    // What the rest of the race takes in the engine mode the car is in, and no less in a mode that saves fuel.
+    const int need = std::min(GetTankLaps(), std::max(lapsToGo, fuel.GetFuelForLaps(lapsToGo)));
     if (GetPlannedLaps() >= need) return;
     lapDelta += need - GetPlannedLaps();
     GetPlan().RequestFuel(need);
@@ -98,7 +109,8 @@ void PitFuelOption::ShowPlan() {
     plusButton->SetInteractable(laps < GetTankLaps());
     minusButton->SetInteractable(laps > GetLowestLaps());
 
-    TextArgs::number = PitOrders::GetLapsDoneAtStop(GetCar()) + laps;
+    // The last lap that the load sees out, in the engine mode the car is in.
+    TextArgs::number = PitOrders::GetLapsDoneAtStop(GetCar()) + GetCar().timeCosts->fuel.GetWholeLapsOnFuel(laps);
     TextArgs::number2 = RaceSession::Current().totalLaps;
     const bool reachesFlag = TextArgs::number >= TextArgs::number2;
     LocalisedText::SetText(reachesFlag ? "PitWall.Fuel.ToFlag" : "PitWall.Fuel.ToLap", reachText);

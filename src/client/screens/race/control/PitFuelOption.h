@@ -10,6 +10,7 @@ public:
     void Wire(Fields& fields) override;
     void Refresh(PlanView view) override;
     float GetTimeCost() const override;
+    void OnInstructionsChanged() override;
 
     int GetPlannedLaps() const { return GetCurrentFuelLaps() + lapDelta; }
 
