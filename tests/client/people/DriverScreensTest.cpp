@@ -505,6 +505,20 @@ TEST_F(DriverScreensTest, TheMarketColumnsStayPutWhenTheListBecomesShort) {
     EXPECT_EQ(headingX(), longListX);
 }
 
+TEST_F(DriverScreensTest, ACardThatLeavesOutTheTeamKeepsItsPortraitBesideTheNameWhateverTheTeamIsCalled) {
+    // One long word, which the line-up and the staff cards do not show, as they are all of the player's team.
+    Game::PlayerTeam().name = "Hochgeschwindigkeitsrennstallwerk";
+    const std::pair<std::string_view, std::string_view> kCards[] = {{Screens::kDriverCards, "firstCard"},
+                                                                    {Screens::kTeamStaff, "member0"}};
+    for (const auto& [screenName, cardName] : kCards) {
+        game.Open(screenName);
+        const GameObject& screen = Required(UiManager::get_Instance().get_CurrentScreen()).GetGameObject();
+        const GameObject& card = Required(screen.FindChild(cardName));
+        EXPECT_FALSE(card.GetProperty("stacked").ToBool()) << screenName;
+        EXPECT_TRUE(Required(card.FindChild("frame")).GetProperty("visible").ToBool()) << screenName;
+    }
+}
+
 TEST_F(DriverScreensTest, TheLineUpCardsStayLevelWhenOnlyOneDriverWillTalk) {
     Seated(0).contract.OpenTalks(true);
     ASSERT_TRUE(Seated(0).contract.IsOpenToTalks());

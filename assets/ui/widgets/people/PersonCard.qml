@@ -20,9 +20,9 @@ Card {
     property bool nameWraps: false // A narrow card puts a long name on two lines rather than cut it off.
     property int headerHeight: 112 // At the least.
     // The portrait below the name, instead of beside it: on a tall card, or where a word of a wrapping name would not
-    // fit beside it even at the smallest size.
+    // fit beside it even at the smallest size. The team's name counts only on a card that shows it.
     property bool stacked: header.height > Math.max(230, 0.62 * header.width)
-                           || nameWraps && Math.max(nameText.widestWord, teamText.widestWord + 24 + Theme.smallGap) > header.width * 0.58 - Theme.gap
+                           || nameWraps && Math.max(nameText.widestWord, showsTeam ? teamText.widestWord + 24 + Theme.smallGap : 0) > header.width * 0.58 - Theme.gap
     property bool showsTeam: true
     property bool showsRating: true
     property bool showsMarkers: true
