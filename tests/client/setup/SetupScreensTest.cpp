@@ -170,6 +170,24 @@ TEST_F(SetupScreensTest, TheFirstStepsComeBackFromTheOptionsWithWhatWasEntered) 
     EXPECT_EQ(player.birthDate, birthDate.AddYears(-1));
 }
 
+TEST_F(SetupScreensTest, TheGenderAndFaceChosenComeBackFromTheOptionsThoughNoFirstNameIsTypedYet) {
+    OpenSlots(game);
+    ClickOnSlot(game, SaveSlot::First, "newCareerButton");
+    const PlayerProfile& player = *Game::Current().player;
+    Retype(game, "firstNameInput", "");
+    game.Click(player.gender == Gender::Male ? "femaleToggle" : "maleToggle");
+    const Gender gender = player.gender;
+    const Portrait portrait = player.portrait;
+
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kPlayerName);
+    EXPECT_EQ(player.gender, gender);
+    EXPECT_EQ(player.portrait, portrait);
+    EXPECT_TRUE(player.firstName.empty()) << "no name is suggested over the one cleared";
+}
+
 TEST_F(SetupScreensTest, ASecondCareerAfterQuittingShowsNothingOfTheFirst) {
     PlayMenuToHub(game, {.slot = SaveSlot::First, .firstName = "Arvid", .lastName = "Quist", .teamName = "Quist GP"});
     const int firstWeek = Game::Current().clock->GetCurrentWeek();

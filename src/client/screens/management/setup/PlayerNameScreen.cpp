@@ -35,10 +35,12 @@ void PlayerNameScreen::Show() {
     ScreenBase::Show();
     UiManager::get_Instance().SetBackOverride(SceneLoadGameMode::SwitchToMenu);
 
-    const PlayerProfile& player = *Game::Current().player;
+    PlayerProfile& player = *Game::Current().player;
     firstNameInput->SetText(player.firstName);
     lastNameInput->SetText(player.lastName);
-    if (player.firstName.empty()) {
+    // Only once: a name cleared before a visit to the options must not cost the gender and face chosen.
+    if (startedProfile != &player) {
+        startedProfile = player;
         suggestion = {};
         ChooseGender(RandomUtil::Chance() ? Gender::Male : Gender::Female);
     }

@@ -5,6 +5,7 @@
 
 namespace undercut {
 
+class PlayerProfile;
 class PortraitHolder;
 
 /// The first step of a new career: the team principal's name and gender.
@@ -29,8 +30,9 @@ private:
     Ref<Button> suggestButton;
     Ref<PortraitHolder> portrait;
     Ref<Label> fullNameText;
-    Ref<Label> captionText;  // Agrees with the gender chosen.
-    PersonName suggestion;   // Follows the gender until the player types over it.
+    Ref<Label> captionText;             // Agrees with the gender chosen.
+    PersonName suggestion;              // Follows the gender until the player types over it.
+    Ref<PlayerProfile> startedProfile;  // Given a gender, a face and a name to start with.
 };
 
 }  // namespace undercut
