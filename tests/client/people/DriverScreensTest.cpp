@@ -138,6 +138,25 @@ TEST_F(DriverScreensTest, RefusalsUseUpTheAttemptsAndLockTheDriver) {
     EXPECT_EQ(Balance(), before);
 }
 
+TEST_F(DriverScreensTest, TalksGoOnAfterAVisitToTheOptionsWithTheAttemptsLeftAndTheTermsChosen) {
+    OpenDriver(game, Target(2));
+    OpenTalks(game);
+    MakeOffer(game, Offer::Stingy);
+    game.Click("wage/selector/nextButton");
+    const OfferSlider& panel =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentInChildren<OfferSlider>());
+    const Money wage = panel.GetOffer().amount;
+
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kContractOffer);
+    EXPECT_EQ(panel.GetOffer().amount, wage);
+    EXPECT_TRUE(CanPress("continueButton")) << "the driver weighs the team up only once";
+    MakeOffer(game, Offer::Stingy);
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverDetail) << "the second refusal was the last";
+}
+
 // A driver weighs the talks for four seconds and half a second more for each attempt they allow; the hint to set
 // the terms meanwhile comes three seconds in, whatever the length.
 TEST_F(DriverScreensTest, TheDriverWeighsTheTalksLongerTheMoreAttemptsTheyAllow) {

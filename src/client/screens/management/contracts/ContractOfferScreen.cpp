@@ -50,20 +50,20 @@ void ContractOfferScreen::Show() {
     SetTopBarSubtitle("Person.MakeOffer");
 
     Driver& driver = Required(get_Data<Driver>());
-    talks.emplace(driver);
-    offerChanged = true;
+    // Talks outlast a visit to the options, with the attempts that are left and the terms as they were.
+    const bool goesOn =
+        talks && &talks->GetDriver() == &driver && UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back;
+    if (!goesOn) {
+        talks.emplace(driver);
+        offerChanged = true;
+    }
     personCard->SetPerson(driver);
     LocalisedText::SetText(driver.IsInPlayerTeam() ? "Offer.Heading.Renewal" : "Offer.Heading.Signing", headingText);
-    offerPanel->Setup(*talks);
+    offerPanel->Setup(*talks, goesOn);
     ShowRating();
     ShowTeamDrivers();
     ShowAttempts();
     RefreshContinue();
-}
-
-void ContractOfferScreen::Hide() {
-    talks.reset();
-    ScreenBase::Hide();
 }
 
 bool ContractOfferScreen::ReturnFalseHook() {

@@ -20,7 +20,6 @@ class ContractOfferScreen : public ScreenBase {
 public:
     void Wire(Fields& fields) override;
     void Show() override;
-    void Hide() override;
     /// Submits the offer.
     bool ReturnFalseHook() override;
     bool GoHomeOnBack() override;
@@ -40,7 +39,7 @@ private:
     Ref<Label> headingText;
     Ref<GameObject> attemptMarkers;
 
-    std::optional<ContractTalks> talks;  // While shown.
+    std::optional<ContractTalks> talks;  // The latest; they go on after a visit to the options.
     bool offerChanged = false;           // Since the driver last heard it.
 };
 

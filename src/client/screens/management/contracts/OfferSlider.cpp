@@ -16,14 +16,15 @@ namespace undercut {
 
 namespace {
 
-/// Starts on the middle entry, or the lower of the middle two.
+/// Starts on the middle entry, or the lower of the middle two, unless it keeps the entry chosen before.
 template <class Options, class Wording>
 void BindOfferTerm(OptionSelector& selector, const Options& options, const std::function<void()>& onChanged,
-                   Wording word) {
+                   Wording word, bool keepsChoice) {
     std::vector<std::string> labels;
     for (const auto& option : options) labels.push_back(word(option));
+    const bool canKeep = keepsChoice && selector.GetIndex() < Count(options);
     selector.BindItems(std::vector(options.begin(), options.end()), onChanged, std::move(labels),
-                       (Count(options) - 1) / 2);
+                       canKeep ? selector.GetIndex() : (Count(options) - 1) / 2);
 }
 
 }  // namespace
@@ -35,26 +36,32 @@ void OfferSlider::Wire(Fields& fields) {
          lengthHintText, busyObject, hintObject);
 }
 
-void OfferSlider::Setup(const ContractTalks& talks) {
+void OfferSlider::Setup(const ContractTalks& talks, bool goesOn) {
     constexpr float kConsiderSeconds = 4;
     constexpr float kSecondsPerAttempt = 0.5f;
 
     Driver& driver = talks.GetDriver();
     const auto asMoney = [](Money amount) { return GameUtility::FormatCurrencyLong(amount); };
-    BindOfferTerm(*wageSelector, talks.GetWageSteps(), onChanged, asMoney);
-    BindOfferTerm(*feeSelector, talks.GetFeeSteps(), onChanged, asMoney);
-    BindOfferTerm(*statusSelector, ContractTalks::kStatusOptions, onChanged,
-                  [](DriverStatus status) { return Localisation::GetEnumText(status); });
+    BindOfferTerm(*wageSelector, talks.GetWageSteps(), onChanged, asMoney, goesOn);
+    BindOfferTerm(*feeSelector, talks.GetFeeSteps(), onChanged, asMoney, goesOn);
+    BindOfferTerm(
+        *statusSelector, ContractTalks::kStatusOptions, onChanged,
+        [](DriverStatus status) { return Localisation::GetEnumText(status); }, goesOn);
     const TeamDriverTransfers& transfers = *Game::PlayerTeam().driverTransfers;
-    BindOfferTerm(*lengthSelector, ContractTalks::kLengthOptions, onChanged, [&](int length) {
-        TextArgs::number = transfers.GetSigningEndYear(driver, length);
-        return Localisation::GetText("Person.Term.Until");
-    });
+    BindOfferTerm(
+        *lengthSelector, ContractTalks::kLengthOptions, onChanged,
+        [&](int length) {
+            TextArgs::number = transfers.GetSigningEndYear(driver, length);
+            return Localisation::GetText("Person.Term.Until");
+        },
+        goesOn);
     LocalisedText::SetText(driver.IsInPlayerTeam() ? "Offer.Considering.Own" : "Offer.Considering.Other", statusText);
     TextArgs::number = transfers.GetSigningEndYear(driver, driver.contract.GetPreferredLength());
     LocalisedText::SetText("Offer.Hint.LengthWanted", lengthHintText);
     ShowEvaluation(0);
 
+    // A driver who has finished weighing the team up does not do it again.
+    if (goesOn && idle) return;
     StopAllCoroutines();
     StartCoroutine(Consider(talks.GetDemand(),
                             kConsiderSeconds + kSecondsPerAttempt * static_cast<float>(talks.GetMaxAttempts())));

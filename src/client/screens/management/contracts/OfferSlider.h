@@ -15,8 +15,9 @@ class OfferSlider : public Behaviour {
 public:
     void Wire(Fields& fields) override;
 
-    /// Also starts the few seconds in which the driver weighs the team up, and no offer is heard.
-    void Setup(const ContractTalks& talks);
+    /// Also starts the few seconds in which the driver weighs the team up, and no offer is heard. Talks that go on
+    /// after a visit to the options keep the terms chosen, and are weighed up only if that was cut short.
+    void Setup(const ContractTalks& talks, bool goesOn = false);
     void ShowEvaluation(float score);
     ContractTerms GetOffer() const;
     bool IsIdle() const { return idle; }
