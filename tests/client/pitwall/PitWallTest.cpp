@@ -818,6 +818,30 @@ TEST_F(PitWallTest, TheStrategyScreenAndTheRaceAgreeOnWhetherTheFuelLasts) {
     EXPECT_GT(GetShownFuelMargin(1), 0);
 }
 
+// With refuelling, the strategy screen says that a car's fuel lasts to the flag only if it does in the engine mode
+// chosen for the car.
+TEST_F(PitWallTest, WithRefuellingTheStrategyScreenSaysTheFuelLastsOnlyAsFarAsTheEngineModeLetsIt) {
+    GoToGarage(kRefuellingTeam);
+    FuelTimeCost& first = GetCar(0).timeCosts->fuel;
+    FuelTimeCost& second = GetCar(1).timeCosts->fuel;
+    ASSERT_EQ(first.mode, FuelMode::Overtake) << "as a rival would start";
+    second.fuel = first.fuel;
+    RaceSession::Current().totalLaps = first.GetLapsOfFuel();  // Each tank holds the race at a burn of one.
+    game.Click("secondCar/plan/controlButton");
+    game.Click("Tab:instructionToggles");
+    game.Click("low");
+    game.ContinueTo(Screens::kPostRace);
+    ASSERT_EQ(second.GetLapsOfFuel(), first.GetLapsOfFuel());
+
+    const auto reachNote = [](std::string_view panel) {
+        const GameObject& card =
+            Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild(panel));
+        return Required(Required(Required(card.FindChild("fuel")).FindChild("note")).GetComponent<Label>()).GetText();
+    };
+    EXPECT_EQ(reachNote("firstCar"), "Must refuel");
+    EXPECT_EQ(reachNote("secondCar"), "To the flag");
+}
+
 TEST(StintBarTest, ShowsEachSetOnceAndKeepsAllOfThemOnTheBar) {
     constexpr int kTotalLaps = 30;
     const auto set = [](int laps) { return StintRecord{.laps = laps, .tyresChanged = true}; };

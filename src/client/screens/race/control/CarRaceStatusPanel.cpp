@@ -69,7 +69,9 @@ void CarRaceStatusPanel::ShowTyresAndFuel() {
     TextArgs::number2 = raceLaps;
     LocalisedText::SetText("PitWall.Grid.Fuel", fuelLapsText);
     if (fuel.refuellingAllowed) {
-        LocalisedText::SetText(laps >= raceLaps ? "PitWall.Grid.FuelToFlag" : "PitWall.Grid.FuelShort", fuelReachText);
+        // As far as the load lasts in the car's engine mode, as the pit screen's plan counts it.
+        const bool reachesFlag = fuel.GetWholeLapsOnFuel(laps) >= raceLaps;
+        LocalisedText::SetText(reachesFlag ? "PitWall.Grid.FuelToFlag" : "PitWall.Grid.FuelShort", fuelReachText);
         return;
     }
     // Without refuelling the tank holds the race at a burn rate of 1, so whether it lasts is down to the engine mode;
