@@ -24,6 +24,7 @@
 #include "model/race/pit/SetupRunHistory.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/steering/CarRaceState.h"
+#include "model/race/steering/LateralProfile.h"
 #include "model/race/steering/SteeringParts.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/track/TrackLayouts.h"
@@ -359,6 +360,20 @@ TEST_F(RaceScenario, ARaceThatIsSavedAndLoadedRunsOnExactlyAsBefore) {
     };
     const auto unbroken = race(false);
     EXPECT_EQ(race(true), unbroken);
+}
+
+TEST_F(RaceScenario, ThePlaceThatACarRunningWideSlidesTowardsIsSavedWithTheRace) {
+    // A car that runs wide at a path point steers by that place before its state next sets it.
+    StartRace(2);
+    weekend->RunFor(20);
+    Player().raceState->GetComponent<RunWideTargetPart>().SetTarget(0.75f);
+    LateralProfile saved, unused;
+    Player().raceState->GetComponent<RunWideTargetPart>().Contribute(saved, unused);
+
+    weekend->SaveAndReload();
+    LateralProfile loaded;
+    Player().raceState->GetComponent<RunWideTargetPart>().Contribute(loaded, unused);
+    EXPECT_TRUE(loaded.IsIdentical(saved));
 }
 
 TEST_F(RaceScenario, ACarKeepsTheRatesOfItsLastSpeedUpdateWithThatStepsRequestsAndSavesThem) {

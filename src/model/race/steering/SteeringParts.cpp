@@ -63,6 +63,11 @@ void FixedTargetPart::Contribute(LateralProfile& desire, LateralProfile&) {
     desire.SetPeak(target, kFixedTargetHeight);
 }
 
+void FixedTargetPart::Serialise(Archive& archive) {
+    CarRaceStatePart::Serialise(archive);
+    archive("target", target);
+}
+
 void DefendLinePart::Contribute(LateralProfile& desire, LateralProfile&) {
     const DriverCar* attacker = car->drivingStateMachine->GetState<CarDrivingStateDefend>().attacker;
     if (attacker) desire.SetPeak(attacker->pathTracker->GetLateralOffset(), kDefendLineHeight);

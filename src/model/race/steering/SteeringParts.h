@@ -39,9 +39,11 @@ public:
     using CarRaceStatePart::CarRaceStatePart;
     void SetTarget(float position) { target = position; }
     void Contribute(LateralProfile& desire, LateralProfile& obstruction) override;
+    void Serialise(Archive& archive) override;
 
 private:
-    float target = 0;  // Set anew before every step in which it counts.
+    // Set by the driving state's update, so a state entered later in a step steers for one step by the last target.
+    float target = 0;
 };
 
 /// Holds the place that a car running wide is sliding towards.
