@@ -14,6 +14,7 @@
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/cars/RaceControlRecordList.h"
 #include "model/race/cars/SafetyCar.h"
+#include "model/race/costs/CarTimeCost.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
@@ -35,6 +36,7 @@
 #include "model/season/calendar/RaceWeekend.h"
 #include "model/season/calendar/ResultsHistory.h"
 #include "support/base/LogCapture.h"
+#include "support/model/Career.h"
 #include "support/model/HeadlessWeekend.h"
 #include "support/model/PlayerPitWall.h"
 
@@ -352,6 +354,27 @@ TEST_F(RaceScenario, ARaceThatIsSavedAndLoadedRunsOnExactlyAsBefore) {
         weekend->RunFor(100);
         if (reload) weekend->SaveAndReload();
         Random::SeedAll(8);
+        weekend->FinishRace();
+
+        std::vector<std::pair<int, float>> result;
+        for (const DriverCar* car : Session().cars) result.emplace_back(car->id, car->lapTiming->sessionTime);
+        return result;
+    };
+    const auto unbroken = race(false);
+    EXPECT_EQ(race(true), unbroken);
+}
+
+TEST_F(RaceScenario, ARaceLoadedIntoAGameThatHasRunAnotherSeriesRunsOnExactlyAsBefore) {
+    // The field's pace range is worked out from the range before it, which a game that loads a race need not have.
+    const auto race = [&](bool reload) {
+        StartRace(3, {.tier = 2});
+        weekend->RunFor(40);
+        if (reload) {
+            const std::string saved = Career::Save();
+            CarTimeCost::ComputeRange(0, Session().GetTrackLayouts());
+            Career::Load(saved);
+        }
+        Random::SeedAll(7);
         weekend->FinishRace();
 
         std::vector<std::pair<int, float>> result;

@@ -508,7 +508,7 @@ TEST_F(SessionRules, AFailingCarIsHeardFromOnceBeforeAndOnceAfterItBreaks) {
 }
 
 TEST_F(SessionRules, TheFieldsPaceRangeDependsOnlyOnTheTrackAndTheSeries) {
-    // It is not saved, so a race loaded into a fresh game must find the same range as the race that was saved.
+    // A weekend of another series on the same track leaves the range of this one as it was.
     const TrackLayouts& layouts = Session().GetTrackLayouts();
     CarTimeCost::ComputeRange(2, layouts);
     const CarStatBlock weakest = CarTimeCost::GetWeakest();

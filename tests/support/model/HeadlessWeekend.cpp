@@ -165,7 +165,6 @@ WeekendReport HeadlessWeekend::FinishRace() {
 
 void HeadlessWeekend::SaveAndReload() {
     Career::Load(Career::Save());
-    RaceSession::Current().SetUpTrack();
 }
 
 }  // namespace undercut

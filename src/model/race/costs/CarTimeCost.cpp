@@ -53,8 +53,7 @@ void CarTimeCost::ComputeRange(int tier, const TrackLayouts& layouts) {
                            settings.LowSpeedCorners,
                            settings.MediumSpeedCorners,
                            settings.HighSpeedCorners};
-    // The estimates below read the weakest car as the last range left it; a test keeps the range the same whatever
-    // was run before, since it is not saved with a race.
+    // The estimates below read the weakest car as the last range left it, which is therefore saved with the game.
 
     const float tierLoss =
         CarTimeCosts::GetLossFraction(GetTierTimeCost(settings, tier), EstimateLapSeconds(referenceCar, layouts));
@@ -71,6 +70,11 @@ void CarTimeCost::ComputeRange(int tier, const TrackLayouts& layouts) {
                              cornering};
     for (std::size_t kind = 0; kind < scalars.size(); ++kind)
         weakestCar.values[kind] = referenceCar.values[kind] * (1 - gap * scalars[kind]);
+}
+
+void CarTimeCost::RestoreRange(const CarStatBlock& reference, const CarStatBlock& weakest) {
+    referenceCar = reference;
+    weakestCar = weakest;
 }
 
 const CarStatBlock& CarTimeCost::GetReference() {

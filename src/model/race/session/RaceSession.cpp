@@ -9,6 +9,7 @@
 #include "model/people/team/Team.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/costs/CarTimeCost.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
@@ -234,6 +235,15 @@ void RaceSession::Serialise(Archive& archive) {
     archive.Enum("state", state, SessionState::Stoppage);
     archive.Enum("previousState", previousState, SessionState::Stoppage);
     archive.InRange("neutralisedSector", neutralisedSector, 0, kSectorCount - 1);
+
+    // Each range of the field's pace is worked out from the one before it, so a loaded game carries on from this one.
+    std::optional<CarStatBlock> reference, weakest;
+    if (!archive.IsLoading()) {
+        reference = CarTimeCost::GetReference();
+        weakest = CarTimeCost::GetWeakest();
+    }
+    archive("referenceCar", reference)("weakestCar", weakest);
+    if (archive.IsLoading() && reference && weakest) loadedPaceRange.emplace(*reference, *weakest);
 }
 
 UNDERCUT_SAVED_TYPE(RaceSession);

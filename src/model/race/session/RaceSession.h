@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "base/Signal.h"
 #include "model/ModelObject.h"
+#include "model/car/CarStatBlock.h"
 #include "model/game/Game.h"
 #include "model/race/control/RaceControl.h"
 #include "model/race/messages/RaceMessageBoard.h"
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +46,8 @@ public:
     void Reset();
     /// Drops everything that refers to the cars, before they are released.
     void ForgetCars();
-    /// Loads the track again when the game was saved at a weekend; must run before the cars look for their paths.
+    /// Loads the track again when the game was saved at a weekend, and puts back the field's pace range; must run
+    /// before the cars look for their paths.
     void OnLoaded();
 
     // The track.
@@ -164,6 +167,8 @@ private:
     float totalTime = 0;
     float progress = 0;
     float orderTimer = 0;
+    // The field's pace range that a loaded game was saved with, the reference car and then the weakest one.
+    std::optional<std::pair<CarStatBlock, CarStatBlock>> loadedPaceRange;
 };
 
 // Asked for many times by every car in every step.

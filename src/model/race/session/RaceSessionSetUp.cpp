@@ -51,9 +51,13 @@ void RaceSession::ForgetCars() {
 }
 
 void RaceSession::OnLoaded() {
-    if (boundScene.empty()) return;
-    LoadTrack();
-    SetUpTrack();
+    if (!boundScene.empty()) {
+        LoadTrack();
+        SetUpTrack();
+    }
+    // Setting the track up works the range out again from whatever this process ran before the load.
+    if (loadedPaceRange) CarTimeCost::RestoreRange(loadedPaceRange->first, loadedPaceRange->second);
+    loadedPaceRange.reset();
 }
 
 void RaceSession::LoadTrack() {
