@@ -80,6 +80,17 @@ GALLERY_AREA(racehud) {
     game.AnswerPopups();
     gallery.Take("SafetyCar", 3);
 
+    // The two flags that no race of the gallery would otherwise show.
+    while (session.state != SessionState::Running) game.FastForward(5);
+    Game::Current().clock->SetSpeed(0);
+    session.raceControl.StartLocalYellow(1, 15);
+    gallery.Take("LocalYellow", 2);
+    while (session.state != SessionState::Running) game.FastForward(5);
+    session.raceControl.incidentControl.StartStoppage();
+    game.StepSeconds(7);
+    game.AnswerPopups();
+    gallery.Take("Stoppage", 1);
+
     while (!session.finished) game.FastForward(30);
     game.AnswerPopups();
     gallery.Take("Winner");
