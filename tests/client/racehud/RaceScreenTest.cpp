@@ -1615,6 +1615,28 @@ TEST_F(RaceScreenTest, TheRunningOrderAndTheCarsRowGiveACarInThePitsNoGap) {
     EXPECT_NE(rowShows(1, "raceTiming"), lapBadge) << "the team-mate out on the track";
 }
 
+// In qualifying a car's gap in the running order is that of its best lap, so it stays while the car drives back down
+// the pit lane after its run.
+TEST_F(RaceScreenTest, TheRunningOrderKeepsAQualifyingCarsGapInThePitLane) {
+    DriverCar& car = GetCar(0);
+    PitWallActions::SendOut(game, 0);
+    game.WaitFor([&] { return car.lapTiming->bestLap && car.sessionStateMachine->IsInPitLaneOrBox(); },
+                 "back in the pit lane with a time", 600);
+    Clock().Pause(PauseReason::Player);  // Held there while the list refreshes.
+    game.StepSeconds(1.1f);
+    ASSERT_TRUE(car.sessionStateMachine->IsInPitLaneOrBox());
+
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto lines = Required(screen.GetComponentInChildren<CarStatusList>())
+                           .GetGameObject()
+                           .GetComponentsInChildren<CarStatusPanel>();
+    const GameObject& line = At(lines, car.GetPosition() - 1)->GetGameObject();
+    const std::string expected = car.GetPosition() == 1
+                                     ? GameUtility::FormatLapTime(false, car.lapTiming->GetBestLapTime())
+                                     : GameUtility::FormatTimeGap(false, car.lapTiming->gapToLeader);
+    EXPECT_EQ(Required(Required(line.FindChild("gapText")).GetComponent<Label>()).GetText(), expected);
+}
+
 // The live timing's lines are full from the team's name to the gap, so the sponsor's tag must fit between them on
 // whichever line the target falls, beside the longest team names of the series.
 TEST_F(RaceScreenTest, ASponsorTagInTheLiveTimingLeavesTheTeamAndTheGapReadable) {

@@ -61,9 +61,10 @@ void CarStatusPanel::RefreshStatus(const DriverCar& car) {
 void CarStatusPanel::RefreshGap(const DriverCar& car) {
     const bool isRace = RaceSession::Current().IsRace();
     const CarLapTiming& timing = *car.lapTiming;
-    // A gap measured at the pit entry means nothing until the car is back on the track, and one taken down the pit
-    // lane would set it against a lap it has not yet run.
-    if (car.sessionStateMachine->IsInPitLaneOrBox()) {
+    // In a race a gap measured at the pit entry means nothing until the car is back on the track, and one taken down
+    // the pit lane would set it against a lap it has not yet run. In qualifying the gap is that of the car's best lap,
+    // which stands wherever the car drives.
+    if (isRace && car.sessionStateMachine->IsInPitLaneOrBox()) {
         gapText->SetText(UiPalette::MinusText);
     } else if (car.GetPosition() == 1 && (isRace || timing.bestLap)) {
         gapText->SetText(isRace ? Localisation::GetText("Race.Order.Leader")
