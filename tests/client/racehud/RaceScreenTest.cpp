@@ -719,6 +719,33 @@ TEST_F(RaceScreenTest, TheLapTimesPanelGivesACarOnItsInLapTheGapOfItsBestLap) {
     EXPECT_EQ(gap.GetText(), GameUtility::FormatTimeGap(false, -1));
 }
 
+// A flying lap straight after the out-lap has nothing timed until its first sector, so the panel gives no gap rather
+// than a green zero that reads as level with the car compared with; from the first sector on it gives the gap.
+TEST_F(RaceScreenTest, TheLapTimesPanelGivesNoGapBeforeTheFirstSectorAfterTheOutLap) {
+    DriverCar& car = FollowOnATimedLap();
+    const Label& gap =
+        *Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("comparisonGapText"))
+             .GetComponent<Label>();
+    std::vector<Ref<DriverCar>>& order = Session().cars;
+    DriverCar& other = order.at(0).Get() == &car ? *order.at(1) : *order.at(0);
+    std::swap(*std::find(order.begin(), order.end(), &other), order.front());
+    auto best = std::make_shared<LapTimeRecord>();
+    best->splits = {25, 50, 75};
+    best->lapTime = 75;
+    other.lapTiming->bestLap = best;
+    Session().fastestLapCar = &other;
+    LapTimeRecord& lap = *car.lapTiming->currentLap;
+    ASSERT_TRUE(car.lapTiming->lastLapWasOutLap);
+
+    lap.splits = {0, 0, 0};
+    game.Step();
+    EXPECT_EQ(gap.GetText(), UiPalette::MinusText) << "before the first sector";
+
+    lap.splits = {25.5f, 0, 0};
+    game.Step();
+    EXPECT_EQ(gap.GetText(), GameUtility::FormatTimeGap(false, 0.5f)) << "after it";
+}
+
 TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
     StartRace();
     DriverCar& car = GetCar(0);

@@ -100,6 +100,13 @@ void LapTimesPanel::RefreshQualifying() {
     firstValue->SetColour(UiPalette::Neutral);
     if (lap.IsRegularLap()) {
         firstValue->SetText(GameUtility::FormatLapTime(true, lap.lapTime));
+        // Straight after the out-lap nothing is timed until the first sector, and a zero would read as level with the
+        // car compared with.
+        if (timing.lastLapWasOutLap && lap.splits.front() == 0) {
+            comparisonGapText->SetText(UiPalette::MinusText);
+            comparisonGapText->SetColour(UiPalette::Neutral);
+            return;
+        }
         FormatGap(*comparisonGapText, timing.GetGapToCar(comparisonPosition));
         return;
     }
