@@ -1609,6 +1609,29 @@ TEST_F(RaceScreenTest, TheLiveTimingDimsACarInThePitsAndGivesItNoGaps) {
     EXPECT_NE(text(lineOf(teamMate), "leaderGapText"), UiPalette::MinusText);
 }
 
+// Off the grid a car has no gaps until it passes its first timing point: the live timing gives it none, as the running
+// order beside the track does, rather than a row of +0.000 behind the leader.
+TEST_F(RaceScreenTest, TheLiveTimingGivesACarNotYetTimedNoGaps) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    game.Open(Screens::kRaceStandings);
+    const std::vector<Ref<DriverCar>>& order = Session().cars;
+    DriverCar& untimed = *order.at(2);
+    const DriverCar& timed = *order.at(3);
+    untimed.lapTiming->gapToLeader = untimed.lapTiming->gapAhead = 0;
+    ASSERT_NE(timed.lapTiming->gapToLeader, 0);
+    game.StepSeconds(1.1f);  // The list's next refresh.
+
+    const auto lines =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
+    const auto text = [&](int index, std::string_view name) {
+        return Required(Required(At(lines, index)->GetGameObject().FindChild(name)).GetComponent<Label>()).GetText();
+    };
+    EXPECT_EQ(text(2, "leaderGapText"), UiPalette::MinusText);
+    EXPECT_EQ(text(2, "aheadGapText"), UiPalette::MinusText);
+    EXPECT_NE(text(3, "leaderGapText"), UiPalette::MinusText);
+}
+
 // The running order beside the track and the car's own row give a car no gap while it drives down the pit lane or
 // stands in its box, on its first lap as on any other; the row shows its times in the pits instead.
 TEST_F(RaceScreenTest, TheRunningOrderAndTheCarsRowGiveACarInThePitsNoGap) {

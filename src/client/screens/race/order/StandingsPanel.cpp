@@ -59,8 +59,10 @@ void StandingsPanel::SetCar(int rowIndex, const DriverCar& car) {
 
 void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
     const CarLapTiming& timing = *car.lapTiming;
-    // A car passed since its last timing point still has the gaps it had in front, as the running order knows.
-    const bool hasGaps = car.GetPosition() != 1 && !car.drivingStateMachine->IsInRetirementStates() &&
+    // A car passed since its last timing point still has the gaps it had in front, and one not yet timed at the start
+    // has none, as the running order knows.
+    const bool hasGaps = car.GetPosition() != 1 && timing.gapToLeader != 0 &&
+                         !car.drivingStateMachine->IsInRetirementStates() &&
                          !car.sessionStateMachine->IsInPitLaneOrBox() && !SessionOrder::HasLostPlaceSinceTimed(car);
     ShowRaceGap(*leaderGapText, car, car.leaderCar, hasGaps, timing.gapToLeader);
     ShowRaceGap(*aheadGapText, car, car.carAhead, hasGaps, timing.gapAhead);
