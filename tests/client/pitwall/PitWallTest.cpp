@@ -719,18 +719,25 @@ TEST_F(PitWallTest, TheTankReachesTheFlagOnlyAsFarAsTheEngineModeLetsItLast) {
         float fuelLaps;
         const char* note;
         bool checked;
+        int lapsDown = 0;
     } cases[] = {
         {"a saving mode on a lap of fuel for each lap to go", FuelMode::Low, toFlag + 0.01f, "to the flag", true},
         {"a high mode on the same", FuelMode::Overtake, toFlag + 0.01f, "full", false},
         {"a high mode on enough for its burn", FuelMode::Overtake, toFlag * high + 0.01f, "to the flag", false},
         {"a high mode with laps to spare", FuelMode::Overtake, (lapsLeft + 1) * high + 0.05f, "to the flag", true},
         {"a high mode on a lap and a little", FuelMode::Overtake, 1.1f, "last lap", false},
+        {"a lapped car on enough for the laps it still runs", FuelMode::Overtake, (toFlag - 1) * high + 0.01f,
+         "to the flag", false, 1},
     };
-    for (const auto& [name, mode, fuelLaps, note, checked] : cases) {
+    for (const auto& [name, mode, fuelLaps, note, checked, lapsDown] : cases) {
         SCOPED_TRACE(name);
         fuel.SetMode(mode, true);
         fuel.fuel = fuelLaps * fuel.lapLength;
         game.StepSeconds(1);  // The row's gauges refresh once a second.
+        if (lapsDown != 0) {
+            car.lapsDown = lapsDown;  // The leader's flag ends its race as many laps short.
+            Required(gauge.GetComponent<FuelGauge>()).Refresh();
+        }
         EXPECT_EQ(Required(Required(gauge.FindChild("note")).GetComponent<Label>()).GetText(), note);
         EXPECT_EQ(Required(gauge.FindChild("marginOkIcon")).IsActiveSelf(), checked);
         EXPECT_EQ(Required(Required(gauge.FindChild("value")).GetComponent<Label>()).GetText(),

@@ -42,7 +42,8 @@ void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
     const RaceSession& session = RaceSession::Current();
     // The laps the fuel lasts in the car's engine mode, as the margin without refuelling counts them.
     const float laps = std::max(fuel.GetLapsOnFuel(fuel.GetFuelLaps()), 0.0f);
-    const float lapsRun = static_cast<float>(car->lapTiming->GetLapCount()) +
+    // A lapped car's race ends at the leader's flag, as many laps short as it is down.
+    const float lapsRun = static_cast<float>(car->lapTiming->GetLapCount() + car->lapsDown) +
                           (car->lapTiming->started ? car->pathTracker->GetLapFraction(PathId::RacingLine) : 0);
     const bool reachesFlag = session.IsRace() && laps + lapsRun >= static_cast<float>(session.totalLaps);
     const bool isLastLap = session.IsRace() && !reachesFlag && laps <= 1;
