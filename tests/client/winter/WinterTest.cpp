@@ -301,6 +301,25 @@ TEST_F(WinterTest, TheTestsRowsShowWhatTheDriversSayInPlaceOfTheirTeam) {
     EXPECT_FALSE(heard.empty()) << "the player's drivers are the ones heard most";
 }
 
+// Whatever a driver says in the tests fits the two lines that stand in place of the team, in every language.
+TEST_F(WinterTest, EveryRemarkOfTheTestsFitsItsRowInEveryLanguage) {
+    WinASeason();
+    game.ContinueTo(Screens::kSessionResults);
+    game.StepSeconds(20);  // The test is over, and nobody's words change any more.
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const SessionResultRow& row = Required(screen.GetComponentInChildren<SessionResultRow>());
+    // The row shows what its car said last; the screen's own simulation holds it.
+    std::string& comment = const_cast<SimulatedCarEntry&>(Required(row.GetEntry())).comment;
+    constexpr std::array keys{"SimulatedSession.Remark.1", "SimulatedSession.Remark.2", "SimulatedSession.Remark.3",
+                              "SimulatedSession.Remark.4", "SimulatedSession.Remark.5"};
+    ForEachTextInEveryLanguage(keys, [&](const char* key) {
+        comment = Localisation::GetText(key);
+        game.StepSeconds(1.5f);
+        ASSERT_TRUE(game.Shows(comment));
+        EXPECT_THAT(game.ClippedTexts("remarkText"), testing::IsEmpty());
+    });
+}
+
 TEST_F(WinterTest, TheTestsRowsShowTheLongestNamesThatCanBeTypedInFull) {
     ForEnglishAndGerman([&](Language) {
         EndASeasonWithTheLongestNames();
