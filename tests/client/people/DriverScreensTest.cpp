@@ -96,6 +96,36 @@ TEST_F(DriverScreensTest, SigningPaysTheFeeAndTheSeveranceOfWhoeverThePlayerPick
               -newcomer.contract.amount - Seated(1).contract.amount);
 }
 
+TEST_F(DriverScreensTest, TheSeatChosenOutlastsAVisitToTheOptionsAndAFreshSigningStartsOnTheWeakest) {
+    Seated(1).stats.AddBonusToAllAttributes(-20);
+    const auto first = Share(Seated(0));
+    const auto weakest = Share(Seated(1));
+    Driver& newcomer = Target(2);
+    OpenDriver(game, newcomer);
+    OpenTalks(game);
+    MakeOffer(game, Offer::Generous);
+    game.Click("seatSelector/nextButton");  // From the weaker driver, round to the first seat.
+
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kDriverSigning);
+    EXPECT_TRUE(game.Shows(first->lastName));
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(&Seated(0), &newcomer);
+    EXPECT_TRUE(first->IsUnattached());
+    EXPECT_EQ(&Seated(1), weakest.get());
+
+    Driver& another = Target(2);
+    OpenDriver(game, another);
+    OpenTalks(game);
+    MakeOffer(game, Offer::Generous);
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(&Seated(1), &another) << "shown afresh, the seat is the weakest driver's";
+}
+
 TEST_F(DriverScreensTest, ANewContractRunsToTheYearThatTheTalksAndTheSigningShow) {
     // Signed in the week of the last race, a contract counts from next season; the same length means a year more.
     Championship& series = Game::PlayerChampionship();

@@ -1,5 +1,6 @@
 #include "client/screens/management/contracts/SeatChoiceScreens.h"
 
+#include "base/Lists.h"
 #include "base/Strings.h"
 #include "client/screens/management/contracts/ContractOfferScreen.h"
 #include "client/screens/management/drivers/DriverCardsScreen.h"
@@ -46,8 +47,14 @@ void SeatChoiceScreen::Show() {
 
     std::vector<std::string> names;
     for (const auto& driver : Game::PlayerTeam().drivers) names.push_back(Strings::EscapeMarkup(driver->lastName));
+    // The seat chosen for the newcomer outlasts a visit to the options; shown afresh, it is the weakest driver's.
+    const bool keepsSeat = seatChosenFor == &GetNewcomer() &&
+                           UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back &&
+                           seatSelector->GetIndex() < Count(names);
     seatSelector->BindItems(
-        names, [this] { ShowOutgoing(); }, names, PlayerTransfers::GetWeakestSeat());
+        names, [this] { ShowOutgoing(); }, names,
+        keepsSeat ? seatSelector->GetIndex() : PlayerTransfers::GetWeakestSeat());
+    seatChosenFor = &GetNewcomer();
     ShowOutgoing();
 }
 

@@ -31,6 +31,7 @@ private:
     Ref<DriverStatStepper> newcomerAttributes, outgoingAttributes;
     Ref<OptionSelector> seatSelector;
     Ref<Label> teamStatusText, wageText, termText, feeText;
+    const Driver* seatChosenFor = nullptr;  // The newcomer whose seat the selector holds.
 };
 
 /// The last step of signing a driver who has accepted an offer.
