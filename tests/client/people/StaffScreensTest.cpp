@@ -62,6 +62,27 @@ TEST_F(StaffScreensTest, HiringReplacesTheWeakestMemberForTheFee) {
     EXPECT_EQ(Ledger().GetBalance(), before - candidate->contract.secondAmount);
 }
 
+TEST_F(StaffScreensTest, TheMemberChosenOutlastsAVisitToTheOptionsAndAFreshHiringStartsOnTheWeakest) {
+    const auto candidate = Roster().GetCandidates().back();
+    const auto another = Roster().GetCandidates().front();
+    Roster().GetStaff(1)->stats.AddBonusAll(-20);
+    const auto weakest = Share(*Roster().GetStaff(1));
+
+    PeopleActions::OpenHiring(game, *candidate);
+    game.Click("slotSelector/nextButton");
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kStaff);
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(Roster().GetStaff(2), candidate.get());
+    EXPECT_EQ(Roster().GetStaff(1), weakest.get());
+
+    EXPECT_TRUE(PeopleActions::HireStaff(game, *another));
+    EXPECT_EQ(Roster().GetStaff(1), another.get()) << "shown afresh, the choice is the weakest member";
+}
+
 TEST_F(StaffScreensTest, AMemberIsRenewedForTheFeeOrReleasedForAJunior) {
     StaffMember& member = *Roster().GetStaff(0);
     member.contract.remaining = 2;

@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "base/Strings.h"
 #include "client/ui/hud/BottomBarTab.h"
+#include "client/ui/navigation/UiManager.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/people/PersonCard.h"
 #include "client/widgets/people/StaffStatsView.h"
@@ -72,7 +73,14 @@ void StaffScreen::Show() {
     for (const StaffMember* member : Game::PlayerTeam().GetStaffRecords())
         names.push_back(Strings::EscapeMarkup(member->lastName));
     const auto showOutgoing = [this] { outgoingRow->SetPerson(GetOutgoing()); };
-    slotSelector->BindItems(names, showOutgoing, names, PlayerTransfers::GetWeakestStaffSlot());
+    // The member chosen for the candidate outlasts a visit to the options; shown afresh, it is the weakest.
+    const StaffMember& candidate = Required(get_Data<StaffMember>());
+    const bool keepsMember = memberChosenFor == &candidate &&
+                             UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back &&
+                             slotSelector->GetIndex() < Count(names);
+    slotSelector->BindItems(names, showOutgoing, names,
+                            keepsMember ? slotSelector->GetIndex() : PlayerTransfers::GetWeakestStaffSlot());
+    memberChosenFor = &candidate;
     showOutgoing();
 }
 

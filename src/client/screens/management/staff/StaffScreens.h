@@ -47,6 +47,7 @@ private:
 
     Ref<StaffStatRow> candidateRow, outgoingRow;
     Ref<OptionSelector> slotSelector;
+    const StaffMember* memberChosenFor = nullptr;  // The candidate whose member to replace the selector holds.
 };
 
 }  // namespace undercut
