@@ -397,6 +397,22 @@ TEST_F(AcademyScreensTest, TheChosenGraduateTakesASeatForNoFee) {
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
 }
 
+TEST_F(AcademyScreensTest, TheProspectChosenOutlastsAVisitToTheOptions) {
+    ScoutAndReachTheWinter();
+    const std::string name = Pool().GetProspect(1)->name;
+    game.Click("prospect1");
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kYoungDriverDetail);
+    game.Continue();
+    game.Click("secondButton");
+
+    const auto& graduate = Game::Current().youngDrivers->graduate;
+    ASSERT_NE(graduate, nullptr) << "nobody was chosen";
+    EXPECT_EQ(graduate->name, name);
+}
+
 TEST_F(AcademyScreensTest, AGraduateWhoIsTurnedDownBecomesAnOrdinaryFreeDriver) {
     ScoutAndReachTheWinter();
     PeopleActions::ChooseGraduate(game, 0);

@@ -35,7 +35,10 @@ void YoungDriverDetailScreen::Show() {
     SetAddToHistory(true);
     SetBottomBarMode(BottomBarMode::Ceremony);
     SetHudExtrasVisible(false);
-    Game::Current().youngDrivers->graduate ? Reveal(Step::Attributes) : ShowChoice();
+    // The prospect chosen outlasts a visit to the options; shown afresh, the choice starts on nobody.
+    Game::Current().youngDrivers->graduate
+        ? Reveal(Step::Attributes)
+        : ShowChoice(UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back ? GetChosen() : nullptr);
 }
 
 bool YoungDriverDetailScreen::ReturnFalseHook() {
@@ -50,7 +53,7 @@ bool YoungDriverDetailScreen::ReturnFalseHook() {
     return true;
 }
 
-void YoungDriverDetailScreen::ShowChoice() {
+void YoungDriverDetailScreen::ShowChoice(const YoungDriver* chosen) {
     step = Step::Choice;
     choicePanel->SetActive(true);
     revealPanel->SetActive(false);
@@ -58,8 +61,9 @@ void YoungDriverDetailScreen::ShowChoice() {
         YoungDriver* prospect = Game::Current().youngDrivers->GetProspect(slot);
         Toggle& toggle = *At(choiceToggles, slot);
         toggle.SetActive(prospect != nullptr);
-        toggle.SetIsOnWithoutNotify(false);
-        toggle.SetInteractable(prospect && !prospect->viewed);
+        const bool canChoose = prospect && !prospect->viewed;
+        toggle.SetIsOnWithoutNotify(canChoose && prospect == chosen);
+        toggle.SetInteractable(canChoose);
         if (prospect) At(choiceCards, slot)->SetProspect(*prospect);
     }
     ShowChoiceLabel();

@@ -24,7 +24,8 @@ public:
 private:
     enum class Step { Choice = 0, Attributes = 1, Marketability = 2, Development = 3 };
 
-    void ShowChoice();
+    /// Switches on the toggle of `chosen` alone, when that prospect can still be chosen.
+    void ShowChoice(const YoungDriver* chosen);
     void ShowChoiceLabel();
     YoungDriver* GetChosen() const;
     void ConfirmChoice();
