@@ -230,6 +230,21 @@ TEST_F(WinterTest, AChampionsTimelineKeepsItsTitleAndPromotionStepsAllWinter) {
     }
 }
 
+TEST_F(WinterTest, StayingInTheSeriesOutlastsAVisitToTheOptions) {
+    WinASeason();
+    game.ContinueTo(Screens::kNewGame);
+    game.StepSeconds(1.5f);
+    ASSERT_TRUE(game.Press("lowestTier"));
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kNewGame);
+    game.StepSeconds(1.5f);  // Long enough for the series above to be offered again.
+
+    game.ContinueTo(Screens::kHome);
+    EXPECT_EQ(Game::PlayerChampionship().tier, kLowestTier);
+}
+
 TEST_F(WinterTest, TheTimelineHoldsBrieflyOnlyOnceTheBarIsFull) {
     game.StartCareer();
     auto& popup = PopupLayer::GetPopup<ProgressPopup>();

@@ -1,5 +1,7 @@
 #include "client/screens/race/entry/NewGameScreen.h"
 
+#include <utility>
+
 #include "base/Lists.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/app/states/StartStates.h"
@@ -76,7 +78,10 @@ void NewGameScreen::Wire(Fields& fields) {
 void NewGameScreen::Show() {
     ScreenBase::Show();
     if (!Game::HasGame()) return;
-    Refresh();
+    // The championship chosen outlasts a visit to the options; shown afresh, the choice starts on its default.
+    const Championship* chosen =
+        UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back ? FindSelected() : nullptr;
+    Refresh(chosen ? std::optional(chosen->tier) : std::nullopt);
     if (Game::Current().IsSingleEvent()) {
         UiManager::get_Instance().SetBackOverride(SceneLoadGameMode::SwitchToMenu);
     } else if (IsChoosingNextSeason()) {
@@ -90,14 +95,24 @@ void NewGameScreen::Hide() {
     UiManager::get_Instance().ClearBackOverride();
 }
 
-void NewGameScreen::Refresh() {
+void NewGameScreen::Refresh(std::optional<int> keptTier) {
     for (const auto& championship : Game::Current().championships->championships)
         At(choices, championship->tier)->Show(*championship, GetChoiceStatus(championship->tier));
 
     const int newGameTier = Game::Current().IsSingleEvent() ? kTopTier : kLowestTier;
     const int tier = IsChoosingNextSeason() ? Game::PlayerChampionship().tier : newGameTier;
     At(choices, tier)->toggle->SetIsOn(true);
-    if (IsChoosingNextSeason() && tier != kTopTier) StartCoroutine(OfferPromotion(tier - 1));
+    const bool wasOffered = std::exchange(promotionOffered, false);
+    if (IsChoosingNextSeason() && tier != kTopTier) {
+        // A promotion offered once stays open to be taken, without a second wait for it.
+        if (keptTier && wasOffered) {
+            At(choices, tier - 1)->toggle->SetInteractable(true);
+            promotionOffered = true;
+        } else {
+            StartCoroutine(OfferPromotion(tier - 1));
+        }
+    }
+    if (keptTier && At(choices, *keptTier)->toggle->IsInteractable()) At(choices, *keptTier)->toggle->SetIsOn(true);
 }
 
 Coroutine NewGameScreen::OfferPromotion(int tier) {
@@ -107,6 +122,7 @@ Coroutine NewGameScreen::OfferPromotion(int tier) {
     choice.highlight->SetTrigger("Pulse");
     choice.toggle->SetInteractable(true);
     choice.toggle->SetIsOn(true);
+    promotionOffered = true;
     SetHudButtonsInteractable(true);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "client/ui/navigation/ScreenBase.h"
 #include "model/season/championship/ChampionshipDefinition.h"
@@ -38,7 +39,8 @@ public:
     bool ReturnFalseHook() override;
 
 private:
-    void Refresh();
+    /// Chooses the tier kept, where it can still be chosen, over the default.
+    void Refresh(std::optional<int> keptTier);
     Coroutine OfferPromotion(int tier);
     Championship* FindSelected() const;
 
@@ -47,6 +49,7 @@ private:
     static void StartCareer(const Championship& championship);
 
     std::array<Ref<ChampionshipChoice>, kTierCount> choices;  // By tier.
+    bool promotionOffered = false;                            // Its highlight has played since the screen was shown.
 };
 
 }  // namespace undercut
