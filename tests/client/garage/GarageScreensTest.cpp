@@ -521,6 +521,29 @@ TEST_F(GarageScreensTest, SignsASponsorOnlyOnConfirmation) {
     EXPECT_EQ(income - incomeBefore, offer->sponsor->GetPaymentA());
 }
 
+TEST_F(GarageScreensTest, TheSponsorOfferChosenOutlastsAVisitToTheOptions) {
+    SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    int slot = 0;
+    while (slot < SponsorManager::kSlotCount && sponsors.GetDealsForSlot(slot).size() < 2) ++slot;
+    ASSERT_LT(slot, SponsorManager::kSlotCount) << "no slot with two offers";
+    const auto offer = sponsors.GetDealsForSlot(slot)[1];
+
+    game.ClickTab(Screens::kSponsors);
+    game.Click(fmt::format("slot{}/offersButton", slot));
+    game.Click("offer1");
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kSponsors);
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(sponsors.GetSlot(slot), offer);
+
+    game.Open(Screens::kHome);
+    game.ClickTab(Screens::kSponsors);
+    EXPECT_FALSE(game.Press("offer0")) << "shown afresh, the screen opens on the slots";
+}
+
 }  // namespace
 
 }  // namespace undercut

@@ -1,5 +1,7 @@
 #include "client/screens/management/sponsors/SponsorsScreen.h"
 
+#include <algorithm>
+
 #include "base/Lists.h"
 #include "client/screens/management/sponsors/SponsorSlotPanel.h"
 #include "client/ui/ScreenKit.h"
@@ -30,7 +32,16 @@ void SponsorsScreen::Wire(Fields& fields) {
 
 void SponsorsScreen::Show() {
     ScreenBase::Show();
-    SetMode(Mode::Slots);
+    // The offers on show and the one chosen outlast a visit to the options; shown afresh, the screen opens on the
+    // slots.
+    const SponsorDeal* chosen = selectedOffer.Get();
+    const auto offers = Game::PlayerTeam().sponsors->GetDealsForSlot(selectedSlot);
+    if (mode != Mode::Offers || UiManager::get_Instance().get_HistoryMode() != HistoryMode::Back || offers.empty())
+        return SetMode(Mode::Slots);
+    OpenOffersForSlot(selectedSlot);
+    for (int i = 0; i < std::min(Count(offers), Count(offerToggles)); ++i) {
+        if (offers[i].get() == chosen) offerToggles[i]->SetIsOn(true);
+    }
 }
 
 void SponsorsScreen::SetMode(Mode newMode) {
