@@ -171,6 +171,30 @@ TEST_F(AcademyScreensTest, AReportCountsOnceAndFocusIsWorthMoreWithFewerProspect
     EXPECT_EQ(Pool().GetProspect(0)->developmentPoints, points + 3);
 }
 
+TEST_F(AcademyScreensTest, TheProspectInFocusOutlastsAVisitToTheOptions) {
+    PeopleActions::ScoutProspects(game);
+    game.SimulateWeekends(2);
+    game.Open(Screens::kYoungDriverReport);
+    std::vector<int> points;
+    for (const auto& prospect : Pool().GetSlots()) points.push_back(prospect->developmentPoints);
+    std::vector<GameObject*> toggles;
+    for (const UiControl& control : game.Controls()) {
+        if (control.name == "focusToggle") toggles.push_back(control.object);
+    }
+    ASSERT_EQ(toggles.size(), 3u);
+    game.Click(*toggles[1]);
+
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kYoungDriverReport);
+    ASSERT_TRUE(game.Press("continueButton")) << "a prospect is still in focus";
+    game.AnswerPopups();
+    EXPECT_EQ(Pool().GetProspect(0)->developmentPoints, points[0]);
+    EXPECT_GT(Pool().GetProspect(1)->developmentPoints, points[1]);
+    EXPECT_EQ(Pool().GetProspect(2)->developmentPoints, points[2]);
+}
+
 TEST_F(AcademyScreensTest, TheReportChartOpensBeforeThisWeekAndPinsANoteToEachTraitUntilSeen) {
     PeopleActions::ScoutProspects(game);
     game.SimulateWeekends(3);

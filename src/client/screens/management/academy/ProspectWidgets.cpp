@@ -88,9 +88,9 @@ void YoungDriverTraitPanel::Wire(Fields& fields) {
     });
 }
 
-void YoungDriverTraitPanel::SetProspect(YoungDriver& shown) {
+void YoungDriverTraitPanel::SetProspect(YoungDriver& shown, bool keepsFocus) {
+    focusToggle->SetIsOnWithoutNotify(keepsFocus && prospect.Get() == &shown && focusToggle->IsOn());
     prospect = shown;
-    focusToggle->SetIsOnWithoutNotify(false);
     ShowRule(TraitRuleTable::FindById(shown.GetLatestReportRuleId()));
 }
 

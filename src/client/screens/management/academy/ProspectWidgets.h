@@ -39,8 +39,8 @@ class YoungDriverTraitPanel : public Behaviour {
 public:
     void Wire(Fields& fields) override;
 
-    /// Takes the prospect out of focus.
-    void SetProspect(YoungDriver& shown);
+    /// Takes the prospect out of focus, unless `keepsFocus` and the prospect is the one already in focus here.
+    void SetProspect(YoungDriver& shown, bool keepsFocus = false);
     void Refresh();
     /// Null unless the prospect is in focus.
     YoungDriver* GetFocused() const;

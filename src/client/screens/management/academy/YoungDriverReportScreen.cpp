@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "client/screens/management/academy/ProspectWidgets.h"
 #include "client/ui/hud/Hud.h"
+#include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/people/prospects/YoungDriverPool.h"
@@ -23,10 +24,12 @@ void YoungDriverReportScreen::Show() {
     SetHudExtrasVisible(false);
     YoungDriverPool& pool = *Game::Current().youngDrivers;
     pool.OpenWeekendReport();
+    // The prospects in focus outlast a visit to the options; shown afresh, the report has none.
+    const bool returning = UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back;
     for (int slot = 0; slot < Count(panels); ++slot) {
         YoungDriver* prospect = pool.GetProspect(slot);
         At(panels, slot)->SetActive(prospect != nullptr);
-        if (prospect) At(panels, slot)->SetProspect(*prospect);
+        if (prospect) At(panels, slot)->SetProspect(*prospect, returning);
     }
     RefreshPanels();
 }
