@@ -252,6 +252,21 @@ TEST_F(WeekendScreensTest, TheWeekendCannotStartUntilASponsorTargetIsChosen) {
     EXPECT_EQ(sponsors.GetSelectedDeal(), sponsors.GetResultBonusDeals().front());
 }
 
+TEST_F(WeekendScreensTest, TheSponsorTargetChosenOutlastsAVisitToTheOptions) {
+    game.StartCareer();
+    const SponsorManager& sponsors = *Game::PlayerTeam().sponsors;
+    ASSERT_GE(sponsors.GetResultBonusDeals().size(), 2u);
+    game.ContinueTo(Screens::kRaceWeekendPreview);
+    game.Click("secondTarget");
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kRaceWeekendPreview);
+    ASSERT_TRUE(game.Press("continueButton")) << "a target is still chosen";
+    game.ContinueTo(Screens::kSeasonIntro);
+    EXPECT_EQ(sponsors.GetSelectedDeal(), sponsors.GetResultBonusDeals()[1]);
+}
+
 // Before a lap is timed the order of qualifying is only the order the cars left in, so a car above the target's
 // line has met nothing yet; its first time counts at once.
 TEST_F(WeekendScreensTest, QualifyingMeetsTheSponsorTargetOnlyWithATimedLap) {

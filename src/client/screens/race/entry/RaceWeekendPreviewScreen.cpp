@@ -38,18 +38,22 @@ void RaceWeekendPreviewScreen::Show() {
     eventPanel->ShowEvent(Game::PlayerChampionship());
 
     targetDeals = Game::PlayerTeam().sponsors->GetResultBonusDeals();
+    // The target chosen outlasts a visit to the options; shown afresh, none is chosen.
+    const SponsorDeal* kept =
+        UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back ? chosenBefore.Get() : nullptr;
     // With no target to race for there is nothing to choose, and the weekend starts as it is.
     targetsNote->SetText(Localisation::GetText(targetDeals.empty() ? "Preview.Targets.None" : "Preview.Targets.Note"));
     for (int i = 0; i < kTargetCount; ++i) {
         const bool hasDeal = i < Count(targetDeals);
         hasDeal ? At(targetRows, i)->ShowDeal(*At(targetDeals, i)) : At(targetRows, i)->ShowEmpty();
         At(targetToggles, i)->SetInteractable(hasDeal);
-        At(targetToggles, i)->SetIsOnWithoutNotify(false);
+        At(targetToggles, i)->SetIsOnWithoutNotify(hasDeal && At(targetDeals, i).get() == kept);
     }
     RefreshChoice();
 }
 
 void RaceWeekendPreviewScreen::Hide() {
+    chosenBefore = FindChosenDeal();
     targetDeals.clear();
     if (Hud* hud = Hud::Find()) hud->HideMessage();
     ScreenBase::Hide();

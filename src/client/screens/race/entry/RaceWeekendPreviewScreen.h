@@ -37,6 +37,7 @@ private:
     Ref<Button> carsButton;
     Ref<Button> sponsorsButton;
     std::vector<std::shared_ptr<SponsorDeal>> targetDeals;
+    Ref<const SponsorDeal> chosenBefore;  // When the screen was last left.
 };
 
 }  // namespace undercut
