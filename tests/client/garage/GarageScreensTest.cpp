@@ -210,6 +210,24 @@ TEST_F(GarageScreensTest, AnOffersDifferencesCountUpAndADrawnLevelShowsADash) {
     EXPECT_EQ(difference("conditionDifferenceText").GetColour(), UiPalette::Negative);
 }
 
+TEST_F(GarageScreensTest, TheStaffAssignedToADesignOutlastAVisitToTheOptions) {
+    Game::Current().upgrades->CompleteUpgrade(UpgradeId::DesignStudio);
+    OpenDesign(game, kBrakes);
+    AssignStaff(game, kRoles);
+    const int plannedLevel = Office().ComputeDesignLevel({0, 2}, nullptr);
+    const int plannedCondition = Office().ComputeDesignCondition({1}, nullptr);
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+
+    ASSERT_TRUE(game.Press("continueButton")) << "the staff are still assigned";
+    game.AnswerPopups();
+    ASSERT_EQ(Office().GetJobs().size(), 1u);
+    const CarPart& part = *Office().GetJobs().front().part;  // As planned until the design is revealed.
+    EXPECT_EQ(part.level, plannedLevel);
+    EXPECT_EQ(part.GetCondition(), plannedCondition);
+}
+
 TEST_F(GarageScreensTest, DesignsAPartRevealsItOnceAndFitsIt) {
     Game::Current().upgrades->CompleteUpgrade(UpgradeId::DesignStudio);
     OpenDesign(game, kBrakes);

@@ -45,8 +45,9 @@ void PartDesignScreen::Show() {
     ScreenBase::Show();
     SetTopBarSubtitle("Design.Start");
 
+    // The staff assigned outlast a visit to the upgrades or to the options.
     const bool isReturning =
-        std::exchange(visitingUpgrades, false) && UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back;
+        std::exchange(visiting, false) && UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back;
     for (int slot = 0; slot < Team::kStaffCount; ++slot) {
         staffCards[slot]->SetPerson(Required(Game::PlayerTeam().GetStaff(slot)));
         leadToggles[slot]->SetInteractable(IsLeadUnlocked());
@@ -73,7 +74,7 @@ void PartDesignScreen::ShowPart() {
 }
 
 void PartDesignScreen::IdentityHook(ScreenBase& next) {
-    visitingUpgrades = next.GetName() == Screens::kUpgradeDetail;
+    visiting = next.GetName() == Screens::kUpgradeDetail || next.GetName() == Screens::kOptions;
 }
 
 std::vector<int> PartDesignScreen::GetSlotsOn(const SlotToggles& toggles) {

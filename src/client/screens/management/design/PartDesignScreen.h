@@ -51,7 +51,7 @@ private:
     Ref<Button> unlockLeadButton;
 
     AnimatedValue level, condition, levelChange, conditionChange;
-    bool visitingUpgrades = false;
+    bool visiting = false;  // Left for the upgrades or the options, to come back.
 };
 
 }  // namespace undercut
