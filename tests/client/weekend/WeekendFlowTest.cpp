@@ -156,6 +156,22 @@ TEST_F(WeekendFlowTest, ARaceOnlyEventStartsOnASimulatedGridOfTheChosenTeamAndLa
     WaitForState(GameStateId::SessionRun);
 }
 
+TEST_F(WeekendFlowTest, TheTeamChosenForAnEventOutlastsAVisitToTheOptions) {
+    game.Click("singleEventButton");
+    game.Click("middleTier");
+    game.ContinueTo(Screens::kTeamSelect);
+    const std::string teamName = Game::Current().championships->GetChampionshipByTier(kMiddleTier)->GetTeam(4)->name;
+    game.Click(teamName);
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kTeamSelect);
+    game.Continue();
+    game.Continue();
+
+    EXPECT_EQ(Game::PlayerTeam().name, teamName);
+}
+
 TEST_F(WeekendFlowTest, ContinueLeadsFromAPodiumFinishThroughItsResultToTheStandings) {
     game.StartSingleEvent();
     game.SkipToRace();

@@ -67,8 +67,11 @@ void TeamSelectScreen::Show() {
 
     std::vector<Team*> teams = championship.GetTeams();
     std::ranges::stable_sort(teams, std::greater(), &Team::GetRating01);
-    // Coming back from the circuits, the player finds their team still chosen.
-    const Team* first = Contains(teams, setUp.team.Get()) ? setUp.team.Get() : At(teams, 0);
+    // Coming back from the circuits or the options, the player finds their team still chosen.
+    const bool returning = ui.get_HistoryMode() == HistoryMode::Back && Contains(teams, chosenTeam.Get());
+    const Team* first = returning                           ? chosenTeam.Get()
+                        : Contains(teams, setUp.team.Get()) ? setUp.team.Get()
+                                                            : At(teams, 0);
     teamToggles->Fill<TeamSelectToggle>(Count(teams), [&](TeamSelectToggle& entry, int i) {
         const Ref<Team> team = At(teams, i);
         entry.SetTeam(*team);
