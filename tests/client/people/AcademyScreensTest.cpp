@@ -437,6 +437,28 @@ TEST_F(AcademyScreensTest, TheProspectChosenOutlastsAVisitToTheOptions) {
     EXPECT_EQ(graduate->name, name);
 }
 
+TEST_F(AcademyScreensTest, TheSeatChosenForAGraduateOutlastsAVisitToTheOptions) {
+    ScoutAndReachTheWinter();
+    Team& team = Game::PlayerTeam();
+    team.GetSeatedDriver(1).stats.AddBonusToAllAttributes(-20);
+    const auto first = Share(team.GetSeatedDriver(0));
+    const auto weakest = Share(team.GetSeatedDriver(1));
+    PeopleActions::ChooseGraduate(game, 0);
+    ASSERT_EQ(game.GetScreenName(), Screens::kDriverReplacement);
+    Driver& graduate = *UiManager::get_Instance().get_CurrentScreen()->get_Data<Driver>();
+    game.Click("seatSelector/nextButton");  // From the weaker driver, round to the first seat.
+
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kDriverReplacement);
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(&team.GetSeatedDriver(0), &graduate);
+    EXPECT_EQ(&team.GetSeatedDriver(1), weakest.get());
+    EXPECT_FALSE(first->IsInPlayerTeam());
+}
+
 TEST_F(AcademyScreensTest, AGraduateWhoIsTurnedDownBecomesAnOrdinaryFreeDriver) {
     ScoutAndReachTheWinter();
     PeopleActions::ChooseGraduate(game, 0);
