@@ -120,6 +120,10 @@ bool ScreenBase::IsNarrowScreen() {
     return size.x / size.y < kNarrowAspect;
 }
 
+bool ScreenBase::IsShownByBack() {
+    return UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back;
+}
+
 void ScreenBase::SetHudVisible(bool visible) {
     if (Hud* hud = Hud::Find()) hud->SetVisible(visible);
 }

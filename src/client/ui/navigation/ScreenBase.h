@@ -87,6 +87,9 @@ public:
     static void PlayInterfaceSound();
     /// A window narrower than 1.4 : 1, as 4:3 is, whose canvas has room to spare below a screen made for 16:9.
     static bool IsNarrowScreen();
+    /// The screen is being shown again by a step back, as on the return from the options, not afresh: what the
+    /// player chose on it before may stand.
+    static bool IsShownByBack();
 
     // The bars. Each does nothing while there is no HUD.
     static void SetHudVisible(bool visible);

@@ -36,9 +36,8 @@ void YoungDriverDetailScreen::Show() {
     SetBottomBarMode(BottomBarMode::Ceremony);
     SetHudExtrasVisible(false);
     // The prospect chosen outlasts a visit to the options; shown afresh, the choice starts on nobody.
-    Game::Current().youngDrivers->graduate
-        ? Reveal(Step::Attributes)
-        : ShowChoice(UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back ? GetChosen() : nullptr);
+    Game::Current().youngDrivers->graduate ? Reveal(Step::Attributes)
+                                           : ShowChoice(IsShownByBack() ? GetChosen() : nullptr);
 }
 
 bool YoungDriverDetailScreen::ReturnFalseHook() {

@@ -3,7 +3,6 @@
 #include "base/Lists.h"
 #include "client/screens/management/academy/ProspectWidgets.h"
 #include "client/ui/hud/Hud.h"
-#include "client/ui/navigation/UiManager.h"
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/people/prospects/YoungDriverPool.h"
@@ -25,7 +24,7 @@ void YoungDriverReportScreen::Show() {
     YoungDriverPool& pool = *Game::Current().youngDrivers;
     pool.OpenWeekendReport();
     // The prospects in focus outlast a visit to the options; shown afresh, the report has none.
-    const bool returning = UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back;
+    const bool returning = IsShownByBack();
     for (int slot = 0; slot < Count(panels); ++slot) {
         YoungDriver* prospect = pool.GetProspect(slot);
         At(panels, slot)->SetActive(prospect != nullptr);

@@ -39,7 +39,7 @@ void YoungDriverScoutingScreen::Show() {
     SetAddToHistory(true);
 
     // Candidates that are paid for outlast a visit to the options.
-    if (UiManager::get_Instance().get_HistoryMode() != HistoryMode::Back) candidates.clear();
+    if (!IsShownByBack()) candidates.clear();
     scoutToggle->SetIsOnWithoutNotify(false);
     skipToggle->SetIsOnWithoutNotify(false);
     candidates.empty() ? ShowChoice() : ShowPicks();

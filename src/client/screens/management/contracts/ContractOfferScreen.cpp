@@ -51,8 +51,7 @@ void ContractOfferScreen::Show() {
 
     Driver& driver = Required(get_Data<Driver>());
     // Talks outlast a visit to the options, with the attempts that are left and the terms as they were.
-    const bool goesOn =
-        talks && &talks->GetDriver() == &driver && UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back;
+    const bool goesOn = talks && &talks->GetDriver() == &driver && IsShownByBack();
     if (!goesOn) {
         talks.emplace(driver);
         offerChanged = true;

@@ -48,9 +48,8 @@ void SeatChoiceScreen::Show() {
     std::vector<std::string> names;
     for (const auto& driver : Game::PlayerTeam().drivers) names.push_back(Strings::EscapeMarkup(driver->lastName));
     // The seat chosen for the newcomer outlasts a visit to the options; shown afresh, it is the weakest driver's.
-    const bool keepsSeat = seatChosenFor == &GetNewcomer() &&
-                           UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back &&
-                           seatSelector->GetIndex() < Count(names);
+    const bool keepsSeat =
+        seatChosenFor == &GetNewcomer() && IsShownByBack() && seatSelector->GetIndex() < Count(names);
     seatSelector->BindItems(
         names, [this] { ShowOutgoing(); }, names,
         keepsSeat ? seatSelector->GetIndex() : PlayerTransfers::GetWeakestSeat());

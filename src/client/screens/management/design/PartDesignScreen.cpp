@@ -46,8 +46,7 @@ void PartDesignScreen::Show() {
     SetTopBarSubtitle("Design.Start");
 
     // The staff assigned outlast a visit to the upgrades or to the options.
-    const bool isReturning =
-        std::exchange(visiting, false) && UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back;
+    const bool isReturning = std::exchange(visiting, false) && IsShownByBack();
     for (int slot = 0; slot < Team::kStaffCount; ++slot) {
         staffCards[slot]->SetPerson(Required(Game::PlayerTeam().GetStaff(slot)));
         leadToggles[slot]->SetInteractable(IsLeadUnlocked());

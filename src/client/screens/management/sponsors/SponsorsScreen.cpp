@@ -5,7 +5,6 @@
 #include "base/Lists.h"
 #include "client/screens/management/sponsors/SponsorSlotPanel.h"
 #include "client/ui/ScreenKit.h"
-#include "client/ui/navigation/UiManager.h"
 #include "client/widgets/art/TintedTextureImage.h"
 #include "client/widgets/sponsors/SponsorPaymentRow.h"
 #include "client/widgets/sponsors/SponsorSummaryWidget.h"
@@ -36,8 +35,7 @@ void SponsorsScreen::Show() {
     // slots.
     const SponsorDeal* chosen = selectedOffer.Get();
     const auto offers = Game::PlayerTeam().sponsors->GetDealsForSlot(selectedSlot);
-    if (mode != Mode::Offers || UiManager::get_Instance().get_HistoryMode() != HistoryMode::Back || offers.empty())
-        return SetMode(Mode::Slots);
+    if (mode != Mode::Offers || !IsShownByBack() || offers.empty()) return SetMode(Mode::Slots);
     OpenOffersForSlot(selectedSlot);
     for (int i = 0; i < std::min(Count(offers), Count(offerToggles)); ++i) {
         if (offers[i].get() == chosen) offerToggles[i]->SetIsOn(true);

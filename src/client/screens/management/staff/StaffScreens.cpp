@@ -3,7 +3,6 @@
 #include "base/Lists.h"
 #include "base/Strings.h"
 #include "client/ui/hud/BottomBarTab.h"
-#include "client/ui/navigation/UiManager.h"
 #include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/people/PersonCard.h"
 #include "client/widgets/people/StaffStatsView.h"
@@ -75,9 +74,8 @@ void StaffScreen::Show() {
     const auto showOutgoing = [this] { outgoingRow->SetPerson(GetOutgoing()); };
     // The member chosen for the candidate outlasts a visit to the options; shown afresh, it is the weakest.
     const StaffMember& candidate = Required(get_Data<StaffMember>());
-    const bool keepsMember = memberChosenFor == &candidate &&
-                             UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back &&
-                             slotSelector->GetIndex() < Count(names);
+    const bool keepsMember =
+        memberChosenFor == &candidate && IsShownByBack() && slotSelector->GetIndex() < Count(names);
     slotSelector->BindItems(names, showOutgoing, names,
                             keepsMember ? slotSelector->GetIndex() : PlayerTransfers::GetWeakestStaffSlot());
     memberChosenFor = &candidate;

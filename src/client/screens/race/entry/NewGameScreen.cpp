@@ -79,8 +79,7 @@ void NewGameScreen::Show() {
     ScreenBase::Show();
     if (!Game::HasGame()) return;
     // The championship chosen outlasts a visit to the options; shown afresh, the choice starts on its default.
-    const Championship* chosen =
-        UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back ? FindSelected() : nullptr;
+    const Championship* chosen = IsShownByBack() ? FindSelected() : nullptr;
     Refresh(chosen ? std::optional(chosen->tier) : std::nullopt);
     if (Game::Current().IsSingleEvent()) {
         UiManager::get_Instance().SetBackOverride(SceneLoadGameMode::SwitchToMenu);

@@ -39,8 +39,7 @@ void RaceWeekendPreviewScreen::Show() {
 
     targetDeals = Game::PlayerTeam().sponsors->GetResultBonusDeals();
     // The target chosen outlasts a visit to the options; shown afresh, none is chosen.
-    const SponsorDeal* kept =
-        UiManager::get_Instance().get_HistoryMode() == HistoryMode::Back ? chosenBefore.Get() : nullptr;
+    const SponsorDeal* kept = IsShownByBack() ? chosenBefore.Get() : nullptr;
     // With no target to race for there is nothing to choose, and the weekend starts as it is.
     targetsNote->SetText(Localisation::GetText(targetDeals.empty() ? "Preview.Targets.None" : "Preview.Targets.Note"));
     for (int i = 0; i < kTargetCount; ++i) {

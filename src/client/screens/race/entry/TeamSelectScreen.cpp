@@ -68,7 +68,7 @@ void TeamSelectScreen::Show() {
     std::vector<Team*> teams = championship.GetTeams();
     std::ranges::stable_sort(teams, std::greater(), &Team::GetRating01);
     // Coming back from the circuits or the options, the player finds their team still chosen.
-    const bool returning = ui.get_HistoryMode() == HistoryMode::Back && Contains(teams, chosenTeam.Get());
+    const bool returning = IsShownByBack() && Contains(teams, chosenTeam.Get());
     const Team* first = returning                           ? chosenTeam.Get()
                         : Contains(teams, setUp.team.Get()) ? setUp.team.Get()
                                                             : At(teams, 0);
