@@ -1271,6 +1271,27 @@ TEST_F(RaceScreenTest, ACarsRaceRowCountsTheLapItIsOnAndAfterTheFlagTheLastItRan
     EXPECT_EQ(lapText(), lapCalled(3)) << "after the flag";
 }
 
+// A car that broke down keeps the lap it stopped on, also once the winner's flag closes its timing.
+TEST_F(RaceScreenTest, ARetiredCarsRaceRowKeepsTheLapItStoppedOn) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    car.timeCosts->carCondition.ApplyWear(1);
+    game.StepSeconds(0.5f);
+    game.AnswerPopups();
+    ASSERT_TRUE(car.drivingStateMachine->IsInRetirementStates());
+    Clock().Pause(PauseReason::Player);
+    const auto lapText = [] { return Required(CarRow(0).FindChild("lapText")).GetComponent<Label>()->GetText(); };
+    TextArgs::number = 4;
+    const std::string fourthLap = Localisation::GetText("Race.Row.Lap");
+    car.lapTiming->laps.assign(3, std::make_shared<LapTimeRecord>());
+    game.StepSeconds(1.1f);  // The row's next refresh.
+    EXPECT_EQ(lapText(), fourthLap) << "when it stopped";
+
+    car.lapTiming->finished = true;
+    game.StepSeconds(1.1f);
+    EXPECT_EQ(lapText(), fourthLap) << "after the flag";
+}
+
 // Part way round a flying lap only the sectors already timed are lit; the others leave their places empty.
 TEST_F(RaceScreenTest, ACarsRowLightsOnlyTheSectorsOfItsLapThatHaveATime) {
     ASSERT_NO_FATAL_FAILURE(RunIntoTheSecondSector(1.1f));  // The row's next refresh.

@@ -134,14 +134,16 @@ void RaceCarRow::RefreshSlowParts() {
     for (const auto& widget : timingWidgets) widget->Refresh();
 
     const CarLapTiming& timing = *boundCar->lapTiming;
+    const bool isRetired = mode == Mode::Crashed || mode == Mode::BrokenDown;
     if (isRace) {
-        // After the flag the last lap that the car ran, which is short of the race's length for a lapped car.
-        const int lap = timing.finished ? timing.GetLapCount() : timing.GetLapCount() + 1;
+        // After the flag the last lap that the car ran, which is short of the race's length for a lapped car. A
+        // retired car keeps the lap it stopped on, also once the session closes its timing at the flag.
+        const bool tookFlag = timing.finished && !isRetired;
+        const int lap = tookFlag ? timing.GetLapCount() : timing.GetLapCount() + 1;
         TextArgs::number = std::clamp(lap, 1, std::max(RaceSession::Current().totalLaps, 1));
         LocalisedText::SetText("Race.Row.Lap", lapText);
     }
 
-    const bool isRetired = mode == Mode::Crashed || mode == Mode::BrokenDown;
     const bool inTrouble =
         isRetired ||
         (mode == Mode::Running && (boundCar->pitState->GetTyres().destroyed || boundCar->timeCosts->fuel.IsEmpty()));
