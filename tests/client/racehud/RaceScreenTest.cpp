@@ -873,6 +873,40 @@ TEST_F(RaceScreenTest, TheLiveTimingGivesNoGapsToACarPassedSinceItWasTimed) {
     EXPECT_EQ(text("aheadGapText"), UiPalette::MinusText);
 }
 
+// The live timing gives the interval past a retired car as the car's row does: none while it was timed to the car that
+// has stopped, then the one to the running car beyond it.
+TEST_F(RaceScreenTest, TheLiveTimingGivesTheIntervalToTheRunningCarPastARetiredOne) {
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    game.Open(Screens::kRaceStandings);
+    const auto lines =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
+    const auto interval = [&] {
+        game.StepSeconds(1);
+        return Required(Required(At(lines, 2)->GetGameObject().FindChild("aheadGapText")).GetComponent<Label>())
+            .GetText();
+    };
+    DriverCar& running = *Session().cars.at(0);
+    DriverCar& stopped = *Session().cars.at(1);
+    DriverCar& third = *Session().cars.at(2);
+    ASSERT_EQ(running.lapTiming->GetLapCount(), third.lapTiming->GetLapCount());
+    const float now = third.lapTiming->sessionTime;
+    TimingPoint& point = Session().GetTimingPoint(third.lapTiming->currentTimingPoint);
+    const auto pass = [&](DriverCar& car, float time) {
+        car.lapTiming->sessionTime = time;
+        point.RecordPassage(car);
+    };
+    pass(running, now - 3);
+    pass(stopped, now - 2);
+    pass(third, now);
+    stopped.drivingStateMachine->SwitchTo(DrivingStateId::Damaged);
+    EXPECT_EQ(interval(), UiPalette::MinusText);
+
+    pass(running, now + 1);
+    pass(third, now + 8);
+    EXPECT_EQ(interval(), GameUtility::FormatTimeGap(false, 7));
+}
+
 // Like the car rows and the running order, the followed car's panel gives a car in the pit lane or its box no gap, and
 // times it again once the car is back out on the track.
 TEST_F(RaceScreenTest, TheLapTimesPanelGivesACarInThePitsNoGap) {
@@ -1402,6 +1436,56 @@ TEST_F(RaceScreenTest, ACarsRowGivesTheGapsOfTheCarsNowBesideIt) {
     Session().GetTimingPoint(car.lapTiming->currentTimingPoint).RecordPassage(ahead);
     EXPECT_EQ(text("gapBehind"), UiPalette::MinusText);
     EXPECT_EQ(text("gapAhead"), UiPalette::MinusText);
+}
+
+// A car that retires keeps its place in the running order until the cars behind it pass their next timing point, and
+// the points time the running cars alone: the row gives the gaps to the running cars beyond it, and none while the
+// last gap was still timed to the car that has stopped.
+TEST_F(RaceScreenTest, ACarsRowGivesTheGapsToTheRunningCarsPastARetiredOne) {
+    StartRaceAndHoldIt();
+    const int seat = GetCar(0).GetPosition() > GetCar(1).GetPosition() ? 0 : 1;
+    DriverCar& car = GetCar(seat);
+    ASSERT_GT(car.GetPosition(), 2);
+    ASSERT_TRUE(car.carBehind);
+    DriverCar& stopped = *car.carAhead;
+    DriverCar& running = *stopped.carAhead;
+    DriverCar& behind = *car.carBehind;
+    for (const DriverCar* other : {&stopped, &running, &behind})
+        ASSERT_EQ(other->lapTiming->GetLapCount(), car.lapTiming->GetLapCount());
+    const GameObject& row = CarRow(seat);
+    const auto text = [&](std::string_view name) {
+        game.StepSeconds(1.5f);  // The gaps refresh every second.
+        return Required(row.FindChild(name)).GetComponent<Label>()->GetText();
+    };
+    // The stopped car passed the car's last point between the running car and the car.
+    const float now = car.lapTiming->sessionTime;
+    TimingPoint& point = Session().GetTimingPoint(car.lapTiming->currentTimingPoint);
+    running.lapTiming->sessionTime = now - 3;
+    point.RecordPassage(running);
+    stopped.lapTiming->sessionTime = now - 2;
+    point.RecordPassage(stopped);
+    car.lapTiming->sessionTime = now;
+    point.RecordPassage(car);
+    stopped.drivingStateMachine->SwitchTo(DrivingStateId::Damaged);
+    ASSERT_EQ(car.carAhead.Get(), &stopped) << "still in its place";
+    EXPECT_EQ(text("gapAhead"), UiPalette::MinusText) << "timed to the car that has stopped";
+
+    // At the next point the gap is to the running car.
+    running.lapTiming->sessionTime = now + 1;
+    point.RecordPassage(running);
+    car.lapTiming->sessionTime = now + 8;
+    point.RecordPassage(car);
+    EXPECT_EQ(text("gapAhead"), GameUtility::FormatTimeGap(true, 7));
+
+    // Seen from the car behind, with the stopped car put between the two: its gap is timed to the car.
+    behind.lapTiming->currentTimingPoint = car.lapTiming->currentTimingPoint;
+    behind.lapTiming->sessionTime = now + 12;
+    point.RecordPassage(behind);
+    behind.carAhead = &stopped;
+    stopped.carBehind = &behind;
+    stopped.carAhead = &car;
+    car.carBehind = &stopped;
+    EXPECT_EQ(text("gapBehind"), GameUtility::FormatTimeGap(true, 4));
 }
 
 // The notes under a row's tyre and fuel gauges reach over the gap between them, so the longest compound names

@@ -107,4 +107,30 @@ bool SessionOrder::HasLostPlaceSinceTimed(const DriverCar& car) {
     return session.GetTimingPoint(car.lapTiming->currentTimingPoint).PassedAfter(*ahead, car);
 }
 
+const DriverCar* SessionOrder::GetRunningCarAhead(const DriverCar& car) {
+    const DriverCar* ahead = car.carAhead.Get();
+    while (ahead && ahead->drivingStateMachine->IsInRetirementStates()) ahead = ahead->carAhead.Get();
+    return ahead;
+}
+
+const DriverCar* SessionOrder::GetRunningCarBehind(const DriverCar& car) {
+    const DriverCar* behind = car.carBehind.Get();
+    while (behind && behind->drivingStateMachine->IsInRetirementStates()) behind = behind->carBehind.Get();
+    return behind;
+}
+
+bool SessionOrder::IsTimedToRetiredCar(const DriverCar& car) {
+    RaceSession& session = RaceSession::Current();
+    const DriverCar* running = GetRunningCarAhead(car);
+    if (!running || !session.IsRace() || session.finished || !car.lapTiming->started) return false;
+    const TimingPoint& point = session.GetTimingPoint(car.lapTiming->currentTimingPoint);
+    for (const DriverCar* ahead = car.carAhead.Get(); ahead != running; ahead = ahead->carAhead.Get()) {
+        // A car that stopped before the point on this lap has its time there from the lap before.
+        if (ahead->lapTiming->GetLapCount() == car.lapTiming->GetLapCount() && point.PassedAfter(car, *ahead) &&
+            point.PassedAfter(*ahead, *running))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace undercut

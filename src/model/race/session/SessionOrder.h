@@ -23,6 +23,15 @@ public:
     /// In a race: the car has dropped behind the car now ahead of it since it passed the timing point that gave its
     /// gap to the leader, so that gap, still the one it had ahead of that car, is out of date until the next point.
     static bool HasLostPlaceSinceTimed(const DriverCar& car);
+
+    /// The nearest car ahead of `car` in the running order that is still in the race, past any that have retired and
+    /// keep their places until the cars behind them pass their last timing point.
+    static const DriverCar* GetRunningCarAhead(const DriverCar& car);
+    /// The nearest car behind `car` in the running order that is still in the race.
+    static const DriverCar* GetRunningCarBehind(const DriverCar& car);
+    /// In a race: the car's gap ahead was timed to a car that has retired since, one between it and the running car
+    /// ahead at its last timing point, so that gap is out of date until the next point.
+    static bool IsTimedToRetiredCar(const DriverCar& car);
 };
 
 }  // namespace undercut

@@ -65,7 +65,9 @@ void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
                          !car.drivingStateMachine->IsInRetirementStates() &&
                          !car.sessionStateMachine->IsInPitLaneOrBox() && !SessionOrder::HasLostPlaceSinceTimed(car);
     ShowRaceGap(*leaderGapText, car, car.leaderCar, hasGaps, timing.gapToLeader);
-    ShowRaceGap(*aheadGapText, car, car.carAhead, hasGaps, timing.gapAhead);
+    // The interval is timed to the running car beyond a retired one, which keeps its place a while.
+    ShowRaceGap(*aheadGapText, car, SessionOrder::GetRunningCarAhead(car),
+                hasGaps && !SessionOrder::IsTimedToRetiredCar(car), timing.gapAhead);
     GameUtility::SetNumberText(runsText, timing.GetPitStopCount());
     styleIcon->SetFromCar(car);
     engineIcon->SetFromCarFuelMode(car);

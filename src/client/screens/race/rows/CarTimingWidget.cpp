@@ -19,11 +19,11 @@ void ShowRowGap(Label& label, bool exists, float seconds, bool tenths) {
 
 /// A gap is timed where two cars pass the same point: there is none before a car has crossed the line, and a car that
 /// has retired keeps the gap of the last point it passed, which means nothing now.
-const DriverCar* FindTimedNeighbour(const DriverCar& car, const Ref<DriverCar>& neighbour) {
+const DriverCar* FindTimedNeighbour(const DriverCar& car, const DriverCar* neighbour) {
     const auto isTimed = [](const DriverCar& timed) {
         return timed.lapTiming->started && !timed.drivingStateMachine->IsInRetirementStates();
     };
-    return neighbour && isTimed(car) && isTimed(*neighbour) ? neighbour.Get() : nullptr;
+    return neighbour && isTimed(car) && isTimed(*neighbour) ? neighbour : nullptr;
 }
 
 }  // namespace
@@ -46,11 +46,15 @@ void CarTimingWidget::Refresh() {
     } else {
         // The gap behind is the one that the car behind timed to this car, since this car's own figure stays with the
         // last car to come by after it, which is the car that passed it once it has lost a place. A car passed since
-        // it was timed has no gap to the car now ahead of it, as in the running order.
-        const DriverCar* ahead = FindTimedNeighbour(*car, car->carAhead);
-        const DriverCar* behind = FindTimedNeighbour(*car, car->carBehind);
-        if (ahead && SessionOrder::HasLostPlaceSinceTimed(*car)) ahead = nullptr;
-        if (behind && SessionOrder::HasLostPlaceSinceTimed(*behind)) behind = nullptr;
+        // it was timed has no gap to the car now ahead of it, as in the running order. A retired car is passed over:
+        // the points time the running cars alone, so the gap is to the running car beyond it.
+        const DriverCar* ahead = FindTimedNeighbour(*car, SessionOrder::GetRunningCarAhead(*car));
+        const DriverCar* behind = FindTimedNeighbour(*car, SessionOrder::GetRunningCarBehind(*car));
+        const auto isOutOfDate = [](const DriverCar& timed) {
+            return SessionOrder::HasLostPlaceSinceTimed(timed) || SessionOrder::IsTimedToRetiredCar(timed);
+        };
+        if (ahead && isOutOfDate(*car)) ahead = nullptr;
+        if (behind && isOutOfDate(*behind)) behind = nullptr;
         primaryText->SetText(ahead ? GapText::Format(*car, *ahead, timing.gapAhead, true)
                                    : std::string(UiPalette::MinusText));
         secondaryText->SetText(behind ? GapText::Format(*behind, *car, behind->lapTiming->gapAhead, true)
