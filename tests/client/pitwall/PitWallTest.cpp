@@ -11,6 +11,7 @@
 #include "client/screens/race/views/StintBar.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/navigation/UiManager.h"
+#include "client/widgets/art/ChampionshipWidgets.h"
 #include "client/widgets/race/FuelGauge.h"
 #include "engine/Ui.h"
 #include "engine/ui/Label.h"
@@ -223,6 +224,30 @@ TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {
             EXPECT_EQ(IsPaused(), wasPaused);
         }
     }
+}
+
+// A single event is no finale, so the event's rules do not promise the double points that its championship gives at the
+// last round of a season.
+TEST_F(PitWallTest, ASingleEventsRulesGiveNoDoublePointsFinale) {
+    game.StartSingleEvent(kRefuellingTeam);
+    const Championship& championship = Game::PlayerChampionship();
+    ASSERT_TRUE(championship.rules.doublePointsFinale);
+    ASSERT_EQ(championship.GetEventCount(), 1);
+    EXPECT_EQ(championship.GetPointsMultiplier(0), 1);
+
+    game.Open(Screens::kEventInfo);
+    game.Step();
+    const auto text = [](const GameObject& row, std::string_view name) {
+        return Required(Required(row.FindChild(name)).GetComponent<Label>()).GetText();
+    };
+    const auto rows =
+        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<ChampionshipRuleRow>();
+    const auto row = std::ranges::find_if(rows, [&](const ChampionshipRuleRow* rule) {
+        return text(rule->GetGameObject(), "labelText") ==
+               Localisation::GetEnumText(ChampionshipRuleKind::DoublePoints);
+    });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(text((*row)->GetGameObject(), "valueText"), Localisation::GetText("Common.No"));
 }
 
 TEST_F(PitWallTest, TheMenuAndTheOptionsLiftOnlyTheirOwnPause) {

@@ -14,12 +14,13 @@
 namespace undercut {
 namespace {
 
-std::string DescribeRule(ChampionshipRuleKind kind, const ChampionshipRules& rules) {
+std::string DescribeRule(ChampionshipRuleKind kind, const Championship& championship) {
+    const ChampionshipRules& rules = championship.rules;
     const auto yesOrNo = [](bool isSet) { return Localisation::GetText(isSet ? "Common.Yes" : "Common.No"); };
     switch (kind) {
         case ChampionshipRuleKind::Refuelling: return yesOrNo(rules.refuelling);
         case ChampionshipRuleKind::CompoundChoices: return std::to_string(rules.compoundChoices);
-        case ChampionshipRuleKind::DoublePoints: return yesOrNo(rules.doublePointsFinale);
+        case ChampionshipRuleKind::DoublePoints: return yesOrNo(championship.HasDoublePointsFinale());
         case ChampionshipRuleKind::Incidents: return Localisation::GetEnumText(rules.incidentRule);
         case ChampionshipRuleKind::SpecParts: return Localisation::GetEnumText(rules.specPartRule);
         case ChampionshipRuleKind::Points: return Localisation::GetEnumText(rules.pointsScheme);
@@ -74,7 +75,7 @@ void ChampionshipRuleRow::Wire(Fields& fields) {
 }
 
 void ChampionshipRuleRow::Show(const Championship& championship) {
-    valueText->SetText(DescribeRule(kind, championship.rules));
+    valueText->SetText(DescribeRule(kind, championship));
     labelText->SetText(Localisation::GetEnumText(kind));
 }
 

@@ -142,7 +142,11 @@ int Championship::GetPointsForPosition(int position) const {
 
 int Championship::GetPointsMultiplier(int eventIndex) const {
     const bool isFinale = eventIndex > 0 && eventIndex == GetEventCount() - 1;
-    return rules.doublePointsFinale && isFinale ? 2 : 1;
+    return HasDoublePointsFinale() && isFinale ? 2 : 1;
+}
+
+bool Championship::HasDoublePointsFinale() const {
+    return rules.doublePointsFinale && GetEventCount() > 1;
 }
 
 Money Championship::GetPositionPrize(int position) const {

@@ -107,6 +107,8 @@ public:
     int GetPointsForPosition(int position) const;
     /// What the points of that event are multiplied by: 2 at a double-points finale, else 1.
     int GetPointsMultiplier(int eventIndex) const;
+    /// The rules ask for a double-points finale and the calendar has one: a single event is no finale.
+    bool HasDoublePointsFinale() const;
     /// 0 past the last paid place; a position below 1 is an error, and also pays 0.
     Money GetPositionPrize(int position) const;
     /// What the position prizes of a season add up to, which is what the series advertises.
