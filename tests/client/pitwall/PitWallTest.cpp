@@ -768,6 +768,17 @@ TEST_F(PitWallTest, TheTankReachesTheFlagOnlyAsFarAsTheEngineModeLetsItLast) {
         EXPECT_EQ(Required(Required(gauge.FindChild("value")).GetComponent<Label>()).GetText(),
                   fmt::format("{}%", FuelGauge::GetTankPercent(fuel)));
     }
+
+    // The leader has crossed the line one more time than the car, which is not a lap down: the check mark counts the
+    // laps the car itself has to run, as the note does, and so never stands beside a tank short of the flag.
+    ASSERT_LT(lapsRun - static_cast<float>(car.lapTiming->GetLapCount()), 0.9f);
+    car.lapsDown = 0;
+    session.currentLap = car.lapTiming->GetLapCount() + 2;
+    fuel.SetMode(FuelMode::Overtake, true);
+    fuel.fuel = (toFlag - 0.05f) * high * fuel.lapLength;
+    Required(gauge.GetComponent<FuelGauge>()).Refresh();
+    EXPECT_EQ(Required(Required(gauge.FindChild("note")).GetComponent<Label>()).GetText(), "full");
+    EXPECT_FALSE(Required(gauge.FindChild("marginOkIcon")).IsActiveSelf());
 }
 
 // With refuelling, the fuel planned at a stop is enough to reach the flag only if it lasts that far in the engine mode

@@ -43,8 +43,12 @@ void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
     // The laps the fuel lasts in the car's engine mode, as the margin without refuelling counts them.
     const float laps = std::max(fuel.GetLapsOnFuel(fuel.GetFuelLaps()), 0.0f);
     // A lapped car's race ends at the leader's flag, as many laps short as it is down.
-    const float lapsRun = static_cast<float>(car->lapTiming->GetLapCount() + car->lapsDown) +
+    const int lapsCounted = car->lapTiming->GetLapCount() + car->lapsDown;
+    const float lapsRun = static_cast<float>(lapsCounted) +
                           (car->lapTiming->started ? car->pathTracker->GetLapFraction(PathId::RacingLine) : 0);
+    // The laps to go after the one under way, the car's own as the note counts them rather than the leader's, so the
+    // check mark never stands beside a tank that falls short of the flag.
+    const int lapsAfterThis = std::max(session.totalLaps - lapsCounted - 1, 0);
     const bool reachesFlag = session.IsRace() && laps + lapsRun >= static_cast<float>(session.totalLaps);
     const bool isLastLap = session.IsRace() && !reachesFlag && laps <= 1;
 
@@ -55,7 +59,7 @@ void FuelGauge::ShowTank(const FuelTimeCost& fuel) {
                                        : "Race.Fuel.Tank",
                            unitText);
     lowFuelWarning->SetActive(session.IsRace() && !reachesFlag && fuel.GetFuelFraction() <= kLowFraction);
-    marginOkIcon->SetActive(session.IsRace() && laps - static_cast<float>(session.GetLapsRemaining()) > 1);
+    marginOkIcon->SetActive(session.IsRace() && laps - static_cast<float>(lapsAfterThis) > 1);
 }
 
 float FuelGauge::GetMargin(const FuelTimeCost& fuel) {
