@@ -84,6 +84,12 @@ protected:
 
     static RaceSession& Session() { return RaceSession::Current(); }
     static DriverCar& Player(int seat = 0) { return *Game::Current().raceCars->GetPlayerCar(seat); }
+    /// Each car's time at the end of the session, which two runs of one race share only if they ran alike.
+    static std::vector<std::pair<int, float>> FinishingTimes() {
+        std::vector<std::pair<int, float>> times;
+        for (const DriverCar* car : Session().cars) times.emplace_back(car->id, car->lapTiming->sessionTime);
+        return times;
+    }
     static int PointsPerLap() { return Session().GetTrackLayouts().GetCurrentLayout().GetPointCount(); }
 
     LogCapture log;
@@ -356,9 +362,7 @@ TEST_F(RaceScenario, ARaceThatIsSavedAndLoadedRunsOnExactlyAsBefore) {
         Random::SeedAll(8);
         weekend->FinishRace();
 
-        std::vector<std::pair<int, float>> result;
-        for (const DriverCar* car : Session().cars) result.emplace_back(car->id, car->lapTiming->sessionTime);
-        return result;
+        return FinishingTimes();
     };
     const auto unbroken = race(false);
     EXPECT_EQ(race(true), unbroken);
@@ -377,9 +381,7 @@ TEST_F(RaceScenario, ARaceLoadedIntoAGameThatHasRunAnotherSeriesRunsOnExactlyAsB
         Random::SeedAll(7);
         weekend->FinishRace();
 
-        std::vector<std::pair<int, float>> result;
-        for (const DriverCar* car : Session().cars) result.emplace_back(car->id, car->lapTiming->sessionTime);
-        return result;
+        return FinishingTimes();
     };
     const auto unbroken = race(false);
     EXPECT_EQ(race(true), unbroken);
