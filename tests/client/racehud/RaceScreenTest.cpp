@@ -81,6 +81,17 @@ protected:
         game.FastForward(15);
     }
 
+    /// The live timing opened over the race, which the player holds; its lines, in the running order.
+    std::vector<StandingsPanel*> OpenLiveTiming() {
+        Clock().Pause(PauseReason::Player);
+        game.Open(Screens::kRaceStandings);
+        return UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
+    }
+
+    static std::string GetLineText(const StandingsPanel& line, std::string_view name) {
+        return Required(Required(line.GetGameObject().FindChild(name)).GetComponent<Label>()).GetText();
+    }
+
     /// The race under way and paused by the player, and the row of the player's first car.
     const GameObject& StartRaceAndHoldIt() {
         StartRace();
@@ -850,13 +861,8 @@ TEST_F(RaceScreenTest, TheRunningOrderGivesNoGapToACarPassedSinceItWasTimedUntil
 // leader nor the interval that it had in front.
 TEST_F(RaceScreenTest, TheLiveTimingGivesNoGapsToACarPassedSinceItWasTimed) {
     StartRace();
-    Clock().Pause(PauseReason::Player);
-    game.Open(Screens::kRaceStandings);
-    const auto lines =
-        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
-    const auto text = [&](std::string_view name) {
-        return Required(Required(At(lines, 2)->GetGameObject().FindChild(name)).GetComponent<Label>()).GetText();
-    };
+    const auto lines = OpenLiveTiming();
+    const auto text = [&](std::string_view name) { return GetLineText(*At(lines, 2), name); };
     DriverCar& second = *Session().cars.at(1);
     DriverCar& third = *Session().cars.at(2);
     ASSERT_EQ(third.carAhead.Get(), &second);
@@ -877,14 +883,10 @@ TEST_F(RaceScreenTest, TheLiveTimingGivesNoGapsToACarPassedSinceItWasTimed) {
 // has stopped, then the one to the running car beyond it.
 TEST_F(RaceScreenTest, TheLiveTimingGivesTheIntervalToTheRunningCarPastARetiredOne) {
     StartRace();
-    Clock().Pause(PauseReason::Player);
-    game.Open(Screens::kRaceStandings);
-    const auto lines =
-        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
+    const auto lines = OpenLiveTiming();
     const auto interval = [&] {
         game.StepSeconds(1);
-        return Required(Required(At(lines, 2)->GetGameObject().FindChild("aheadGapText")).GetComponent<Label>())
-            .GetText();
+        return GetLineText(*At(lines, 2), "aheadGapText");
     };
     DriverCar& running = *Session().cars.at(0);
     DriverCar& stopped = *Session().cars.at(1);
@@ -1692,10 +1694,7 @@ TEST_F(RaceScreenTest, TheLiveTimingDimsACarInThePitsAndGivesItNoGaps) {
         return category == CarCategory::PitLane || category == CarCategory::Box;
     };
     game.WaitFor(isInPits, "the stop", 300);
-    Clock().Pause(PauseReason::Player);
-    game.Open(Screens::kRaceStandings);
-    const auto lines =
-        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
+    const auto lines = OpenLiveTiming();
     const auto lineOf = [&](const DriverCar& car) -> GameObject& {
         return At(lines, car.GetPosition() - 1)->GetGameObject();
     };
@@ -1718,8 +1717,7 @@ TEST_F(RaceScreenTest, TheLiveTimingDimsACarInThePitsAndGivesItNoGaps) {
 // order beside the track does, rather than a row of +0.000 behind the leader.
 TEST_F(RaceScreenTest, TheLiveTimingGivesACarNotYetTimedNoGaps) {
     StartRace();
-    Clock().Pause(PauseReason::Player);
-    game.Open(Screens::kRaceStandings);
+    const auto lines = OpenLiveTiming();
     const std::vector<Ref<DriverCar>>& order = Session().cars;
     DriverCar& untimed = *order.at(2);
     const DriverCar& timed = *order.at(3);
@@ -1727,11 +1725,7 @@ TEST_F(RaceScreenTest, TheLiveTimingGivesACarNotYetTimedNoGaps) {
     ASSERT_NE(timed.lapTiming->gapToLeader, 0);
     game.StepSeconds(1.1f);  // The list's next refresh.
 
-    const auto lines =
-        UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<StandingsPanel>();
-    const auto text = [&](int index, std::string_view name) {
-        return Required(Required(At(lines, index)->GetGameObject().FindChild(name)).GetComponent<Label>()).GetText();
-    };
+    const auto text = [&](int index, std::string_view name) { return GetLineText(*At(lines, index), name); };
     EXPECT_EQ(text(2, "leaderGapText"), UiPalette::MinusText);
     EXPECT_EQ(text(2, "aheadGapText"), UiPalette::MinusText);
     EXPECT_NE(text(3, "leaderGapText"), UiPalette::MinusText);

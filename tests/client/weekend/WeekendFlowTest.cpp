@@ -37,6 +37,16 @@ using PitWallActions::GetCar;
 
 class WeekendFlowTest : public GameTest {
 protected:
+    /// A single event of the middle championship, with a team of the middle of its field chosen; its name.
+    std::string ChooseAnEventsTeam() {
+        game.Click("singleEventButton");
+        game.Click("middleTier");
+        game.ContinueTo(Screens::kTeamSelect);
+        std::string name = Game::Current().championships->GetChampionshipByTier(kMiddleTier)->GetTeam(4)->name;
+        game.Click(name);
+        return name;
+    }
+
     /// Runs the session between two frames; unlike `FastForward`, it gives the player's cars no orders.
     void RunUntil(const std::function<bool()>& condition) {
         constexpr int kMostSteps = 20 * 60 * Time::TargetFrameRate;
@@ -119,11 +129,7 @@ TEST_F(WeekendFlowTest, ASingleEventIsPlayedFromTheMenuBackToTheMenu) {
 }
 
 TEST_F(WeekendFlowTest, ARaceOnlyEventStartsOnASimulatedGridOfTheChosenTeamAndLayout) {
-    game.Click("singleEventButton");
-    game.Click("middleTier");
-    game.ContinueTo(Screens::kTeamSelect);
-    const std::string teamName = Game::Current().championships->GetChampionshipByTier(kMiddleTier)->GetTeam(4)->name;
-    game.Click(teamName);
+    const std::string teamName = ChooseAnEventsTeam();
     game.Continue();
     game.Back();
     game.Continue();
@@ -157,11 +163,7 @@ TEST_F(WeekendFlowTest, ARaceOnlyEventStartsOnASimulatedGridOfTheChosenTeamAndLa
 }
 
 TEST_F(WeekendFlowTest, TheTeamChosenForAnEventOutlastsAVisitToTheOptions) {
-    game.Click("singleEventButton");
-    game.Click("middleTier");
-    game.ContinueTo(Screens::kTeamSelect);
-    const std::string teamName = Game::Current().championships->GetChampionshipByTier(kMiddleTier)->GetTeam(4)->name;
-    game.Click(teamName);
+    const std::string teamName = ChooseAnEventsTeam();
     game.Click("menuButton");
     game.Click("optionsButton");
     game.Back();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "base/Random.h"
@@ -84,11 +85,17 @@ protected:
 
     static RaceSession& Session() { return RaceSession::Current(); }
     static DriverCar& Player(int seat = 0) { return *Game::Current().raceCars->GetPlayerCar(seat); }
-    /// Each car's time at the end of the session, which two runs of one race share only if they ran alike.
-    static std::vector<std::pair<int, float>> FinishingTimes() {
-        std::vector<std::pair<int, float>> times;
-        for (const DriverCar* car : Session().cars) times.emplace_back(car->id, car->lapTiming->sessionTime);
-        return times;
+    /// Runs a race through, then again with `reload` set, and expects every car to end it at the same time.
+    static void ExpectItEndsAsUnbroken(const std::function<void(bool reload)>& race) {
+        const auto finishingTimes = [] {
+            std::vector<std::pair<int, float>> times;
+            for (const DriverCar* car : Session().cars) times.emplace_back(car->id, car->lapTiming->sessionTime);
+            return times;
+        };
+        race(false);
+        const auto unbroken = finishingTimes();
+        race(true);
+        EXPECT_EQ(finishingTimes(), unbroken);
     }
     static int PointsPerLap() { return Session().GetTrackLayouts().GetCurrentLayout().GetPointCount(); }
 
@@ -349,7 +356,7 @@ TEST_F(RaceScenario, ATeamOrderLetsTheTeammateThrough) {
 }
 
 TEST_F(RaceScenario, ARaceThatIsSavedAndLoadedRunsOnExactlyAsBefore) {
-    const auto race = [&](bool reload) {
+    ExpectItEndsAsUnbroken([&](bool reload) {
         StartRace(4);
         weekend->RunFor(20);
         Player().runState->RequestPitStop();
@@ -361,16 +368,12 @@ TEST_F(RaceScenario, ARaceThatIsSavedAndLoadedRunsOnExactlyAsBefore) {
         if (reload) weekend->SaveAndReload();
         Random::SeedAll(8);
         weekend->FinishRace();
-
-        return FinishingTimes();
-    };
-    const auto unbroken = race(false);
-    EXPECT_EQ(race(true), unbroken);
+    });
 }
 
 TEST_F(RaceScenario, ARaceLoadedIntoAGameThatHasRunAnotherSeriesRunsOnExactlyAsBefore) {
     // The field's pace range is worked out from the range before it, which a game that loads a race need not have.
-    const auto race = [&](bool reload) {
+    ExpectItEndsAsUnbroken([&](bool reload) {
         StartRace(3, {.tier = 2});
         weekend->RunFor(40);
         if (reload) {
@@ -380,11 +383,7 @@ TEST_F(RaceScenario, ARaceLoadedIntoAGameThatHasRunAnotherSeriesRunsOnExactlyAsB
         }
         Random::SeedAll(7);
         weekend->FinishRace();
-
-        return FinishingTimes();
-    };
-    const auto unbroken = race(false);
-    EXPECT_EQ(race(true), unbroken);
+    });
 }
 
 TEST_F(RaceScenario, ThePlaceThatACarRunningWideSlidesTowardsIsSavedWithTheRace) {
