@@ -19,7 +19,7 @@ constexpr const char* kUsage = R"(Undercut, a racing-team management game.
 
 usage: undercut [options]
   --data-dir DIR   keep saved games and settings in DIR (default: $XDG_DATA_HOME/undercut)
-  --size WxH       open the window at this size (default: 1280x720)
+  --size WxH       open the window at this size (default: 1280x720, at least 640x360)
   --version        print the version
   --help           print this text
 )";
@@ -44,7 +44,9 @@ int Run(std::span<char*> arguments) {
         } else if (option == "--data-dir") {
             dataDirectory = value();
         } else if (option == "--size") {
-            if (!options.SetSize(value())) throw UsageError("--size takes a width and a height, as in 1600x900");
+            if (!options.SetSize(value()))
+                throw UsageError(fmt::format("--size takes a width and a height of at least {}x{}, as in 1600x900",
+                                             WindowOptions::kSmallestWidth, WindowOptions::kSmallestHeight));
         } else {
             throw UsageError(fmt::format("unknown option {}", option));
         }

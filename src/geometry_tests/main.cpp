@@ -22,7 +22,7 @@ usage: undercut-geometry [options]
   --scene NAME       open this scene first
   --view YAW,PITCH,DISTANCE
                      aim the camera (degrees, degrees, metres)
-  --size WxH         open the window at this size (default: 1600x900)
+  --size WxH         open the window at this size (default: 1600x900, at least 640x360)
   --picture FILE     write a PNG of the window after a few frames, and quit
   --data-dir DIR     keep the analytics demo's client id and waiting hits in DIR
                      (default: $XDG_DATA_HOME/undercut-geometry)
@@ -59,7 +59,9 @@ int Run(std::span<char*> arguments) {
         } else if (option == "--data-dir") {
             dataDirectory = value();
         } else if (option == "--size") {
-            if (!options.SetSize(value())) throw UsageError("--size takes a width and a height, as in 1600x900");
+            if (!options.SetSize(value()))
+                throw UsageError(fmt::format("--size takes a width and a height of at least {}x{}, as in 1600x900",
+                                             WindowOptions::kSmallestWidth, WindowOptions::kSmallestHeight));
         } else {
             throw UsageError(fmt::format("unknown option {}", option));
         }

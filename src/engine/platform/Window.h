@@ -9,7 +9,11 @@ namespace undercut {
 class QtBackend;
 
 struct WindowOptions {
-    /// From a text such as "1600x900"; false, and no change, when it is no size that a window can have.
+    /// The window cannot be made smaller than this, so it does not open smaller either: below it no text can be read.
+    static constexpr int kSmallestWidth = 640, kSmallestHeight = 360;
+    static constexpr int kLargestSide = 16384;
+
+    /// From a text such as "1600x900"; false, and no change, when it is no size that the window can have.
     bool SetSize(std::string_view text);
 
     std::string title = "Undercut";

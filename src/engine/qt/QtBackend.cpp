@@ -33,7 +33,7 @@ namespace {
 
 constexpr int MillisecondsPerSecond = 1000;
 constexpr float LongestFrameSeconds = 1.0f / 3;  // A longer stall is not caught up with.
-constexpr QSize SmallestWindow{640, 360};
+constexpr QSize SmallestWindow{WindowOptions::kSmallestWidth, WindowOptions::kSmallestHeight};
 constexpr QRgb FirstBackground = 0x0b0e16;
 /// Blocks from this size up get pages of their own, which go back to the system as soon as they are freed.
 constexpr int SmallestMappedBlock = 128 << 10;

@@ -6,11 +6,11 @@
 namespace undercut {
 
 bool WindowOptions::SetSize(std::string_view text) {
-    constexpr int kSmallest = 240, kLargest = 16384;
     const std::vector<std::string> sides = Strings::Split(text, 'x');
     const int newWidth = Strings::ParseInt(sides.front()).value_or(0);
     const int newHeight = Strings::ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(newWidth, newHeight) < kSmallest || std::max(newWidth, newHeight) > kLargest)
+    if (sides.size() != 2 || newWidth < kSmallestWidth || newHeight < kSmallestHeight ||
+        std::max(newWidth, newHeight) > kLargestSide)
         return false;
     width = newWidth;
     height = newHeight;
