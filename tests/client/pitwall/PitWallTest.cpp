@@ -836,6 +836,56 @@ TEST_F(PitWallTest, TheFuelPlannedToTheFlagLastsInTheEngineModeTheCarRunsIn) {
     EXPECT_EQ(reachText(), shortOfFlag);
 }
 
+// A lapped car's race ends at the leader's flag, as many laps short as it is down, so the tyres and the fuel of its
+// stop reach the flag once they see out the laps that the car itself still runs.
+TEST_F(PitWallTest, ALappedCarsStopReachesTheFlagAtItsOwnLastLap) {
+    GoToRace(kRefuellingTeam);
+    DriverCar& car = GetCar(0);
+    RaceSession& session = RaceSession::Current();
+    Open(game, 0);
+    while (game.Press("minusButton")) {
+    }
+    const auto lastLapOf = [](const std::string& text, std::string_view lead) {
+        const auto at = text.find(lead);
+        return at == std::string::npos ? -1 : std::stoi(text.substr(at + lead.size()));
+    };
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const Label& fuelNote =
+        Required(Required(GetFuelOption().GetGameObject().FindChild("reachText")).GetComponent<Label>());
+    // Whichever tyre suits the track says how long it lasts.
+    TyreOption suited = TyreOption::First;
+    for (const TyreOption option : {TyreOption::First, TyreOption::Intermediates, TyreOption::Wets}) {
+        if (DescribeTyreOption(option).find("Good until lap ") != std::string::npos) suited = option;
+    }
+    struct Case {
+        const char* name;
+        std::function<std::string()> note;
+        std::function<void()> refresh;
+        const char* lead;
+        const char* toFlag;
+    } cases[] = {
+        {"tyres", [&] { return DescribeTyreOption(suited); },
+         [&] { Required(screen.GetComponentInChildren<TyreChoiceOption>()).OnInstructionsChanged(); },
+         "Good until lap ", "Lasts to the flag"},
+        {"fuel", [&] { return fuelNote.GetText(); }, [] { GetFuelOption().OnInstructionsChanged(); }, "Refuel by lap ",
+         "Enough to reach the flag"},
+    };
+    for (const auto& [name, note, refresh, lead, toFlag] : cases) {
+        SCOPED_TRACE(name);
+        car.lapsDown = 0;
+        session.totalLaps = 200;
+        refresh();
+        const int lastLap = lastLapOf(note(), lead);
+        ASSERT_GT(lastLap, 0) << note();
+        session.totalLaps = lastLap + 1;
+        refresh();
+        EXPECT_THAT(note(), HasSubstr(lead)) << "on the leader's lap the race has one more to go";
+        car.lapsDown = 1;
+        refresh();
+        EXPECT_THAT(note(), HasSubstr(toFlag));
+    }
+}
+
 // Without refuelling, the strategy screen says whether the fuel lasts to the flag in the engine mode chosen for each
 // car, by as much as the car's row has it short once the race is under way.
 TEST_F(PitWallTest, TheStrategyScreenAndTheRaceAgreeOnWhetherTheFuelLasts) {

@@ -70,4 +70,8 @@ int PitOrders::GetLapsDoneAtStop(const DriverCar& car) {
     return std::min(timing.GetLapCount() + (missedThisLap ? 2 : 1), session.totalLaps);
 }
 
+int PitOrders::GetFlagLap(const DriverCar& car) {
+    return RaceSession::Current().totalLaps - car.lapsDown;
+}
+
 }  // namespace undercut

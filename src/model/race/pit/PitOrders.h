@@ -27,6 +27,8 @@ bool IsStopPending(const DriverCar& car);
 
 /// The laps of the race that the car will have behind it at its next chance to stop; 0 before the start.
 int GetLapsDoneAtStop(const DriverCar& car);
+/// The car's own lap on which the leader's flag ends its race: the race's last, less the laps it is down.
+int GetFlagLap(const DriverCar& car);
 
 }  // namespace PitOrders
 

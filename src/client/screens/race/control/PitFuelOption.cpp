@@ -112,7 +112,7 @@ void PitFuelOption::ShowPlan() {
     // The last lap that the load sees out, in the engine mode the car is in.
     TextArgs::number = PitOrders::GetLapsDoneAtStop(GetCar()) + GetCar().timeCosts->fuel.GetWholeLapsOnFuel(laps);
     TextArgs::number2 = RaceSession::Current().totalLaps;
-    const bool reachesFlag = TextArgs::number >= TextArgs::number2;
+    const bool reachesFlag = TextArgs::number >= PitOrders::GetFlagLap(GetCar());
     LocalisedText::SetText(reachesFlag ? "PitWall.Fuel.ToFlag" : "PitWall.Fuel.ToLap", reachText);
     SetProperty("reachesFlag", reachesFlag);
 }

@@ -89,7 +89,7 @@ void TyreOptionEntry::Setup(TyreOption option, const DriverCar& car, bool recomm
 
 void TyreOptionEntry::ShowLife(const DriverCar& car) {
     SetLifeText(lifeText, *tyreSet, car);
-    ShowReach(PitOrders::GetLapsDoneAtStop(car) + GetDependableTyreLaps(*tyreSet, car));
+    ShowReach(PitOrders::GetLapsDoneAtStop(car) + GetDependableTyreLaps(*tyreSet, car), PitOrders::GetFlagLap(car));
 }
 
 void TyreOptionEntry::SetLifeText(Label* label, const TyreSet& tyres, const DriverCar& car) {
@@ -98,12 +98,13 @@ void TyreOptionEntry::SetLifeText(Label* label, const TyreSet& tyres, const Driv
     LocalisedText::SetText(TextArgs::number < TextArgs::number2 ? "PitWall.Tyre.Life" : "PitWall.Tyre.OneLap", label);
 }
 
-void TyreOptionEntry::ShowReach(int lastGoodLap) {
+void TyreOptionEntry::ShowReach(int lastGoodLap, int flagLap) {
     const RaceSession& session = RaceSession::Current();
     const TyreTread tread = tyreSet->GetTreadType();
     const TyreTread trackNow = PitStrategy::GetCurrentTread();
     const bool suitsTrack = tread == PitStrategy::GetAdvisedTread();
-    const bool reachesFlag = lastGoodLap >= session.totalLaps;
+    // A lapped car's race ends as many laps short as it is down, so a set may see it home sooner.
+    const bool reachesFlag = lastGoodLap >= flagLap;
     SetProperty("suitsTrack", suitsTrack);
     SetProperty("reachesFlag", reachesFlag);
 

@@ -33,7 +33,7 @@ public:
     std::shared_ptr<TyreSet> tyreSet;
 
 private:
-    void ShowReach(int lastGoodLap);
+    void ShowReach(int lastGoodLap, int flagLap);
     void ShowRatings();
     void ShowWaterRange();
 
