@@ -1266,6 +1266,37 @@ TEST_F(RaceScreenTest, NamesEveryCarThatIsStillInTheRace) {
     EXPECT_GT(shown, 10) << "not only the team's cars and their neighbours";
 }
 
+// The player's labels are drawn over the others, so in a bunched field the others make way for them, and the second
+// for the first, which would otherwise cover it. A label whose every level is taken keeps its aim, and so may still
+// reach a little way over the other, but the two never hide half of each other's names.
+TEST_F(RaceScreenTest, ThePlayersTwoLabelsKeepClearOfEachOtherInABunchedField) {
+    StartRace();
+    std::vector<const CarInfoMarker*> players;
+    for (const CarInfoMarker* marker :
+         UiManager::get_Instance().get_CurrentScreen()->GetGameObject().GetComponentsInChildren<CarInfoMarker>()) {
+        if (marker->GetCar() && marker->GetCar()->AsDriverCar()->IsPlayerCar()) players.push_back(marker);
+    }
+    ASSERT_EQ(players.size(), 2u);
+    // Where a marker's label is headed, in screen points.
+    const auto aimOf = [](const CarInfoMarker& marker) {
+        const Rect label = Required(marker.GetGameObject().FindChild("statusPanel")).GetRect().GetScreenRect();
+        const float car = marker.GetGameObject().GetRect().GetScreenPosition().y;
+        return Rect{label.x, car + marker.get_TargetPosition(), label.width, label.height};
+    };
+    int sideBySide = 0;
+    for (int step = 0; step < 40; ++step) {
+        game.StepSeconds(0.25f);
+        if (!players[0]->IsActiveSelf() || !players[1]->IsActiveSelf()) continue;
+        const Rect first = aimOf(*players[0]);
+        const Rect second = aimOf(*players[1]);
+        if (std::min(first.Max().x, second.Max().x) <= std::max(first.x, second.x)) continue;
+        ++sideBySide;
+        const float overlap = std::min(first.Max().y, second.Max().y) - std::max(first.y, second.y);
+        EXPECT_LT(overlap, first.height / 2) << "after " << (step + 1) * 0.25f << " s";
+    }
+    EXPECT_GT(sideBySide, 10) << "the two cars run close enough for their labels to meet";
+}
+
 TEST_F(RaceScreenTest, ACarsRowGivesNoGapsOnTheGrid) {
     GoToTheLights();
     game.StepSeconds(0.5f);

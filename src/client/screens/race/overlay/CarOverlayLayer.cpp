@@ -8,6 +8,7 @@
 #include "engine/Ui.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 
 namespace undercut {
@@ -41,7 +42,17 @@ void CarOverlayLayer::UpdateMessages() {
 void CarOverlayLayer::PlaceMarkers(const Camera& camera) {
     if (!IsActiveAndEnabled()) return;
     placed.clear();
-    for (const auto& marker : infoMarkers) Place(*marker, camera);
+    // The player's labels are drawn over the others, so they are placed first and the others make way for them.
+    const auto isPlayers = [](const CarInfoMarker& marker) {
+        const RaceCar* car = marker.GetCar();
+        return car && car->AsDriverCar() && car->AsDriverCar()->IsPlayerCar();
+    };
+    for (const auto& marker : infoMarkers) {
+        if (isPlayers(*marker)) Place(*marker, camera);
+    }
+    for (const auto& marker : infoMarkers) {
+        if (!isPlayers(*marker)) Place(*marker, camera);
+    }
     Place(*safetyCarMarker, camera);
     for (const auto& marker : messageMarkers) marker->Project(camera);
 }
