@@ -27,13 +27,13 @@ TEST_F(PartOffersTest, ACatalogueHasItsShareOfRareHeldBackAndDesignedParts) {
     for (int draw = 0; draw < 20; ++draw) {
         market().GenerateSeasonOffers();
         ASSERT_EQ(Count(market().GetOffers()), 50);
-        for (int index = 0; index < 50; ++index) EXPECT_EQ(At(market().GetOffers(), index)->heldBack, index % 5 == 4);
+        for (int index = 0; index < 50; ++index) EXPECT_EQ(At(market().GetOffers(), index)->isTaken, index % 5 == 4);
         EXPECT_EQ(CountOffers([](auto& offer) { return championship().IsSpecPart(offer.part->type); }), 0);
-        EXPECT_EQ(CountOffers([](auto& offer) { return offer.grade == 3 && !offer.heldBack; }), 6);
-        EXPECT_EQ(CountOffers([](auto& offer) { return offer.grade == 4 && !offer.heldBack; }), 3);
-        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->design && !offer.heldBack; }), 20);
-        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->GetDesignTotal() == 3 && !offer.heldBack; }), 3);
-        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->design && offer.heldBack; }), 5);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.grade == 3 && !offer.isTaken; }), 6);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.grade == 4 && !offer.isTaken; }), 3);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->design && !offer.isTaken; }), 20);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->GetDesignTotal() == 3 && !offer.isTaken; }), 3);
+        EXPECT_EQ(CountOffers([](auto& offer) { return offer.part->design && offer.isTaken; }), 5);
     }
 }
 
@@ -48,7 +48,7 @@ TEST_F(PartOffersTest, ACareerOpensWithFixedOffersThatUpgradesReleaseAndDiscount
     game().upgrades->CompleteUpgrade(UpgradeId::PurchasingOffice);
     game().upgrades->CompleteUpgrade(UpgradeId::SupplierNetwork);
     EXPECT_EQ(offers[0]->GetPrice(), 1'387'500);
-    EXPECT_FALSE(offers[4]->heldBack);
+    EXPECT_FALSE(offers[4]->isTaken);
     EXPECT_EQ(game().counters->GetValue(GameCounter::NewPartOffers), 5);
 }
 

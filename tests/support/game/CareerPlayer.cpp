@@ -375,7 +375,8 @@ void CareerPlayer::BuyBestPart() {
         const int gain = offer->part->level - fitted.level +
                          kLevelsPerConditionPoint * (offer->part->GetCondition() - fitted.GetCondition());
         const float value = static_cast<float>(gain) / static_cast<float>(std::max<Money>(offer->GetPrice(), 1));
-        if (offer->heldBack || offer->bought || gain <= 0 || offer->GetPrice() > GetSpareMoney() || value <= bestValue)
+        if (offer->isTaken || offer->isPurchased || gain <= 0 || offer->GetPrice() > GetSpareMoney() ||
+            value <= bestValue)
             continue;
         best = offer.get();
         bestValue = value;

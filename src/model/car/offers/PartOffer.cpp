@@ -67,7 +67,9 @@ void PartOffer::SortByPrice(PartOfferList& offers, bool ascending) {
 }
 
 void PartOffer::Serialise(Archive& archive) {
-    archive("part", part).InRange("grade", grade, 0, kTopGrade)("bought", bought)("heldBack", heldBack)("price", price);
+    // The two flags keep the keys of earlier saves.
+    archive("part", part)
+        .InRange("grade", grade, 0, kTopGrade)("bought", isPurchased)("heldBack", isTaken)("price", price);
     archive.Require(part != nullptr, "an offer has no part");
 }
 UNDERCUT_SAVED_TYPE(PartOffer);

@@ -38,9 +38,9 @@ public:
 
     std::shared_ptr<CarPart> part;
     int grade = 0;  // 0 to 4; the top two are rare.
-    bool bought = false;
-    bool heldBack = false;  // Shown, but not for sale without the supplier network.
-    Money price = 0;        // The list price; 0 until drawn.
+    bool isPurchased = false;
+    bool isTaken = false;  // Held back: shown, but not for sale without the supplier network.
+    Money price = 0;       // The list price; 0 until drawn.
 };
 
 }  // namespace undercut

@@ -129,7 +129,7 @@ int PartOffers::DrawLevel(CarPartType type, int grade) const {
 void PartOffers::HoldBackEveryNth() {
     if (HasSupplierNetwork()) return;
     for (int index = offersPerEvent - 1; index < Count(offers); index += offersPerEvent)
-        At(offers, index)->heldBack = true;
+        At(offers, index)->isTaken = true;
 }
 
 std::vector<int> PartOffers::BuildPhases(int eventCount) const {
@@ -152,7 +152,7 @@ void PartOffers::AssignSpecialGrades(int eventCount) {
 }
 
 void PartOffers::PromoteRandomOffer(int start, int end, int grade) {
-    const auto isOrdinary = [](const PartOffer& offer) { return offer.grade < kFirstRareGrade && !offer.heldBack; };
+    const auto isOrdinary = [](const PartOffer& offer) { return offer.grade < kFirstRareGrade && !offer.isTaken; };
     if (PartOffer* offer = PickOffer(offers, start, end, isOrdinary)) {
         offer->grade = grade;
         offer->part->level = DrawLevel(offer->part->type, grade);
@@ -160,20 +160,18 @@ void PartOffers::PromoteRandomOffer(int start, int end, int grade) {
 }
 
 void PartOffers::AssignDesigns(int eventCount) {
-    const int heldBackCount = HasSupplierNetwork() ? 0 : eventCount;
-    DistributeDesigns((Count(offers) - heldBackCount) / 2, false);
-    DistributeDesigns(heldBackCount / 2, true);
+    const int takenCount = HasSupplierNetwork() ? 0 : eventCount;
+    DistributeDesigns((Count(offers) - takenCount) / 2, false);
+    DistributeDesigns(takenCount / 2, true);
 }
 
-void PartOffers::DistributeDesigns(int designCount, bool heldBack) {
+void PartOffers::DistributeDesigns(int designCount, bool taken) {
     const std::vector<int> sizes = ChooseDesignSizes(designCount);
     int points = 0;
     for (int size : sizes) points += size;
     IntArray3 pool = FillDesignPointPool(points);
 
-    const auto isPlain = [heldBack](const PartOffer& offer) {
-        return !offer.part->design && offer.heldBack == heldBack;
-    };
+    const auto isPlain = [taken](const PartOffer& offer) { return !offer.part->design && offer.isTaken == taken; };
     for (int size : sizes) {
         CarPart& part = *Required(PickOffer(offers, 0, Count(offers), isPlain)).part;
         for (int point = 0; point < size; ++point) part.AddDesignPoint(TakeDesignPoint(pool));
@@ -190,7 +188,7 @@ PartOfferList PartOffers::GetCurrentOffers() const {
 }
 
 bool PartOffers::IsListed(const PartOffer& offer) {
-    return !offer.bought && !Game::PlayerChampionship().IsSpecPart(offer.part->type);
+    return !offer.isPurchased && !Game::PlayerChampionship().IsSpecPart(offer.part->type);
 }
 
 int PartOffers::ReferenceLevelOf(CarPartType type, bool useHigher) {
@@ -212,7 +210,7 @@ Money PartOffers::ComputePrice(const CarPart& part) const {
 }
 
 void PartOffers::Buy(std::shared_ptr<PartOffer> offer, std::function<void()> onPaid) {
-    if (!IsListed(*offer) || offer->heldBack) return;
+    if (!IsListed(*offer) || offer->isTaken) return;
     offer->EnsurePrice();
     TextArgs::partType = offer->part->type;
     const Transaction price{offer->GetPrice(), FinanceCategory::CarParts, TransactionType::Expense,
@@ -227,7 +225,7 @@ void PartOffers::Buy(std::shared_ptr<PartOffer> offer, std::function<void()> onP
 }
 
 void PartOffers::CompletePurchase() {
-    Required(pendingPurchase).bought = true;
+    Required(pendingPurchase).isPurchased = true;
     ClearPendingPurchase();
     Game::Current().player->seasonRecord.AddPartBought();
     UnlockAchievement(Achievement::PartBought);
@@ -254,7 +252,7 @@ void PartOffers::OnRaceWeekendEnded() const {
 
 void PartOffers::OnUpgradeCompleted(UpgradeId id) {
     if (id != UpgradeId::SupplierNetwork) return;
-    for (const auto& offer : offers) offer->heldBack = false;
+    for (const auto& offer : offers) offer->isTaken = false;
     Game::Current().counters->Increment(GameCounter::NewPartOffers);
 }
 

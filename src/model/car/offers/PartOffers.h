@@ -60,7 +60,7 @@ private:
     void AssignSpecialGrades(int eventCount);
     void PromoteRandomOffer(int start, int end, int grade);
     void AssignDesigns(int eventCount);
-    void DistributeDesigns(int designCount, bool heldBack);
+    void DistributeDesigns(int designCount, bool taken);
 
     int tier = 0;  // The tier that the catalogue was drawn for.
     PartOfferList offers;

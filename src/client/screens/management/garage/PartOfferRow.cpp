@@ -25,8 +25,8 @@ void PartOfferRow::SetOffer(std::shared_ptr<PartOffer> shown, const CarPart& cur
     slotView->ShowComparison(*offer->part, currentPart);
     gradeLabel->SetValue(offer->grade);
     priceText->SetText(GameUtility::FormatCurrencyLong(offer->GetPrice()));
-    buyButton->SetActive(!offer->heldBack);
-    lockedButton->SetActive(offer->heldBack);
+    buyButton->SetActive(!offer->isTaken);
+    lockedButton->SetActive(offer->isTaken);
 }
 
 void PartOfferRow::HighlightIf(CarPartType type) {

@@ -57,7 +57,7 @@ void PartOffersScreen::RefreshRows() {
     PartOfferList offers = Game::Current().partOffers->GetCurrentOffers();
     std::erase_if(offers, [](const auto& offer) { return !PartOffers::IsListed(*offer); });
     At(kSorts, sortKey)(offers, ascending);
-    std::ranges::stable_partition(offers, [](const auto& offer) { return !offer->heldBack; });
+    std::ranges::stable_partition(offers, [](const auto& offer) { return !offer->isTaken; });
 
     rows->Fill<PartOfferRow>(Count(offers), [&](PartOfferRow& row, int i) {
         row.SetOffer(offers[i], comparedCar->GetSelectedPart(offers[i]->part->type));
@@ -69,7 +69,7 @@ void PartOffersScreen::RefreshTypeTabs() {
     const PartOfferList offers = Game::Current().partOffers->GetCurrentOffers();
     const auto isOnSale = [&offers](CarPartType type) {
         return std::ranges::any_of(offers, [type](const auto& offer) {
-            return offer->part->type == type && PartOffers::IsListed(*offer) && !offer->heldBack;
+            return offer->part->type == type && PartOffers::IsListed(*offer) && !offer->isTaken;
         });
     };
     for (CarPartType type : kCarPartTypes) At(typeTabs, type)->SetInteractable(isOnSale(type));
