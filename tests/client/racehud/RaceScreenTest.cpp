@@ -1998,6 +1998,29 @@ TEST_F(RaceScreenTest, FlagNoticesCountDownAndALocalYellowTakesItselfAway) {
     EXPECT_FALSE(game.Shows("Yellow flag"));
 }
 
+// A car in the pit lane has no gap to give, so its badge stands in the gap's place and leaves a long name whole, in
+// every language, even the long word for a repair.
+TEST_F(RaceScreenTest, ACarInForARepairKeepsItsWholeNameInTheRunningOrder) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    car.driver->lastName = "Vestergaard";
+    PitWallActions::CallStop(game, 0, {}, true);
+    while (!car.pitState->IsStopUnderWay()) game.FastForward(0.5f);
+    Clock().Pause(PauseReason::Player);
+    ASSERT_EQ(GetCarStatus(car), CarStatus::Repairing);
+    for (const Language language : kSupportedLanguages) {
+        SCOPED_TRACE(GetLanguageName(language));
+        Localisation::SetLanguage(language);
+        game.StepSeconds(1);  // The list writes its lines twice a second.
+        const std::string badge = Localisation::GetText("Race.Badge.Repair");
+        EXPECT_TRUE(game.Shows(badge));
+        const std::vector<std::string> clipped = game.ClippedTexts();
+        for (const std::string& text : {std::string("Vestergaard"), badge})
+            EXPECT_THAT(clipped, testing::Not(testing::Contains(testing::HasSubstr(text))));
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 }  // namespace
 
 }  // namespace undercut

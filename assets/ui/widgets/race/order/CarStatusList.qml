@@ -49,6 +49,8 @@ GlassPanel {
                 id: line
 
                 readonly property int middle: height / 2
+                // Without a gap to give, a car's badge stands in its place and leaves the name its room.
+                property bool hasGap: true
 
                 y: Math.round(index * root.rowHeight)
                 width: root.width - 8
@@ -58,12 +60,12 @@ GlassPanel {
 
                 Script { type: "CarStatusPanel"; fields: ({ driverNameText: line.nameLabel }) }
 
-                CarStatusBadge { id: statusBadge; x: 176 - width; y: line.middle - 8; maximumWidth: 76 }
+                CarStatusBadge { id: statusBadge; x: (line.hasGap ? 176 : gapText.x + gapText.width) - width; y: line.middle - 8; maximumWidth: 76 }
                 // A dark plate under the lit lights of the player's light lines, where a white light would not show.
                 Rectangle { id: lightsPlate; x: sectorLights.x + sectorLights.litLeft - 2; y: line.middle - 6; width: sectorLights.litWidth + 4; height: 12; radius: 3; color: Theme.card; visible: line.highlighted && sectorLights.visible && sectorLights.litWidth > 0 }
                 SectorLights { id: sectorLights; x: 176 - width; y: line.middle - 4; lightSize: Qt.size(8, 8); spacing: 2 }
                 Icon { id: pitCallMark; x: 162; y: line.middle - 7; size: 14; name: "build"; color: line.highlighted ? Theme.darkText : Theme.accent }
-                Label { id: gapText; x: 178; width: 54; height: line.height; horizontalAlignment: Text.AlignRight; color: line.quietColor; font.pixelSize: 13 }
+                Label { id: gapText; x: 178; width: 54; height: line.height; horizontalAlignment: Text.AlignRight; color: line.quietColor; font.pixelSize: 13; visible: line.hasGap || !statusBadge.visible }
                 Rectangle { x: 236; y: line.middle - 9; width: 18; height: 18; radius: 9; color: Theme.bar; visible: line.highlighted }
                 TyreCompoundIcon { id: tyreIcon; x: 237; y: line.middle - 8; size: 16 }
                 SponsorTargetMarker {

@@ -76,6 +76,7 @@ void CarStatusPanel::RefreshGap(const DriverCar& car) {
         gapText->SetText(isRace && car.leaderCar ? GapText::Format(car, *car.leaderCar, timing.gapToLeader, true)
                                                  : GameUtility::FormatTimeGap(isRace, timing.gapToLeader));
     }
+    SetProperty("hasGap", gapText->GetText() != UiPalette::MinusText);
 }
 
 void CarStatusList::Wire(Fields& fields) {
