@@ -126,15 +126,16 @@ void WriteSaveFile(const path& mainPath, const path& backupPath, std::string_vie
     if (replacesSlot) std::filesystem::remove(backupPath);
 }
 
-bool CopySaveFile(const path& source, const path& target) {
+/// Why the copy could not be made; none once it is.
+std::optional<SaveFileProblem> CopySaveFile(const path& source, const path& target) {
     const std::optional<std::string> bytes = Files::Read(source);
-    if (!bytes) return false;
+    if (!bytes) return SaveFileProblem{source, "the file cannot be read", SaveFileFault::Unreadable};
     try {
         Files::WriteAtomically(target, *bytes);
-        return true;
+        return std::nullopt;
     } catch (const std::system_error& error) {
         Log::WarningFormat("Could not copy {} to {}: {}", source.string(), target.string(), error.what());
-        return false;
+        return SaveFileProblem{target, error.code().message(), WriteFaultOf(error.code())};
     }
 }
 
@@ -296,19 +297,20 @@ void SaveSystem::ResetSlot(SaveSlot slot) {
     exceptionsAtStart = exceptionsLogged;
 }
 
-bool SaveSystem::CopySlot(SaveSlot source, SaveSlot target) {
+std::optional<SaveFileProblem> SaveSystem::CopySlot(SaveSlot source, SaveSlot target) {
     // The copy is of the career that the source loads: its backup's once the main file is damaged, and none when
     // neither file loads, as the target would have no backup to fall back on.
-    bool copied = false;
+    std::optional<SaveFileProblem> problem = SaveFileProblem{
+        GetSlotPath(source), "neither the file nor its backup holds a whole career", SaveFileFault::Damaged};
     for (const SaveFileKind kind : {SaveFileKind::Main, SaveFileKind::Backup}) {
         const path file = GetSlotPath(source, kind);
         const std::optional<std::string> bytes = Files::Read(file);
         if (!bytes || !IsLoadableSave(*bytes)) continue;
-        copied = CopySaveFile(file, GetSlotPath(target));
+        problem = CopySaveFile(file, GetSlotPath(target));
         break;
     }
     LoadSaveSlots();
-    return copied;
+    return problem;
 }
 
 bool SaveSystem::ImportSlot(SaveSlot slot, const std::string& bytes) {

@@ -86,9 +86,9 @@ public:
     /// Makes the slot the current one for a new career. Files already in it are replaced by the career's first
     /// save, not before; the caller has asked the player.
     void ResetSlot(SaveSlot slot);
-    /// Copies the file that the source's career loads from into the target's main file. Returns whether the copy
-    /// was made.
-    bool CopySlot(SaveSlot source, SaveSlot target);
+    /// Copies the file that the source's career loads from into the target's main file. Returns why the copy could
+    /// not be made, naming the file at fault; none once it is.
+    std::optional<SaveFileProblem> CopySlot(SaveSlot source, SaveSlot target);
     /// Puts a downloaded copy in the slot. Returns false, leaving the slot alone, if it is no sound saved game, and
     /// throws `std::system_error`, leaving it alone too, when the slot cannot be written.
     bool ImportSlot(SaveSlot slot, const std::string& bytes);

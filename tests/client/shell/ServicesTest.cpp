@@ -321,7 +321,9 @@ TEST(Services, ACareerThatCannotBeCopiedIsToldAsACopyNotASave) {
     game.StepSeconds(0.5f);
     game.Click("confirmButton");
     game.StepSeconds(0.5f);
-    EXPECT_TRUE(game.Shows(Localisation::GetText("Slots.Copy.Failed")));
+    TextArgs::text2 = App::get_Instance().saveSystem->GetSlotPath(SaveSlot::First).string() + ": " +
+                      Localisation::GetEnumText(SaveFileFault::Damaged);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Slots.Copy.Failed"))) << "which file, and what is wrong with it";
     EXPECT_TRUE(game.Shows(Localisation::GetText("Slots.Copy.Failed.Title")));
     EXPECT_FALSE(game.Shows(Localisation::GetText("Save.Failed.Title")));
     EXPECT_TRUE(App::get_Instance().saveSystem->IsSlotEmpty(SaveSlot::Second));

@@ -521,7 +521,16 @@ TEST_F(SaveSystemTest, ACareerWithoutATeamIsNotSaved) {
 TEST_F(SaveSystemTest, SlotsAreCopiedImportedAndDeleted) {
     SaveInWeek(11);
     SaveInWeek(12);
-    EXPECT_TRUE(saves.CopySlot(kSlot, SaveSlot::Third));
+    // A slot that cannot be written is named, with the system's words and the player's.
+    const path blocked = saves.GetSlotPath(SaveSlot::Third);
+    std::filesystem::create_directories(blocked / "in the way");
+    const std::optional<SaveFileProblem> refused = saves.CopySlot(kSlot, SaveSlot::Third);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->file, blocked);
+    EXPECT_EQ(refused->reason, "Is a directory");
+    EXPECT_EQ(refused->fault, SaveFileFault::Unwritable);
+    std::filesystem::remove_all(blocked);
+    EXPECT_EQ(saves.CopySlot(kSlot, SaveSlot::Third), std::nullopt);
 
     // A bad copy leaves both files of the slot as they were, even one that unpacks but does not read back.
     const auto readSlot = [&] {
@@ -585,7 +594,11 @@ TEST_F(SaveSystemTest, ACopyIsOfTheCareerTheSlotLoads) {
         copy.damage();
         saves.LoadSaveSlots();
 
-        EXPECT_EQ(saves.CopySlot(kSlot, SaveSlot::Third), copy.copiedWeek != 0);
+        const std::optional<SaveFileProblem> problem = saves.CopySlot(kSlot, SaveSlot::Third);
+        EXPECT_EQ(!problem, copy.copiedWeek != 0);
+        if (problem) {
+            EXPECT_EQ(problem->file, saves.GetSlotPath(kSlot));
+        }
         EXPECT_EQ(saves.GetSlotStatus(SaveSlot::Third), copy.copiedWeek ? SlotStatus::Career : SlotStatus::Empty);
         EXPECT_EQ(LoadWeek(SaveSlot::Third), copy.copiedWeek);
         saves.currentSlot = kSlot;

@@ -45,11 +45,13 @@ void SaveSlotPopup::ShowDestination() {
 }
 
 void SaveSlotPopup::Confirm() {
-    const bool copied =
+    const std::optional<SaveFileProblem> problem =
         App::get_Instance().saveSystem->CopySlot(source, destinationSelector->GetSelectedItem<SaveSlot>());
     Hide();
     SaveSlotsScreen::RefreshIfCurrent();
-    if (!copied) TwoButtonPopup::ShowNotice("Slots.Copy.Failed", "Slots.Copy.Failed.Title");
+    if (!problem) return;
+    TextArgs::text2 = problem->file.string() + ": " + Localisation::GetEnumText(problem->fault);
+    TwoButtonPopup::ShowNotice("Slots.Copy.Failed", "Slots.Copy.Failed.Title");
 }
 
 }  // namespace undercut
