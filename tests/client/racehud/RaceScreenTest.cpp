@@ -517,6 +517,25 @@ TEST_F(RaceScreenTest, ARowsPopupsLeaveTheRunningOrderAndTheirRowInSight) {
     }
 }
 
+// A name as long as the name field takes gives way on the radio: the call's title and what the car is doing stay
+// whole beside it, in every language.
+TEST_F(RaceScreenTest, ALongNameOnTheRadioLeavesTheCallsCaptionsWhole) {
+    StartRace();
+    Session().messageBoard.Clear();
+    GetCar(0).driver->SetName("Maximilian", "Montgomery-Wetherbournes");
+    GetCar(0).runState->CallIn();  // The longest of what the car can be doing.
+    constexpr std::array keys{"Race.Row.Pitting"};
+    ForEachTextInEveryLanguage(keys, [&](const char* key) {
+        Call(0, "Grip is going");
+        game.StepSeconds(3);
+        game.Click("firstRow/radio/radioButton");
+        EXPECT_TRUE(game.Shows(Localisation::GetText(key)));
+        EXPECT_THAT(game.ClippedTexts("firstRow/radio/panel"), testing::Each(testing::HasSubstr("speakerText")));
+        GameObject& panel = Required(Required(CarRow(0).FindChild("radio")).FindChild("panel"));
+        Required(panel.GetComponentInParents<RaceInfoPopup>()).Dismiss();
+    });
+}
+
 TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {
     Session().messageBoard.Clear();
     for (const char* text : {"First", "Second", "Third"}) Call(0, text);

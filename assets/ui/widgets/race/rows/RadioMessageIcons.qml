@@ -41,9 +41,10 @@ Item {
             spacing: Theme.smallGap
 
             Icon { name: "headset_mic"; size: 18; color: Theme.accent }
-            Caption { textKey: "Race.Radio.Title" }
+            Caption { Layout.fillWidth: false; textKey: "Race.Radio.Title" }
+            // A long name gives way, so that the title and what the car is doing stay whole beside it.
             Caption { id: speakerText; color: Theme.accent }
-            Caption { id: headerText; Layout.fillWidth: true; horizontalAlignment: Text.AlignRight }
+            Caption { id: headerText; Layout.fillWidth: false; horizontalAlignment: Text.AlignRight }
         }
         Paragraph { id: messageText; Layout.bottomMargin: 4; font { pixelSize: 18; weight: Font.DemiBold } }
         HStack {
