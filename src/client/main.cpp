@@ -43,6 +43,8 @@ int Run(std::span<char*> arguments) {
             return EXIT_SUCCESS;
         } else if (option == "--data-dir") {
             dataDirectory = value();
+            // Left empty, it would fall back on the default folder and the saves kept there.
+            if (dataDirectory.empty()) throw UsageError("--data-dir needs the name of a folder");
         } else if (option == "--size") {
             if (!options.SetSize(value()))
                 throw UsageError(fmt::format("--size takes a width and a height of at least {}x{}, as in 1600x900",
