@@ -69,7 +69,7 @@ int Person::GetAge() const {
 }
 
 void Person::SetAge(int years) {
-    birthDate = Game::Current().clock->GetDate().AddDays(-365.0 * years);
+    birthDate = Game::Current().clock->GetDate().AddYears(-years);
 }
 
 bool Person::IsPastRetirementAge() const {

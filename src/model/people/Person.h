@@ -42,7 +42,7 @@ public:
 
     // Age
     int GetAge() const;
-    /// Moves the birth date to that many 365-day years before the game date.
+    /// Moves the birth date to that many calendar years before the game date: the person has a birthday today.
     void SetAge(int years);
     bool IsPastRetirementAge() const;
 

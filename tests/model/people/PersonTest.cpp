@@ -61,6 +61,19 @@ TEST_F(PersonTest, AHandleAgreesWithTheGenderOfItsOwner) {
     Localisation::SetLanguage(Language::English);
 }
 
+TEST_F(PersonTest, AnAgeGivenHoldsUntilTheNextBirthday) {
+    Person& person = ours(0);
+    for (const int years : {17, 19, 46, 59}) {
+        person.SetAge(years);
+        EXPECT_EQ(person.GetAge(), years) << "on the day";
+        const DateTime birthday = game().clock->GetDate().AddYears(1);
+        game().clock->AdvanceDays((birthday - game().clock->GetDate()).Days() - 1, true);
+        EXPECT_EQ(person.GetAge(), years) << "a day before the birthday";
+        game().clock->AdvanceDays(1, true);
+        EXPECT_EQ(person.GetAge(), years + 1) << "on the birthday";
+    }
+}
+
 TEST_F(PersonTest, ThePoolGrowsOnDemandAndTakesBackOnlyItsOwn) {
     PersonPool& pool = *game().personPool;
     const int registered = game().persons->GetCount();
