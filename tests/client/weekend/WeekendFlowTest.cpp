@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/Preferences.h"
 #include "base/Time.h"
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
@@ -197,10 +198,17 @@ TEST_F(WeekendFlowTest, ContinueLeadsFromAPodiumFinishThroughItsResultToTheStand
                                               Screens::kSessionStandings));
 }
 
-TEST_F(WeekendFlowTest, OnlyTheFirstPodiumAsksForAReview) {
+TEST_F(WeekendFlowTest, OnlyTheFirstPodiumAsksForAReviewAndOnlyWithASiteToReviewOn) {
     game.StartSingleEvent();
     game.SkipToRace();
     game.FinishSession();
+    // With nowhere to send the player, a yes would do nothing.
+    game.Open(Screens::kRaceResult);
+    game.Continue();
+    EXPECT_EQ(game.GetScreenName(), Screens::kSessionStandings);
+    EXPECT_FALSE(game.Shows("leave a review"));
+
+    Preferences::SetString("SiteAddress", "https://example.org/undercut");
     game.Open(Screens::kRaceResult);
     EXPECT_TRUE(game.Shows("Victory for " + RaceSession::Current().GetLeader()->driver->name));
     game.Continue();
@@ -210,6 +218,7 @@ TEST_F(WeekendFlowTest, OnlyTheFirstPodiumAsksForAReview) {
     game.Open(Screens::kRaceResult);
     game.Continue();
     EXPECT_EQ(game.GetScreenName(), Screens::kSessionStandings);
+    Preferences::DeleteKey("SiteAddress");
 }
 
 TEST_F(WeekendFlowTest, ACareerSavedAtEachStageOfAWeekendLoadsAndGoesOn) {

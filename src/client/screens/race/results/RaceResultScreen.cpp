@@ -54,7 +54,8 @@ void RaceResultScreen::Show() {
 }
 
 bool RaceResultScreen::ReturnFalseHook() {
-    if (Preferences::GetInt(kReviewRequestedKey) == 1) {
+    // Without a site to review the game on, a yes would lead nowhere, so the player is not asked.
+    if (Preferences::GetInt(kReviewRequestedKey) == 1 || Settings::GetWebAddress(WebLink::Site).empty()) {
         UiManager::get_Instance().ShowScreen(Screens::kSessionStandings);
         return true;
     }
