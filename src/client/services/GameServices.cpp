@@ -51,12 +51,14 @@ void GameServices::ShowLeaderboard(Leaderboard leaderboard) {
 }
 
 void GameServices::ShowScores(const std::vector<Leaderboard>& leaderboards) {
-    constexpr int kSecondsPerMinute = 60;
+    constexpr std::int64_t kSecondsPerMinute = 60;
     if (!CheckSignedIn()) return;
     std::vector<PlatformListEntry> entries;
     for (const Leaderboard leaderboard : leaderboards) {
-        const std::int64_t score =
-            GetScore(leaderboard) / (leaderboard == Leaderboard::PlayTime ? kSecondsPerMinute : 1);
+        // Whole seconds played, shown in minutes to the nearest as the team principal's screen gives them.
+        const std::int64_t score = leaderboard == Leaderboard::PlayTime
+                                       ? (GetScore(leaderboard) + kSecondsPerMinute / 2) / kSecondsPerMinute
+                                       : GetScore(leaderboard);
         entries.push_back({GameUtility::FormatGroupedNumber(score),
                            Localisation::GetText(fmt::format("Leaderboard.{}", ToInt(leaderboard))), score > 0, true});
     }

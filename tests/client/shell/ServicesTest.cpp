@@ -206,6 +206,15 @@ TEST(Services, ARecordGroupsItsThousandsAsTheScreensDo) {
     EXPECT_TRUE(game.Shows("5,050"));
 }
 
+TEST(Services, TheRecordOfTimePlayedRoundsItsMinutesAsTheTeamPrincipalsScreenDoes) {
+    GameDriver game;
+    game.StepSeconds(1);
+    ASSERT_TRUE(ReportScore(Leaderboard::PlayTime, 40 * 60 + 40));
+    App::get_Instance().gameServices->ShowLeaderboard(Leaderboard::PlayTime);
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows("41")) << "40 minutes and 40 seconds are 41 on the screen that opens the record";
+}
+
 TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
     const TemporaryDirectory data;
     Files::WriteAtomically(data.path / "account.json", "{");
