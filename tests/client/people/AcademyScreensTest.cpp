@@ -376,6 +376,20 @@ TEST_F(AcademyScreensTest, ReleasingAProspectFromThePagesLeavesThemWithTheProspe
     EXPECT_EQ(game.GetScreenName(), Screens::kDriverCards);
 }
 
+TEST_F(AcademyScreensTest, TheLineUpShowsAProspectOutOfTheProgrammeInFullInEveryLanguage) {
+    PeopleActions::ScoutProspects(game);
+    for (int slot = 0; slot < 3; ++slot) Required(Pool().GetProspect(slot)).prospectKind = ProspectKind::Maverick;
+    Pool().MarkViewed(Required(Pool().GetProspect(0)));
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kHome);
+        game.Open(Screens::kDriverCards);
+        game.StepSeconds(0.1f);
+        EXPECT_THAT(game.ClippedTexts("prospectSlots"), testing::IsEmpty()) << GetLanguageName(language);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(AcademyScreensTest, ThePagesTurnPastAnEmptySlotAndRoundFromTheLastProspectToTheFirst) {
     PeopleActions::ScoutProspects(game);
     Pool().ReleaseSlot(1);

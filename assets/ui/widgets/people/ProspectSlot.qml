@@ -37,11 +37,13 @@ ButtonBase {
             Item {
                 Layout.fillWidth: true
                 implicitHeight: 6
+                visible: !releasedMarker.visible  // A prospect out of the programme grows no more.
                 Bar { id: talentFill; anchors.fill: parent; color: Theme.withAlpha(Theme.accent, 0.3); trackColor: Theme.background }
                 Bar { id: abilityFill; anchors.fill: parent; trackColor: "transparent" }
             }
+            // Under the kind, where the bars were, so that it leaves the name and the kind their width.
+            Badge { id: releasedMarker; visible: false; textKey: "Academy.Released" }
         }
-        Badge { id: releasedMarker; visible: false; textKey: "Academy.Released" }
         Icon { name: root.icon }
     }
 }
