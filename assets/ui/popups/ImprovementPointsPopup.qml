@@ -31,7 +31,7 @@ PopupFrame {
             Caption { textKey: "Development.PointsLeft"; horizontalAlignment: Text.AlignHCenter }
         }
         Divider {}
-        DriverStatStepper { id: attributes; editable: true; large: true; showsBonus: false; spacing: Theme.smallGap }
+        DriverStatStepper { id: attributes; editable: true; large: true; spacing: Theme.smallGap }
     }
     HStack {
         FlatButton { id: resetButton; textKey: "Development.Reset"; icon: "undo" }

@@ -1,12 +1,16 @@
 #include <functional>
 
+#include "base/Lists.h"
 #include "base/Time.h"
 #include "client/screens/management/contracts/OfferSlider.h"
 #include "client/screens/management/drivers/DriverCardsScreen.h"
+#include "client/screens/management/drivers/ImprovementPointsPopup.h"
 #include "client/screens/management/drivers/PersonMarketScreen.h"
 #include "client/ui/UiPalette.h"
 #include "client/ui/UiUtility.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/popups/PopupLayer.h"
+#include "client/widgets/people/ValueStepper.h"
 #include "engine/Ui.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/database/CountryCode.h"
@@ -358,6 +362,25 @@ TEST_F(DriverScreensTest, PointsReachTheDriverOnlyOnConfirmingAndTheScreenShowsT
     SpendPoints(game, driver);
     EXPECT_EQ(driver.development.points, 0);
     EXPECT_FALSE(CanPress("improveButton"));
+}
+
+TEST_F(DriverScreensTest, ThePointsPopupShowsAnAttributeWithItsBonusAsTheProfileDoes) {
+    using enum DriverAttribute;
+    Driver& driver = Seated(1);
+    driver.stats.SetAttribute(Overtaking, 8, 10);
+    driver.stats.AddAttributeBonus(Overtaking, 1);
+    driver.development.SetPoints(1, false);
+
+    AllotPoints(game, driver, {});
+    const auto steppers =
+        PopupLayer::GetPopup<ImprovementPointsPopup>().GetGameObject().GetComponentsInChildren<ValueStepper>();
+    const GameObject& stepper = At(steppers, Overtaking)->GetGameObject();
+    const auto shown = [&] { return Required(stepper.FindChild("valueText")).GetComponent<Label>()->GetText(); };
+    EXPECT_EQ(shown(), "9");
+    game.Click(Required(stepper.FindChild("plusButton")));
+    EXPECT_EQ(shown(), "10");
+    game.Click("confirmButton");
+    EXPECT_EQ(driver.stats.GetAttribute(Overtaking).GetRoundedValue(), 9);
 }
 
 TEST_F(DriverScreensTest, TheMarketKeepsAShortlistAndTheDriverTabsLeaveNoTrail) {
