@@ -7,6 +7,7 @@
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/people/sponsors/SponsorMarket.h"
 #include "model/people/team/Team.h"
+#include "model/season/championship/ChampionshipManager.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/model/CareerTest.h"
 #include "text/Localisation.h"
@@ -64,6 +65,19 @@ TEST_F(SponsorsTest, InitialDealsLastOneWeekendAndSignedOnesTheirLength) {
     PassWeekend();
     EXPECT_THAT(sponsors().GetSlotDeals(), testing::IsEmpty());
     EXPECT_EQ(game().finance->GetProjectedSponsorIncome(), 0);
+}
+
+// A deal pays by the series that the team races in, so the weekend's forecast follows the team when it moves up.
+TEST_F(SponsorsTest, TheForecastOfTheDealsFollowsTheTeamIntoTheSeriesAbove) {
+    sponsors().SignDeal(Offer(1), true);  // Its pay rises with the series.
+    const Money before = game().finance->GetProjectedSponsorIncome();
+
+    game().championships->PromotePlayerTeam();
+
+    Money owed = 0;
+    for (const auto& deal : sponsors().GetSlotDeals()) owed += deal->sponsor->GetBonusAmount();
+    EXPECT_GT(owed, before);
+    EXPECT_EQ(game().finance->GetProjectedSponsorIncome(), owed);
 }
 
 TEST_F(SponsorsTest, ALapsedOfferComesBackOnlyAfterItsCoolDown) {

@@ -109,6 +109,8 @@ void ChampionshipManager::PromotePlayerTeam() {
     lower.standings.Sort();
     higher.standings.Sort();
     relegated.RelevelPartsForChampionship();
+    // The sponsors pay by the series that the team races in.
+    Game::Current().finance->ProjectCategory4();
 
     Game::Current().player->wasPromoted = true;
     UnlockAchievement(Achievement::Promoted);
