@@ -292,6 +292,27 @@ TEST_F(GarageScreensTest, EachStaffCardShowsWhatTheLeadershipMakesOfItsWorkTheLe
     }
 }
 
+TEST_F(GarageScreensTest, ASpecialistsCardCountsTheBonusThatTheirOwnPartTypeEarns) {
+    Game::Current().upgrades->CompleteUpgrade(UpgradeId::DesignStudio);
+    for (int slot = 0; slot < Team::kStaffCount; ++slot) {
+        StaffStats& stats = Game::PlayerTeam().GetStaff(slot)->stats;
+        stats.ClearBonuses();
+        stats.SetAttribute(StaffAttribute::Performance, 10, BoundedStat::kMax);
+        stats.SetCappedValue(0);
+        stats.categoryIndex = slot == 0 ? kBrakes : slot == 1 ? CarPartType::Gearbox : CarPartType::None;
+    }
+    OpenDesign(game, kBrakes);
+    AssignStaff(game, kRoles, 0);
+
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    std::vector<std::string> levels;
+    for (const DesignStaffCard* card : screen.GetComponentsInChildren<DesignStaffCard>(false)) {
+        const GameObject& text = Required(card->GetGameObject().FindChild("firstValueText"));
+        levels.push_back(Required(text.GetComponent<Label>()).GetText());
+    }
+    EXPECT_EQ(levels, (std::vector<std::string>{"+15", "+10", "+10"}));
+}
+
 TEST_F(GarageScreensTest, BackOffersToSellADesignAndSellingRestoresBothCars) {
     const PartPair before = Fitted(kBrakes);
     StartBrakeDesign();

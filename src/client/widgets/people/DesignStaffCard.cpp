@@ -6,6 +6,7 @@
 #include "client/widgets/images/CategoryIcon.h"
 #include "client/widgets/labels/AmountTexts.h"
 #include "client/widgets/people/PersonCard.h"
+#include "model/car/development/PartDesignOffice.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/text/TextArgs.h"
 
@@ -27,25 +28,25 @@ void DesignStaffCard::SetPerson(StaffMember& member) {
     LocalisedText::SetText(TextArgs::partType == CarPartType::None ? "Staff.NoSpeciality" : "Staff.Specialist",
                            specialityText);
     TextArgs::partType = CarPartType::None;
-    Preview(nullptr);
+    Preview(nullptr, CarPartType::None);
 }
 
-void DesignStaffCard::Preview(const StaffMember* lead) {
+void DesignStaffCard::Preview(const StaffMember* lead, CarPartType type) {
+    using Focus = PartDesignOffice::Focus;
     // The lead's leadership goes into every contribution, the lead's own included.
     const int change = lead ? lead->stats.GetCappedValue() : 0;
-    const auto show = [change](int skill, Label& text, Image& bar, AmountDeltaText& delta) {
-        // Capped at the top only, as the office counts it: a weak lead can take a junior's work below nothing.
-        const int value = std::min(skill + change, BoundedStat::kMax);
+    const auto show = [&](Focus focus, Label& text, Image& bar, AmountDeltaText& delta) {
+        // A weak lead can take a junior's work below nothing; a specialist's bonus can take it past the scale.
+        const int value = PartDesignOffice::StaffContribution(*staff, focus, lead, type);
         text.SetColour(GameUtility::GetSignColour(change));
-        bar.SetFill(static_cast<float>(std::max(value, 0)) / BoundedStat::kMax);
+        bar.SetFill(std::clamp(static_cast<float>(value) / BoundedStat::kMax, 0.0f, 1.0f));
         bar.SetColour(GameUtility::GetScaleColour(bar.GetFill(), 1));
         delta.SetAmount(change);
         return value;
     };
-    const int level = show(staff->stats.GetFirstAttributeValue(), *firstValueText, *firstBar, *firstDelta);
-    const int condition = show(staff->stats.GetSecondAttributeValue(), *secondValueText, *secondBar, *secondDelta);
-    GameUtility::SetSignedIntText(firstValueText, level, true);
-    GameUtility::SetSignedIntTextWithSuffix(secondValueText, condition);
+    GameUtility::SetSignedIntText(firstValueText, show(Focus::Level, *firstValueText, *firstBar, *firstDelta), true);
+    GameUtility::SetSignedIntTextWithSuffix(secondValueText,
+                                            show(Focus::Condition, *secondValueText, *secondBar, *secondDelta));
 }
 
 void DesignStaffCard::SetState(bool hasLead, bool isLead, bool worksOnLevel, bool worksOnCondition) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/UiFwd.h"
+#include "model/car/CarPartType.h"
 
 namespace undercut {
 
@@ -16,8 +17,8 @@ public:
     void Wire(Fields& fields) override;
 
     void SetPerson(StaffMember& member);
-    /// Adds the leadership of `lead`, unless that is null or the member on the card.
-    void Preview(const StaffMember* lead);
+    /// Shows what the member adds to a design of `type` under `lead`, which may be null, as the office counts it.
+    void Preview(const StaffMember* lead, CarPartType type);
     /// Dims the figures that the member's job does not use.
     void SetState(bool hasLead, bool isLead, bool worksOnLevel, bool worksOnCondition);
 

@@ -116,8 +116,9 @@ void PartDesignScreen::OnAssignmentChanged() {
 
 void PartDesignScreen::UpdateCards() {
     const StaffMember* lead = GetLead();
+    const CarPartType type = Game::Current().partDesign->GetSelectedPartType();
     for (int slot = 0; slot < Team::kStaffCount; ++slot) {
-        staffCards[slot]->Preview(lead);
+        staffCards[slot]->Preview(lead, type);
         staffCards[slot]->SetState(lead != nullptr, leadToggles[slot]->IsOn(), levelToggles[slot]->IsOn(),
                                    conditionToggles[slot]->IsOn());
     }
