@@ -44,6 +44,7 @@
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/messages/KeyedContentTable.h"
 #include "model/race/messages/RaceMessageList.h"
+#include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionOrder.h"
@@ -698,9 +699,60 @@ TEST_F(RaceScreenTest, ACallCountsTheLapsToGoAsTheLapNoticeDoes) {
     EXPECT_EQ(lapsToGoOnCall(), "1");
 }
 
+// On a run of two timed laps the car pushes on both, although any lap after a timed one may end the run: its row, its
+// card, the lap times panel and its line in the running order give its second timed lap as a flying lap, to the last
+// sector, and the lap after it as the in-lap.
+TEST_F(RaceScreenTest, ARunOfTwoTimedLapsShowsItsInLapOnlyAfterTheSecond) {
+    DriverCar& car = GetCar(0);
+    PitWallActions::Open(game, 0);
+    game.Click("laps2");
+    PitWallActions::Confirm(game);
+    const CarLapTiming& timing = *car.lapTiming;
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto textOf = [](const GameObject& object) { return Required(object.GetComponent<Label>()).GetText(); };
+    const auto shownOnTheRaceScreen = [&] {
+        const auto lines = Required(screen.GetComponentInChildren<CarStatusList>())
+                               .GetGameObject()
+                               .GetComponentsInChildren<CarStatusPanel>();
+        const GameObject& badge = Required(At(lines, car.GetPosition() - 1)->GetGameObject().FindChild("statusBadge"));
+        return std::array{textOf(Required(CarRow(0).FindChild("statusText"))),
+                          textOf(Required(screen.FindChild("firstValue"))),
+                          badge.IsActiveSelf() ? textOf(Required(badge.FindChild("statusText"))) : std::string()};
+    };
+    const auto shownOnTheCard = [&] {
+        RaceControlPanel::Open(car);
+        game.Step();
+        const GameObject& panel = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        std::string status = textOf(Required(Required(panel.FindChild("driverCard")).FindChild("statusText")));
+        game.Open(Screens::kRace);
+        return status;
+    };
+    // Held in the lap's last sector while the screens refresh.
+    const auto holdInTheLastSector = [&](int timedLaps, std::string_view lap) {
+        game.WaitFor([&] { return timing.GetLapCount() == timedLaps && timing.GetNextSector() == kSectorCount - 1; },
+                     lap, 600);
+        Clock().Pause(PauseReason::Player);
+        App::get_Instance().sceneView->FocusObject(car, false);
+        game.StepSeconds(1.1f);
+    };
+
+    holdInTheLastSector(1, "the second timed lap");
+    ASSERT_TRUE(car.pathTracker->IsOnRacingLine() && !car.runState->IsHeadingIn());
+    const std::array flying = shownOnTheRaceScreen();
+    EXPECT_EQ(flying[0], Localisation::GetText("Race.Row.FlyingLap")) << "the row";
+    EXPECT_EQ(flying[1], GameUtility::FormatLapTime(true, timing.currentLap->lapTime)) << "the lap times";
+    EXPECT_EQ(flying[2], "") << "the running order's badge";
+    EXPECT_EQ(shownOnTheCard(), Localisation::GetText("PitWall.Status.FlyingLap"));
+
+    Clock().Resume(PauseReason::Player);
+    holdInTheLastSector(2, "the in-lap");
+    const std::string inLap = Localisation::GetText("Race.Status.InLap");
+    EXPECT_THAT(shownOnTheRaceScreen(), testing::ElementsAre(inLap, inLap, Localisation::GetText("Race.Badge.InLap")));
+    EXPECT_EQ(shownOnTheCard(), inLap);
+}
+
 TEST_F(RaceScreenTest, TheInLapFitsTheLapTimesPanelInEveryLanguage) {
-    DriverCar& car = FollowOnATimedLap();
-    car.lapTiming->currentLap->isInLap = true;
+    FollowOnATimedLap().runState->CallIn();
     constexpr std::array keys{"Race.Status.InLap"};
     ForEachTextInEveryLanguage(keys, [&](const char* key) {
         game.Step();
@@ -726,8 +778,8 @@ TEST_F(RaceScreenTest, TheLapTimesPanelGivesACarOnItsInLapTheGapOfItsBestLap) {
     DriverCar& other = order.at(0).Get() == &car ? *order.at(1) : *order.at(0);
     other.lapTiming->bestLap = bestLap(75);
     Session().fastestLapCar = &other;
+    car.runState->CallIn();
     LapTimeRecord& inLap = *car.lapTiming->currentLap;
-    inLap.isInLap = true;
     inLap.splits = {40, 0, 0};
     inLap.lapTime = 45;
 

@@ -97,6 +97,13 @@ bool CarLapTiming::IsLapTimed() const {
     return RaceSession::Current().IsRace() || (!car->sessionStateMachine->IsInPitCategory() && !currentLap->isOutLap);
 }
 
+bool CarLapTiming::IsOnInLap() const {
+    if (!currentLap->isInLap) return false;
+    if (RaceSession::Current().IsRace() || finished || !car->pathTracker->IsOnRacingLine()) return true;
+    const CarRunState& run = *car->runState;
+    return run.IsHeadingIn() || run.IsFinished();
+}
+
 void CarLapTiming::RecordSplits() {
     const int sector = FindLatestSector(*currentLap) + 1;
     if (sector == kSectorCount || !IsLapTimed()) return;
@@ -265,7 +272,7 @@ std::string CarLapTiming::GetStatusText() const {
     if (inPits && logistics.GetCurrentId() <= CarSessionStateId::FromGarage)
         return Localisation::GetText("Race.Status.InGarage");
     if (!RaceSession::Current().IsRace()) {
-        if (currentLap->isInLap) return Localisation::GetText("Race.Status.InLap");
+        if (IsOnInLap()) return Localisation::GetText("Race.Status.InLap");
         if (currentLap->isOutLap || inPits) return Localisation::GetText("Race.Status.OutLap");
     }
     if (logistics.IsState(CarSessionStateId::OnTrack)) return GameUtility::FormatLapTime(true, currentLap->lapTime);

@@ -62,6 +62,10 @@ public:
     float GetBestLapTime() const;
     float GetTotalLapTime() const;
     bool IsLapTimed() const;
+    /// The car is driving its current lap back to the pits, as the screens show it. Outside the race every lap after a
+    /// timed one is marked as an in-lap in case it ends the run; it is a flying lap until the run is over or the car is
+    /// called in, has taken the flag or has left the track.
+    bool IsOnInLap() const;
 
     // For the timing screens.
     int GetNextSector() const;

@@ -53,7 +53,7 @@ const char* RaceDriverCard::PrepareStatusText(const DriverCar& car) {
     if (car.sessionStateMachine->GetCategory() == CarCategory::Garage) return "Race.Status.InGarage";
     if (car.sessionStateMachine->IsInPitCategory()) return "PitWall.Status.InPits";
     if (session.IsRace()) return PitOrders::IsStopPending(car) ? "PitWall.Status.StopCalled" : "PitWall.Status.Lap";
-    if (car.lapTiming->currentLap->isInLap) return "Race.Status.InLap";
+    if (car.lapTiming->IsOnInLap()) return "Race.Status.InLap";
     return car.lapTiming->currentLap->isOutLap ? "Race.Status.OutLap" : "PitWall.Status.FlyingLap";
 }
 

@@ -98,7 +98,7 @@ void LapTimesPanel::RefreshQualifying() {
     const CarLapTiming& timing = *car->lapTiming;
     const LapTimeRecord& lap = *timing.currentLap;
     firstValue->SetColour(UiPalette::Neutral);
-    if (lap.IsRegularLap()) {
+    if (!lap.isOutLap && !timing.IsOnInLap()) {
         firstValue->SetText(GameUtility::FormatLapTime(true, lap.lapTime));
         // Straight after the out-lap nothing is timed until the first sector, and a zero would read as level with the
         // car compared with.

@@ -60,8 +60,8 @@ CarStatus GetCarStatus(const DriverCar& car) {
     if (car.sessionStateMachine->IsInPitCategory())
         return car.pitState->IsStopUnderWay() && car.pitState->repairRequested ? CarStatus::Repairing
                                                                                : CarStatus::InPits;
-    const LapTimeRecord& lap = *car.lapTiming->currentLap;
-    return lap.isInLap ? CarStatus::InLap : lap.isOutLap ? CarStatus::OutLap : CarStatus::Running;
+    const CarLapTiming& timing = *car.lapTiming;
+    return timing.IsOnInLap() ? CarStatus::InLap : timing.currentLap->isOutLap ? CarStatus::OutLap : CarStatus::Running;
 }
 
 void CarStatusBadge::Wire(Fields& fields) {

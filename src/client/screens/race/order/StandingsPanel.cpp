@@ -75,7 +75,7 @@ void StandingsPanel::ShowRaceColumns(const DriverCar& car) {
 
 void StandingsPanel::ShowQualifyingColumns(const DriverCar& car) {
     const CarLapTiming& timing = *car.lapTiming;
-    const bool isFlying = timing.currentLap->IsRegularLap() && car.pathTracker->IsOnRacingLine();
+    const bool isFlying = !timing.currentLap->isOutLap && !timing.IsOnInLap() && car.pathTracker->IsOnRacingLine();
     lapText->SetText(isFlying ? GameUtility::FormatLapTime(true, timing.currentLap->lapTime)
                               : std::string(UiPalette::MinusText));
     ShowStandingsGap(*leaderGapText, timing.gapToLeader != 0, timing.gapToLeader);

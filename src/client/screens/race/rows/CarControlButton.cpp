@@ -60,7 +60,7 @@ bool CarControlButton::TakesOrders() const {
         return false;
     if (isRace) return true;
     if (car->sessionStateMachine->IsState(CarSessionStateId::Idle)) return session.IsRacing();
-    const bool isRunOver = car->lapTiming->currentLap->isInLap && car->runState->IsFinished();
+    const bool isRunOver = car->lapTiming->IsOnInLap() && car->runState->IsFinished();
     return !isRunOver;
 }
 

@@ -67,9 +67,9 @@ void CarTimingWidget::UpdateLapTimeText() {
     if (sessionType != SessionType::Timed || !IsActiveSelf()) return;
     const CarLapTiming& timing = *car->lapTiming;
     const LapTimeRecord& lap = *timing.currentLap;
-    if (lap.IsRegularLap()) {
+    if (!lap.isOutLap && !timing.IsOnInLap()) {
         primaryText->SetText(GameUtility::FormatLapTime(true, lap.lapTime));
-    } else if (lap.isInLap && timing.bestLap) {
+    } else if (timing.IsOnInLap() && timing.bestLap) {
         primaryText->SetText(GameUtility::FormatLapTime(false, timing.GetBestLapTime()));
     } else {
         primaryText->SetText(UiPalette::MinusText);

@@ -71,7 +71,7 @@ const char* DriverActionPanel::GetHeaderKey() const {
     if (car->runState->IsHeadingIn()) return "Race.Row.Pitting";
     if (car->pitState->IsStopUnderWay()) return "Race.Row.Preparing";
     if (car->sessionStateMachine->GetCategory() == CarCategory::Garage) return "Race.Status.InGarage";
-    return lap.isInLap ? "Race.Status.InLap" : lap.isOutLap ? "Race.Status.OutLap" : "Race.Row.OnTrack";
+    return car->lapTiming->IsOnInLap() ? "Race.Status.InLap" : lap.isOutLap ? "Race.Status.OutLap" : "Race.Row.OnTrack";
 }
 
 }  // namespace undercut

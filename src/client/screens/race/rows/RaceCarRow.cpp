@@ -49,7 +49,7 @@ RaceCarRow::Mode RaceCarRow::GetModeOf(const DriverCar& car) {
         if (car.runState->IsHeadingIn() && !car.runState->IsFinished()) return Mode::RunAbandoned;
         if (lap.isOutLap) return Mode::QualifyingOutLap;
     }
-    return lap.isOutLap ? Mode::OutLap : lap.isInLap ? Mode::InLap : Mode::Running;
+    return lap.isOutLap ? Mode::OutLap : car.lapTiming->IsOnInLap() ? Mode::InLap : Mode::Running;
 }
 
 void RaceCarRow::Wire(Fields& fields) {
