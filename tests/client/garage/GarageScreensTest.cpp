@@ -68,6 +68,18 @@ protected:
     static PartPair Fitted(CarPartType type) {
         return {&Game::PlayerTeam().GetCar(0).GetPart(type), &Game::PlayerTeam().GetCar(1).GetPart(type)};
     }
+    /// The level that each staff card shows once the team's staff are set to a brake design, lead first.
+    std::vector<std::string> ShowBrakeDesignStaffLevels() {
+        OpenDesign(game, kBrakes);
+        AssignStaff(game, kRoles, 0);
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        std::vector<std::string> levels;
+        for (const DesignStaffCard* card : screen.GetComponentsInChildren<DesignStaffCard>(false)) {
+            const GameObject& text = Required(card->GetGameObject().FindChild("firstValueText"));
+            levels.push_back(Required(text.GetComponent<Label>()).GetText());
+        }
+        return levels;
+    }
     static void StartBrakeDesign() {
         Office().SetPartType(kBrakes);
         Office().StartDesign(nullptr, {0, 1}, {2});
@@ -275,16 +287,8 @@ TEST_F(GarageScreensTest, EachStaffCardShowsWhatTheLeadershipMakesOfItsWorkTheLe
             stats.SetCappedValue(slot == 0 ? each.leadership : 0);
             stats.categoryIndex = CarPartType::None;
         }
-        OpenDesign(game, kBrakes);
-        AssignStaff(game, kRoles, 0);
-
-        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
-        std::vector<std::string> levels;
-        for (const DesignStaffCard* card : screen.GetComponentsInChildren<DesignStaffCard>(false)) {
-            const GameObject& text = Required(card->GetGameObject().FindChild("firstValueText"));
-            levels.push_back(Required(text.GetComponent<Label>()).GetText());
-        }
-        EXPECT_EQ(levels, std::vector<std::string>(Team::kStaffCount, each.shown)) << each.leadership;
+        EXPECT_EQ(ShowBrakeDesignStaffLevels(), std::vector<std::string>(Team::kStaffCount, each.shown))
+            << each.leadership;
         const StaffMember& lead = *Game::PlayerTeam().GetStaff(0);
         EXPECT_EQ(GameUtility::FormatSignedInt(
                       PartDesignOffice::StaffContribution(lead, PartDesignOffice::Focus::Level, &lead, kBrakes), true),
@@ -301,16 +305,7 @@ TEST_F(GarageScreensTest, ASpecialistsCardCountsTheBonusThatTheirOwnPartTypeEarn
         stats.SetCappedValue(0);
         stats.categoryIndex = slot == 0 ? kBrakes : slot == 1 ? CarPartType::Gearbox : CarPartType::None;
     }
-    OpenDesign(game, kBrakes);
-    AssignStaff(game, kRoles, 0);
-
-    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
-    std::vector<std::string> levels;
-    for (const DesignStaffCard* card : screen.GetComponentsInChildren<DesignStaffCard>(false)) {
-        const GameObject& text = Required(card->GetGameObject().FindChild("firstValueText"));
-        levels.push_back(Required(text.GetComponent<Label>()).GetText());
-    }
-    EXPECT_EQ(levels, (std::vector<std::string>{"+15", "+10", "+10"}));
+    EXPECT_EQ(ShowBrakeDesignStaffLevels(), (std::vector<std::string>{"+15", "+10", "+10"}));
 }
 
 TEST_F(GarageScreensTest, BackOffersToSellADesignAndSellingRestoresBothCars) {
