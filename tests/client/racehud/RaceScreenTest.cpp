@@ -518,6 +518,54 @@ TEST_F(RaceScreenTest, ARowsPopupsLeaveTheRunningOrderAndTheirRowInSight) {
     }
 }
 
+// The stewards' button stands between the running order and the radio's button, in every shape of window that the
+// canvas takes.
+TEST_F(RaceScreenTest, AStewardsNoticeBesideACallKeepsClearOfItAndOfTheRunningOrder) {
+    StartRace();
+    Session().messageBoard.Clear();
+    GetCar(0).raceControlRecords->Add({});
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto shownRect = [](std::string_view popup, std::string_view name) {
+        GameObject& button = Required(Required(CarRow(0).FindChild(popup)).FindChild(name));
+        EXPECT_TRUE(button.IsActiveInHierarchy()) << name;
+        return button.GetRect().GetScreenRect();
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        game.ResizeWindow(width, height);
+        Call(0, "Grip is going");
+        game.StepSeconds(3);
+        const Rect notice = shownRect("stewards", "stewardsButton");
+        const Rect call = shownRect("radio", "radioButton");
+        const Rect runningOrder =
+            Required(screen.GetComponentInChildren<CarStatusList>()).GetGameObject().GetRect().GetScreenRect();
+        EXPECT_LE(notice.x + notice.width, call.x) << "the notice's button runs under the call's";
+        const bool besideTheOrder = notice.x >= runningOrder.x + runningOrder.width;
+        const bool belowTheOrder = notice.y + notice.height <= runningOrder.y;  // Screen points have y up.
+        EXPECT_TRUE(besideTheOrder || belowTheOrder) << "the notice's button lies over the running order";
+        Session().messageBoard.Clear();
+    }
+}
+
+// The stewards' button names the notice whole: an investigation, and the longest of its outcomes.
+TEST_F(RaceScreenTest, TheStewardsNoticesFitTheirButtonInEveryLanguage) {
+    StartRace();
+    DriverCar& car = GetCar(0);
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        car.raceControlRecords->Add({});  // No further action.
+        for (const bool decided : {false, true}) {
+            if (decided) game.FastForward(41);  // Past the 40 seconds of the investigation.
+            SCOPED_TRACE(fmt::format("{}, {}", GetLanguageName(language), decided ? "cleared" : "investigated"));
+            game.Step();
+            EXPECT_TRUE(Required(CarRow(0).FindChild("stewardsButton")).IsActiveInHierarchy());
+            EXPECT_THAT(game.ClippedTexts("firstRow/stewards/stewardsButton"), testing::IsEmpty());
+        }
+        game.WaitFor([&] { return !car.raceControlRecords->HasEntries(); }, "the notice to close", 60);
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 // A name as long as the name field takes gives way on the radio: the call's title and what the car is doing stay
 // whole beside it, in every language.
 TEST_F(RaceScreenTest, ALongNameOnTheRadioLeavesTheCallsCaptionsWhole) {

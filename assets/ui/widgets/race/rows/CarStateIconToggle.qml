@@ -18,16 +18,19 @@ Item {
     ButtonBase {
         id: stewardsButton
 
-        x: parent.width - width - 160
+        // As wide as the radio's button, and a gap short of it, so that both fit between the running order and the
+        // row's right end.
+        x: parent.width - 2 * width - Theme.smallGap
         y: -height - Theme.smallGap
-        width: 184
+        width: 168
         radius: height / 2
         color: root.tone
         visible: false
 
         AppearAnimator {}
         Icon { x: 14; y: 11; size: 22; name: "gavel"; color: Theme.darkText }
-        Strong { id: openerText; x: 44; width: 130; height: parent.height; color: Theme.darkText; font.pixelSize: Theme.smallSize }
+        // A long outcome takes two lines.
+        Strong { id: openerText; x: 44; width: parent.width - 54; height: parent.height; wraps: true; color: Theme.darkText; font.pixelSize: Theme.smallSize }
     }
     RowPopupPanel {
         id: panel
