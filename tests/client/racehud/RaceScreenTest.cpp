@@ -2117,8 +2117,26 @@ TEST_F(RaceScreenTest, FlagNoticesCountDownAndALocalYellowTakesItselfAway) {
     EXPECT_FALSE(game.Shows("Yellow flag"));
 }
 
-// A car in the pit lane has no gap to give, so its badge stands in the gap's place and leaves a long name whole, in
-// every language, even the long word for a repair.
+/// In every language, a long name and the badge beside it stand whole on a car's line of the running order; a
+/// finished car's badge, a flag, has no word.
+void ExpectNameAndBadgeWhole(GameDriver& game, const std::string& name, const char* badgeKey) {
+    for (const Language language : kSupportedLanguages) {
+        SCOPED_TRACE(GetLanguageName(language));
+        Localisation::SetLanguage(language);
+        game.StepSeconds(1);  // The list writes its lines twice a second.
+        std::vector<std::string> texts{name};
+        if (badgeKey) texts.push_back(Localisation::GetText(badgeKey));
+        const std::vector<std::string> clipped = game.ClippedTexts();
+        for (const std::string& text : texts) {
+            EXPECT_TRUE(game.Shows(text)) << text;
+            EXPECT_THAT(clipped, testing::Not(testing::Contains(testing::HasSubstr(text))));
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
+// A car in the pit lane has no gap to give, so its badge stands in its place and leaves a long name whole, in every
+// language, even the long word for a repair.
 TEST_F(RaceScreenTest, ACarInForARepairKeepsItsWholeNameInTheRunningOrder) {
     StartRace();
     DriverCar& car = GetCar(0);
@@ -2127,17 +2145,42 @@ TEST_F(RaceScreenTest, ACarInForARepairKeepsItsWholeNameInTheRunningOrder) {
     while (!car.pitState->IsStopUnderWay()) game.FastForward(0.5f);
     Clock().Pause(PauseReason::Player);
     ASSERT_EQ(GetCarStatus(car), CarStatus::Repairing);
-    for (const Language language : kSupportedLanguages) {
-        SCOPED_TRACE(GetLanguageName(language));
-        Localisation::SetLanguage(language);
-        game.StepSeconds(1);  // The list writes its lines twice a second.
-        const std::string badge = Localisation::GetText("Race.Badge.Repair");
-        EXPECT_TRUE(game.Shows(badge));
-        const std::vector<std::string> clipped = game.ClippedTexts();
-        for (const std::string& text : {std::string("Vestergaard"), badge})
-            EXPECT_THAT(clipped, testing::Not(testing::Contains(testing::HasSubstr(text))));
+    ExpectNameAndBadgeWhole(game, car.driver->lastName, "Race.Badge.Repair");
+}
+
+// Every badge that a car out on the track can show beside its gap leaves a long name whole, in every language.
+TEST_F(RaceScreenTest, ACarWithAGapKeepsItsWholeNameBesideEachBadge) {
+    struct Case {
+        CarStatus status;
+        const char* badgeKey;
+        std::function<void(DriverCar&)> bringAbout;
+    };
+    const auto drive = [](DrivingStateId id) {
+        return [id](DriverCar& car) { car.drivingStateMachine->SwitchTo(id); };
+    };
+    const Case cases[] = {
+        {CarStatus::Spinning, "Race.Badge.Spin", drive(DrivingStateId::Spin)},
+        {CarStatus::LosingPace, "Race.Badge.Slow", drive(DrivingStateId::Battle)},
+        {CarStatus::BlueFlag, "Race.Badge.BlueFlag", drive(DrivingStateId::BlueFlag)},
+        {CarStatus::InLap, "Race.Badge.InLap", [](DriverCar& car) { car.lapTiming->currentLap->isInLap = true; }},
+        {CarStatus::OutLap, "Race.Badge.OutLap", [](DriverCar& car) { car.lapTiming->currentLap->isOutLap = true; }},
+        {CarStatus::Finished, nullptr, [](DriverCar& car) { car.lapTiming->finished = true; }},
+    };
+    StartRace();
+    Clock().Pause(PauseReason::Player);
+    // One of the player's own, its name in bold, and behind the leader, with a gap to give.
+    DriverCar& car = GetCar(GetCar(0).GetPosition() == 1 ? 1 : 0);
+    car.driver->lastName = "Vestergaard";
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.badgeKey ? each.badgeKey : "the chequered flag");
+        each.bringAbout(car);
+        car.lapTiming->gapToLeader = 48.6f;  // Half-way down the field, well into a race.
+        ASSERT_EQ(GetCarStatus(car), each.status);
+        ExpectNameAndBadgeWhole(game, car.driver->lastName, each.badgeKey);
+        car.drivingStateMachine->SwitchTo(DrivingStateId::Racing);
+        car.lapTiming->currentLap->isInLap = car.lapTiming->currentLap->isOutLap = false;
+        car.lapTiming->finished = false;
     }
-    Localisation::SetLanguage(Language::English);
 }
 
 }  // namespace

@@ -49,8 +49,12 @@ GlassPanel {
                 id: line
 
                 readonly property int middle: height / 2
-                // Without a gap to give, a car's badge stands in its place and leaves the name its room.
+                // Without a gap to give, a car's badge stands in its place and leaves the name its room. Beside a gap
+                // the badges stand in a column, but one that would cut a long name short moves up to the gap's
+                // figures, which seldom fill theirs.
                 property bool hasGap: true
+                readonly property real badgeRight: !hasGap ? gapText.x + gapText.width
+                    : Math.min(gapText.x + gapText.width - gapText.contentWidth - 4, Math.max(176, nameLabel.x + nameLabel.implicitWidth + 4 + statusBadge.width))
 
                 y: Math.round(index * root.rowHeight)
                 width: root.width - 8
@@ -60,7 +64,7 @@ GlassPanel {
 
                 Script { type: "CarStatusPanel"; fields: ({ driverNameText: line.nameLabel }) }
 
-                CarStatusBadge { id: statusBadge; x: (line.hasGap ? 176 : gapText.x + gapText.width) - width; y: line.middle - 8; maximumWidth: 76 }
+                CarStatusBadge { id: statusBadge; x: line.badgeRight - width; y: line.middle - 8; maximumWidth: 76 }
                 // A dark plate under the lit lights of the player's light lines, where a white light would not show.
                 Rectangle { id: lightsPlate; x: sectorLights.x + sectorLights.litLeft - 2; y: line.middle - 6; width: sectorLights.litWidth + 4; height: 12; radius: 3; color: Theme.card; visible: line.highlighted && sectorLights.visible && sectorLights.litWidth > 0 }
                 SectorLights { id: sectorLights; x: 176 - width; y: line.middle - 4; lightSize: Qt.size(8, 8); spacing: 2 }
