@@ -308,11 +308,14 @@ TEST_F(SetupScreensTest, APersonsEditsAreWrittenOnSaveAndDiscardedOnBack) {
 TEST_F(SetupScreensTest, AHandleTypedWithItsSignIsShownWithOneSign) {
     game.StartCareer();
     Driver& driver = Game::PlayerTeam().GetSeatedDriver(0);
-    game.Open(Screens::kDetailTabs, &driver);
-    Retype(game, "handleInput", "@Fast Abby");
-    game.Continue();
-    game.AnswerPopups();
-    EXPECT_EQ(LinkedTextHandler::WithoutLinks(driver.GetKeyText()), "@Fast_Abby");
+    // The space after a typed sign goes with the sign, and does not stand as an underscore before the handle.
+    for (const char* typed : {"@Fast Abby", " @@ Fast Abby ", "@ Fast Abby"}) {
+        game.Open(Screens::kDetailTabs, &driver);
+        Retype(game, "handleInput", typed);
+        game.Continue();
+        game.AnswerPopups();
+        EXPECT_EQ(LinkedTextHandler::WithoutLinks(driver.GetKeyText()), "@Fast_Abby") << typed;
+    }
 
     game.Open(Screens::kDetailTabs, &driver);
     EXPECT_TRUE(game.Shows("Fast_Abby"));

@@ -61,9 +61,12 @@ void PersonNamePanel::Apply() {
     const std::string last = Strings::Trim(lastNameInput->GetText());
     if (first != person.firstName || last != person.lastName) person.SetName(first, last);
 
-    std::string handle = Strings::Replace(Strings::Trim(handleInput->GetText()), " ", "_");
-    // The feed signs every handle itself, and the field showed this one without its sign.
-    while (handle.starts_with(TokenResolver::kHandlePrefix)) handle.erase(0, TokenResolver::kHandlePrefix.size());
+    // The feed signs every handle itself, and the field showed this one without its sign. A space after a typed
+    // sign goes with the sign, rather than stand as an underscore in front of the handle.
+    std::string handle = Strings::Trim(handleInput->GetText());
+    while (handle.starts_with(TokenResolver::kHandlePrefix))
+        handle = Strings::Trim(std::string_view(handle).substr(TokenResolver::kHandlePrefix.size()));
+    handle = Strings::Replace(handle, " ", "_");
     if (handleRow->IsActiveSelf() && !handle.empty()) person.SetKeyText(handle, true);
     person.birthDate = birthDate;
     person.nationality.Set(*country);
