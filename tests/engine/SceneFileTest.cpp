@@ -209,6 +209,13 @@ TEST_F(SceneFileTest, ControlsFollowTheMouseAndKeyboard) {
     ui.PressKey(Key::Return);
     EXPECT_EQ(finished, "Zoë<b");
 
+    // The field is one line: what is pasted into it keeps to that line, in the field as in what it reports.
+    panel.input->SetText("");
+    ui.Press("input");
+    ui.Paste("A\nb\tc");
+    EXPECT_EQ(panel.input->GetText(), "A b c");
+    EXPECT_EQ(panel.input->GetGameObject().GetProperty("text").ToString(), "A b c");
+
     panel.wheel->SetEntries({"a", "b", "c", "d"});
     ui.Tap(PointOn(*panel.wheel, 0.5f, 0.1f));
     ui.StepSeconds(0.5f);

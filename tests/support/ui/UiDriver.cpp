@@ -2,8 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
@@ -41,9 +43,9 @@ void SendMouse(QEvent::Type type, Vector2 screenPoint, Qt::MouseButtons held) {
     SendToWindow(event);
 }
 
-void SendKeyStroke(int key, const QString& text) {
+void SendKeyStroke(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, key, Qt::NoModifier, text);
+        QKeyEvent event(type, key, modifiers, text);
         SendToWindow(event);
     }
 }
@@ -276,6 +278,12 @@ void UiDriver::Type(std::string_view text) {
         SendKeyStroke(Qt::Key_unknown, QString::fromUcs4(&character, 1));
         Step(2);
     }
+}
+
+void UiDriver::Paste(std::string_view text) {
+    QGuiApplication::clipboard()->setText(ToQString(text));
+    SendKeyStroke(Qt::Key_V, {}, Qt::ControlModifier);
+    Step(2);
 }
 
 void UiDriver::PressKey(Key key) {

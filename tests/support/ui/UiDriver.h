@@ -61,6 +61,8 @@ public:
     void TurnWheel(Vector2 point, int notches);
     /// Types into the field that has the keyboard.
     void Type(std::string_view text);
+    /// Pastes `text` from the clipboard into the field that has the keyboard, as the paste keys do.
+    void Paste(std::string_view text);
     void PressKey(Key key);
 
     std::vector<std::string> VisibleTexts() const;
