@@ -2,6 +2,9 @@
 
 #include "base/Preferences.h"
 #include "client/app/App.h"
+#include "client/app/modes/GameModeManager.h"
+#include "client/app/modes/LoadSaveGameMode.h"
+#include "client/app/modes/SceneLoadGameMode.h"
 #include "client/screens/management/tutorial/TutorialOverlay.h"
 #include "client/screens/management/tutorial/TutorialPrompts.h"
 #include "client/screens/management/tutorial/TutorialStepView.h"
@@ -17,6 +20,7 @@
 #include "model/game/TutorialManager.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/session/RaceSession.h"
+#include "model/save/SaveSystem.h"
 #include "model/season/finance/FinanceLedger.h"
 #include "support/game/SetupActions.h"
 #include "support/model/PlayerPitWall.h"
@@ -218,6 +222,23 @@ TEST_F(TutorialTest, SkippingTheTourLeavesNoHintAndIsReportedOnce) {
     // Once per installation, even one whose game is killed before it quits: the next start reads the file.
     Preferences::Open(App::get_Instance().dataDirectory / "preferences.json");
     EXPECT_EQ(Preferences::GetInt(TutorialStartPrompt::kEventPendingKey, 1), 0);
+}
+
+// The career was saved as it began, before the tour was offered; a skipped tour stays skipped even when the game is
+// left at once, before the first week would save it.
+TEST_F(TutorialTest, ASkippedTourStaysSkippedWhenTheCareerIsLeftAtOnce) {
+    StartCareer();
+    game.Click("skipToggle");
+    game.Click("confirmButton");
+    game.Settle();
+    const SaveSlot slot = App::get_Instance().saveSystem->currentSlot;
+    SceneLoadGameMode::SwitchToMenu();
+    game.Settle();
+    GameModeManager::Current().GetMode<LoadSaveGameMode>().SetSlot(slot);
+    GameModeManager::Current().ChangeMode(GameModeId::LoadSave);
+    game.Settle();
+    EXPECT_FALSE(game.Shows("Welcome to the pit wall"));
+    for (int id : {100, 101, 102, 200}) EXPECT_TRUE(tutorial().IsCompleted(id)) << id;
 }
 
 // The keys act on the tour's messages before the screen beneath them: the offer is answered by Return and kept by

@@ -2,6 +2,7 @@
 
 #include "base/Preferences.h"
 #include "client/app/App.h"
+#include "client/app/modes/PlayGameMode.h"
 #include "client/services/AnalyticsService.h"
 #include "engine/Ui.h"
 #include "model/game/TutorialManager.h"
@@ -61,6 +62,8 @@ void TutorialStartPrompt::OnConfirm() {
     const bool skipping = skipToggle->IsOn();
     if (skipping) {
         Manager().SetAllCompleted(true);
+        // The career was saved as it began, just before the offer: saved again, it stays skipped if left at once.
+        PlayGameMode::RequestAutosave();
     } else {
         SetCompleted(true);
         Manager().NotifyEvent(TutorialEvent::PageCompleted);
