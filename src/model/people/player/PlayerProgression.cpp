@@ -77,6 +77,8 @@ int PlayerProgression::GetLevelForExperience(std::int64_t points) {
     return std::min(levelsPassed + 1, kLevelCount);
 }
 
+// A level's range is its row of the table from the start: a first level that read 0 of 1000 points until the first
+// gain and then 0 of 500 would promise twice the points that the level asks.
 LevelRange PlayerProgression::GetLevelRange(int level) {
     const int index = std::clamp(level, 1, kLevelCount) - 1;
     return {index > 0 ? At(kLevelEnds, index - 1) : 0, At(kLevelEnds, index)};
