@@ -78,6 +78,24 @@ TEST_F(SetupScreensTest, NamesAreKeptAsTypedAndBlankOnesHoldTheSetUp) {
     EXPECT_EQ(Game::PlayerTeam().name, team);
 }
 
+TEST_F(SetupScreensTest, TheShortNameFollowsTheTeamNameUntilThePlayerTypesOne) {
+    OpenSlots(game);
+    ClickOnSlot(game, SaveSlot::First, "newCareerButton");
+    Retype(game, "lastNameInput", "Goodwin");
+    game.ContinueTo(Screens::kTeamIdentity);
+    ASSERT_TRUE(game.Shows("GOO"));
+    Retype(game, "teamNameInput", "Falcon Works");
+    EXPECT_TRUE(game.Shows("FAL"));
+    EXPECT_FALSE(game.Shows("GOO"));
+
+    Retype(game, "shortNameInput", "FWX");
+    Retype(game, "teamNameInput", "Falcon Engineering");
+    EXPECT_TRUE(game.Shows("FWX"));
+    game.ContinueTo(Screens::kHome);
+    ASSERT_TRUE(Game::PlayerTeam().logo);
+    EXPECT_EQ(Game::PlayerTeam().logo->shortName, "FWX");
+}
+
 TEST_F(SetupScreensTest, TheNameOnThePreviewIsTheNameThatIsKept) {
     const auto previewsAsKept = [&](std::string_view screen, const Person& person) {
         Retype(game, "firstNameInput", "Arvid ");

@@ -115,6 +115,20 @@ TEST_F(TeamTest, TheEditorStartsFromTheWholeIdentityAndCanRestoreARivalsLook) {
     EXPECT_EQ(rival.colours, rival.team->colours);
 }
 
+TEST_F(TeamTest, AShortNameMadeFromTheNameFollowsARenameAndOneOfThePlayersOwnStays) {
+    struct Case {
+        std::string shortName, renamedTo, expected;
+    };
+    for (const Case& each : {Case{"MAR", "Écurie Mistral", "ÉCU"}, Case{"MAR", "Ox", "OX"},
+                             Case{"MWX", "Écurie Mistral", "MWX"}, Case{"", "Écurie Mistral", ""}}) {
+        TeamCreationData draft(team());
+        draft.shortName = each.shortName;
+        draft.Rename(each.renamedTo);
+        EXPECT_EQ(draft.name, each.renamedTo);
+        EXPECT_EQ(draft.shortName, each.expected) << each.shortName << " -> " << each.renamedTo;
+    }
+}
+
 TEST_F(TeamTest, TheBestTeamPerformerGainedTheMostPlacesAndIsTheLeaderWithoutExpectations) {
     Career::FinishSeason();
     auto& expected = game().player->seasonRecord.expectedTeamOrders.at(championship().tier);

@@ -73,6 +73,11 @@ bool TeamCreationData::IsNamedAfter(const Person& founder) const {
     return name == ProposeTeamName(founder);
 }
 
+void TeamCreationData::Rename(std::string newName) {
+    if (shortName == AbbreviateTeamName(name)) shortName = AbbreviateTeamName(newName);
+    name = std::move(newName);
+}
+
 CustomTeamIdentity TeamCreationData::GetIdentity() const {
     CustomTeamIdentity identity{Strings::Trim(name), Strings::Trim(shortName), emblem};
     if (identity.shortName.empty()) identity.shortName = AbbreviateTeamName(identity.name);

@@ -26,6 +26,8 @@ public:
     /// Proposes names made from the founder's.
     void NameAfter(const Person& founder);
     bool IsNamedAfter(const Person& founder) const;
+    /// A short name that is still the one made from the old name is made again from the new one.
+    void Rename(std::string newName);
     /// A blank short name is made from the full one.
     CustomTeamIdentity GetIdentity() const;
     /// The name that the edited team was founded with.

@@ -35,11 +35,17 @@ void TeamNamePanel::Wire(Fields& fields) {
 void TeamNamePanel::Setup(std::shared_ptr<TeamCreationData> draft) {
     TeamEditPanel::Setup(std::move(draft));
     for (const auto& input : {teamNameInput, shortNameInput}) input->valueChanged.Disconnect(*this);
-    teamNameField->Setup(ShareField(data->name));
+    // The name goes through the draft, so that a short name made from it follows it.
+    typedName = std::make_shared<std::string>(data->name);
+    teamNameField->Setup(typedName);
     shortNameField->Setup(ShareField(data->shortName));
-    // Connected last, so that the draft has the new text by then.
-    for (const auto& input : {teamNameInput, shortNameInput})
-        input->valueChanged.Connect(*this, [this] { changed.Emit(); });
+    // Connected last, so that the fields have the new text by then.
+    teamNameInput->valueChanged.Connect(*this, [this] {
+        data->Rename(*typedName);
+        shortNameInput->SetTextWithoutNotify(data->shortName);
+        changed.Emit();
+    });
+    shortNameInput->valueChanged.Connect(*this, [this] { changed.Emit(); });
 }
 
 void TeamNamePanel::Refresh() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "base/Signal.h"
 #include "engine/UiFwd.h"
@@ -44,6 +45,7 @@ private:
     Ref<GameObject> customIdentity, ownIdentityNotice;
     Ref<InputField> teamNameInput, shortNameInput;
     Ref<NameInputField> teamNameField, shortNameField;
+    std::shared_ptr<std::string> typedName;
     Ref<OptionIndexStepper> badgeStepper;
     std::vector<Ref<Toggle>> badgeToggles;  // By design.
     std::vector<Ref<TeamLogoVariant>> badges;
