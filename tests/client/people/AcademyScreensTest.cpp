@@ -80,6 +80,19 @@ TEST_F(AcademyScreensTest, ScoutingCostsItsFeeOnceAndNeedsThreePicks) {
     EXPECT_EQ(Balance(), before - 200'000);
 }
 
+TEST_F(AcademyScreensTest, TheHubsProspectsButtonSaysThereAreNoneUntilSomeAreScoutedAndThenOpensThem) {
+    game.Open(Screens::kHome);
+    EXPECT_TRUE(game.Shows("None yet"));
+    EXPECT_FALSE(game.Press("prospectsButton"));
+
+    PeopleActions::ScoutProspects(game);
+    game.Open(Screens::kHome);
+    EXPECT_FALSE(game.Shows("None yet"));
+    ASSERT_TRUE(game.Press("prospectsButton"));
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kYoungDriverList);
+}
+
 TEST_F(AcademyScreensTest, ThePlacesShowThePickedProspectsLongNamesInFull) {
     PeopleActions::AskForScouts(game);
     game.AnswerPopups();

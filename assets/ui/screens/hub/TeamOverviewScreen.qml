@@ -56,7 +56,7 @@ ScreenFrame {
                 HubShortcut { id: editTeamButton; icon: "palette"; textKey: "Hub.EditTeam" }
                 HubShortcut { id: editPrincipalButton; icon: "face"; textKey: "Hub.EditPrincipal" }
                 Spacer {}
-                YoungDriverButton {}
+                YoungDriverButton { id: prospectsButton }
                 MidSeasonReviewButton { PulseAnimator { id: overviewAnimator } }
             }
             HStack {

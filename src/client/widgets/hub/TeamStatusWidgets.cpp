@@ -59,11 +59,14 @@ void StaffRosterIndicator::OnEnable() {
 }
 
 void YoungDriverButton::Wire(Fields& fields) {
-    WIRE(fields, button);
+    WIRE(fields, emptyText, button);
 }
 
 void YoungDriverButton::OnEnable() {
-    if (Game::HasGame()) button->SetInteractable(Game::Current().youngDrivers->HasAny());
+    if (!Game::HasGame()) return;
+    const bool hasAny = Game::Current().youngDrivers->HasAny();
+    button->SetInteractable(hasAny);
+    emptyText->SetActive(!hasAny);
 }
 
 }  // namespace undercut

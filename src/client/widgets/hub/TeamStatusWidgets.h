@@ -42,7 +42,7 @@ private:
     Ref<GameObject> readyBadge, statusBadge;
 };
 
-/// Keeps its button disabled while the academy is empty.
+/// Keeps its button disabled while the academy is empty, and says so.
 class YoungDriverButton : public Behaviour {
 public:
     void Wire(Fields& fields) override;
@@ -51,6 +51,7 @@ protected:
     void OnEnable() override;
 
 private:
+    Ref<Label> emptyText;
     Ref<Button> button;
 };
 
