@@ -170,6 +170,7 @@ Item {
         screenName: "SessionStandingsScreen"
         requiredPageId: 160
         pages: [resultMessage]
+        // Over the event's card on the left, so that the points that it speaks of stay in sight.
         TutorialCard {
             id: resultMessage
             pageId: 170
@@ -177,7 +178,7 @@ Item {
             textKey: "Tutorial.Result.Text"
             buttonKey: "Tutorial.Finish"
             scriptType: "TutorialEndPrompt"
-            anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.margin; bottomMargin: Theme.barHeight + Theme.margin }
         }
     }
 

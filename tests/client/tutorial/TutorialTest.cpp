@@ -12,6 +12,7 @@
 #include "client/ui/hud/ButtonHudBar.h"
 #include "client/ui/hud/GameMenuPanel.h"
 #include "client/ui/hud/Hud.h"
+#include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
@@ -144,6 +145,15 @@ TEST_F(TutorialTest, ANewcomerIsLedFromTheHubThroughAPurchaseToTheEndOfTheFirstR
     PlayOn([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the race");
     PlayOn([] { return tutorial().IsCompleted(160); }, "the race hint");
     game.FinishSession();
+    PlayOn([&] { return game.Shows("After the race"); }, "the last hint");
+    ASSERT_EQ(game.GetScreenName(), Screens::kSessionStandings);
+    // The hint speaks of the points, and leaves the table of them in sight.
+    const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    EXPECT_FALSE(Required(overlay.GetGameObject().FindChild("resultMessage"))
+                     .GetRect()
+                     .GetScreenRect()
+                     .Overlaps(Required(screen.FindChild("standings")).GetRect().GetScreenRect()));
     PlayOn([] { return tutorial().IsCompleted(170); }, "the end of the tour");
     EXPECT_EQ(game.GetScreenName(), Screens::kSessionStandings);
 
