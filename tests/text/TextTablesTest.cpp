@@ -215,6 +215,27 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     }
 }
 
+// A driver who speaks of themselves in a post may be a woman or a man, and where the language bends the word the
+// post has a variant for each.
+TEST(TextTablesPeopleTest, ASenderWhoSpeaksOfThemselvesAgreesWithTheSender) {
+    const struct {
+        TextAt text;
+        Language language;
+        std::string_view womansWord, mansWord;
+    } cases[] = {
+        {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Italian, "coraggiosa", "coraggioso"},
+        {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Portuguese, "corajosa", "corajoso"},
+    };
+    const TemplateProcessor templates;
+    for (const auto& [text, language, womansWord, mansWord] : cases) {
+        const std::string read = text.Read(language);
+        EXPECT_THAT(templates.Apply(read, {.gender = Gender::Female}), testing::HasSubstr(std::string(womansWord)))
+            << GetLanguageName(language) << ": " << text.key;
+        EXPECT_THAT(templates.Apply(read, {.gender = Gender::Male}), testing::HasSubstr(std::string(mansWord)))
+            << GetLanguageName(language) << ": " << text.key;
+    }
+}
+
 // A market's column and the card of the person picked from it show the same figure, so the card's longer label
 // must use the column's word for it: a fee that reads "Bonus" in the list and "Ingaggio" on the card looks like two
 // different payments.
