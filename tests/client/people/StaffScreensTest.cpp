@@ -157,6 +157,18 @@ TEST_F(StaffScreensTest, TheMarketSortsItsCandidatesByRaceEngineeringAsByItsOthe
     }
 }
 
+// A stand-in's term is the longest one, and in French, Spanish and Portuguese it is too long for one line of the card.
+TEST_F(StaffScreensTest, AStandInsLongTermTakesTwoLinesInsteadOfBeingCutOff) {
+    Roster().DismissStaff(Required(Roster().GetStaff(2)), true);
+    for (const Language language : {Language::French, Language::Spanish, Language::Portuguese}) {
+        Localisation::SetLanguage(language);
+        game.Open(Screens::kTeamStaff);
+        EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << static_cast<int>(language);
+        game.Back();
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(StaffScreensTest, TheMarketShowsALongNameInFull) {
     Roster().GetCandidates().front()->name = "Konstantin Brandstätter";  // Among the longest the name lists make.
     game.Open(Screens::kStaffMarket);

@@ -73,6 +73,8 @@ GALLERY_AREA(staff) {
     StaffRoster& roster = *Game::PlayerTeam().staffRoster;
     while (roster.GetCandidates().size() < 4) roster.AddCandidate(StaffFactory::CreateCandidate());
     roster.GetStaff(1)->contract.remaining = 2;
+    // A stand-in holds the desk of the member let go.
+    roster.DismissStaff(*roster.GetStaff(2), true);
 
     game.Open(Screens::kTeamStaff);
     gallery.Take("Team");

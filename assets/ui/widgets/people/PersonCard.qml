@@ -154,7 +154,7 @@ Card {
             PulseAnimator { id: renewalAnimator; strength: 0.08 }
             Fact { id: role; textKey: "Person.Role"; visible: root.contract === PersonCard.Driver }
             Fact { id: wage; textKey: "Person.Wage" }
-            Fact { id: term; textKey: "Person.Contract" }
+            Fact { id: term; textKey: "Person.Contract"; value.wraps: true }  // "Until replaced" runs long.
             Fact { id: releaseCost; textKey: "Person.ReleaseCost"; visible: root.contract === PersonCard.Driver }
             Fact { id: fee; textKey: "Staff.Fee"; visible: root.contract === PersonCard.Staff }
         }
