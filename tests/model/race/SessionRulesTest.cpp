@@ -500,11 +500,24 @@ TEST_F(SessionRules, AFailingCarIsHeardFromOnceBeforeAndOnceAfterItBreaks) {
 
     wear.ApplyWear(0.185f);
     EXPECT_TRUE(Player().drivingStateMachine->IsInDamagedState());
+    EXPECT_EQ(board.GetCountForCar(Player()), 0) << "a call for a repair is past answering once the car has broken";
     weekend->SaveAndReload();
     Repeat(1, [] { Session().messageBoard.Update(); });
-    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player()), 1);
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player()), 0);
     ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1);
     EXPECT_EQ(Session().messageBoard.DequeueGeneral()->popupStyle, RacePopupStyle::CarFailure);
+}
+
+TEST_F(SessionRules, ACarThatCrashesDropsTheCallsStillWaitingForIt) {
+    RaceMessageBoard& board = Session().messageBoard;
+    Player(0).timeCosts->carCondition.condition = 0.19f;
+    Player(1).timeCosts->carCondition.condition = 0.19f;
+    Repeat(1, [&] { board.Update(); });
+    ASSERT_EQ(board.GetCountForCar(Player(0)), 1);
+
+    Player(0).drivingStateMachine->SwitchTo(DrivingStateId::Crash);
+    EXPECT_EQ(board.GetCountForCar(Player(0)), 0);
+    EXPECT_EQ(board.GetCountForCar(Player(1)), 1) << "the team-mate still runs";
 }
 
 TEST_F(SessionRules, TheFieldsPaceRangeDependsOnlyOnTheTrackAndTheSeries) {

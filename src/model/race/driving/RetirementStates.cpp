@@ -42,6 +42,7 @@ void CarDrivingStateDamaged::OnEnter() {
     car->SetInTraffic(false);
     driverCar->runState->CallIn();
     car->speedLimiters->GetNeutralisationLimiter().neutralSpeed = car->GetTopSpeed();
+    RaceSession::Current().messageBoard.OnCarRetired(*driverCar);
 }
 
 void CarDrivingStateCrash::OnEnter() {
@@ -50,6 +51,8 @@ void CarDrivingStateCrash::OnEnter() {
     SetHoldsPosition(false);
     brakingBase = static_cast<float>(RandomUtil::Range(20, 35));
     targetAngle = DrawSpinAngle(car->pathTracker->GetCurrentPath());
+    // The call about the crash itself comes once the car has come to rest.
+    RaceSession::Current().messageBoard.OnCarRetired(*driverCar);
 }
 
 void CarDrivingStateCrash::Update() {

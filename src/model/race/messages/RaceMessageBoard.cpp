@@ -77,6 +77,10 @@ void RaceMessageBoard::OnCarLeftPits(DriverCar& car) {
     for (const auto& trigger : triggers) trigger->OnCarLeftPits(car);
 }
 
+void RaceMessageBoard::OnCarRetired(const DriverCar& car) {
+    if (car.IsPlayerCar()) seatQueues.at(car.seat).clear();
+}
+
 void RaceMessageBoard::AnnounceContact(DriverCar& first, DriverCar& second) {
     RaceEventAnnouncer::AnnounceContact(*this, first, second);
 }

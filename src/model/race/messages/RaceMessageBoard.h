@@ -28,6 +28,8 @@ public:
     // These ignore the cars of other teams.
     void OnCarEnteredPits(DriverCar& car);
     void OnCarLeftPits(DriverCar& car);
+    /// Drops the calls still waiting for a car that has broken down or crashed: what they ask of it is past doing.
+    void OnCarRetired(const DriverCar& car);
     void AnnounceContact(DriverCar& first, DriverCar& second);
 
     // Both drop a message for a seat that is switched off.
