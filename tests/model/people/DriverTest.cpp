@@ -63,6 +63,25 @@ TEST_F(DriverTest, EndYearsAndPayOffsDependOnTheCalendar) {
     EXPECT_EQ(contract.GetTerminationCost(), 0);
 }
 
+// The card counts the days until talks reopen and gives the reason they are shut on each day that they are.
+TEST_F(DriverTest, ACooldownCountsDownToTheDayTalksReopen) {
+    for (const CooldownReason reason : {CooldownReason::Signed, CooldownReason::Rebuffed}) {
+        Driver& driver = freeDriver();
+        driver.contract.SetInterested(true);
+        driver.contract.StartCooldown(1, reason);
+        int daysLeft = driver.contract.GetCooldownDaysLeft();
+        ASSERT_GT(daysLeft, 27);
+        for (; daysLeft > 0; --daysLeft) {
+            EXPECT_FALSE(driver.contract.IsOpenToTalks()) << daysLeft;
+            EXPECT_TRUE(driver.contract.IsCoolingDown(reason)) << daysLeft;
+            game().clock->AdvanceDays(1, true);
+            EXPECT_EQ(driver.contract.GetCooldownDaysLeft(), daysLeft - 1);
+        }
+        EXPECT_TRUE(driver.contract.IsOpenToTalks());
+        EXPECT_FALSE(driver.contract.IsCoolingDown(reason));
+    }
+}
+
 TEST_F(DriverTest, GrowthRisesToThePeakAndThenFades) {
     Driver& driver = freeDriver();
     driver.retirementAge = 30;

@@ -39,8 +39,9 @@ void SetCardName(Label* label, std::string_view name) {
 
 std::string_view GetUnavailabilityKey(const Driver& driver) {
     if (driver.IsRetiring()) return "Person.Talks.Retiring";
-    if (driver.contract.IsProtected()) return "Person.Talks.JustSigned";
-    return driver.contract.IsInReleaseCooldown() ? "Person.Talks.Again" : "Person.Talks.NotInterested";
+    if (driver.contract.IsCoolingDown(CooldownReason::Signed)) return "Person.Talks.JustSigned";
+    return driver.contract.IsCoolingDown(CooldownReason::Rebuffed) ? "Person.Talks.Again"
+                                                                   : "Person.Talks.NotInterested";
 }
 
 }  // namespace

@@ -232,8 +232,13 @@ bool DriverContract::IsInReleaseCooldown() const {
     return GameDate() < cooldownUntil && cooldownReason == CooldownReason::Rebuffed;
 }
 
+bool DriverContract::IsCoolingDown(CooldownReason reason) const {
+    return GameDate() <= cooldownUntil && cooldownReason == reason;
+}
+
 int DriverContract::GetCooldownDaysLeft() const {
-    return (cooldownUntil - GameDate()).Days();
+    // Talks reopen on the day after the cooldown's last, as IsOpenToTalks has it.
+    return (cooldownUntil - GameDate()).Days() + 1;
 }
 
 void DriverContract::Serialise(Archive& archive) {

@@ -67,6 +67,10 @@ public:
     void StartCooldown(int months, CooldownReason reason);
     bool IsProtected() const;
     bool IsInReleaseCooldown() const;
+    /// Whether talks are shut for that reason: on every day until the one on which they reopen, the cooldown's last
+    /// included, which the two above leave out. The person card gives its reason by it.
+    bool IsCoolingDown(CooldownReason reason) const;
+    /// Days from today to the one on which talks reopen.
     int GetCooldownDaysLeft() const;
 
     void Serialise(Archive& archive) override;
