@@ -153,6 +153,50 @@ TEST_F(DriverMarketTest, DriversWhoWalkOutFindASeatUnlessTheyRetire) {
     EXPECT_EQ(continued, 1);
 }
 
+TEST_F(DriverMarketTest, ALaggardOfATopTeamTakesTheSeatOfAnOutclassedDriverWhoFinishedAheadOfHim) {
+    Career::FinishSeason();
+    const std::vector<Team*> order =
+        Required(championship().history.FindSeason(game().clock->GetYear())).standings.GetTeamsInOrder();
+    const auto isRival = [](const Team* each) { return !each->IsPlayerTeam(); };
+    Team& top = **std::ranges::find_if(order.begin(), order.begin() + 4, isRival);
+    Team& low = **std::ranges::find_if(order.begin() + 5, order.end(), isRival);
+    const auto [laggard, outclassed] = std::pair(top.drivers[1], low.drivers[0]);
+    SetAllAttributes(*laggard, 1);
+    SetAllAttributes(*outclassed, 20);
+
+    // Team-mates finish side by side, but the laggard ends four places behind his, and behind both of the low team.
+    std::vector<std::shared_ptr<Driver>> finish = {top.drivers[0], outclassed, low.drivers[1]};
+    for (const Team* each : order) {
+        if (each != &top && each != &low) finish.insert(finish.end(), each->drivers.begin(), each->drivers.end());
+    }
+    finish.insert(finish.begin() + 4, laggard);
+    for (int place = 0; place < Count(finish); ++place) {
+        Driver& driver = *At(finish, place);
+        driver.eventsPastRetirementAge = 0;
+        if (driver.traits.HasTrait(TraitId::Outclassed)) driver.traits.RemoveTraitById(TraitId::Outclassed);
+        ChampionshipStandingsEntry& entry = Required(driver.GetStandingEntry());
+        entry.AddPoints(1000 - 10 * place - entry.GetPoints());
+    }
+    championship().standings.Sort();
+    ASSERT_EQ(laggard->GetStandingPosition() - top.drivers[0]->GetStandingPosition(), 4);
+
+    const auto planInOurSeries = [] {
+        market().lists.Clear();
+        market().lists.PlanMoves();
+        std::vector<MarketMove> planned = market().lists.plannedMoves;
+        std::erase_if(planned,
+                      [](const MarketMove& move) { return move.outgoing->GetTeam()->championship != &championship(); });
+        return planned;
+    };
+    // A driver who keeps pace with his team-mate is only moved when he feels outclassed in his car.
+    EXPECT_THAT(planInOurSeries(), testing::IsEmpty());
+    outclassed->traits.AddTrait(TraitId::Outclassed, true);
+    const std::vector<MarketMove> planned = planInOurSeries();
+    ASSERT_EQ(planned.size(), 1u);
+    EXPECT_EQ(planned[0].outgoing, outclassed);
+    EXPECT_EQ(planned[0].incoming, laggard);
+}
+
 TEST_F(DriverMarketTest, ThePlayersSigningsCancelThePlannedMovesThatTheyUpset) {
     Career::FinishSeason();
     market().BeginOffSeason();
