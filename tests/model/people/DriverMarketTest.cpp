@@ -197,6 +197,30 @@ TEST_F(DriverMarketTest, ALaggardOfATopTeamTakesTheSeatOfAnOutclassedDriverWhoFi
     EXPECT_EQ(planned[0].incoming, laggard);
 }
 
+TEST_F(DriverMarketTest, EachTransferStepCarriesOutItsShareOfThePlannedMovesUntilTheListIsFull) {
+    Career::FinishSeason();
+    market().BeginOffSeason();
+    const auto plan = [](int count) {
+        market().lists.Clear();
+        for (int teamId = 1; teamId <= count; ++teamId)
+            market().lists.plannedMoves.push_back({.outgoing = Share(rival(teamId, 1)), .released = true});
+    };
+    const auto countDone = [] { return std::ranges::count_if(market().lists.plannedMoves, &MarketMove::done); };
+
+    plan(3);
+    market().lists.ApplyPlannedMoves(0.5f);  // Half of three is one.
+    EXPECT_EQ(countDone(), 1);
+    market().lists.ApplyPlannedMoves(1);
+    EXPECT_EQ(countDone(), 3);
+
+    // Eleven moves on the list close it, however many are planned.
+    plan(3);
+    market().lists.moves.assign(10, {.outgoing = Share(ours(0)), .done = true});
+    market().lists.ApplyPlannedMoves(1);
+    EXPECT_EQ(countDone(), 1);
+    ExpectSoundGrid();
+}
+
 TEST_F(DriverMarketTest, ThePlayersSigningsCancelThePlannedMovesThatTheyUpset) {
     Career::FinishSeason();
     market().BeginOffSeason();
