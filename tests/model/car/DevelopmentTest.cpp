@@ -114,7 +114,7 @@ TEST_F(DevelopmentTest, AFittedPartIsJudgedAgainstThePartItTakesThePlaceOf) {
 TEST_F(DevelopmentTest, PointsGatherFromMidSeasonUpToTheCap) {
     review().AddWeekendPoints();
     EXPECT_EQ(review().points, 0);
-    EXPECT_EQ(review().GetInvestmentAmount(40), review().staffScore + 5 * 40);
+    EXPECT_EQ(review().GetInvestmentAmount(40), review().staffScore + 6 * 40);  // From the fifth weekend on.
 
     championship().currentEventIndex = 7;
     review().AddWeekendPoints();
@@ -123,6 +123,21 @@ TEST_F(DevelopmentTest, PointsGatherFromMidSeasonUpToTheCap) {
     review().AddPointsPerWeekend(5000, {});
     review().AddWeekendPoints();
     EXPECT_EQ(review().GetTotalPoints(), 1500);
+}
+
+TEST_F(DevelopmentTest, TheSeasonEndsWithThePointsForecastAtEachWeekend) {
+    // Each weekend's end moves the series to its next event and then adds the weekend's points, as the summary does.
+    const int lastEvent = championship().GetEventCount() - 1;
+    std::vector<int> forecasts;
+    for (int event = 0; event <= lastEvent; ++event) {
+        championship().currentEventIndex = event;
+        forecasts.push_back(review().GetInvestmentAmount(review().pointsPerWeekend));
+        championship().currentEventIndex = std::min(event + 1, lastEvent);
+        review().AddWeekendPoints();
+    }
+    for (int event = 0; event <= lastEvent; ++event) {
+        EXPECT_EQ(forecasts[static_cast<std::size_t>(event)], review().GetTotalPoints()) << "before race " << event + 1;
+    }
 }
 
 TEST_F(DevelopmentTest, InvestingBuysABetterCar) {

@@ -136,8 +136,10 @@ void MidSeasonReview::EnforceCap() {
 
 int MidSeasonReview::GetInvestmentAmount(int rate) const {
     const Championship& championship = Game::PlayerChampionship();
-    const int weekends = championship.IsPastMidSeason() ? championship.GetEventCount() - championship.currentEventIndex
-                                                        : championship.GetEventCount() / 2;
+    // Points come with the end of every weekend that leaves the season at or past its middle, the one that reaches
+    // the middle included.
+    const int weekends = championship.GetEventCount() - championship.currentEventIndex -
+                         std::max(championship.GetEventsToMidSeason() - 1, 0);
     return std::min(GetTotalPoints() + rate * weekends, cap);
 }
 
