@@ -236,6 +236,43 @@ TEST(TextTablesPeopleTest, ASenderWhoSpeaksOfThemselvesAgreesWithTheSender) {
     }
 }
 
+// A text about a driver, a prospect or a member of staff reads right whether that person is a woman or a man: a word
+// that bends with them has a variant for each, and where the text is written around it, the same words serve both.
+TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
+    const struct {
+        TextAt text;
+        Language language;
+        std::string_view womanReads, manReads;
+    } cases[] = {
+        {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::German, "der eigenen Fahrerin", "dem eigenen Fahrer"},
+        {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Italian, "la pilota", "il pilota"},
+        {{"text/events.csv", "Event.TrackTest.Option2"}, Language::German, "Die Fahrerin", "Den Fahrer"},
+        {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Spanish, "a la piloto", "al piloto"},
+        {{"text/events.csv", "Event.TrackTest.Option2"}, Language::French, "votre pilote", "votre pilote"},
+        {{"text/feed.csv", "Feed.FilmRoleTaken.1"}, Language::German, "Unser Star", "Unser Star"},
+        {{"text/events.csv", "Event.FilmRole.Body"}, Language::German, "Ihren Star", "Ihren Star"},
+        {{"text/feed.csv", "Feed.SessionReview.109"}, Language::German, "verdienter Titel", "verdienter Titel"},
+        {{"text/feed.csv", "Feed.WeekendPreview.86"}, Language::French, "je mise sur", "je mise sur"},
+        {{"text/people.csv", "Prospect.Trait.117.Description"}, Language::German, "der Coach", "der Coach"},
+        {{"text/people.csv", "Prospect.Trait.117.Description"}, Language::Portuguese, "ninguém diz", "ninguém diz"},
+        {{"text/people.csv", "Prospect.Trait.117.Description"}, Language::Russian, "не говорит", "не говорит"},
+        {{"text/events.csv", "Event.OffTheTools.Body"}, Language::German, "ich leite sie", "ich leite sie"},
+        {{"text/events.csv", "Event.SimulatorCamp.Body"}, Language::German, "komme schneller", "komme schneller"},
+        {{"text/events.csv", "Event.AmbassadorTour.Body"}, Language::French, "le visage", "le visage"},
+        {{"text/events.csv", "Event.AmbassadorTour.Body"}, Language::German, "als Gesicht", "als Gesicht"},
+        {{"text/events.csv", "Event.ConsultingWork.Title"}, Language::Spanish, "En préstamo", "En préstamo"},
+        {{"text/events.csv", "Event.ConsultingWork.Title"}, Language::Portuguese, "Por empréstimo", "Por empréstimo"},
+    };
+    const TemplateProcessor templates;
+    for (const auto& [text, language, womanReads, manReads] : cases) {
+        const std::string read = text.Read(language);
+        EXPECT_THAT(templates.Apply(read, {.gender = Gender::Female}), testing::HasSubstr(std::string(womanReads)))
+            << GetLanguageName(language) << ": " << text.key;
+        EXPECT_THAT(templates.Apply(read, {.gender = Gender::Male}), testing::HasSubstr(std::string(manReads)))
+            << GetLanguageName(language) << ": " << text.key;
+    }
+}
+
 // A market's column and the card of the person picked from it show the same figure, so the card's longer label
 // must use the column's word for it: a fee that reads "Bonus" in the list and "Ingaggio" on the card looks like two
 // different payments.
