@@ -236,8 +236,9 @@ TEST(TextTablesPeopleTest, ASenderWhoSpeaksOfThemselvesAgreesWithTheSender) {
     }
 }
 
-// A text about a driver, a prospect or a member of staff reads right whether that person is a woman or a man: a word
-// that bends with them has a variant for each, and where the text is written around it, the same words serve both.
+// A text about a driver, a prospect, a member of staff or the player reads right whether that person is a woman or a
+// man: a word that bends with them has a variant for each, and where the text is written around it, the same words
+// serve both.
 TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
     const struct {
         TextAt text;
@@ -262,6 +263,9 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {{"text/events.csv", "Event.AmbassadorTour.Body"}, Language::German, "als Gesicht", "als Gesicht"},
         {{"text/events.csv", "Event.ConsultingWork.Title"}, Language::Spanish, "En préstamo", "En préstamo"},
         {{"text/events.csv", "Event.ConsultingWork.Title"}, Language::Portuguese, "Por empréstimo", "Por empréstimo"},
+        {{"text/feed.csv", "Feed.CareerStarted.2"}, Language::Italian, "la nuova capo", "il nuovo capo"},
+        {{"text/feed.csv", "Feed.CareerStarted.3"}, Language::Italian, "Cambio al vertice", "Cambio al vertice"},
+        {{"text/feed.csv", "Feed.SessionReview.58"}, Language::Italian, "farci caso", "farci caso"},
     };
     const TemplateProcessor templates;
     for (const auto& [text, language, womanReads, manReads] : cases) {
