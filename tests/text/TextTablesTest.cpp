@@ -225,6 +225,9 @@ TEST(TextTablesPeopleTest, ASenderWhoSpeaksOfThemselvesAgreesWithTheSender) {
     } cases[] = {
         {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Italian, "coraggiosa", "coraggioso"},
         {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Portuguese, "corajosa", "corajoso"},
+        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::French, "suis cliente", "suis client."},
+        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::Italian, "una cliente", "un cliente"},
+        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::German, "Kundin", "Kunde."},
     };
     const TemplateProcessor templates;
     for (const auto& [text, language, womansWord, mansWord] : cases) {
