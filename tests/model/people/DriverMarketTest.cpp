@@ -1,11 +1,15 @@
 #include "PeopleTest.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/people/PersonRegistry.h"
+#include "model/people/market/PlayerTransfers.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/prospects/YoungDriverPool.h"
 #include "model/people/staff/StaffMember.h"
+#include "model/people/staff/StaffRoster.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/standings/CareerHistory.h"
+#include "support/model/GenderedWords.h"
+#include "support/model/RecordedFinanceView.h"
 
 #include <set>
 #include <tuple>
@@ -35,6 +39,40 @@ protected:
         for (const StaffMember* member : team().GetStaffRecords()) EXPECT_TRUE(member && member->GetTeam() == &team());
     }
 };
+
+// The popup that asks to let someone go, or to sign a driver, names them in its title as a woman or a man.
+TEST_F(DriverMarketTest, TheTitleOfAReleaseOrSigningAgreesWithThePersonItNames) {
+    RecordedFinanceView popups;
+    Driver& driver = ours(0);
+    StaffMember& member = *team().staffRoster->GetStaff(0);
+    Driver& newcomer = freeDriver();
+    const auto titleOf = [&](Person& person, Gender gender, const std::function<void()>& request) {
+        person.gender = gender;
+        request();
+        const std::string title = popups.requests.back().options.title;
+        popups.requests.clear();
+        return title;
+    };
+    const struct {
+        GenderedText text;
+        Person& person;
+        std::function<void()> request;
+    } cases[] = {
+        {{"Transfer.ReleaseDriver.Title", Language::French, "Libérer le pilote", "Libérer la pilote"},
+         driver,
+         [&] { PlayerTransfers::RequestRelease(driver, {}, {}); }},
+        {{"Transfer.ReleaseStaff.Title", Language::German, "Ingenieur entlassen", "Ingenieurin entlassen"},
+         member,
+         [&] { PlayerTransfers::RequestRelease(member); }},
+        {{"Transfer.Signing.Title", Language::French, "Engager le pilote", "Engager la pilote"},
+         newcomer,
+         [&] { PlayerTransfers::RequestSigning(newcomer, driver, ContractTerms::CreateEmpty(), {}, {}); }},
+    };
+    for (const auto& [text, person, request] : cases) {
+        ExpectWordsForEachGender(
+            text, [&](Gender gender) { return titleOf(person, gender, request); }, WordsMatch::Whole);
+    }
+}
 
 TEST_F(DriverMarketTest, PoachingRefillsTheRivalsSeatAndFreesTheReplacedDriver) {
     Driver &star = rival(1, 0), &replaced = ours(1);

@@ -51,9 +51,8 @@ Transaction MakeSigningFee(Driver& driver, const ContractTerms& terms) {
 
 void ConfirmSeverance(Person& person, std::string_view titleKey, std::string_view bodyKey,
                       std::function<void()> release) {
-    const ConfirmationOptions options{.colour = TransactionColour::Warning,
-                                      .title = Localisation::GetText(titleKey),
-                                      .body = WordAbout(person, bodyKey)};
+    const ConfirmationOptions options{
+        .colour = TransactionColour::Warning, .title = WordAbout(person, titleKey), .body = WordAbout(person, bodyKey)};
     Game::Current().finance->ConfirmTransaction(std::move(release), {}, MakeSeverance(person), options);
 }
 
