@@ -208,6 +208,7 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
         {{"text/shell.csv", "Achievement.5.Name"}, Language::French, "Dénicheur"},
         {{"text/shell.csv", "Achievement.5.Name"}, Language::German, "Talentsucher"},
         {{"text/shell.csv", "Achievement.5.Name"}, Language::Russian, "Охотник"},
+        {{"text/people.csv", "Signing.Sign"}, Language::French, "le pilote"},
     };
     for (const auto& [text, language, mansWord] : cases) {
         EXPECT_THAT(text.Read(language), testing::Not(testing::HasSubstr(std::string(mansWord))))
