@@ -193,6 +193,19 @@ TEST(TextTablesItalianTest, NoSeriesNameFollowsABarePreposition) {
     }
 }
 
+// A Russian ordinal has the one ending -й, which is a man's place ("3-й") or a woman's only in another case. So a
+// text that places a driver gives the ordinal a noun it agrees with for both, "на 3-й позиции", and never leaves it
+// standing alone after the name, as in "теперь 3-й".
+TEST(TextTablesRussianTest, AnOrdinalThatPlacesADriverLeansOnANoun) {
+    static const std::regex ordinal(R"(\{Ordinal\d?\}([.,;:!?]|$))");
+    for (const std::string_view path : kTextTables) {
+        for (const auto& [key, text] : ReadColumn(path, "Key", Language::Russian)) {
+            if (text.find("{Subject:") == std::string::npos) continue;
+            EXPECT_FALSE(std::regex_search(text, ordinal)) << path << ": " << key << ": " << text;
+        }
+    }
+}
+
 // These texts stand where they name nobody to agree with (a card, a popup, the list of achievements), so they must
 // read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
