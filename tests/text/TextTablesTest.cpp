@@ -263,6 +263,10 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         std::string_view womanReads, manReads;
     } cases[] = {
         {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::German, "der eigenen Fahrerin", "dem eigenen Fahrer"},
+        {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::Italian, "la propria pilota", "il proprio pilota"},
+        {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::Spanish, "su propia piloto", "su propio piloto"},
+        {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::Portuguese, "piloto da própria", "piloto da própria"},
+        {{"text/feed.csv", "Feed.ChampionLost.4"}, Language::Portuguese, "com o pelotão", "com o pelotão"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Italian, "la pilota", "il pilota"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::German, "Die Fahrerin", "Den Fahrer"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Spanish, "a la piloto", "al piloto"},
