@@ -267,6 +267,8 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::Spanish, "su propia piloto", "su propio piloto"},
         {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::Portuguese, "piloto da própria", "piloto da própria"},
         {{"text/feed.csv", "Feed.ChampionLost.4"}, Language::Portuguese, "com o pelotão", "com o pelotão"},
+        {{"text/feed.csv", "Feed.RookieLost.3"}, Language::French, "de débutante", "de débutant "},
+        {{"text/feed.csv", "Feed.RookieLost.3"}, Language::Spanish, "de novata", "de novato"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Italian, "la pilota", "il pilota"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::German, "Die Fahrerin", "Den Fahrer"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Spanish, "a la piloto", "al piloto"},
