@@ -270,6 +270,7 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {{"text/feed.csv", "Feed.RookieLost.3"}, Language::French, "de débutante", "de débutant "},
         {{"text/feed.csv", "Feed.RookieLost.3"}, Language::Spanish, "de novata", "de novato"},
         {{"text/people.csv", "Trait.Backmarker.Description"}, Language::Russian, "последнем месте", "последнем месте"},
+        {{"text/feed.csv", "Feed.SessionReview.1"}, Language::Russian, "второе место", "второе место"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Italian, "la pilota", "il pilota"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::German, "Die Fahrerin", "Den Fahrer"},
         {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Spanish, "a la piloto", "al piloto"},
