@@ -419,9 +419,9 @@ TEST_F(WinterTest, SavingAndLoadingOnEveryScreenRepeatsNothing) {
 
     WinASeason();
     for (const std::string_view screen :
-         {Screens::kSeasonHistory, Screens::kChampionDriver, Screens::kPrizeMoney, Screens::kChampionshipComparison,
-          Screens::kNewGame, Screens::kHome, Screens::kInvestment, Screens::kCarComparisonReveal,
-          Screens::kSessionResults}) {
+         {Screens::kSeasonHistory, Screens::kChampionDriver, Screens::kTeamIntro, Screens::kPrizeMoney,
+          Screens::kChampionshipComparison, Screens::kNewGame, Screens::kHome, Screens::kInvestment,
+          Screens::kCarComparisonReveal, Screens::kSessionResults}) {
         game.ContinueTo(screen);
         const float level = Game::PlayerTeam().GetCar(0).GetAverageLevel();
         const auto staffRanking = GetStaffRanking();

@@ -85,7 +85,8 @@ void WinterState::Serialise(Archive& archive) {
 }
 
 StateScreen SeasonEndState::GetScreen(bool resume) {
-    return {resume ? GetStepScreen() : Screens::kHome};
+    if (!resume) return {Screens::kHome};
+    return {step == WinterStep::Titles && teamTitleShown ? Screens::kTeamIntro : GetStepScreen()};
 }
 
 void SeasonEndState::OnEnter(bool restart) {
@@ -93,6 +94,7 @@ void SeasonEndState::OnEnter(bool restart) {
     if (restart) return;
     step = WinterStep::SeasonOver;
     prizePaid = false;
+    teamTitleShown = false;
     titleWon.reset();
     Game& game = Game::Current();
     ChampionshipSimulation::SimulateRestOfSeason();
@@ -129,6 +131,11 @@ void SeasonEndState::ShowTitles() {
 void SeasonEndState::ShowPrizeMoney() {
     step = WinterStep::PrizeMoney;
     ShowStepScreen();
+}
+
+void SeasonEndState::ShowTeamTitle() {
+    teamTitleShown = true;
+    UiManager::get_Instance().ShowScreen(Screens::kTeamIntro);
 }
 
 bool SeasonEndState::WonTitle() const {
@@ -173,6 +180,7 @@ void SeasonEndState::Finish() {
 void SeasonEndState::Serialise(Archive& archive) {
     WinterState::Serialise(archive);
     archive("prizePaid", prizePaid);
+    archive("teamTitleShown", teamTitleShown);
     archive("titleWon", titleWon);
 }
 

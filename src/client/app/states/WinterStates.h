@@ -61,6 +61,8 @@ public:
     static Money GetPrize();
     /// Books the prize, the first time only.
     void PayPrize();
+    /// Leads on from the drivers' title to the teams', where a game saved there comes back.
+    void ShowTeamTitle();
     /// Whether the season brought the player's side a title: as the final standings give it until the titles have
     /// been counted, and as counted from then on, since the winter's moves take drivers out of the standings.
     bool WonTitle() const;
@@ -75,6 +77,7 @@ private:
     void Finish();
 
     bool prizePaid = false;
+    bool teamTitleShown = false;   // Both titles share their step, the drivers' shown first.
     std::optional<bool> titleWon;  // Unset before the titles step, and in games saved before it was kept.
 };
 

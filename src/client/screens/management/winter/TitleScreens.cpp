@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "client/app/states/WinterStates.h"
 #include "client/audio/AudioManager.h"
 #include "client/scene/trophy/TrophyModelView.h"
 #include "client/ui/ScreenKit.h"
@@ -11,6 +12,7 @@
 #include "client/widgets/art/TintedTextureImage.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
+#include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
@@ -51,7 +53,7 @@ void ChampionDriverScreen::Show() {
 
 bool ChampionDriverScreen::ReturnFalseHook() {
     if (!PlayerTitles::Find().teams) return false;
-    UiManager::get_Instance().ShowScreen(Screens::kTeamIntro);
+    GameStateManager::Current().GetState<SeasonEndState>().ShowTeamTitle();
     return true;
 }
 
