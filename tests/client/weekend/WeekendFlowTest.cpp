@@ -261,6 +261,24 @@ TEST_F(WeekendFlowTest, ACareerSavedAtEachStageOfAWeekendLoadsAndGoesOn) {
     EXPECT_EQ(SumTeamPoints(), points);
 }
 
+TEST_F(WeekendFlowTest, AGameSavedOnAScreenAfterTheRaceComesBackToThatScreen) {
+    game.StartCareer();
+    game.EnterNextWeekend();
+    game.Open(Screens::kRace);
+    game.AnswerPopups();
+    game.FinishSession();
+    game.ContinueTo(Screens::kRace);
+    WaitForState(GameStateId::SessionRun);
+    game.FinishSession();
+    for (const std::string_view screen : {Screens::kSessionGrid, Screens::kTyreSelection, Screens::kSessionStandings}) {
+        game.ContinueTo(screen);
+        game.SaveAndReload();
+        EXPECT_EQ(game.GetScreenName(), screen);
+    }
+    game.ContinueTo(Screens::kHome);
+    EXPECT_EQ(Game::PlayerChampionship().currentEventIndex, 1);
+}
+
 TEST_F(WeekendFlowTest, AGameSavedOnTheGridGoesOnFromTheGridWithoutPostingTheRacePreviewsAgain) {
     game.StartCareer();
     game.ContinueTo(Screens::kRaceWeekendPreview);

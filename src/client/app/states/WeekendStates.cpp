@@ -1,5 +1,7 @@
 #include "client/app/states/WeekendStates.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "base/Archive.h"
@@ -10,6 +12,7 @@
 #include "client/scene/SceneView.h"
 #include "client/screens/race/entry/SeasonIntroScreen.h"
 #include "client/screens/shell/IntroVideoScreen.h"
+#include "client/ui/navigation/ScreenBase.h"
 #include "client/ui/navigation/UiManager.h"
 #include "engine/platform/Input.h"
 #include "model/feed/TweetFeed.h"
@@ -27,6 +30,9 @@ namespace undercut {
 namespace {
 
 constexpr float kWeekendFadeSeconds = 1.5f;
+// The screens that follow a session.
+constexpr std::array kPostSessionScreens{Screens::kSessionSponsorBriefing, Screens::kSessionGrid,
+                                         Screens::kTyreSelection, Screens::kRaceResult, Screens::kSessionStandings};
 
 bool HasSponsorTarget() {
     return !Game::Current().IsSingleEvent() && Game::PlayerTeam().sponsors->GetSelectedDeal();
@@ -184,19 +190,37 @@ void SessionResultsState::Finish() {
     Game::Current().IsSingleEvent() ? states.GoToState(next) : SaveThenGoTo(next, true);
 }
 
-StateScreen PostSessionState::GetScreen(bool) {
+StateScreen PostSessionState::GetScreen(bool resume) {
+    // A game saved further along the screens comes back where it was.
+    const auto shown = std::ranges::find(kPostSessionScreens, shownScreen);
+    if (resume && shown != kPostSessionScreens.end()) return {*shown, Transition::Fade, kWeekendFadeSeconds};
     return {HasSponsorTarget() ? Screens::kSessionSponsorBriefing : Screens::kSessionGrid, Transition::Fade,
             kWeekendFadeSeconds};
 }
 
 void PostSessionState::OnEnter(bool restart) {
     WeekendSessionState::OnEnter(restart);
+    if (!restart) shownScreen.clear();
+    UiManager::ScreenChanged.Connect(*this, [this] { NoteScreen(); });
     RaceSession::Current().messageBoard.Clear();
 }
 
 void PostSessionState::OnExit(GameState& next) {
+    UiManager::ScreenChanged.Disconnect(*this);
     SessionRunner::LeaveSession();
     WeekendSessionState::OnExit(next);
+}
+
+void PostSessionState::NoteScreen() {
+    // The options and the other screens of the menu leave the row where it was.
+    const ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen();
+    if (screen && std::ranges::find(kPostSessionScreens, screen->GetName()) != kPostSessionScreens.end())
+        shownScreen = screen->GetName();
+}
+
+void PostSessionState::Serialise(Archive& archive) {
+    WeekendSessionState::Serialise(archive);
+    archive("shownScreen", shownScreen);
 }
 
 void PostSessionState::Continue() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "model/game/GameState.h"
 
 namespace undercut {
@@ -97,9 +99,15 @@ public:
     void OnEnter(bool restart) override;
     void OnExit(GameState& next) override;
     void Continue() override;
+    void Serialise(Archive& archive) override;
 
 protected:
     virtual void Finish() = 0;
+
+private:
+    void NoteScreen();
+
+    std::string shownScreen;  // The last of the screens after the session to be up, which a loaded game shows.
 };
 
 /// After qualifying.
