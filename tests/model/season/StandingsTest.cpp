@@ -210,6 +210,31 @@ TEST_F(StandingsTest, ADriverWhoChangesTeamsWithinTheSeriesHasEachRaceOfTheSeaso
     EXPECT_EQ(career.GetRecordForYear(2017)->team, &newTeam);
 }
 
+TEST_F(StandingsTest, ADriverWhoReturnsToTheTeamHeLeftHasOneRecordOfTheSeasonWithIt) {
+    Driver& returner = DriverOf(1, 0);
+    Team& team = *returner.GetTeam();
+    const CareerHistory& career = *returner.careerHistory;
+    RecordRace({&returner, &DriverOf(2, 1)});
+    RecordRace({&DriverOf(2, 1), &returner});
+    team.driverTransfers->ReleaseDriver(returner);
+    // Back in his seat in place of the free driver who took it, for as many races as before.
+    team.driverTransfers->CompleteSigning(returner, &team.GetSeatedDriver(0),
+                                          ContractTerms::ForDriver(100'000, 0, DriverStatus::Equal, 1));
+    ASSERT_EQ(returner.GetTeam(), &team);
+    RecordRace({&returner, &DriverOf(2, 1)});
+    RecordRace({&DriverOf(2, 1), &returner});
+
+    Career::FinishSeason();
+    const std::vector<CareerSeasonRecord> season = career.GetRecordsBetweenYears(2017, 2017);
+    ASSERT_EQ(season.size(), 1u);
+    const ChampionshipStandingsEntry& final =
+        *Required(championship().history.FindSeason(2017)).standings.FindEntry(returner);
+    EXPECT_EQ(season[0].team, &team);
+    EXPECT_EQ(std::tuple(season[0].races, season[0].wins, season[0].points),
+              std::tuple(final.races, final.wins, final.GetPoints()));
+    EXPECT_TRUE(season[0].closed);
+}
+
 TEST_F(StandingsTest, AChampionWhoLeftTheSeriesHasTheTitleOnTheSpellThatWonIt) {
     while (!championship().IsLastEventFinished()) Career::PlayWeekend();
     const std::shared_ptr<Driver> champion = standings().GetDriverEntry(0).driver;

@@ -77,7 +77,18 @@ void CareerHistory::RecordCurrentSeason(bool countTitle) {
     const ChampionshipStandingsEntry& row = Required(dynamic_cast<Driver&>(*owner).GetStandingEntry());
     const CareerSeasonRecord season = MakeSeasonRecord(records, *owner, row, countTitle);
     if (season.races < 1 && season.titles == 0) return;
-    records.push_back(season);
+    // A driver back in the seat that he left earlier in the season, with no other team between, goes on with that
+    // spell: the season holds one record for each team.
+    CareerSeasonRecord* last = GetLastRecord();
+    if (!last || last->year != season.year || last->team != season.team.Get() ||
+        last->championship != season.championship.Get())
+        return records.push_back(season);
+    last->wins += season.wins;
+    last->podiums += season.podiums;
+    last->races += season.races;
+    last->retirements += season.retirements;
+    last->points += season.points;
+    last->titles += season.titles;
 }
 
 void CareerHistory::CountTitle(const Championship& championship) {

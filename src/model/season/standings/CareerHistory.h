@@ -36,7 +36,8 @@ public:
     void SetOwner(Person& person);
 
     /// Adds a driver's season so far, taken from the standings less the spells of this year already recorded in that
-    /// series; nothing when the driver has not raced since.
+    /// series; nothing when the driver has not raced since. A driver back with the team of his last record this year
+    /// adds the races to that record.
     void RecordCurrentSeason(bool countTitle);
     /// Gives this year's title of the series to the latest record of the year in it, unless one holds it already: a
     /// champion who left the series before its end has it on the spell that won it.
