@@ -229,33 +229,9 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     }
 }
 
-// A driver who speaks of themselves in a post may be a woman or a man, and where the language bends the word the
-// post has a variant for each.
-TEST(TextTablesPeopleTest, ASenderWhoSpeaksOfThemselvesAgreesWithTheSender) {
-    const struct {
-        TextAt text;
-        Language language;
-        std::string_view womansWord, mansWord;
-    } cases[] = {
-        {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Italian, "coraggiosa", "coraggioso"},
-        {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Portuguese, "corajosa", "corajoso"},
-        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::French, "suis cliente", "suis client."},
-        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::Italian, "una cliente", "un cliente"},
-        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::German, "Kundin", "Kunde."},
-    };
-    const TemplateProcessor templates;
-    for (const auto& [text, language, womansWord, mansWord] : cases) {
-        const std::string read = text.Read(language);
-        EXPECT_THAT(templates.Apply(read, {.gender = Gender::Female}), testing::HasSubstr(std::string(womansWord)))
-            << GetLanguageName(language) << ": " << text.key;
-        EXPECT_THAT(templates.Apply(read, {.gender = Gender::Male}), testing::HasSubstr(std::string(mansWord)))
-            << GetLanguageName(language) << ": " << text.key;
-    }
-}
-
-// A text about a driver, a prospect, a member of staff or the player reads right whether that person is a woman or a
-// man: a word that bends with them has a variant for each, and where the text is written around it, the same words
-// serve both.
+// A text about a driver, a prospect, a member of staff or the player, or a post in which its sender speaks of
+// themselves, reads right whether that person is a woman or a man: a word that bends with them has a variant for each,
+// and where the text is written around it, the same words serve both.
 TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
     const struct {
         TextAt text;
@@ -291,6 +267,11 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {{"text/feed.csv", "Feed.CareerStarted.2"}, Language::Italian, "la nuova capo", "il nuovo capo"},
         {{"text/feed.csv", "Feed.CareerStarted.3"}, Language::Italian, "Cambio al vertice", "Cambio al vertice"},
         {{"text/feed.csv", "Feed.SessionReview.58"}, Language::Italian, "farci caso", "farci caso"},
+        {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Italian, "coraggiosa", "coraggioso"},
+        {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Portuguese, "corajosa", "corajoso"},
+        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::French, "suis cliente", "suis client."},
+        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::Italian, "una cliente", "un cliente"},
+        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::German, "Kundin", "Kunde."},
     };
     const TemplateProcessor templates;
     for (const auto& [text, language, womanReads, manReads] : cases) {
