@@ -7,6 +7,7 @@
 #include "base/Resources.h"
 #include "base/Strings.h"
 #include "support/base/LogCapture.h"
+#include "support/text/GenderedWords.h"
 #include "text/Language.h"
 #include "text/TemplateProcessor.h"
 #include "text/TextTable.h"
@@ -234,52 +235,48 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
 // and where the text is written around it, the same words serve both.
 TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
     const struct {
-        TextAt text;
-        Language language;
-        std::string_view womanReads, manReads;
+        std::string_view path;
+        GenderedText text;
     } cases[] = {
-        {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::German, "der eigenen Fahrerin", "dem eigenen Fahrer"},
-        {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::Italian, "la propria pilota", "il proprio pilota"},
-        {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::Spanish, "su propia piloto", "su propio piloto"},
-        {{"text/feed.csv", "Feed.TalksAbandoned.9"}, Language::Portuguese, "piloto da própria", "piloto da própria"},
-        {{"text/feed.csv", "Feed.ChampionLost.4"}, Language::Portuguese, "com o pelotão", "com o pelotão"},
-        {{"text/feed.csv", "Feed.RookieLost.3"}, Language::French, "de débutante", "de débutant "},
-        {{"text/feed.csv", "Feed.RookieLost.3"}, Language::Spanish, "de novata", "de novato"},
-        {{"text/people.csv", "Trait.Backmarker.Description"}, Language::Russian, "последнем месте", "последнем месте"},
-        {{"text/feed.csv", "Feed.SessionReview.1"}, Language::Russian, "второе место", "второе место"},
-        {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Italian, "la pilota", "il pilota"},
-        {{"text/events.csv", "Event.TrackTest.Option2"}, Language::German, "Die Fahrerin", "Den Fahrer"},
-        {{"text/events.csv", "Event.TrackTest.Option2"}, Language::Spanish, "a la piloto", "al piloto"},
-        {{"text/events.csv", "Event.TrackTest.Option2"}, Language::French, "votre pilote", "votre pilote"},
-        {{"text/feed.csv", "Feed.FilmRoleTaken.1"}, Language::German, "Unser Star", "Unser Star"},
-        {{"text/events.csv", "Event.FilmRole.Body"}, Language::German, "Ihren Star", "Ihren Star"},
-        {{"text/feed.csv", "Feed.SessionReview.109"}, Language::German, "verdienter Titel", "verdienter Titel"},
-        {{"text/feed.csv", "Feed.WeekendPreview.86"}, Language::French, "je mise sur", "je mise sur"},
-        {{"text/people.csv", "Prospect.Trait.117.Description"}, Language::German, "der Coach", "der Coach"},
-        {{"text/people.csv", "Prospect.Trait.117.Description"}, Language::Portuguese, "ninguém diz", "ninguém diz"},
-        {{"text/people.csv", "Prospect.Trait.117.Description"}, Language::Russian, "не говорит", "не говорит"},
-        {{"text/events.csv", "Event.OffTheTools.Body"}, Language::German, "ich leite sie", "ich leite sie"},
-        {{"text/events.csv", "Event.SimulatorCamp.Body"}, Language::German, "komme schneller", "komme schneller"},
-        {{"text/events.csv", "Event.AmbassadorTour.Body"}, Language::French, "le visage", "le visage"},
-        {{"text/events.csv", "Event.AmbassadorTour.Body"}, Language::German, "als Gesicht", "als Gesicht"},
-        {{"text/events.csv", "Event.ConsultingWork.Title"}, Language::Spanish, "En préstamo", "En préstamo"},
-        {{"text/events.csv", "Event.ConsultingWork.Title"}, Language::Portuguese, "Por empréstimo", "Por empréstimo"},
-        {{"text/feed.csv", "Feed.CareerStarted.2"}, Language::Italian, "la nuova capo", "il nuovo capo"},
-        {{"text/feed.csv", "Feed.CareerStarted.3"}, Language::Italian, "Cambio al vertice", "Cambio al vertice"},
-        {{"text/feed.csv", "Feed.SessionReview.58"}, Language::Italian, "farci caso", "farci caso"},
-        {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Italian, "coraggiosa", "coraggioso"},
-        {{"text/feed.csv", "Feed.RivalUpgrade.10"}, Language::Portuguese, "corajosa", "corajoso"},
-        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::French, "suis cliente", "suis client."},
-        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::Italian, "una cliente", "un cliente"},
-        {{"text/feed.csv", "Feed.SponsorSigned.9"}, Language::German, "Kundin", "Kunde."},
+        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::German, "dem eigenen Fahrer", "der eigenen Fahrerin"}},
+        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Italian, "il proprio pilota", "la propria pilota"}},
+        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Spanish, "su propio piloto", "su propia piloto"}},
+        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Portuguese, "piloto da própria", "piloto da própria"}},
+        {"text/feed.csv", {"Feed.ChampionLost.4", Language::Portuguese, "com o pelotão", "com o pelotão"}},
+        {"text/feed.csv", {"Feed.RookieLost.3", Language::French, "de débutant ", "de débutante"}},
+        {"text/feed.csv", {"Feed.RookieLost.3", Language::Spanish, "de novato", "de novata"}},
+        {"text/people.csv", {"Trait.Backmarker.Description", Language::Russian, "последнем месте", "последнем месте"}},
+        {"text/feed.csv", {"Feed.SessionReview.1", Language::Russian, "второе место", "второе место"}},
+        {"text/events.csv", {"Event.TrackTest.Option2", Language::Italian, "il pilota", "la pilota"}},
+        {"text/events.csv", {"Event.TrackTest.Option2", Language::German, "Den Fahrer", "Die Fahrerin"}},
+        {"text/events.csv", {"Event.TrackTest.Option2", Language::Spanish, "al piloto", "a la piloto"}},
+        {"text/events.csv", {"Event.TrackTest.Option2", Language::French, "votre pilote", "votre pilote"}},
+        {"text/feed.csv", {"Feed.FilmRoleTaken.1", Language::German, "Unser Star", "Unser Star"}},
+        {"text/events.csv", {"Event.FilmRole.Body", Language::German, "Ihren Star", "Ihren Star"}},
+        {"text/feed.csv", {"Feed.SessionReview.109", Language::German, "verdienter Titel", "verdienter Titel"}},
+        {"text/feed.csv", {"Feed.WeekendPreview.86", Language::French, "je mise sur", "je mise sur"}},
+        {"text/people.csv", {"Prospect.Trait.117.Description", Language::German, "der Coach", "der Coach"}},
+        {"text/people.csv", {"Prospect.Trait.117.Description", Language::Portuguese, "ninguém diz", "ninguém diz"}},
+        {"text/people.csv", {"Prospect.Trait.117.Description", Language::Russian, "не говорит", "не говорит"}},
+        {"text/events.csv", {"Event.OffTheTools.Body", Language::German, "ich leite sie", "ich leite sie"}},
+        {"text/events.csv", {"Event.SimulatorCamp.Body", Language::German, "komme schneller", "komme schneller"}},
+        {"text/events.csv", {"Event.AmbassadorTour.Body", Language::French, "le visage", "le visage"}},
+        {"text/events.csv", {"Event.AmbassadorTour.Body", Language::German, "als Gesicht", "als Gesicht"}},
+        {"text/events.csv", {"Event.ConsultingWork.Title", Language::Spanish, "En préstamo", "En préstamo"}},
+        {"text/events.csv", {"Event.ConsultingWork.Title", Language::Portuguese, "Por empréstimo", "Por empréstimo"}},
+        {"text/feed.csv", {"Feed.CareerStarted.2", Language::Italian, "il nuovo capo", "la nuova capo"}},
+        {"text/feed.csv", {"Feed.CareerStarted.3", Language::Italian, "Cambio al vertice", "Cambio al vertice"}},
+        {"text/feed.csv", {"Feed.SessionReview.58", Language::Italian, "farci caso", "farci caso"}},
+        {"text/feed.csv", {"Feed.RivalUpgrade.10", Language::Italian, "coraggioso", "coraggiosa"}},
+        {"text/feed.csv", {"Feed.RivalUpgrade.10", Language::Portuguese, "corajoso", "corajosa"}},
+        {"text/feed.csv", {"Feed.SponsorSigned.9", Language::French, "suis client.", "suis cliente"}},
+        {"text/feed.csv", {"Feed.SponsorSigned.9", Language::Italian, "un cliente", "una cliente"}},
+        {"text/feed.csv", {"Feed.SponsorSigned.9", Language::German, "Kunde.", "Kundin"}},
     };
     const TemplateProcessor templates;
-    for (const auto& [text, language, womanReads, manReads] : cases) {
-        const std::string read = text.Read(language);
-        EXPECT_THAT(templates.Apply(read, {.gender = Gender::Female}), testing::HasSubstr(std::string(womanReads)))
-            << GetLanguageName(language) << ": " << text.key;
-        EXPECT_THAT(templates.Apply(read, {.gender = Gender::Male}), testing::HasSubstr(std::string(manReads)))
-            << GetLanguageName(language) << ": " << text.key;
+    for (const auto& [path, text] : cases) {
+        const std::string read = TextAt{path, text.key}.Read(text.language);
+        ExpectWordsForEachGender(text, [&](Gender gender) { return templates.Apply(read, {.gender = gender}); });
     }
 }
 

@@ -20,8 +20,8 @@
 #include "model/season/events/RandomEventTable.h"
 #include "model/text/TextArgs.h"
 #include "support/model/CareerTest.h"
-#include "support/model/GenderedWords.h"
 #include "support/model/HeadlessWeekend.h"
+#include "support/text/GenderedWords.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
 

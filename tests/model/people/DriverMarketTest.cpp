@@ -8,8 +8,8 @@
 #include "model/people/staff/StaffRoster.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/standings/CareerHistory.h"
-#include "support/model/GenderedWords.h"
 #include "support/model/RecordedFinanceView.h"
+#include "support/text/GenderedWords.h"
 
 #include <set>
 #include <tuple>

@@ -3,7 +3,7 @@
 #include "model/feed/FeedCategory.h"
 #include "model/people/traits/TraitManager.h"
 #include "model/text/TextArgs.h"
-#include "support/model/GenderedWords.h"
+#include "support/text/GenderedWords.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
 
@@ -109,17 +109,16 @@ TEST_F(PersonTraitsTest, TheTitleAlwaysBringsItsTrait) {
 TEST_F(PersonTraitsTest, ATraitIsNamedInWordsThatAgreeWithItsDriver) {
     const struct {
         TraitId trait;
-        Language language;
-        std::string_view man, woman;
+        GenderedText name;
     } cases[] = {
-        {Champion, Language::Russian, "Чемпион", "Чемпионка"},
-        {Rattled, Language::Spanish, "Bajón de moral", "Bajón de moral"},
+        {Champion, {"Champion", Language::Russian, "Чемпион", "Чемпионка"}},
+        {Rattled, {"Rattled", Language::Spanish, "Bajón de moral", "Bajón de moral"}},
     };
     const std::shared_ptr<Driver> driver = team().drivers[0];
     TextArgs::subject = driver;
-    for (const auto& [trait, language, man, woman] : cases) {
+    for (const auto& [trait, name] : cases) {
         ExpectWordsForEachGender(
-            {TraitManager::GetEntryById(trait)->GetNameText(), language, man, woman},
+            name,
             [&](Gender gender) {
                 driver->gender = gender;
                 return TraitManager::GetEntryById(trait)->GetNameText();

@@ -16,8 +16,8 @@
 #include "model/season/finance/FinanceLedger.h"
 #include "model/season/simulation/ChampionshipSimulation.h"
 #include "support/model/CareerTest.h"
-#include "support/model/GenderedWords.h"
 #include "support/model/RecordedFinanceView.h"
+#include "support/text/GenderedWords.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
 

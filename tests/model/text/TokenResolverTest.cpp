@@ -11,7 +11,7 @@
 #include "model/text/TextArgs.h"
 #include "model/text/TokenResolver.h"
 #include "support/model/CareerTest.h"
-#include "support/model/GenderedWords.h"
+#include "support/text/GenderedWords.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
 #include "text/TextUtility.h"

@@ -1,4 +1,4 @@
-#include "support/model/GenderedWords.h"
+#include "support/text/GenderedWords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
