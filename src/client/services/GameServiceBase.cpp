@@ -12,9 +12,12 @@ namespace undercut {
 void GameServiceBase::Initialise() {
     platform.Authenticate([this](bool succeeded) {
         if (!succeeded) return OnSignInFailed();
-        const std::int64_t experience = platform.GetScore(Leaderboard::Experience);
+        // Brought up to the score held rather than given it again: the services share the one account, and a second
+        // sign-in in the run, of the other service, finds that score restored already.
         PlayerProgression* progression = Service<PlayerProgression>::Find();
-        if (progression && experience > 0) progression->AddExperience(ExperienceEvent::Restored, experience, false);
+        const std::int64_t missing =
+            progression ? platform.GetScore(Leaderboard::Experience) - progression->GetExperience() : 0;
+        if (missing > 0) progression->AddExperience(ExperienceEvent::Restored, missing, false);
         OnSignedIn();
         signedIn.Emit();
     });

@@ -12,7 +12,7 @@ class GameServiceBase : public Trackable {
 public:
     explicit GameServiceBase(LocalPlatform& platform) : platform(platform) {}
 
-    /// Signs in, and then restores the player's experience from its leaderboard.
+    /// Signs in, and then restores the player's experience from its leaderboard, as far as it is missing.
     void Initialise();
     bool IsSignedIn() const { return platform.IsAuthenticated(); }
     virtual GameServiceKind GetServiceKind() const = 0;

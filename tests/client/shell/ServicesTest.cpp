@@ -248,12 +248,21 @@ TEST(Services, TheBridgeServiceSaysItIsNotConnectedUntilItIs) {
     }
 }
 
-TEST(Services, TheDeveloperPanelMakesTheBridgeServiceCurrent) {
+// The two services share the one account, whose experience the first sign-in has restored already.
+TEST(Services, TheDeveloperPanelMakesTheBridgeServiceCurrentWithoutCountingTheExperienceAgain) {
     GameDriver game;
     game.StartCareer();
+    PlayerProgression::Award(ExperienceEvent::Podium);
+    const std::int64_t experience = App::get_Instance().playerProgression->GetExperience();
+    ASSERT_GT(experience, 0);
     game.PressKey(Key::F9);
-    game.Click("Bridge service");
+    for (int press = 0; press < 2; ++press) {
+        game.Click("Bridge service");
+        game.Settle();
+    }
     EXPECT_EQ(App::get_Instance().gameServices->GetServiceKind(), GameServiceKind::Bridge);
+    EXPECT_EQ(App::get_Instance().playerProgression->GetExperience(), experience);
+    EXPECT_EQ(App::get_Instance().gameServices->GetScore(Leaderboard::Experience), experience);
 }
 
 TEST(Services, QuittingDuringASaveLetsItFinish) {
