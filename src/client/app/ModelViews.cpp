@@ -45,7 +45,10 @@ ConsoleCommandResult ShowGridCommand(const ConsoleArguments&) {
 ConsoleCommandResult ProbeCameraCommand(const ConsoleArguments&) {
     GameObject& camera = App::get_Instance().sceneView->GetDirector().GetCamera().GetGameObject();
     camera.AddComponent<DirectionProbe>();
-    return ConsoleCommandResult::Ok("The race camera's direction goes to the log on the next frame.");
+    // The probe starts with the camera, which is put away with the track.
+    return ConsoleCommandResult::Ok(camera.IsActiveInHierarchy()
+                                        ? "The race camera's direction goes to the log on the next frame."
+                                        : "The race camera's direction goes to the log when the track is next shown.");
 }
 
 ConsoleCommandResult LapTimesCommand(const ConsoleArguments&) {

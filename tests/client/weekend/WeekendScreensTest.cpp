@@ -213,8 +213,14 @@ TEST_F(WeekendScreensTest, ADirectionProbeLogsWhichWayItsObjectFacesOnceStarted)
     EXPECT_THAT(game.log.messages, testing::Contains(testing::HasSubstr("Turned faces (1.000, ")));
     turned.Destroy();
 
+    // Away from the track the camera is put away, and the probe waits for it.
+    const ConsoleCommandResult early = ConsoleCommandsDatabase::ExecuteCommand("probe", {});
+    EXPECT_TRUE(early.succeeded);
+    EXPECT_THAT(early.message, testing::HasSubstr("when the track is next shown"));
     game.StartSingleEvent();
-    ASSERT_TRUE(ConsoleCommandsDatabase::ExecuteCommand("probe", {}).succeeded);
+    const ConsoleCommandResult result = ConsoleCommandsDatabase::ExecuteCommand("probe", {});
+    ASSERT_TRUE(result.succeeded);
+    EXPECT_THAT(result.message, testing::HasSubstr("on the next frame"));
     game.Step();
     const GameObject& camera = App::get_Instance().sceneView->GetDirector().GetCamera().GetGameObject();
     EXPECT_NEAR(Required(camera.GetComponent<DirectionProbe>()).GetDirection().XYZ().Magnitude(), 1, 1e-5);
