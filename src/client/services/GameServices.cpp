@@ -19,8 +19,11 @@ GameServices::GameServices(const std::filesystem::path& dataDirectory) : platfor
 
 void GameServices::Activate() {
     current = gameCenter;
-    gameCenter.achievementCompleted.Connect(
-        *this, [](Achievement achievement) { AchievementBanner::Show(Localisation::GetEnumText(achievement)); });
+    // Either service announces what it completes, the alternative too once the developer panel has chosen it.
+    for (GameServiceBase* service : std::initializer_list<GameServiceBase*>{&gameCenter, &bridge}) {
+        service->achievementCompleted.Connect(
+            *this, [](Achievement achievement) { AchievementBanner::Show(Localisation::GetEnumText(achievement)); });
+    }
     gameCenter.Initialise();
 }
 

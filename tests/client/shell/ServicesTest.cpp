@@ -249,7 +249,7 @@ TEST(Services, TheBridgeServiceSaysItIsNotConnectedUntilItIs) {
 }
 
 // The two services share the one account, whose experience the first sign-in has restored already.
-TEST(Services, TheDeveloperPanelMakesTheBridgeServiceCurrentWithoutCountingTheExperienceAgain) {
+TEST(Services, TheDeveloperPanelsBridgeServiceCountsNoExperienceAgainAndAnnouncesAchievements) {
     GameDriver game;
     game.StartCareer();
     PlayerProgression::Award(ExperienceEvent::Podium);
@@ -263,6 +263,11 @@ TEST(Services, TheDeveloperPanelMakesTheBridgeServiceCurrentWithoutCountingTheEx
     EXPECT_EQ(App::get_Instance().gameServices->GetServiceKind(), GameServiceKind::Bridge);
     EXPECT_EQ(App::get_Instance().playerProgression->GetExperience(), experience);
     EXPECT_EQ(App::get_Instance().gameServices->GetScore(Leaderboard::Experience), experience);
+
+    // An achievement earned through it is announced as through the other.
+    UnlockAchievement(Achievement::PartBought);
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows("Off the shelf"));
 }
 
 TEST(Services, QuittingDuringASaveLetsItFinish) {
