@@ -5,6 +5,8 @@ import Undercut
 Item {
     anchors.fill: parent
 
+    // Off in the game: every exception is logged with its stack, and one that ends a single callback must not end
+    // the career unsaved as well.
     Script { type: "QuitOnException"; fields: ({ quitEnabled: false }) }
     Script { type: "GestureEventHub" }
     Script { type: "PointerTracker" }
