@@ -230,6 +230,26 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     }
 }
 
+// The garage rates the car's tyre care and its fuel economy with one word each, beside captions that are feminine
+// nouns in these languages, so the three words are feminine too: "Efficienza: Bassa", not "Basso".
+TEST(TextTablesCarsTest, TheCarsRatingWordsAgreeWithTheirCaptions) {
+    const struct {
+        Language language;
+        std::string_view ending;  // Of the feminine.
+    } cases[] = {
+        {Language::French, "e"},
+        {Language::Italian, "a"},
+        {Language::Portuguese, "a"},
+        {Language::Russian, "я"},
+    };
+    for (const auto& [language, ending] : cases) {
+        const TextTable shell = ReadColumn("text/shell.csv", "Key", language);
+        for (const char* word : {"Widget.Rating.Low", "Widget.Rating.Medium", "Widget.Rating.High"}) {
+            EXPECT_TRUE(shell.at(word).ends_with(ending)) << GetLanguageName(language) << ": " << shell.at(word);
+        }
+    }
+}
+
 // A text about a driver, a prospect, a member of staff or the player, or a post in which its sender speaks of
 // themselves, reads right whether that person is a woman or a man: a word that bends with them has a variant for each,
 // and where the text is written around it, the same words serve both.
