@@ -322,6 +322,14 @@ TEST_P(TextTablesTest, AColumnAndTheCardNameOneFigureWithOneWord) {
     }
 }
 
+// The part market's note under its list explains the grade column, so it names the grade with the column's word: a
+// note on "Die Note" under a column headed "Klasse" explains a figure that the list does not show.
+TEST_P(TextTablesTest, TheOffersHintNamesTheGradeAsItsColumnDoes) {
+    const TextTable cars = ReadColumn("text/cars.csv", "Key", GetParam());
+    EXPECT_THAT(Strings::ToLower(cars.at("Offers.Hint")), testing::HasSubstr(Strings::ToLower(cars.at("Offers.Grade"))))
+        << cars.at("Offers.Grade");
+}
+
 // A driver's development points are named on cards, captions and a title that all have room for the whole word, so
 // none of them shortens it: an abbreviation in one of them reads as a figure of its own.
 TEST_P(TextTablesTest, DevelopmentPointsAreNamedInFull) {
