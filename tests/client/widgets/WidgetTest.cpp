@@ -194,6 +194,9 @@ TEST_F(WidgetTest, AStepperCountsItsPlusStepsSinceItWasBoundAndTakesTheColourOfI
     EXPECT_EQ(valueText.GetColour(), GameUtility::GetScaleColour(stat.GetNormalised(), 1));
     EXPECT_EQ(Required(root.FindChild("tintedGraphic")).GetComponent<Graphic>()->GetColour(),
               GameUtility::GetScaleColour(stat.GetNormalised(), 1).WithAlpha(0.8f));
+    stepper.SetAlternateState(false);
+    EXPECT_TRUE(stepCount.GetGameObject().IsActiveInHierarchy())
+        << "the count outlasts the buttons, which go as the last point to spend is spent";
 
     stepper.BindStat(stat);
     EXPECT_FALSE(stepCount.GetGameObject().IsActiveInHierarchy()) << "binding starts the count afresh";

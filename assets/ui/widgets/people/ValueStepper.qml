@@ -69,17 +69,22 @@ HStack {
         implicitHeight: Theme.controlHeight
 
         Row {
-            id: editControls
-            spacing: Theme.smallGap
+            spacing: editControls.spacing
+
+            // Outside the buttons, so that the count stays once they go with the last point to spend.
             Item {
                 id: stepCountBox
                 width: 36
                 height: Theme.controlHeight
                 Caption { id: stepCountText; anchors.centerIn: parent; visible: false; color: Theme.accent }
             }
-            IconButton { id: minusButton; visible: root.showsMinus; icon: "remove" }
-            IconButton { id: plusButton; icon: "add" }
-            Icon { id: atLimitMarker; visible: false; size: Theme.controlHeight; scale: 0.5; name: "check" }
+            Row {
+                id: editControls
+                spacing: Theme.smallGap
+                IconButton { id: minusButton; visible: root.showsMinus; icon: "remove" }
+                IconButton { id: plusButton; icon: "add" }
+                Icon { id: atLimitMarker; visible: false; size: Theme.controlHeight; scale: 0.5; name: "check" }
+            }
         }
     }
 }
