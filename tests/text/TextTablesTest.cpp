@@ -207,6 +207,20 @@ TEST(TextTablesRussianTest, AnOrdinalThatPlacesADriverLeansOnANoun) {
     }
 }
 
+// A Russian count stands in the genitive plural, as the labels write it ("Осталось гонок: 3"). A preposition that takes
+// another case cannot lead into it: "Контракт на гонок: 2" read as broken Russian on every sponsor's offer.
+TEST(TextTablesRussianTest, ACountedWordInTheGenitiveFollowsNoPrepositionOfAnotherCase) {
+    static const std::regex governed(
+        "(^|[\\s(«])(на|за|в|во|по|к|о|об|при|через|про) "
+        "(гонок|кругов|очков|недель|дней|лет|сезонов|машин|пилотов|этапов)([\\s.,:;!?)»]|$)",
+        std::regex::icase);
+    for (const std::string_view path : kTextTables) {
+        for (const auto& [key, text] : ReadColumn(path, "Key", Language::Russian)) {
+            EXPECT_FALSE(std::regex_search(text, governed)) << path << ": " << key << ": " << text;
+        }
+    }
+}
+
 // These texts stand where they name nobody to agree with (a card, a popup, the list of achievements), so they must
 // read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
