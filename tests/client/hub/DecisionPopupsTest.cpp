@@ -1,8 +1,10 @@
 #include "base/Lists.h"
 #include "base/Service.h"
 #include "client/hub/HubTest.h"
+#include "client/screens/management/events/PersonPreviewCells.h"
 #include "model/car/Car.h"
 #include "model/car/CarPart.h"
+#include "model/people/drivers/Driver.h"
 #include "model/people/traits/TraitId.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/events/RandomEventManager.h"
@@ -80,6 +82,26 @@ TEST_F(DecisionPopupsTest, AnAnswerIsPreviewedAsItThenTurnsOut) {
     game.AnswerPopups();
     EXPECT_EQ(engine.GetCondition(), 100);
     EXPECT_EQ(ledger().GetBalance(), FinanceLedger::kStartingBalance - 500'000);
+}
+
+// A driver banks no more points than there is room for below the potentials, and the preview counts no further.
+TEST_F(DecisionPopupsTest, DevelopmentPointsArePreviewedAsFarAsTheDriverCanBankThem) {
+    Driver& driver = *Game::PlayerTeam().GetDriver(0);
+    const int room = driver.stats.SumRoomToPotential();
+    ASSERT_GT(room, 0);
+    driver.development.SetPoints(room - 1, false);
+    PreviewEffects({{RandomEventEffect::Type::DevelopmentPoints, 3}});
+    const GameObject& popup = GameDriver::FindTopPopup()->GetGameObject();
+    const std::vector<DevelopmentPreviewCell*> cells = popup.GetComponentsInChildren<DevelopmentPreviewCell>(false);
+    ASSERT_EQ(cells.size(), 1u);
+    std::vector<std::string> texts;
+    for (const Label* label : cells[0]->GetGameObject().GetComponentsInChildren<Label>(false))
+        texts.push_back(label->GetText());
+    EXPECT_THAT(texts, testing::IsSupersetOf({std::to_string(room), std::string("+1")}));
+
+    game.Click("confirmButton");
+    game.AnswerPopups();
+    EXPECT_EQ(driver.development.points, room);
 }
 
 TEST_F(DecisionPopupsTest, ALevelsPreviewAddsUpTheOwnPartsAsTheGarageDoes) {

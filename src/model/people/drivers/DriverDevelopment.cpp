@@ -78,8 +78,12 @@ void DriverDevelopment::SpendOn(std::span<const int> gains) {
 }
 
 void DriverDevelopment::SetPoints(int value, bool setTotal) {
-    points = std::clamp(value, 0, driver->stats.SumRoomToPotential());
+    points = LimitPoints(value);
     total = setTotal ? points : 0;
+}
+
+int DriverDevelopment::LimitPoints(int value) const {
+    return std::clamp(value, 0, driver->stats.SumRoomToPotential());
 }
 
 void DriverDevelopment::RemovePoints(int count) {

@@ -31,6 +31,8 @@ public:
     void SpendOn(std::span<const int> gains);
     /// Sets the bank, limited by the room below the driver's potentials.
     void SetPoints(int value, bool setTotal);
+    /// The bank that SetPoints would keep of so many points.
+    int LimitPoints(int value) const;
     void RemovePoints(int count);
     void ClearTotal();
 

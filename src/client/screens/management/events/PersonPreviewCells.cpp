@@ -91,7 +91,7 @@ void PersonPreviewCell::UpdateDisplay(float value) {
 }
 
 void DevelopmentPreviewCell::FillDriver(Driver& driver, int amount) {
-    ShowChange(driver.development.points, driver.development.points + amount);
+    ShowChange(driver.development.points, driver.development.LimitPoints(driver.development.points + amount));
 }
 
 void GrowthPreviewCell::FillDriver(Driver& driver, int amount) {
