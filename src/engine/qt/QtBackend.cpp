@@ -32,6 +32,7 @@ namespace undercut {
 namespace {
 
 constexpr int MillisecondsPerSecond = 1000;
+constexpr double NanosecondsPerSecond = 1e9;
 constexpr float LongestFrameSeconds = 1.0f / 3;  // A longer stall is not caught up with.
 constexpr QSize SmallestWindow{WindowOptions::kSmallestWidth, WindowOptions::kSmallestHeight};
 constexpr QRgb FirstBackground = 0x0b0e16;
@@ -168,14 +169,20 @@ void QtBackend::FitCanvas() {
 
 void QtBackend::Run() {
     QEventLoop loop;
-    QElapsedTimer sinceLastFrame;
+    // Timed in nanoseconds from one start: whole milliseconds a frame would lose up to one in each, and run the game's
+    // clock some 1.5 % slow.
+    QElapsedTimer clock;
+    qint64 lastFrameNanoseconds = 0;
     QTimer frameTimer;
     frameTimer.setTimerType(Qt::PreciseTimer);
     frameTimer.callOnTimeout([&] {
-        RunFrame(std::min(static_cast<float>(sinceLastFrame.restart()) / MillisecondsPerSecond, LongestFrameSeconds));
+        const qint64 now = clock.nsecsElapsed();
+        const double seconds = static_cast<double>(now - lastFrameNanoseconds) / NanosecondsPerSecond;
+        lastFrameNanoseconds = now;
+        RunFrame(std::min(static_cast<float>(seconds), LongestFrameSeconds));
         if (Application::IsQuitRequested()) loop.quit();
     });
-    sinceLastFrame.start();
+    clock.start();
     frameTimer.start(MillisecondsPerSecond / Time::TargetFrameRate);
     loop.exec();
     World::NotifyQuit();
