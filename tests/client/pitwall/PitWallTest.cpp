@@ -672,6 +672,7 @@ TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {
     GoToRace();
     DriverCar& car = GetCar(0);
     car.teamCar->UnlockAll();
+    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Neutral);
     car.timeCosts->fuel.SetMode(FuelMode::Low);
     car.timeCosts->fuel.modeLocked = true;
 
@@ -693,6 +694,43 @@ TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {
     EXPECT_EQ(GetCar(1).timeCosts->GetDrivingStyleMode(), DrivingStyle::Attack) << "as the car left the grid";
     game.Click("low");
     EXPECT_EQ(GetCar(1).timeCosts->fuel.mode, FuelMode::Low);
+}
+
+// The grid and the qualifying lap put every car on the ordinary attack and high mode, also one whose unlocked forms
+// have taken their places: the panel still shows what the car runs, beside the unlocked choice.
+TEST_F(PitWallTest, TheInstructionsShowTheOrdinaryChoiceThatTheCarRunsBesideItsUnlockedForm) {
+    GoToRace();
+    DriverCar& car = GetCar(0);
+    car.teamCar->UnlockAll();
+    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
+    car.timeCosts->fuel.SetMode(FuelMode::Overtake);
+
+    const auto isOn = [&](std::string_view name) {
+        const std::vector<UiControl> controls = game.Controls();
+        const auto control = std::ranges::find_if(controls, [&](const UiControl& c) { return c.name == name; });
+        return control != controls.end() && Required(control->object->GetComponent<Toggle>()).IsOn();
+    };
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        SCOPED_TRACE(GetLanguageName(language));
+        RaceControlPanel::Open(car, true);
+        game.Step();
+        EXPECT_TRUE(isOn("attack"));
+        EXPECT_TRUE(isOn("overtake"));
+        EXPECT_THAT(game.ClippedTexts("instructionToggles"), testing::IsEmpty());
+        if (language != kSupportedLanguages.back()) game.Continue();
+    }
+    Localisation::SetLanguage(Language::English);
+    game.Click("superAttack");
+    game.Click("superOvertake");
+    EXPECT_EQ(car.timeCosts->GetDrivingStyleMode(), DrivingStyle::SuperAttack);
+    EXPECT_EQ(car.timeCosts->fuel.mode, FuelMode::SuperOvertake);
+    game.Continue();
+
+    RaceControlPanel::Open(car, true);
+    game.Step();
+    EXPECT_FALSE(game.Press("attack")) << "once the car has left it, the unlocked form stands in its place";
+    EXPECT_FALSE(game.Press("overtake"));
 }
 
 // Without refuelling, the fuel figure of a car's row is what the car will have left at the flag in the engine mode it

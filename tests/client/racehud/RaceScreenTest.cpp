@@ -30,6 +30,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Toggle.h"
+#include "model/car/Car.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameStateManager.h"
 #include "model/people/drivers/Driver.h"
@@ -392,6 +394,42 @@ TEST_F(RaceScreenTest, GivesInstructionsWhileTheGameWaits) {
     game.StepSeconds(0.2f);
     EXPECT_FALSE(Clock().IsPaused());
     EXPECT_TRUE(game.Shows("Lean"));
+}
+
+// The qualifying lap puts every car on the ordinary attack and high mode, also one whose unlocked forms have taken
+// their places: the car's panel shows what the car runs beside the unlocked choice, and keeps it while it is open.
+TEST_F(RaceScreenTest, ACarsPanelShowsTheOrdinaryChoiceThatTheCarRunsBesideItsUnlockedForm) {
+    DriverCar& car = GetCar(0);
+    car.teamCar->UnlockAll();
+    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
+    car.timeCosts->fuel.SetMode(FuelMode::Overtake);
+    const auto isOn = [&](std::string_view name) {
+        const std::vector<UiControl> controls = game.Controls();
+        const auto control = std::ranges::find_if(controls, [&](const UiControl& c) { return c.name == name; });
+        return control != controls.end() && Required(control->object->GetComponent<Toggle>()).IsOn();
+    };
+
+    for (const Language language : kSupportedLanguages) {
+        Localisation::SetLanguage(language);
+        SCOPED_TRACE(GetLanguageName(language));
+        game.Click("firstRow/instructions/buttons/styleButton");
+        game.StepSeconds(0.5f);
+        EXPECT_TRUE(isOn("attack"));
+        EXPECT_TRUE(isOn("overtake"));
+        EXPECT_THAT(game.ClippedTexts("firstRow/instructions/panel"), testing::IsEmpty());
+        if (language != kSupportedLanguages.back()) game.PressKey(Key::Escape);
+    }
+    Localisation::SetLanguage(Language::English);
+    game.Click("neutral");
+    game.StepSeconds(0.5f);
+    EXPECT_TRUE(CanPress("attack")) << "nothing is taken away while the panel is open";
+    EXPECT_TRUE(CanPress("superAttack"));
+
+    game.PressKey(Key::Escape);
+    game.Click("firstRow/instructions/buttons/styleButton");
+    game.StepSeconds(0.5f);
+    EXPECT_FALSE(CanPress("attack")) << "once the car has left it, the unlocked form stands in its place";
+    EXPECT_TRUE(isOn("overtake"));
 }
 
 // The car's panel tells the engine modes apart by what they do to the fuel, as the pit wall does: the standard mode

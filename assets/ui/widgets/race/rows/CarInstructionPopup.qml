@@ -30,13 +30,15 @@ Item {
         property alias hintKey: hint.textKey
 
         Layout.fillWidth: true
+        Layout.fillHeight: true
         Layout.preferredWidth: 1
-        implicitHeight: 62
+        implicitHeight: Math.max(62, hint.y + hint.implicitHeight + 9)
         color: checked ? Qt.tint(Theme.raised, Theme.withAlpha(Theme.accent, 0.12)) : Theme.raised
 
         Icon { id: glyph; x: 10; y: 10; size: 22; color: choice.checked ? Theme.accent : Theme.text }
         Strong { id: name; x: 38; y: 11; width: choice.width - 44 }
-        Note { id: hint; x: 10; y: 37; width: choice.width - 16; font.pixelSize: Theme.captionSize }
+        // Two lines where four choices share the row.
+        Note { id: hint; x: 10; y: 37; width: choice.width - 16; font.pixelSize: Theme.captionSize; wraps: true }
     }
 
     anchors.fill: parent
@@ -63,7 +65,8 @@ Item {
     RowPopupPanel {
         id: panel
 
-        width: 520
+        // An unlocked choice stands beside the ordinary one while the car still runs that.
+        width: (attack.visible && superAttack.visible) || (overtake.visible && superOvertake.visible) ? 600 : 520
         leftmost: root.panelLeftmost
 
         Caption { textKey: "Race.Orders.Style" }

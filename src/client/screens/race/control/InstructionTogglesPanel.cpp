@@ -18,11 +18,12 @@ void ShowInstruction(const std::vector<Ref<Toggle>>& toggles, Instruction given)
     for (int i = 0; i < Count(toggles); ++i) toggles[i]->SetIsOnWithoutNotify(i == ToInt(given));
 }
 
-/// An unlocked instruction takes the place of the ordinary one.
+/// An unlocked instruction takes the place of the ordinary one, which stays beside it only while the car still runs
+/// it: the grid and the qualifying lap give the ordinary one to every car, and the choice in use is always in sight.
 template <class Instruction>
-void OfferInstruction(const std::vector<Ref<Toggle>>& toggles, Instruction ordinary, Instruction special,
-                      bool unlocked) {
-    At(toggles, ordinary)->SetActive(!unlocked);
+void OfferInstruction(const std::vector<Ref<Toggle>>& toggles, Instruction ordinary, Instruction special, bool unlocked,
+                      Instruction given) {
+    At(toggles, ordinary)->SetActive(!unlocked || given == ordinary);
     At(toggles, special)->SetActive(unlocked);
 }
 
@@ -53,9 +54,9 @@ void InstructionTogglesPanel::Bind() {
     const DriverCar& car = Required(RaceControlPanel::get_SelectedCar());
     const FuelTimeCost& fuel = car.timeCosts->fuel;
     OfferInstruction(engineModes, FuelMode::Overtake, FuelMode::SuperOvertake,
-                     car.teamCar->IsSlotUnlocked(CarUnlock::SuperOvertake));
+                     car.teamCar->IsSlotUnlocked(CarUnlock::SuperOvertake), fuel.mode);
     OfferInstruction(drivingStyles, DrivingStyle::Attack, DrivingStyle::SuperAttack,
-                     car.teamCar->IsSlotUnlocked(CarUnlock::SuperAttack));
+                     car.teamCar->IsSlotUnlocked(CarUnlock::SuperAttack), car.timeCosts->GetDrivingStyleMode());
     ShowInstruction(engineModes, fuel.mode);
     ShowInstruction(drivingStyles, car.timeCosts->GetDrivingStyleMode());
     ShowInstruction(teamOrders, car.runState->GetTeamOrder());

@@ -34,18 +34,12 @@ void CarInstructionPopup::Awake() {
 
 void CarInstructionPopup::Initialise(DriverCar& newCar) {
     RaceInfoPopup::Initialise(newCar);
-    const bool superAttack = car->teamCar->IsSlotUnlocked(CarUnlock::SuperAttack);
-    At(drivingStyles, DrivingStyle::SuperAttack)->SetActive(superAttack);
-    At(drivingStyles, DrivingStyle::Attack)->SetActive(!superAttack);
-    const bool superOvertake = car->teamCar->IsSlotUnlocked(CarUnlock::SuperOvertake);
-    At(engineModes, FuelMode::SuperOvertake)->SetActive(superOvertake);
-    At(engineModes, FuelMode::Overtake)->SetActive(!superOvertake);
-
     ShowStyle(car->timeCosts->GetDrivingStyleMode());
     ShowEngineMode(car->timeCosts->fuel.mode);
 }
 
 void CarInstructionPopup::Open() {
+    OfferChoices();
     RaceInfoPopup::Open();
     LocalisedText::SetText(ResumesOnDismiss() ? "Race.Orders.Resume" : "Common.Close", doneText);
     engineButton->SetInteractable(false);
@@ -67,8 +61,24 @@ void CarInstructionPopup::Update() {
     for (const auto& toggle : engineModes) toggle->SetInteractable(!costs.fuel.modeLocked);
 }
 
+void CarInstructionPopup::OfferChoices() {
+    // An unlocked choice takes the place of the ordinary one, which stays beside it only while the car runs it: the
+    // grid and the qualifying lap give the ordinary one to every car. While the panel is open nothing is taken away
+    // from under the player's finger.
+    const auto offer = [this](Toggle& ordinary, Toggle& special, bool unlocked, bool inUse) {
+        ordinary.SetActive(!unlocked || inUse || (IsOpen() && ordinary.IsActiveSelf()));
+        special.SetActive(unlocked);
+    };
+    const CarTimeCosts& costs = *car->timeCosts;
+    offer(*At(drivingStyles, DrivingStyle::Attack), *At(drivingStyles, DrivingStyle::SuperAttack),
+          car->teamCar->IsSlotUnlocked(CarUnlock::SuperAttack), costs.GetDrivingStyleMode() == DrivingStyle::Attack);
+    offer(*At(engineModes, FuelMode::Overtake), *At(engineModes, FuelMode::SuperOvertake),
+          car->teamCar->IsSlotUnlocked(CarUnlock::SuperOvertake), costs.fuel.mode == FuelMode::Overtake);
+}
+
 void CarInstructionPopup::ShowStyle(DrivingStyle style) {
     shownStyle = style;
+    OfferChoices();
     At(drivingStyles, style)->SetIsOnWithoutNotify(true);
     styleIcon->SetDrivingStyle(style);
     GameUtility::SetEnumText(styleText, style);
@@ -76,6 +86,7 @@ void CarInstructionPopup::ShowStyle(DrivingStyle style) {
 
 void CarInstructionPopup::ShowEngineMode(FuelMode mode) {
     shownMode = mode;
+    OfferChoices();
     At(engineModes, mode)->SetIsOnWithoutNotify(true);
     engineIcon->SetFuelMode(mode);
     GameUtility::SetEnumText(engineText, mode);

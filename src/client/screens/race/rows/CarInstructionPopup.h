@@ -23,6 +23,8 @@ protected:
     void Update() override;
 
 private:
+    /// Shows the choices that the car's unlocks and present instructions allow.
+    void OfferChoices();
     void ShowStyle(DrivingStyle style);
     void ShowEngineMode(FuelMode mode);
 
