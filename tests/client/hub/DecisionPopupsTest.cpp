@@ -33,6 +33,19 @@ protected:
         Tick("optionRows", 0);
         game.StepSeconds(1);
     }
+
+    /// What the one shown preview cell of that kind writes.
+    template <class Cell>
+    static std::vector<std::string> GetPreviewTexts() {
+        const GameObject& popup = GameDriver::FindTopPopup()->GetGameObject();
+        const std::vector<Cell*> cells = popup.GetComponentsInChildren<Cell>(false);
+        EXPECT_EQ(cells.size(), 1u);
+        std::vector<std::string> texts;
+        if (cells.empty()) return texts;
+        for (const Label* label : cells.front()->GetGameObject().template GetComponentsInChildren<Label>(false))
+            texts.push_back(label->GetText());
+        return texts;
+    }
 };
 
 TEST_F(DecisionPopupsTest, AnExpenseIsBookedOnlyOnceConfirmedAndWithinTheOverdraft) {
@@ -91,17 +104,25 @@ TEST_F(DecisionPopupsTest, DevelopmentPointsArePreviewedAsFarAsTheDriverCanBankT
     ASSERT_GT(room, 0);
     driver.development.SetPoints(room - 1, false);
     PreviewEffects({{RandomEventEffect::Type::DevelopmentPoints, 3}});
-    const GameObject& popup = GameDriver::FindTopPopup()->GetGameObject();
-    const std::vector<DevelopmentPreviewCell*> cells = popup.GetComponentsInChildren<DevelopmentPreviewCell>(false);
-    ASSERT_EQ(cells.size(), 1u);
-    std::vector<std::string> texts;
-    for (const Label* label : cells[0]->GetGameObject().GetComponentsInChildren<Label>(false))
-        texts.push_back(label->GetText());
-    EXPECT_THAT(texts, testing::IsSupersetOf({std::to_string(room), std::string("+1")}));
+    EXPECT_THAT(GetPreviewTexts<DevelopmentPreviewCell>(),
+                testing::IsSupersetOf({std::to_string(room), std::string("+1")}));
 
     game.Click("confirmButton");
     game.AnswerPopups();
     EXPECT_EQ(driver.development.points, room);
+}
+
+// A trait's bonus rides on top of a driver's own marketability, which the answer moves only within its range.
+TEST_F(DecisionPopupsTest, MarketabilityIsPreviewedWithTheTraitsBonusAsTheAnswerLeavesIt) {
+    DriverStats& stats = Game::PlayerTeam().GetDriver(0)->stats;
+    stats.SetMarketability(3);
+    stats.AddMarketabilityBonus(-1);
+    PreviewEffects({{RandomEventEffect::Type::Marketability, 1}});
+    EXPECT_THAT(GetPreviewTexts<MarketabilityPreviewCell>(), testing::IsSupersetOf({"2", "+0"}));
+
+    game.Click("confirmButton");
+    game.AnswerPopups();
+    EXPECT_EQ(stats.GetMarketability(), 2);
 }
 
 TEST_F(DecisionPopupsTest, ALevelsPreviewAddsUpTheOwnPartsAsTheGarageDoes) {

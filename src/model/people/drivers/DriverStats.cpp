@@ -173,6 +173,16 @@ void DriverStats::SetMarketability(int value) {
     marketability.SetValue(static_cast<float>(value));
 }
 
+void DriverStats::ChangeMarketability(int change) {
+    SetMarketability(marketability.GetRoundedValue() + change);
+}
+
+int DriverStats::GetMarketabilityAfterChange(int change) const {
+    StatValueKind4 changed = marketability;
+    changed.SetValue(static_cast<float>(marketability.GetRoundedValue() + change));
+    return Math::ToInt(changed.GetEffectiveValue());
+}
+
 void DriverStats::AddMarketabilityBonus(int amount) {
     marketability.AddBonus(static_cast<float>(amount));
 }

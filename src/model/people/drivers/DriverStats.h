@@ -70,6 +70,10 @@ public:
     int GetMarketability() const;
     float GetMarketabilityNormalised() const;
     void SetMarketability(int value);
+    /// Moves the driver's own marketability within its range; a trait's bonus stays on top of it.
+    void ChangeMarketability(int change);
+    /// The marketability, bonuses included, that ChangeMarketability would leave.
+    int GetMarketabilityAfterChange(int change) const;
     void AddMarketabilityBonus(int amount);
 
     // The second value, 0..100, is the speed of growth

@@ -69,7 +69,7 @@ void ApplyToDriver(const RandomEventEffect& effect, Driver& driver) {
         case Type::GainTrait: driver.traits.AddTrait(static_cast<TraitId>(amount), true); break;
         case Type::LoseTrait: driver.traits.RemoveTraitById(static_cast<TraitId>(amount)); break;
         case Type::LeaveTeam: Game::PlayerTeam().driverTransfers->ReleaseDriver(driver); break;
-        case Type::Marketability: stats.SetMarketability(stats.marketability.GetRoundedValue() + amount); break;
+        case Type::Marketability: stats.ChangeMarketability(amount); break;
         case Type::DevelopmentPoints: driver.development.SetPoints(driver.development.points + amount, false); break;
         case Type::PotentialPoints: RaisePotentials(stats, amount); break;
         case Type::AllAttributes:

@@ -118,8 +118,7 @@ void MarketabilityPreviewCell::Wire(Fields& fields) {
 }
 
 void MarketabilityPreviewCell::FillDriver(Driver& driver, int amount) {
-    const int marketability = driver.stats.GetMarketability();
-    ShowChange(marketability, ClampToKind(marketability + amount, StatKind::Marketability));
+    ShowChange(driver.stats.GetMarketability(), driver.stats.GetMarketabilityAfterChange(amount));
 }
 
 void MarketabilityPreviewCell::UpdateDisplay(float value) {
