@@ -125,6 +125,27 @@ TEST_F(SessionRules, StewardsHearOfContactsWithACarThatIsOutOfControl) {
     }
 }
 
+// Both cars of a touch report it, the second one a moment later.
+TEST_F(SessionRules, ATouchReportedByBothCarsIsOneContact) {
+    RaceControl& control = Session().raceControl;
+    Player(0).drivingStateMachine->SwitchTo(DrivingStateId::RunWide);
+    control.OnContact(Player(0), Player(1));
+    Repeat(1, [&] { control.Step(); });
+    control.OnContact(Player(1), Player(0));
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(0)), 1)
+        << "a driver who touched a car does not also call it the one that hit";
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 1);
+
+    weekend->SaveAndReload();
+    Player(0).drivingStateMachine->SwitchTo(DrivingStateId::RunWide);
+    Session().raceControl.OnContact(Player(1), Player(0));
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 1) << "a saved game remembers the touch";
+
+    Repeat(5, [&] { Session().raceControl.Step(); });
+    Session().raceControl.OnContact(Player(1), Player(0));
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 2) << "a later touch is news again";
+}
+
 // The stewards' notices name the driver without knowing whether it is a man or a woman.
 TEST_F(SessionRules, TheStewardsNoticesSuitADriverOfEitherGender) {
     const struct {

@@ -27,7 +27,6 @@ namespace {
 constexpr float kStationarySpeed = 3;          // m/s.
 constexpr float kThrottleRampSeconds = 0.75f;  // From half to full acceleration.
 constexpr float kFootprintRadius = 2 * RaceCar::kCarWidth;
-constexpr float kContactCooldownSeconds = 5;
 
 bool IsNoticedContact(const FootprintOverlap& overlap) {
     const float depth = std::abs(overlap.penetration.x) + std::abs(overlap.penetration.y);

@@ -32,6 +32,8 @@ public:
     static constexpr float kCarWidth = 2.2f;      // Metres.
     static constexpr float kCarSpacing = 6.0f;    // Metres; cars nearer than this along the road are alongside.
 
+    static constexpr float kContactCooldownSeconds = 5;  // A car reports at most one contact in this time.
+
     ~RaceCar() override;
 
     /// Null unless the car is of that kind.

@@ -51,8 +51,13 @@ RaceControl::RaceControl() {
     ResetStatRanges();
 }
 
+void RecentContact::Serialise(Archive& archive) {
+    archive("car", car)("otherCar", otherCar)("secondsLeft", secondsLeft);
+}
+
 void RaceControl::Reset() {
     ResetStatRanges();
+    recentContacts.clear();
     teammateEvents.ClearLists();
     battleEvents.ClearLists();
     featuredCars.Clear();
@@ -65,12 +70,15 @@ void RaceControl::Start() {
     contactControl.RollStrictness();
     tyreFailureSchedule.Prepare();
     featuredCars.Fill();
+    recentContacts.clear();
 }
 
 void RaceControl::Step() {
     incidentControl.Step();
     teammateEvents.Tick();
     battleEvents.Tick();
+    for (RecentContact& contact : recentContacts) contact.secondsLeft -= GameClock::GetDeltaTime();
+    std::erase_if(recentContacts, [](const RecentContact& contact) { return contact.secondsLeft <= 0; });
     if (RaceSession::Current().state == SessionState::LocalYellow) {
         localYellowTimeLeft -= GameClock::GetDeltaTime();
         if (localYellowTimeLeft <= 0) ResumeRacing();
@@ -100,7 +108,18 @@ void RaceControl::OnContact(RaceCar& car, RaceCar& otherCar) {
     DriverCar* second = otherCar.AsDriverCar();
     const bool bothOut =
         car.drivingStateMachine->IsInRetirementStates() && otherCar.drivingStateMachine->IsInRetirementStates();
-    if (first && second && !bothOut && RaceSession::Current().IsRace()) HandleContact(*first, *second);
+    if (first && second && !bothOut && RaceSession::Current().IsRace() && !IsReportedAlready(*first, *second))
+        HandleContact(*first, *second);
+}
+
+bool RaceControl::IsReportedAlready(DriverCar& car, DriverCar& otherCar) {
+    const auto isPair = [&](const RecentContact& contact) {
+        return (contact.car == &car && contact.otherCar == &otherCar) ||
+               (contact.car == &otherCar && contact.otherCar == &car);
+    };
+    if (std::ranges::any_of(recentContacts, isPair)) return true;
+    recentContacts.push_back({&car, &otherCar, RaceCar::kContactCooldownSeconds});
+    return false;
 }
 
 void RaceControl::HandleContact(DriverCar& car, DriverCar& otherCar) {
@@ -157,7 +176,7 @@ void RaceControl::Serialise(Archive& archive) {
     archive("contactControl", contactControl)("teammateEvents", teammateEvents)("battleEvents", battleEvents);
     archive("featuredCars", featuredCars)("bestDriverStats", bestDriverStats)("worstDriverStats", worstDriverStats);
     archive("maxCarStats", maxCarStats)("minCarStats", minCarStats)("midCarStats", midCarStats);
-    archive("localYellowTimeLeft", localYellowTimeLeft);
+    archive("localYellowTimeLeft", localYellowTimeLeft)("recentContacts", recentContacts);
 }
 
 }  // namespace undercut

@@ -28,6 +28,15 @@ public:
     std::vector<Ref<DriverCar>> cars;
 };
 
+/// Two cars that have touched lately, in the order of the first report.
+struct RecentContact {
+    void Serialise(Archive& archive);
+
+    Ref<DriverCar> car;
+    Ref<DriverCar> otherCar;
+    float secondsLeft = 0;  // Until a touch of the two is news again.
+};
+
 /// The referee of a session: it shows the flags, hears about contacts and knows the spread of the field.
 class RaceControl {
 public:
@@ -70,7 +79,11 @@ public:
     float localYellowTimeLeft = 0;
 
 private:
+    /// Each of two cars that touch reports it, one after the other: the stewards and the radio hear of it once.
+    bool IsReportedAlready(DriverCar& car, DriverCar& otherCar);
     void HandleContact(DriverCar& car, DriverCar& otherCar);
+
+    std::vector<RecentContact> recentContacts;
 };
 
 }  // namespace undercut
