@@ -144,6 +144,17 @@ TEST_F(SessionRules, ATouchReportedByBothCarsIsOneContact) {
     Repeat(5, [&] { Session().raceControl.Step(); });
     Session().raceControl.OnContact(Player(1), Player(0));
     EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 2) << "a later touch is news again";
+
+    DriverCar& ahead = *Session().cars[0];
+    DriverCar& behind = *Session().cars[1];
+    ASSERT_EQ(behind.pathTracker->traffic.GetNearestAhead(), &ahead);
+    Session().raceControl.contactControl = RaceControlPart{1};
+    ahead.drivingStateMachine->SwitchTo(DrivingStateId::Racing);
+    behind.drivingStateMachine->SwitchTo(DrivingStateId::RunWide);
+    Session().raceControl.OnContact(behind, ahead);
+    Session().raceControl.OnContact(ahead, behind);
+    EXPECT_TRUE(behind.raceControlRecords->HasEntries());
+    EXPECT_FALSE(ahead.raceControlRecords->HasEntries()) << "the stewards look into the touch once";
 }
 
 // The stewards' notices name the driver without knowing whether it is a man or a woman.

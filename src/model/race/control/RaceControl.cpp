@@ -52,7 +52,7 @@ RaceControl::RaceControl() {
 }
 
 void RecentContact::Serialise(Archive& archive) {
-    archive("car", car)("otherCar", otherCar)("secondsLeft", secondsLeft);
+    archive("car", car)("otherCar", otherCar)("secondsLeft", secondsLeft)("judged", judged);
 }
 
 void RaceControl::Reset() {
@@ -108,31 +108,37 @@ void RaceControl::OnContact(RaceCar& car, RaceCar& otherCar) {
     DriverCar* second = otherCar.AsDriverCar();
     const bool bothOut =
         car.drivingStateMachine->IsInRetirementStates() && otherCar.drivingStateMachine->IsInRetirementStates();
-    if (first && second && !bothOut && RaceSession::Current().IsRace() && !IsReportedAlready(*first, *second))
-        HandleContact(*first, *second);
-}
-
-bool RaceControl::IsReportedAlready(DriverCar& car, DriverCar& otherCar) {
-    const auto isPair = [&](const RecentContact& contact) {
-        return (contact.car == &car && contact.otherCar == &otherCar) ||
-               (contact.car == &otherCar && contact.otherCar == &car);
-    };
-    if (std::ranges::any_of(recentContacts, isPair)) return true;
-    recentContacts.push_back({&car, &otherCar, RaceCar::kContactCooldownSeconds});
-    return false;
+    if (first && second && !bothOut && RaceSession::Current().IsRace()) HandleContact(*first, *second);
 }
 
 void RaceControl::HandleContact(DriverCar& car, DriverCar& otherCar) {
     RaceSession& session = RaceSession::Current();
     Log::Message("Contact between ", car.name, " and ", otherCar.name);
+    // Each of two cars that touch reports it, the one a moment after the other, and the touch is told of once.
+    RecentContact* contact = FindRecentContact(car, otherCar);
+    const bool isNews = contact == nullptr;
+    if (isNews) {
+        recentContacts.push_back({&car, &otherCar, RaceCar::kContactCooldownSeconds});
+        contact = &recentContacts.back();
+    }
+
     const auto& traffic = car.pathTracker->traffic;
-    if (&otherCar == traffic.GetNearestAhead() || &otherCar == traffic.GetNearestBehind()) {
+    if (!contact->judged && (&otherCar == traffic.GetNearestAhead() || &otherCar == traffic.GetNearestBehind())) {
+        contact->judged = true;
         const CarDrivingStateMachine& driving = *car.drivingStateMachine;
         if (!driving.IsState(DrivingStateId::GridStart) && !driving.IsInRetirementStates())
             contactControl.OnContact(car);
         session.messageList.Add(RaceMessageKind::Contact, car, &otherCar);
     }
-    session.messageBoard.AnnounceContact(car, otherCar);
+    if (isNews) session.messageBoard.AnnounceContact(car, otherCar);
+}
+
+RecentContact* RaceControl::FindRecentContact(const DriverCar& car, const DriverCar& otherCar) {
+    const auto found = std::ranges::find_if(recentContacts, [&](const RecentContact& contact) {
+        return (contact.car == &car && contact.otherCar == &otherCar) ||
+               (contact.car == &otherCar && contact.otherCar == &car);
+    });
+    return found == recentContacts.end() ? nullptr : &*found;
 }
 
 void RaceControl::ResetStatRanges() {

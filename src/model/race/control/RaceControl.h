@@ -35,6 +35,7 @@ struct RecentContact {
     Ref<DriverCar> car;
     Ref<DriverCar> otherCar;
     float secondsLeft = 0;  // Until a touch of the two is news again.
+    bool judged = false;    // The stewards and the banner have heard of it.
 };
 
 /// The referee of a session: it shows the flags, hears about contacts and knows the spread of the field.
@@ -79,9 +80,8 @@ public:
     float localYellowTimeLeft = 0;
 
 private:
-    /// Each of two cars that touch reports it, one after the other: the stewards and the radio hear of it once.
-    bool IsReportedAlready(DriverCar& car, DriverCar& otherCar);
     void HandleContact(DriverCar& car, DriverCar& otherCar);
+    RecentContact* FindRecentContact(const DriverCar& car, const DriverCar& otherCar);
 
     std::vector<RecentContact> recentContacts;
 };
