@@ -14,6 +14,7 @@
 #include "model/race/costs/CarTimeCost.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/messages/KeyedContentTable.h"
 #include "model/race/messages/MessageTemplateTable.h"
 #include "model/race/paths/CarPathTracker.h"
@@ -155,6 +156,26 @@ TEST_F(SessionRules, ATouchReportedByBothCarsIsOneContact) {
     Session().raceControl.OnContact(ahead, behind);
     EXPECT_TRUE(behind.raceControlRecords->HasEntries());
     EXPECT_FALSE(ahead.raceControlRecords->HasEntries()) << "the stewards look into the touch once";
+}
+
+// Once the flag is out no car leaves the garage, so a call there asking for one more run would go unanswered.
+TEST_F(SessionRules, TheFlagOfATimedSessionDropsTheCallsOfACarInTheGarage) {
+    const auto callsAddedUpToTheFlag = [] {
+        RaceMessageBoard& board = Session().messageBoard;
+        const int before = board.GetCountForCar(Player());
+        board.QueueForCar(RaceMessage::Create(Player(), RadioCategory::AnotherRun));
+        Session().BeginFinish();
+        return board.GetCountForCar(Player()) - before;
+    };
+    EXPECT_EQ(callsAddedUpToTheFlag(), 1) << "a race car still has its lap to finish";
+
+    weekend.reset();
+    weekend.emplace(WeekendOptions{});
+    weekend->ordersPlayerCars = false;
+    weekend->StartTimedSession();
+    ASSERT_TRUE(Player().sessionStateMachine->IsState(CarSessionStateId::Idle));
+    callsAddedUpToTheFlag();
+    EXPECT_EQ(Session().messageBoard.GetCountForCar(Player()), 0);
 }
 
 // The stewards' notices name the driver without knowing whether it is a man or a woman.

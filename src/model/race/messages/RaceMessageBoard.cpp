@@ -5,8 +5,11 @@
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/messages/CarMessageTriggers.h"
 #include "model/race/messages/SessionMessageTriggers.h"
+#include "model/race/session/RaceSession.h"
 
 namespace undercut {
 
@@ -52,6 +55,12 @@ void RaceMessageBoard::Update() {
 
 void RaceMessageBoard::OnSessionFinishing() {
     for (const auto& trigger : triggers) trigger->Refresh();
+    // No car leaves the garage once the flag is out, so a call that asks for one more run there is past doing.
+    if (RaceSession::Current().IsRace()) return;
+    for (int seat = 0; seat < RaceCarRegistry::kCarsPerTeam; ++seat) {
+        const DriverCar* car = Game::Current().raceCars->GetPlayerCar(seat);
+        if (car && car->sessionStateMachine->IsState(CarSessionStateId::Idle)) seatQueues.at(seat).clear();
+    }
 }
 
 void RaceMessageBoard::OnSessionEnded() {

@@ -20,6 +20,7 @@ public:
     // The session's course.
     void RegisterTriggers();
     void Update();
+    /// Refreshes the triggers, and in a timed session drops the calls waiting for a car that sits in the garage.
     void OnSessionFinishing();
     void OnSessionEnded();
     /// Drops the triggers and every message.
