@@ -237,6 +237,9 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
         {{"text/shell.csv", "Achievement.5.Name"}, Language::German, "Talentsucher"},
         {{"text/shell.csv", "Achievement.5.Name"}, Language::Russian, "Охотник"},
         {{"text/people.csv", "Signing.Sign"}, Language::French, "le pilote"},
+        {{"text/tutorial.csv", "Tutorial.Welcome.Text"}, Language::Portuguese, "leva-o"},
+        {{"text/tutorial.csv", "Tutorial.Week.Text"}, Language::Portuguese, "leva-o"},
+        {{"text/season.csv", "Debt.Countdown.One"}, Language::Portuguese, "obriga-o"},
     };
     for (const auto& [text, language, mansWord] : cases) {
         EXPECT_THAT(text.Read(language), testing::Not(testing::HasSubstr(std::string(mansWord))))
