@@ -309,6 +309,8 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {"text/feed.csv", {"Feed.SponsorSigned.9", Language::French, "suis client.", "suis cliente"}},
         {"text/feed.csv", {"Feed.SponsorSigned.9", Language::Italian, "un cliente", "una cliente"}},
         {"text/feed.csv", {"Feed.SponsorSigned.9", Language::German, "Kunde.", "Kundin"}},
+        {"text/shell.csv", {"Achievement.10.Name", Language::German, "Spitzenklasse", "Spitzenklasse"}},
+        {"text/shell.csv", {"Achievement.10.Name", Language::Russian, "Лучшее в пелотоне", "Лучшее в пелотоне"}},
     };
     const TemplateProcessor templates;
     for (const auto& [path, text] : cases) {
