@@ -433,6 +433,26 @@ TEST_F(SessionRules, ADriverLowOnFuelAsksForTheFuelRigOnlyWhereTheRulesAllowRefu
     }
 }
 
+// A stop called once the leader has taken the flag is dropped at once, so a car on its last lap asks for none.
+TEST_F(SessionRules, AfterTheFlagNoDriverAsksForAStop) {
+    constexpr int kSteadyRain = 3;
+    const std::tuple<const char*, int, std::function<void()>> cases[] = {
+        {"fuel short", 0, [] { Player().timeCosts->fuel.SetFuelForLaps(1, Session().totalLaps); }},
+        {"tank dry", kRefuellingTier, [] { Player().timeCosts->fuel.SetFuelForLaps(0, Session().totalLaps); }},
+        {"rain", 0, [] { Session().weather->SetPattern(kSteadyRain); }},
+        {"worn car", 0, [] { Player().timeCosts->carCondition.condition = 0.19f; }},
+    };
+    for (const auto& [trouble, tier, cause] : cases) {
+        Start({.tier = tier});
+        cause();
+        Session().BeginFinish();
+        ASSERT_FALSE(Player().lapTiming->finished);
+        Repeat(35, [] { Session().messageBoard.Update(); });
+        EXPECT_EQ(Session().messageBoard.GetGeneralCount(), 0) << trouble;
+        EXPECT_EQ(Session().messageBoard.GetCountForCar(Player()), 0) << trouble;
+    }
+}
+
 TEST_F(SessionRules, AStopCarriesOutItsPlanAndRefuelsOnlyWhereTheRulesAllow) {
     for (const int tier : {0, kRefuellingTier}) {
         Start({.tier = tier});

@@ -22,6 +22,12 @@ RadioCategory GetTyreAdvice(TyreTread fitted, TyreTread best) {
     return best == TyreTread::Light ? RadioCategory::ChangeToInters : RadioCategory::ChangeToWets;
 }
 
+// A stop called once the race's flag is out is dropped at once, as the car's next line is its last, so no call asks for
+// one then.
+bool CanStillStop() {
+    return !RaceSession::Current().IsFinishing();
+}
+
 }  // namespace
 
 void CarConditionMessageTrigger::OnCarLeftPits(const DriverCar& car) {
@@ -40,7 +46,7 @@ void CarConditionMessageTrigger::Watch(DriverCar& car) {
         if (!std::exchange(emptyWarned.at(car.seat), true))
             board.QueueGeneral(
                 RaceMessage::Create(car, RadioCategory::CarFailed, RadioIcon::General, RacePopupStyle::CarFailure));
-    } else if (condition < kLowCondition && RaceMessageTrigger::CanCarTrigger(car)) {
+    } else if (condition < kLowCondition && RaceMessageTrigger::CanCarTrigger(car) && CanStillStop()) {
         if (!std::exchange(lowWarned.at(car.seat), true))
             board.QueueForCar(RaceMessage::Create(car, RadioCategory::ConditionLow));
     }
@@ -55,7 +61,7 @@ void FuelMessageTrigger::OnCarLeftPits(const DriverCar& car) {
 }
 
 bool FuelMessageTrigger::CanCarTrigger(const DriverCar& car) const {
-    return RaceSession::Current().IsRace() && RaceMessageTrigger::CanCarTrigger(car);
+    return RaceSession::Current().IsRace() && CanStillStop() && RaceMessageTrigger::CanCarTrigger(car);
 }
 
 void FuelMessageTrigger::Watch(DriverCar& car) {
@@ -131,7 +137,7 @@ void TyreAdviceMessageTrigger::OnCarLeftPits(const DriverCar& car) {
 }
 
 bool TyreAdviceMessageTrigger::CanCarTrigger(const DriverCar& car) const {
-    return RaceSession::Current().IsRace() && RaceMessageTrigger::CanCarTrigger(car);
+    return RaceSession::Current().IsRace() && CanStillStop() && RaceMessageTrigger::CanCarTrigger(car);
 }
 
 void TyreAdviceMessageTrigger::Watch(DriverCar& car) {
