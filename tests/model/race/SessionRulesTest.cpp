@@ -527,6 +527,20 @@ TEST_F(SessionRules, StrategistsStopForWornTyresAndFollowTheWeather) {
     EXPECT_EQ(Session().messageBoard.GetCountForCar(Player(1)), 1);
 }
 
+TEST_F(SessionRules, ANewTyreAdviceTakesThePlaceOfOneStillWaiting) {
+    constexpr int kSteadyRain = 3;
+    RaceMessageBoard& board = Session().messageBoard;
+    board.QueueForCar(RaceMessage::Create(Player(), RadioCategory::ChangeToSlicksFromInters, RadioIcon::Weather,
+                                          RacePopupStyle::TyreAdvice));
+    board.QueueForCar(RaceMessage::Create(Player(), RadioCategory::RanWide));
+    Session().weather->SetPattern(kSteadyRain);
+    Repeat(35, [&] { board.Update(); });
+    ASSERT_EQ(board.GetGeneralCount(), 1);
+    EXPECT_EQ(board.DequeueGeneral()->car.Get(), &Player());
+    ASSERT_EQ(board.GetCountForCar(Player()), 1) << "no call for slicks is left waiting behind the call for treads";
+    EXPECT_EQ(board.PeekForCar(Player())->iconKind, RadioIcon::General) << "other calls wait on";
+}
+
 TEST_F(SessionRules, ADriverOnTreadedTyresSpeaksOfADryingTrackOnlyWhereItHasBeenWet) {
     constexpr int kSteadyRain = 3;
     constexpr int kPicks = 40;

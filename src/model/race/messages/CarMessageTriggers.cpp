@@ -151,10 +151,12 @@ void TyreAdviceMessageTrigger::Watch(DriverCar& car) {
     const TyreTread fitted = tyres.GetTreadType();
     if (!car.runState->strategy.WeatherRequiresChange(tyres, true)) return;
     const TyreTread best = TyreTimeCost::ChooseBestTread();
-    if (std::exchange(lastAdvice.at(car.seat), best) != best && best != fitted)
-        QueueExplainingOnce(
-            RaceMessage::Create(car, GetTyreAdvice(fitted, best), RadioIcon::Weather, RacePopupStyle::TyreAdvice),
-            explained);
+    if (std::exchange(lastAdvice.at(car.seat), best) == best || best == fitted) return;
+    // The driver who asked for intermediates and now wants wets is heard only on the wets.
+    board.DropCallsForCar(car, RadioIcon::Weather);
+    QueueExplainingOnce(
+        RaceMessage::Create(car, GetTyreAdvice(fitted, best), RadioIcon::Weather, RacePopupStyle::TyreAdvice),
+        explained);
 }
 
 void TyreAdviceMessageTrigger::Serialise(Archive& archive) {

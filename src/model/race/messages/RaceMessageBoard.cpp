@@ -94,6 +94,10 @@ void RaceMessageBoard::AnnounceContact(DriverCar& first, DriverCar& second) {
     RaceEventAnnouncer::AnnounceContact(*this, first, second);
 }
 
+void RaceMessageBoard::DropCallsForCar(const DriverCar& car, RadioIcon icon) {
+    std::erase_if(seatQueues.at(car.seat), [icon](const RaceMessage& message) { return message.iconKind == icon; });
+}
+
 void RaceMessageBoard::QueueForCar(RaceMessage message) {
     if (const DriverCar& car = *message.car; IsSeatEnabled(car)) seatQueues[car.seat].push_back(std::move(message));
 }

@@ -32,6 +32,8 @@ public:
     /// Drops the calls still waiting for a car that has broken down or crashed: what they ask of it is past doing.
     void OnCarRetired(const DriverCar& car);
     void AnnounceContact(DriverCar& first, DriverCar& second);
+    /// Drops the calls with this icon still waiting for the car, which a newer word on the same matter overtakes.
+    void DropCallsForCar(const DriverCar& car, RadioIcon icon);
 
     // Both drop a message for a seat that is switched off.
     void QueueForCar(RaceMessage message);
