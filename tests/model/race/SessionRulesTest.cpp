@@ -578,6 +578,17 @@ TEST_F(SessionRules, ADriverOnTreadedTyresSpeaksOfADryingTrackOnlyWhereItHasBeen
     }
 }
 
+TEST_F(SessionRules, TheOfferOfAStopUnderTheSafetyCarGoesToACarOutOnTheTrack) {
+    Player(0).sessionStateMachine->ChangeStateById(CarSessionStateId::PitLane);
+    Session().raceControl.incidentControl.DeploySafetyCar();
+    ASSERT_EQ(Session().state, SessionState::SafetyCar);
+    Repeat(6, [] { Session().messageBoard.Update(); });
+    ASSERT_EQ(Session().messageBoard.GetGeneralCount(), 1);
+    const RaceMessage offer = *Session().messageBoard.DequeueGeneral();
+    EXPECT_EQ(offer.popupStyle, RacePopupStyle::Neutralisation);
+    EXPECT_EQ(offer.car.Get(), &Player(1)) << "the car in the pit lane is stopping already";
+}
+
 TEST_F(SessionRules, AFailingCarIsHeardFromOnceBeforeAndOnceAfterItBreaks) {
     RaceMessageBoard& board = Session().messageBoard;
     CarConditionTimeCost& wear = Player().timeCosts->carCondition;

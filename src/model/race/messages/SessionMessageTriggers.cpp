@@ -68,7 +68,9 @@ void NeutralisationMessageTrigger::Update() {
 }
 
 bool NeutralisationMessageTrigger::CanCarTrigger(const DriverCar& car) const {
-    return !sent && !car.runState->IsHeadingIn() && !car.drivingStateMachine->IsInRetirementStates();
+    // A car in the pit lane is stopping already, and the offer of a cheap stop goes to its team-mate.
+    return !sent && !car.runState->IsHeadingIn() && !car.sessionStateMachine->IsInPitCategory() &&
+           !car.drivingStateMachine->IsInRetirementStates();
 }
 
 void NeutralisationMessageTrigger::Watch(DriverCar& car) {
