@@ -19,6 +19,7 @@
 #include "model/race/messages/MessageTemplateTable.h"
 #include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
+#include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
@@ -434,7 +435,7 @@ TEST_F(SessionRules, ADriverLowOnFuelAsksForTheFuelRigOnlyWhereTheRulesAllowRefu
 }
 
 // A stop called once the leader has taken the flag is dropped at once, so a car on its last lap asks for none.
-TEST_F(SessionRules, AfterTheFlagNoDriverAsksForAStop) {
+TEST_F(SessionRules, AfterTheFlagNoDriverAsksForAStopAndNoneCanBePlanned) {
     constexpr int kSteadyRain = 3;
     const std::tuple<const char*, int, std::function<void()>> cases[] = {
         {"fuel short", 0, [] { Player().timeCosts->fuel.SetFuelForLaps(1, Session().totalLaps); }},
@@ -445,8 +446,10 @@ TEST_F(SessionRules, AfterTheFlagNoDriverAsksForAStop) {
     for (const auto& [trouble, tier, cause] : cases) {
         Start({.tier = tier});
         cause();
+        ASSERT_TRUE(PitOrders::CanPlanStop(Player())) << trouble;
         Session().BeginFinish();
         ASSERT_FALSE(Player().lapTiming->finished);
+        EXPECT_FALSE(PitOrders::CanPlanStop(Player())) << trouble << ": the row's pit button would plan a stop in vain";
         Repeat(35, [] { Session().messageBoard.Update(); });
         EXPECT_EQ(Session().messageBoard.GetGeneralCount(), 0) << trouble;
         EXPECT_EQ(Session().messageBoard.GetCountForCar(Player()), 0) << trouble;

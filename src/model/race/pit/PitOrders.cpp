@@ -39,6 +39,9 @@ bool PitOrders::CanRedirect(const DriverCar& car) {
 
 bool PitOrders::CanPlanStop(const DriverCar& car) {
     if (car.pitState->IsStopUnderWay()) return false;
+    // Once the race's flag is out a stop asked for is dropped at once: the car's next line is its last.
+    const RaceSession& session = RaceSession::Current();
+    if (session.IsRace() && session.IsFinishing()) return false;
     const bool isParked =
         car.pathTracker->GetCurrentPathId() == PathId::BoxPathB && !car.lapTiming->currentLap->isOutLap;
     return isParked || car.pathTracker->IsOnRacingLine();

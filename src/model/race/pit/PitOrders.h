@@ -16,7 +16,8 @@ void SendOut(DriverCar& car, int timedLaps);
 
 /// Running on the track, so that it can still be told to come in or to stay out.
 bool CanRedirect(const DriverCar& car);
-/// On the racing line or parked in its garage, with no stop under way: where its next stop can be planned.
+/// On the racing line or parked in its garage, with no stop under way and the race not flagged: where its next stop
+/// can be planned.
 bool CanPlanStop(const DriverCar& car);
 /// A race stop can be called off until the pit entry, and a run until the car leaves its garage.
 bool CanCancelStop(const DriverCar& car);
