@@ -54,12 +54,6 @@ protected:
         return std::ranges::count(game.Controls(), name, &UiControl::name) > 0;
     }
 
-    bool IsTabLit(const std::string& name) const {
-        const std::vector<UiControl> controls = game.Controls();
-        const auto tab = std::ranges::find(controls, name, &UiControl::name);
-        return tab != controls.end() && Required(tab->object->GetComponent<Toggle>()).IsOn();
-    }
-
     /// Opens talks with the driver, finds no text cut off or split mid-word, and walks away again.
     void ExpectTalksInFull(Driver& driver, Language language) {
         OpenDriver(game, driver);
@@ -412,9 +406,9 @@ TEST_F(DriverScreensTest, ADriversTabStaysLitOnTheirTraitsAndCareerAndOnNoOneEls
     game.Click("Tab:DriverDetailScreen:1");
     for (const char* page : {"traitsTab", "careerTab", "profileTab"}) {
         game.Click(page);
-        EXPECT_TRUE(IsTabLit("Tab:DriverDetailScreen:1")) << page;
-        EXPECT_FALSE(IsTabLit("Tab:DriverDetailScreen:0")) << page;
-        EXPECT_FALSE(IsTabLit("Tab:DriverCardsScreen")) << page;
+        EXPECT_TRUE(game.IsToggleOn("Tab:DriverDetailScreen:1")) << page;
+        EXPECT_FALSE(game.IsToggleOn("Tab:DriverDetailScreen:0")) << page;
+        EXPECT_FALSE(game.IsToggleOn("Tab:DriverCardsScreen")) << page;
     }
 }
 

@@ -705,18 +705,13 @@ TEST_F(PitWallTest, TheInstructionsShowTheOrdinaryChoiceThatTheCarRunsBesideItsU
     car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
     car.timeCosts->fuel.SetMode(FuelMode::Overtake);
 
-    const auto isOn = [&](std::string_view name) {
-        const std::vector<UiControl> controls = game.Controls();
-        const auto control = std::ranges::find_if(controls, [&](const UiControl& c) { return c.name == name; });
-        return control != controls.end() && Required(control->object->GetComponent<Toggle>()).IsOn();
-    };
     for (const Language language : kSupportedLanguages) {
         Localisation::SetLanguage(language);
         SCOPED_TRACE(GetLanguageName(language));
         RaceControlPanel::Open(car, true);
         game.Step();
-        EXPECT_TRUE(isOn("attack"));
-        EXPECT_TRUE(isOn("overtake"));
+        EXPECT_TRUE(game.IsToggleOn("attack"));
+        EXPECT_TRUE(game.IsToggleOn("overtake"));
         EXPECT_THAT(game.ClippedTexts("instructionToggles"), testing::IsEmpty());
         if (language != kSupportedLanguages.back()) game.Continue();
     }

@@ -403,19 +403,13 @@ TEST_F(RaceScreenTest, ACarsPanelShowsTheOrdinaryChoiceThatTheCarRunsBesideItsUn
     car.teamCar->UnlockAll();
     car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
     car.timeCosts->fuel.SetMode(FuelMode::Overtake);
-    const auto isOn = [&](std::string_view name) {
-        const std::vector<UiControl> controls = game.Controls();
-        const auto control = std::ranges::find_if(controls, [&](const UiControl& c) { return c.name == name; });
-        return control != controls.end() && Required(control->object->GetComponent<Toggle>()).IsOn();
-    };
-
     for (const Language language : kSupportedLanguages) {
         Localisation::SetLanguage(language);
         SCOPED_TRACE(GetLanguageName(language));
         game.Click("firstRow/instructions/buttons/styleButton");
         game.StepSeconds(0.5f);
-        EXPECT_TRUE(isOn("attack"));
-        EXPECT_TRUE(isOn("overtake"));
+        EXPECT_TRUE(game.IsToggleOn("attack"));
+        EXPECT_TRUE(game.IsToggleOn("overtake"));
         EXPECT_THAT(game.ClippedTexts("firstRow/instructions/panel"), testing::IsEmpty());
         if (language != kSupportedLanguages.back()) game.PressKey(Key::Escape);
     }
@@ -429,7 +423,7 @@ TEST_F(RaceScreenTest, ACarsPanelShowsTheOrdinaryChoiceThatTheCarRunsBesideItsUn
     game.Click("firstRow/instructions/buttons/styleButton");
     game.StepSeconds(0.5f);
     EXPECT_FALSE(CanPress("attack")) << "once the car has left it, the unlocked form stands in its place";
-    EXPECT_TRUE(isOn("overtake"));
+    EXPECT_TRUE(game.IsToggleOn("overtake"));
 }
 
 // The car's panel tells the engine modes apart by what they do to the fuel, as the pit wall does: the standard mode

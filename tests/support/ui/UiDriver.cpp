@@ -204,6 +204,14 @@ std::vector<UiControl> UiDriver::Controls() const {
     return reachable;
 }
 
+bool UiDriver::IsToggleOn(std::string_view name) const {
+    const std::vector<UiControl> controls = Controls();
+    const auto control = std::ranges::find(controls, name, &UiControl::name);
+    if (control == controls.end()) return false;
+    const auto* toggle = control->object->GetComponent<Toggle>();
+    return toggle && toggle->IsOn();
+}
+
 bool UiDriver::Press(const GameObject& control) {
     const QQuickItem* item = QtVisual::ItemOf(control);
     if (!item || !OperableKind(control)) return false;

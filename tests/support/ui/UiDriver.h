@@ -44,6 +44,8 @@ public:
 
     /// The interactable controls that are on show and not covered, in tree order.
     std::vector<UiControl> Controls() const;
+    /// Whether the first such control of that name is a toggle that is on.
+    bool IsToggleOn(std::string_view name) const;
     /// Scrolls the control into view and clicks it. Returns false, doing nothing, if a player could not reach it.
     bool Press(const GameObject& control);
     /// The same for the first reachable control with that name, label or end of path ("garage/buyButton").
