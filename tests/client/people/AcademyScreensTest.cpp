@@ -80,6 +80,23 @@ TEST_F(AcademyScreensTest, ScoutingCostsItsFeeOnceAndNeedsThreePicks) {
     EXPECT_EQ(Balance(), before - 200'000);
 }
 
+TEST_F(AcademyScreensTest, CandidatesPaidForOutlastASaveAndAQuitAndAreNotPaidForAgain) {
+    const Money before = Balance();
+    PeopleActions::AskForScouts(game);
+    game.AnswerPopups();
+    ASSERT_EQ(Balance(), before - 200'000);
+    game.SaveAndReload();
+
+    game.Open(Screens::kYoungDriverList);
+    game.Click("scoutButton");
+    for (int slot = 0; slot < YoungDriverPool::kSlotCount; ++slot) game.Click(fmt::format("candidate{}", slot));
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(Pool().CountFilled(), 3);
+    EXPECT_EQ(Balance(), before - 200'000);
+    EXPECT_TRUE(Pool().scouted.empty());
+}
+
 TEST_F(AcademyScreensTest, TheHubsProspectsButtonSaysThereAreNoneUntilSomeAreScoutedAndThenOpensThem) {
     game.Open(Screens::kHome);
     EXPECT_TRUE(game.Shows("None yet"));

@@ -24,9 +24,10 @@ Money Academy::GetScoutingFee() {
 void Academy::RequestScouting(int count, std::function<void(PersonList<YoungDriver>)> onFound) {
     auto scout = [=] {
         UnlockAchievement(Achievement::ScoutingVisited);
-        PersonList<YoungDriver> candidates;
+        PersonList<YoungDriver>& candidates = Game::Current().youngDrivers->scouted;
+        candidates.clear();
         while (Count(candidates) < count) candidates.push_back(Game::Current().youngDrivers->CreateProspect());
-        onFound(std::move(candidates));
+        onFound(candidates);
     };
     const Transaction fee{GetScoutingFee(), FinanceCategory::Drivers, TransactionType::Expense,
                           Localisation::GetText("Academy.Transaction.Scouting")};
@@ -34,6 +35,7 @@ void Academy::RequestScouting(int count, std::function<void(PersonList<YoungDriv
 }
 
 void Academy::Enrol(const PersonList<YoungDriver>& prospects) {
+    Game::Current().youngDrivers->scouted.clear();
     for (const auto& prospect : prospects) Game::Current().youngDrivers->AddProspect(*prospect);
     Game::Current().tweetFeed->Post(FeedCategory::ProspectsScouted);
 }

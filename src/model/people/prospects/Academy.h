@@ -14,7 +14,8 @@ class YoungDriver;
 namespace Academy {
 
 Money GetScoutingFee();
-/// Asks the player to confirm the fee, and then hands over that many candidates.
+/// Asks the player to confirm the fee, and then hands over that many candidates, which the pool keeps as `scouted`
+/// until they are enrolled, so that a save or a quit loses none of what was paid for.
 void RequestScouting(int count, std::function<void(std::vector<std::shared_ptr<YoungDriver>>)> onFound);
 void Enrol(const std::vector<std::shared_ptr<YoungDriver>>& prospects);
 

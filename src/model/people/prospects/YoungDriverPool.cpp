@@ -192,7 +192,7 @@ bool YoungDriverPool::AnyProspectHasTrait(int id) const {
 void YoungDriverPool::Serialise(Archive& archive) {
     archive("slots", slots)("reportCategories", reportCategories)("bandPool", bandPool);
     archive("reportedYear", reportedYear)("reportedEvent", reportedEvent)("reportOpen", reportOpen);
-    archive("graduate", graduate);
+    archive("graduate", graduate)("scouted", scouted);
     for (int band : bandPool) archive.Require(band >= 0 && band <= YoungDriver::kTopBand, "a band is out of range");
 }
 

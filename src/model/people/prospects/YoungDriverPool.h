@@ -57,6 +57,7 @@ public:
 
     std::vector<FeedCategory> reportCategories;  // The news about each slot; zero for none.
     std::shared_ptr<Driver> graduate;  // Chosen at the end of the programme, until the player has answered them.
+    PersonList<YoungDriver> scouted;   // Found by the scouts and paid for, until the player enrols their picks.
 
 private:
     YoungDriver* FindFilled(int start, int direction) const;

@@ -12,6 +12,7 @@
 #include "model/game/GameStateManager.h"
 #include "model/people/prospects/Academy.h"
 #include "model/people/prospects/YoungDriver.h"
+#include "model/people/prospects/YoungDriverPool.h"
 
 namespace undercut {
 
@@ -38,8 +39,9 @@ void YoungDriverScoutingScreen::Show() {
     SetHudExtrasVisible(false);
     SetAddToHistory(true);
 
-    // Candidates that are paid for outlast a visit to the options.
-    if (!IsShownByBack()) candidates.clear();
+    // Candidates that are paid for outlast a save and a quit, and the picks a visit to the options.
+    candidates = Game::Current().youngDrivers->scouted;
+    if (!IsShownByBack() || Count(picks) != Count(slotButtons)) picks.assign(slotButtons.size(), nullptr);
     scoutToggle->SetIsOnWithoutNotify(false);
     skipToggle->SetIsOnWithoutNotify(false);
     candidates.empty() ? ShowChoice() : ShowPicks();
