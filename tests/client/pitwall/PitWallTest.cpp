@@ -700,10 +700,7 @@ TEST_F(PitWallTest, TheQuickViewSendsInstructionsAtOnceAndCallsNoStop) {
 // have taken their places: the panel still shows what the car runs, beside the unlocked choice.
 TEST_F(PitWallTest, TheInstructionsShowTheOrdinaryChoiceThatTheCarRunsBesideItsUnlockedForm) {
     GoToRace();
-    DriverCar& car = GetCar(0);
-    car.teamCar->UnlockAll();
-    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
-    car.timeCosts->fuel.SetMode(FuelMode::Overtake);
+    DriverCar& car = GetUnlockedCarOnOrdinaryModes(0);
 
     for (const Language language : kSupportedLanguages) {
         Localisation::SetLanguage(language);

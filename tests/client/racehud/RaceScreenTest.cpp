@@ -399,10 +399,7 @@ TEST_F(RaceScreenTest, GivesInstructionsWhileTheGameWaits) {
 // The qualifying lap puts every car on the ordinary attack and high mode, also one whose unlocked forms have taken
 // their places: the car's panel shows what the car runs beside the unlocked choice, and keeps it while it is open.
 TEST_F(RaceScreenTest, ACarsPanelShowsTheOrdinaryChoiceThatTheCarRunsBesideItsUnlockedForm) {
-    DriverCar& car = GetCar(0);
-    car.teamCar->UnlockAll();
-    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
-    car.timeCosts->fuel.SetMode(FuelMode::Overtake);
+    PitWallActions::GetUnlockedCarOnOrdinaryModes(0);
     for (const Language language : kSupportedLanguages) {
         Localisation::SetLanguage(language);
         SCOPED_TRACE(GetLanguageName(language));

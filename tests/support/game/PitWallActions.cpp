@@ -3,15 +3,25 @@
 #include <fmt/format.h>
 
 #include "client/ui/navigation/ScreenNames.h"
+#include "model/car/Car.h"
 #include "model/game/GameStateManager.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/cars/RaceContext.h"
+#include "model/race/costs/CarTimeCosts.h"
 
 namespace undercut {
 
 DriverCar& PitWallActions::GetCar(int seat) {
     return Required(CurrentRaceCars().GetPlayerCar(seat));
+}
+
+DriverCar& PitWallActions::GetUnlockedCarOnOrdinaryModes(int seat) {
+    DriverCar& car = GetCar(seat);
+    car.teamCar->UnlockAll();
+    car.timeCosts->drivingStyle.SetMode(DrivingStyle::Attack);
+    car.timeCosts->fuel.SetMode(FuelMode::Overtake);
+    return car;
 }
 
 void PitWallActions::Open(GameDriver& game, int seat) {

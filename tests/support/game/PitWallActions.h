@@ -14,6 +14,9 @@ class DriverCar;
 namespace PitWallActions {
 
 DriverCar& GetCar(int seat);
+/// The car of that seat with every instruction unlocked, on the ordinary attack and high mode that the grid and the
+/// qualifying lap give every car, also one whose unlocked forms have taken their places.
+DriverCar& GetUnlockedCarOnOrdinaryModes(int seat);
 
 /// Opens the pit wall for a car, unless it is open already.
 void Open(GameDriver& game, int seat);
