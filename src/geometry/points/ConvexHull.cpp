@@ -1,6 +1,7 @@
 #include "geometry/points/ConvexHull.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <unordered_map>
 
@@ -20,10 +21,13 @@ bool Fail(int& dimension, std::vector<int>& indices) {
     return false;
 }
 
-/// The coordinates moved and scaled into [0, 1], so that the orientation tests see numbers of one size.
+/// The coordinates moved and scaled into [0, 1], so that the orientation tests see numbers of one size. The scale is
+/// 1 / maxRange taken down to a power of two, which rounds no coordinate: points that lie on one line or plane still
+/// do, where a rounded scale would tilt them into slivers that some later point cannot close the hull round.
 template <class V>
 std::vector<V> Scaled(std::span<const V> points, const PointSetInformation<V>& info) {
-    const float scale = 1 / info.maxRange;
+    const float scale =
+        std::isfinite(info.maxRange) ? std::ldexp(1.0f, -std::ilogb(info.maxRange) - 1) : 1 / info.maxRange;
     std::vector<V> scaled;
     scaled.reserve(points.size());
     for (const V& point : points) scaled.push_back((point - info.min) * scale);

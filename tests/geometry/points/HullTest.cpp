@@ -156,6 +156,41 @@ TEST(ConvexHull3, ClosedSurfaceFacingOutwardsAroundEveryPoint) {
     }
 }
 
+// A lattice has many points on each face plane and each edge line; the hull closes round them at any size.
+TEST(ConvexHull3, LatticesCloseRoundTheirFlatFaces) {
+    const auto lattice = [](int size) {
+        std::vector<Vector3> points;
+        for (int x = 0; x < size; ++x) {
+            for (int y = 0; y < size; ++y) {
+                for (int z = 0; z < size; ++z) points.emplace_back(float(x), float(y), float(z));
+            }
+        }
+        return points;
+    };
+    std::vector<std::vector<Vector3>> sets;
+    for (const int size : {3, 4, 6, 7}) sets.push_back(lattice(size));
+    XorShiftRandom random(31);
+    for (int trial = 0; trial < 300; ++trial) {
+        std::vector<Vector3> points;
+        for (int i = 0; i < 4 + random.Next(30); ++i) {
+            points.emplace_back(float(random.Next(4)), float(random.Next(4)), float(random.Next(4)));
+        }
+        sets.push_back(points);
+    }
+    for (size_t set = 0; set < sets.size(); ++set) {
+        const std::vector<Vector3>& points = sets[set];
+        int dimension = 0;
+        std::vector<int> indices;
+        ASSERT_TRUE(ConvexHull::Create3(points, 1e-5f, dimension, indices)) << "set " << set;
+        if (dimension != 3) continue;  // A few random sets are flat.
+        const Surface surface = Examine(points, indices);
+        for (const auto& [edge, count] : surface.edges) {
+            EXPECT_EQ(count, 1) << "set " << set;
+            EXPECT_EQ(surface.edges.count({edge.second, edge.first}), 1u) << "set " << set;
+        }
+    }
+}
+
 TEST(ConvexHull3, FlatSetsReduceToLowerDimensions) {
     int dimension = 0;
     std::vector<int> indices;
