@@ -219,6 +219,21 @@ TEST_F(GeometryViewerTest, TwoErrorsOfEveryFrameAreShownOnceEach) {
     EXPECT_EQ(count("The polygon is not convex"), 1);
 }
 
+// The test of a segment against a circle asks whether it meets the disk, the find where it crosses the rim: a segment
+// inside the circle meets the one and not the other, and the scene shows both answers without calling that an error.
+TEST_F(GeometryViewerTest, ASegmentInsideACircleMeetsTheDiskAndNotTheRim) {
+    ASSERT_TRUE(viewer->Open("Segment2Circle2IntersectionTest"));
+    ui.Step();
+    GameObject* circle = FindHandle("circle");
+    circle->transform.localPosition = {0, 0, 0};
+    circle->transform.localScale = {2, 2, 2};
+    FindHandle("segmentStart")->transform.localPosition = {-0.5f, 0.2f, 0};
+    FindHandle("segmentEnd")->transform.localPosition = {0.5f, -0.2f, 0};
+    ui.Step(2);
+    EXPECT_TRUE(ui.Shows("Test: true, find: Empty"));
+    for (const std::string& text : ui.VisibleTexts()) EXPECT_EQ(text.find("disagree"), std::string::npos) << text;
+}
+
 // Every scene's name, and the names of its objects and settings, show whole, those of its longest-named handle too.
 TEST_F(GeometryViewerTest, NamesShowWhole) {
     for (const GeometryScene& scene : SceneRegistry::All()) {

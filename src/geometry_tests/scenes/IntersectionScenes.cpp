@@ -119,7 +119,8 @@ constexpr std::nullptr_t None = nullptr;
         "Segment2AxisAlignedBox2IntersectionTest", "segmentStart,segmentEnd,boxCornerA,boxCornerB");
     IntersectionRow<Segment2, Box2, &I2::TestSegmentBox, &I2::FindSegmentBox, Pair2>("Segment2Box2IntersectionTest",
                                                                                      "segmentStart,segmentEnd,box");
-    IntersectionRow<Segment2, Circle2, &I2::TestSegmentCircle, &I2::FindSegmentCircle, Pair2>(
+    // The test meets the disk and the find the rim, which a segment inside the circle does not reach.
+    IntersectionRow<Segment2, Circle2, &I2::TestSegmentCircle, &I2::FindSegmentCircle, Pair2, LogTestAndKind>(
         "Segment2Circle2IntersectionTest", "segmentStart,segmentEnd,circle");
     IntersectionRow<Segment2, Polygon2, &I2::TestSegmentConvexPolygon, &I2::FindSegmentConvexPolygon, Param2,
                     ConvexPolygon>("Segment2ConvexPolygon2IntersectionTest",
