@@ -41,7 +41,9 @@ float SmoothStep(float x) {
 }
 
 float OverlappedStep(float x, float overlap, int index, int count) {
-    const float start = static_cast<float>((1 - overlap) * index / (count - 1.0));
+    // A single animation starts at once, and one of no length is a step where it starts.
+    const float start = count > 1 ? static_cast<float>((1 - overlap) * index / (count - 1.0)) : 0;
+    if (overlap == 0) return x >= start ? 1 : 0;
     return Math::Clamp01((x - start) / overlap);
 }
 

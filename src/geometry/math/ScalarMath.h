@@ -21,7 +21,8 @@ float InvSqrt(float x);
 
 /// Does not clamp x.
 float SmoothStep(float x);
-/// The progress at x of one of `count` animations, each `overlap` long, that are spread evenly over [0, 1].
+/// The progress at x of one of `count` animations, each `overlap` long, that are spread evenly over [0, 1]. A single
+/// one starts at 0; one of no length jumps from 0 to 1 where it starts.
 float OverlappedStep(float x, float overlap, int index, int count);
 float SmoothOverlappedStep(float x, float overlap, int index, int count);
 float Gaussian(float x, float amplitude, float center, float width);

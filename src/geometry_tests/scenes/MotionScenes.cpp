@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "base/AnimationCurve.h"
@@ -177,15 +178,8 @@ public:
             default: return v;
         }
     }
-    /// The progress of item i of n at u of a half cycle. A single item starts at once, and a duration of 0 is a step.
-    float Ramp(float u, int i, int n) const {
-        if (itemDuration <= 0) {
-            const float start = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0;
-            return u >= start ? 1.0f : 0.0f;
-        }
-        if (n < 2) return Math::Clamp01(u / itemDuration);
-        return SM::OverlappedStep(u, itemDuration, i, n);
-    }
+    /// The progress of item i of n at u of a half cycle; a duration of 0 or less is a step.
+    float Ramp(float u, int i, int n) const { return SM::OverlappedStep(u, std::max(itemDuration, 0.0f), i, n); }
     void OnDrawGizmos() override {
         SetColorGray();
         for (const Handle& target : targets) DrawPoint3(GetPosition3(target));

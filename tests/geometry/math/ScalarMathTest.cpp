@@ -34,6 +34,20 @@ TEST(ScalarMath, OverlappedStepsSpreadTheObjectsEvenly) {
         EXPECT_EQ(OverlappedStep(starts[index] + 0.5f, 0.5f, index, 3), 1) << index;
     }
     EXPECT_NEAR(SmoothOverlappedStep(0.375f, 0.5f, 1, 3), 0.15625f, 1e-6);
+    // One object runs from the start; an animation of no length is a step where it starts.
+    struct Case {
+        float x, overlap;
+        int index, count;
+        float progress;
+    };
+    const Case cases[] = {
+        {0, 0.5f, 0, 1, 0},  {0.25f, 0.5f, 0, 1, 0.5f}, {0.5f, 0.5f, 0, 1, 1}, {0.2f, 0, 0, 1, 1},
+        {0.49f, 0, 1, 3, 0}, {0.5f, 0, 1, 3, 1},        {0, 0, 0, 3, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OverlappedStep(c.x, c.overlap, c.index, c.count), c.progress)
+            << c.x << " " << c.overlap << " " << c.index << " of " << c.count;
+    }
 }
 
 TEST(ScalarMath, PolarAnglesCoverTheFullCircle) {
