@@ -220,11 +220,17 @@ TEST_F(GestureTest, PinchesTwistsAndTheWheel) {
     EXPECT_EQ(Play(""), "pinch -40");
 }
 
-TEST_F(GestureTest, ACancelledTouchIsHeldAndNeverUp) {
+TEST_F(GestureTest, ACancelledTouchIsHeldWhereItWasAndNeverUp) {
     Hear(Hub::onTouchDown, "down");
-    Hear(Hub::onTouchHeld, "held");
+    Hub::onTouchHeld.Connect(*this, [this](Vector2 at) { Note(fmt::format("held {:.0f}", at.x)); });
     Hear(Hub::onTouchUp, "up");
-    Expect({{"d 0 100 100 w 1 u 0", "down up"}, {"d 0 100 100 w 1 c 0", "down held"}});
+    Hear(Hub::onSwipeStart, "swipe");
+    Expect({{"d 0 100 100 w 1 u 0", "down up"}, {"d 0 100 100 w 1 c 0", "down held 100"}});
+
+    // A cancel comes without a place of its own: the back end passes the pointer's.
+    Play("d 0 100 100");
+    Input::ReportTouch(0, TouchPhase::Canceled, {300, 100});
+    EXPECT_EQ(Play(""), "held 100");
 }
 
 TEST_F(GestureTest, APressCutShortByDeactivationDoesNotBlockItsFinger) {

@@ -68,8 +68,11 @@ bool ApplyTouch(const Touch& report) {
         return true;
     }
     if (touch->phase == TouchPhase::Began || IsLifted(touch->phase)) return false;
-    touch->deltaPosition = touch->deltaPosition + report.position - touch->position;
-    touch->position = report.position;
+    // The back end knows no place for a cancelled touch, which stays where it was last seen.
+    if (report.phase != TouchPhase::Canceled) {
+        touch->deltaPosition = touch->deltaPosition + report.position - touch->position;
+        touch->position = report.position;
+    }
     touch->phase = IsLifted(report.phase) ? report.phase : TouchPhase::Moved;
     return true;
 }

@@ -74,6 +74,7 @@ bool IsOverUi(Vector2 screenPoint);
 void ReportMouseMove(Vector2 position);
 void ReportMouseButton(MouseButton button, bool down, Vector2 position);
 void ReportWheel(float notches);
+/// A cancel leaves the touch where it was, whatever `position` says.
 void ReportTouch(int fingerId, TouchPhase phase, Vector2 position);
 void ReportKey(Key key, bool down);
 
