@@ -185,6 +185,21 @@ TEST_F(DriverScreensTest, TalksGoOnAfterAVisitToTheOptionsWithTheAttemptsLeftAnd
     EXPECT_EQ(game.GetScreenName(), Screens::kDriverDetail) << "the second refusal was the last";
 }
 
+TEST_F(DriverScreensTest, TalksGoOnAfterASaveFromTheMenuWithTheAttemptsLeft) {
+    OpenDriver(game, Target(2));
+    OpenTalks(game);
+    MakeOffer(game, Offer::Stingy);
+    game.Click("wage/selector/nextButton");
+
+    game.Click("menuButton");
+    game.Click("saveButton");
+    game.Settle();
+    ASSERT_EQ(game.GetScreenName(), Screens::kContractOffer);
+    EXPECT_TRUE(CanPress("continueButton")) << "the driver weighs the team up only once";
+    MakeOffer(game, Offer::Stingy);
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverDetail) << "the refusal before the save still counts";
+}
+
 // A driver weighs the talks for four seconds and half a second more for each attempt they allow; the hint to set
 // the terms meanwhile comes three seconds in, whatever the length.
 TEST_F(DriverScreensTest, TheDriverWeighsTheTalksLongerTheMoreAttemptsTheyAllow) {

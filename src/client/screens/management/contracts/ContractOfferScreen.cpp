@@ -1,5 +1,7 @@
 #include "client/screens/management/contracts/ContractOfferScreen.h"
 
+#include <utility>
+
 #include "base/Lists.h"
 #include "client/screens/management/contracts/AnimatedProgressPopup.h"
 #include "client/screens/management/contracts/OfferSlider.h"
@@ -50,8 +52,10 @@ void ContractOfferScreen::Show() {
     SetTopBarSubtitle("Person.MakeOffer");
 
     Driver& driver = Required(get_Data<Driver>());
-    // Talks outlast a visit to the options, with the attempts that are left and the terms as they were.
-    const bool goesOn = talks && &talks->GetDriver() == &driver && IsShownByBack();
+    // Talks outlast a visit to the options and a save from the game menu, with the attempts that are left and the
+    // terms as they were.
+    const bool returns = std::exchange(leftForSave, false) || IsShownByBack();
+    const bool goesOn = talks && &talks->GetDriver() == &driver && returns;
     if (!goesOn) {
         talks.emplace(driver);
         offerChanged = true;
@@ -78,6 +82,10 @@ bool ContractOfferScreen::ReturnFalseHook() {
 bool ContractOfferScreen::GoHomeOnBack() {
     ConfirmWalkingAway(talks.value().GetDriver());
     return true;
+}
+
+void ContractOfferScreen::IdentityHook(ScreenBase& next) {
+    leftForSave = next.GetName() == Screens::kVideo;
 }
 
 void ContractOfferScreen::ShowRating() {

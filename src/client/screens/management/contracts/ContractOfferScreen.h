@@ -23,6 +23,7 @@ public:
     /// Submits the offer.
     bool ReturnFalseHook() override;
     bool GoHomeOnBack() override;
+    void IdentityHook(ScreenBase& next) override;
 
 private:
     void ShowRating();
@@ -41,6 +42,7 @@ private:
 
     std::optional<ContractTalks> talks;  // The latest; they go on after a visit to the options.
     bool offerChanged = false;           // Since the driver last heard it.
+    bool leftForSave = false;            // The save shows the screen again when it is done.
 };
 
 }  // namespace undercut
