@@ -17,11 +17,13 @@ Vector3 Triangle<V>::CalcBarycentricCoords(V point, V a, V b, V c) {
 
 template <class V>
 Vector3 Triangle<V>::CalcAnglesDeg() const {
-    // By the law of cosines; the third angle makes up the sum.
+    // By the law of cosines; the third angle makes up the sum. Rounding can carry the cosine of a corner of a thin
+    // triangle just past 1 or -1, where it has no angle.
+    const auto angle = [](float cosine) { return std::acos(Math::Clamp(cosine, -1.0f, 1.0f)) * Math::Rad2Deg; };
     const float sqr02 = (v2 - v0).SqrMagnitude(), sqr01 = (v1 - v0).SqrMagnitude(), sqr12 = (v2 - v1).SqrMagnitude();
     const float twice01 = 2 * std::sqrt(sqr01);
-    const float angle0 = std::acos((sqr02 + sqr01 - sqr12) / (std::sqrt(sqr02) * twice01)) * Math::Rad2Deg;
-    const float angle1 = std::acos((sqr12 + sqr01 - sqr02) / (twice01 * std::sqrt(sqr12))) * Math::Rad2Deg;
+    const float angle0 = angle((sqr02 + sqr01 - sqr12) / (std::sqrt(sqr02) * twice01));
+    const float angle1 = angle((sqr12 + sqr01 - sqr02) / (twice01 * std::sqrt(sqr12)));
     return {angle0, angle1, 180 - angle0 - angle1};
 }
 

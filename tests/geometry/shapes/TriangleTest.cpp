@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/XorShiftRandom.h"
 #include "geometry/distance/RandomShapes.h"
 #include "geometry/shapes/Triangle.h"
 
@@ -18,6 +19,23 @@ TEST(Triangle, RightAngledCornerTriangle) {
     EXPECT_NEAR(angles.z, 45, 1e-4f);
     EXPECT_EQ(triangle.EvalBarycentric(1, 0), triangle.v0);
     EXPECT_EQ(triangle.CalcBarycentricCoords(triangle.v2), Vector3(0, 0, 1));
+}
+
+// A corner of a thin or flat triangle has an angle near 0 or 180 degrees, however rounding moves its cosine.
+TEST(Triangle, ThinTrianglesHaveAnglesThatMakeUpTheSum) {
+    const Vector3 flat = Triangle2({0, 0}, {1, 0}, {2, 0}).CalcAnglesDeg();
+    EXPECT_EQ(flat, Vector3(0, 180, 0));
+    XorShiftRandom random(41);
+    for (int trial = 0; trial < 1000; ++trial) {
+        const Vector2 a = random.PointInSquare(10), b = random.PointInSquare(10);
+        const Vector2 nearly = Vector2::LerpUnclamped(a, b, random.RangeFloat(-1, 2)) + random.PointInSquare(1e-6f);
+        const Vector3 angles = Triangle2(a, b, nearly).CalcAnglesDeg();
+        for (int corner = 0; corner < 3; ++corner) {
+            // Near 1 the arc cosine of a float moves in steps of some 0.03 degrees.
+            EXPECT_GE(angles[corner], -0.1f) << trial;
+            EXPECT_LE(angles[corner], 180.1f) << trial;
+        }
+    }
 }
 
 TEST(Triangle, ClassifiesPointsForEachWinding) {
