@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Log.h"
@@ -56,6 +57,19 @@ TEST_F(SceneFaultsTest, StaggeredMotionStaysFiniteAtItsEdges) {
             EXPECT_TRUE(std::isfinite(child->transform.GetPosition().x)) << child->name;
         }
     }
+}
+
+// The integration rules run at every frame: a sample count or a Romberg order that would take the viewer minutes is
+// refused with an error, and its rule shows no value, while the others still show theirs.
+TEST_F(SceneFaultsTest, IntegrationRefusesRulesThatWouldStallTheViewer) {
+    GeometryTestBase& test = Open("IntegrationTest", {{"trapezoidSamples", "2000000000"}, {"rombergOrder", "60"}});
+    const std::vector<std::string> lines = Draw(test).lines;
+    const auto shown = [&](std::string_view text) {
+        return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != line.npos; });
+    };
+    EXPECT_TRUE(shown("trapezoidSamples 2000000000 is more than 1048576"));
+    EXPECT_TRUE(shown("rombergOrder 60 is more than 21"));
+    EXPECT_TRUE(shown(", trapezoid nan, Romberg nan, Gauss-Legendre "));
 }
 
 // A polygon of one vertex has no area to compute, and logs 0 where the library would throw.

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "geometry/numeric/EquationSolver.h"
@@ -82,8 +83,19 @@ void IntegrationTest::OnDrawGizmos() {
     SetColorGray();
     DrawFunctionGraph(function, 100, rangeMin, rangeMax);
     const float exact = ExactIntegral();
-    const float trapezoid = Integrator::TrapezoidRule(function, trapezoidSamples, rangeMin, rangeMax);
-    const float romberg = Integrator::Romberg(function, rombergOrder, rangeMin, rangeMax);
+    // The rules run at every frame, and each Romberg order doubles the samples: beyond these the viewer would stall.
+    constexpr int MaxTrapezoidSamples = 1 << 20, MaxRombergOrder = 21;
+    float trapezoid = std::numeric_limits<float>::quiet_NaN(), romberg = trapezoid;
+    if (trapezoidSamples > MaxTrapezoidSamples) {
+        LogError(fmt::format("trapezoidSamples {} is more than {}", trapezoidSamples, MaxTrapezoidSamples));
+    } else {
+        trapezoid = Integrator::TrapezoidRule(function, trapezoidSamples, rangeMin, rangeMax);
+    }
+    if (rombergOrder > MaxRombergOrder) {
+        LogError(fmt::format("rombergOrder {} is more than {}", rombergOrder, MaxRombergOrder));
+    } else {
+        romberg = Integrator::Romberg(function, rombergOrder, rangeMin, rangeMax);
+    }
     const float gauss = Integrator::GaussLegendre(function, rangeMin, rangeMax);
     LogInfo("Exact ", exact, ", trapezoid ", trapezoid, ", Romberg ", romberg, ", Gauss-Legendre ", gauss);
 }
