@@ -1,5 +1,6 @@
 #include "geometry/points/Query.h"
 
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -8,8 +9,18 @@ namespace {
 
 constexpr float SideThreshold = 0;  // The answers are exact sign tests.
 
-int SignOf(float determinant) {
+int SignOf(double determinant) {
     return determinant > SideThreshold ? 1 : determinant < SideThreshold ? -1 : 0;
+}
+
+/// The offsets of a point from another, in double precision. The difference of two floats, and the product of two
+/// such differences, come out exact there, so that the sign of a nearly flat corner is not lost to rounding, which in
+/// single precision gives neighbouring hull faces contradicting answers for one point.
+std::array<double, 2> Offset(Vector2 point, Vector2 from) {
+    return {double(point.x) - from.x, double(point.y) - from.y};
+}
+std::array<double, 3> Offset(Vector3 point, Vector3 from) {
+    return {double(point.x) - from.x, double(point.y) - from.y, double(point.z) - from.z};
 }
 
 template <class V>
@@ -45,7 +56,9 @@ bool IndexSort::Sort3(int& a, int& b, int& c) {
 int Query2::ToLine(Vector2 point, int i0, int i1) const {
     const bool ascending = IndexSort::Sort2(i0, i1);
     const Vector2 a = VertexAt(vertices, i0), b = VertexAt(vertices, i1);
-    const float determinant = (b.y - a.y) * (point.x - a.x) - (b.x - a.x) * (point.y - a.y);
+    const auto [ux, uy] = Offset(b, a);
+    const auto [px, py] = Offset(point, a);
+    const double determinant = uy * px - ux * py;
     return SignOf(ascending ? determinant : -determinant);
 }
 
@@ -56,9 +69,10 @@ int Query2::ToLine(int i, int i0, int i1) const {
 int Query3::ToPlane(Vector3 point, int i0, int i1, int i2) const {
     const bool even = IndexSort::Sort3(i0, i1, i2);
     const Vector3 a = VertexAt(vertices, i0), b = VertexAt(vertices, i1), c = VertexAt(vertices, i2);
-    const Vector3 p = point - a, u = b - a, w = c - a;
-    const float determinant =
-        w.x * (u.z * p.y - u.y * p.z) + (p.x * (u.y * w.z - u.z * w.y) + u.x * (w.y * p.z - w.z * p.y));
+    const auto [px, py, pz] = Offset(point, a);
+    const auto [ux, uy, uz] = Offset(b, a);
+    const auto [wx, wy, wz] = Offset(c, a);
+    const double determinant = wx * (uz * py - uy * pz) + (px * (uy * wz - uz * wy) + ux * (wy * pz - wz * py));
     return SignOf(even ? determinant : -determinant);
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -187,6 +189,45 @@ TEST(ConvexHull3, LatticesCloseRoundTheirFlatFaces) {
         for (const auto& [edge, count] : surface.edges) {
             EXPECT_EQ(count, 1) << "set " << set;
             EXPECT_EQ(surface.edges.count({edge.second, edge.first}), 1u) << "set " << set;
+        }
+    }
+}
+
+// A slab a thousandth thick, turned or not, has faces that are nearly flat through many points; the hull closes round
+// them, each corner's side of a face being decided without the rounding that makes two faces disagree on it. Its
+// faces include slivers, whose normals are measured in double precision here.
+TEST(ConvexHull3, ThinSlabsCloseRoundTheirNearlyFlatSides) {
+    using Exact = std::array<double, 3>;
+    const auto offset = [](Vector3 p, Vector3 from) {
+        return Exact{double(p.x) - from.x, double(p.y) - from.y, double(p.z) - from.z};
+    };
+    XorShiftRandom random(9);
+    for (int trial = 0; trial < 300; ++trial) {
+        const Quaternion turn = trial % 2 == 0 ? Quaternion::Identity : random.NextRotation();
+        std::vector<Vector3> points;
+        for (int i = 0; i < 5 + random.Next(60); ++i) {
+            points.push_back(turn *
+                             Vector3(float(random.Next(6)), float(random.Next(6)), random.RangeFloat(-5e-4f, 5e-4f)));
+        }
+        int dimension = 0;
+        std::vector<int> indices;
+        ASSERT_TRUE(ConvexHull::Create3(points, 1e-5f, dimension, indices)) << "trial " << trial;
+        ASSERT_EQ(dimension, 3);
+        std::map<std::pair<int, int>, int> edges;
+        for (size_t t = 0; t < indices.size(); t += 3) {
+            const Vector3 a = points[indices[t]];
+            const Exact u = offset(points[indices[t + 1]], a), w = offset(points[indices[t + 2]], a);
+            const Exact n{u[1] * w[2] - u[2] * w[1], u[2] * w[0] - u[0] * w[2], u[0] * w[1] - u[1] * w[0]};
+            const double length = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+            for (const Vector3& p : points) {
+                const Exact d = offset(p, a);
+                EXPECT_LE((n[0] * d[0] + n[1] * d[1] + n[2] * d[2]) / length, 1e-5) << "trial " << trial;
+            }
+            for (int j = 0; j < 3; ++j) ++edges[{indices[t + j], indices[t + (j + 1) % 3]}];
+        }
+        for (const auto& [edge, count] : edges) {
+            EXPECT_EQ(count, 1) << "trial " << trial;
+            EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "trial " << trial;
         }
     }
 }
