@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "base/Lists.h"
+#include "model/car/Car.h"
+#include "model/database/CircuitTable.h"
+#include "model/game/Game.h"
+#include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/costs/CarTimeCosts.h"
+#include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/pit/CarPitState.h"
+#include "model/race/session/RaceSession.h"
+#include "model/race/timing/CarLapTiming.h"
+#include "model/race/tuning/DesignData.h"
+#include "model/race/weather/SessionWeather.h"
+#include "model/season/circuits/Circuit.h"
+#include "support/base/LogCapture.h"
+#include "support/model/HeadlessWeekend.h"
+
+namespace undercut {
+
+namespace {
+
+using testing::IsEmpty;
+
+/// The race of the default weekend, 23 laps long, whose lights have just gone out.
+class RaceCosts : public testing::Test {
+protected:
+    RaceCosts() {
+        weekend.ordersPlayerCars = false;
+        weekend.StartRace();
+    }
+    ~RaceCosts() override { EXPECT_THAT(log.errors, IsEmpty()); }
+
+    static RaceSession& Session() { return RaceSession::Current(); }
+    static DriverCar& Player() { return *Game::Current().raceCars->GetPlayerCar(0); }
+    static const TimeCostSettingsSet& Settings() { return DesignData::GetForGameLength().CarPerformance; }
+    static float Loss(float cost) { return CarTimeCosts::GetLossFraction(cost, Player().timeCosts->idealLapTime); }
+
+    LogCapture log;
+    HeadlessWeekend weekend;
+};
+
+TEST_F(RaceCosts, ACarWearsFiveTimesEachAFifthOfTheRaceAfterTheLast) {
+    ASSERT_EQ(Session().totalLaps, 23);
+    std::map<const DriverCar*, std::vector<int>> lapsAtWear;
+    weekend.RunUntil(
+        [&] {
+            for (const DriverCar* car : Session().cars) {
+                std::vector<int>& laps = lapsAtWear[car];
+                if (car->timeCosts->carCondition.wearEvents > Count(laps))
+                    laps.push_back(car->lapTiming->GetLapCount());
+            }
+            return Session().finished;
+        },
+        4 * 3600);
+    ASSERT_TRUE(Session().finished);
+
+    int finishers = 0;
+    for (const auto& [car, laps] : lapsAtWear) {
+        if (car->drivingStateMachine->IsInRetirementStates()) continue;
+        ++finishers;
+        // Laps 0, 4.6, 9.2, 13.8 and 18.4 rounded, each passed and then about 20 s more.
+        EXPECT_THAT(laps, testing::ElementsAre(1, 6, 10, 15, 19)) << "car " << car->id;
+    }
+    EXPECT_GT(finishers, 10);
+}
+
+TEST_F(RaceCosts, OnlyTheMediumEngineModeSharesItsBurnWithTheChassis) {
+    FuelTimeCost& fuel = Player().timeCosts->fuel;
+    const FuelSettings& rates = Settings().Fuel;
+    fuel.chassisBurnFactor = 0.8f;
+    const std::pair<FuelMode, float> cases[] = {
+        {FuelMode::SuperOvertake, rates.SuperOvertakeBurnRate},
+        {FuelMode::Overtake, rates.OvertakeBurnRate},
+        {FuelMode::Medium, (rates.MediumBurnRate + 0.8f) / 2},
+        {FuelMode::Low, rates.LowBurnRate},
+    };
+    for (const auto& [mode, rate] : cases) {
+        fuel.SetMode(mode, true);
+        EXPECT_FLOAT_EQ(fuel.GetEffectiveBurnRate(), rate) << static_cast<int>(mode);
+    }
+
+    // The best chassis, the neutral one and the worst, and one halfway above the neutral rating.
+    const CarChassisSettings& chassis = DesignData::GetForGameLength().CarChassis;
+    const std::pair<float, float> factors[] = {
+        {1, chassis.FuelEfficiencyChassisStatPositiveImpact},
+        {chassis.NeutralFuelRatingInChampionship, 1},
+        {0, chassis.FuelEfficiencyChassisStatNegativeImpact},
+        {(1 + chassis.NeutralFuelRatingInChampionship) / 2, (1 + chassis.FuelEfficiencyChassisStatPositiveImpact) / 2},
+    };
+    Car& teamCar = *Player().teamCar;
+    for (const auto& [rating, factor] : factors) {
+        teamCar.SetSecondScaledValue(rating);
+        fuel.Bind(Player());
+        EXPECT_FLOAT_EQ(fuel.chassisBurnFactor, factor) << rating;
+    }
+}
+
+TEST_F(RaceCosts, APerfectSetUpAndTheUnlocksTakeTheirCostsAway) {
+    CarTimeCosts& costs = *Player().timeCosts;
+    const Circuit& circuit = Session().GetCircuit();
+    CarPitState& pit = *Player().pitState;
+    const auto setUpCost = [&](int gearSteps, int aeroSteps) {
+        pit.gearSetting = circuit.GetDefinition().targetFirstSetting + gearSteps;
+        pit.aeroSetting = circuit.GetDefinition().targetSecondSetting + aeroSteps;
+        costs.setup.Refresh();
+        return costs.setup.total;
+    };
+    const float perfect = setUpCost(0, 0), close = setUpCost(0, 1), far = setUpCost(1, 2);
+    EXPECT_EQ(Loss(perfect), 0);
+    EXPECT_GT(Loss(close), 0);
+    EXPECT_GT(far, close);
+
+    const CarStatsSettings& constant = DesignData::Current().CarStats;
+    const auto alwaysOn = [&](float water) {
+        Session().weather->trackWater = water;
+        costs.alwaysOn.OnSessionStart();
+        return costs.alwaysOn.total;
+    };
+    EXPECT_FLOAT_EQ(alwaysOn(0.3f), constant.QualiLegend + constant.WetWeatherHero);
+    Player().teamCar->UnlockAll();
+    EXPECT_FLOAT_EQ(alwaysOn(0), constant.QualiLegend + constant.WetWeatherHero) << "a race on a dry track";
+    EXPECT_FLOAT_EQ(alwaysOn(0.3f), constant.QualiLegend) << "a race on a wet track";
+}
+
+}  // namespace
+
+}  // namespace undercut
