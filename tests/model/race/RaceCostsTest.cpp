@@ -6,6 +6,7 @@
 #include "model/car/Car.h"
 #include "model/database/CircuitTable.h"
 #include "model/game/Game.h"
+#include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/costs/CarTimeCosts.h"
@@ -14,6 +15,7 @@
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/tuning/DesignData.h"
+#include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
 #include "model/season/circuits/Circuit.h"
 #include "support/base/LogCapture.h"
@@ -36,6 +38,9 @@ protected:
 
     static RaceSession& Session() { return RaceSession::Current(); }
     static DriverCar& Player() { return *Game::Current().raceCars->GetPlayerCar(0); }
+    static DriverCar& Rival() {
+        return **std::ranges::find_if(Session().cars, [](const DriverCar* car) { return !car->IsPlayerCar(); });
+    }
     static const TimeCostSettingsSet& Settings() { return DesignData::GetForGameLength().CarPerformance; }
     static float Loss(float cost) { return CarTimeCosts::GetLossFraction(cost, Player().timeCosts->idealLapTime); }
 
@@ -124,6 +129,65 @@ TEST_F(RaceCosts, APerfectSetUpAndTheUnlocksTakeTheirCostsAway) {
     Player().teamCar->UnlockAll();
     EXPECT_FLOAT_EQ(alwaysOn(0), constant.QualiLegend + constant.WetWeatherHero) << "a race on a dry track";
     EXPECT_FLOAT_EQ(alwaysOn(0.3f), constant.QualiLegend) << "a race on a wet track";
+}
+
+TEST_F(RaceCosts, TheComputerSpendsFuelItCanSpareAndSavesWhatItLacks) {
+    DriverCar& car = Rival();
+    FuelTimeCost& fuel = car.timeCosts->fuel;
+    struct Case {
+        float tank;        // Share of the tank's capacity.
+        float marginLaps;  // Laps to spare at a burn of one.
+        FuelMode from, expected;
+    };
+    const Case cases[] = {
+        {0.05f, 1, FuelMode::Overtake, FuelMode::Medium}, {0.4f, -1, FuelMode::Medium, FuelMode::Low},
+        {0.4f, -0.3f, FuelMode::Low, FuelMode::Medium},   {0.4f, 0.5f, FuelMode::Medium, FuelMode::Overtake},
+        {0.4f, 0.1f, FuelMode::Low, FuelMode::Low},       {0.8f, -2, FuelMode::Overtake, FuelMode::Medium},
+        {0.8f, 2, FuelMode::Medium, FuelMode::Overtake},
+    };
+    for (const auto& [tank, marginLaps, from, expected] : cases) {
+        fuel.SetMode(from, true);
+        fuel.fuel = tank * fuel.capacity;
+        fuel.plannedDistance = fuel.fuel - marginLaps * fuel.lapLength;
+        ASSERT_NEAR(fuel.GetLapMargin(1), marginLaps, 1e-3f);
+        fuel.ChooseMode();
+        EXPECT_EQ(fuel.mode, expected) << tank << " of the tank, " << marginLaps << " laps to spare";
+    }
+}
+
+TEST_F(RaceCosts, TheComputerAttacksWhileItsTyresOutlastTheFuelAndBacksUpAsTheyWear) {
+    DriverCar& car = Rival();
+    DrivingStyleTimeCost& style = car.timeCosts->drivingStyle;
+    TyreSet& tyres = car.pitState->GetTyres();
+    const float lap = Session().GetLapMetres();
+    const std::tuple<float, float, DrivingStyle> cases[] = {
+        {0.5f, lap, DrivingStyle::Attack},
+        {0.95f, car.timeCosts->fuel.capacity, DrivingStyle::Attack},
+        {0.85f, car.timeCosts->fuel.capacity, DrivingStyle::Neutral},
+        {0.5f, car.timeCosts->fuel.capacity, DrivingStyle::Neutral},
+        {0.2f, car.timeCosts->fuel.capacity, DrivingStyle::BackUp},
+    };
+    for (const auto& [condition, fuel, expected] : cases) {
+        tyres.condition = condition;
+        car.timeCosts->fuel.fuel = fuel;
+        style.ChooseMode();
+        EXPECT_EQ(style.style, expected) << condition;
+    }
+    car.runState->SetStatus(RunStatus::PitRequested);
+    style.ChooseMode();
+    EXPECT_EQ(style.style, DrivingStyle::Attack) << "a car on its way in uses up what is left";
+}
+
+TEST_F(RaceCosts, TreadedTyresWearTwiceAsFastOnADryTrack) {
+    DriverCar& car = Player();
+    car.pitState->SetPlannedTyreSet(car.runState->strategy.CreateTyreSet(TyreOption::Intermediates));
+    car.pitState->FitPlannedTyres();
+    const TyreTimeCost& tyre = car.timeCosts->tyre;
+    const float styleRate = car.timeCosts->drivingStyle.tyreWearRate;
+    Session().weather->trackWater = 0.1f;
+    EXPECT_FLOAT_EQ(tyre.GetWearRate(car.pitState->GetTyres()), 2 * styleRate);
+    Session().weather->trackWater = 0.3f;
+    EXPECT_FLOAT_EQ(tyre.GetWearRate(car.pitState->GetTyres()), styleRate);
 }
 
 }  // namespace
