@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+#include <ranges>
 #include <tuple>
 
 #include "base/Lists.h"
@@ -719,6 +721,50 @@ TEST_F(SessionRules, AStaleWaitingBannerGivesWayToTheCarsNewPlace) {
     saved.place = 0;
     EXPECT_TRUE(saved.StillHolds());
     EXPECT_THAT(saved.Render(), HasSubstr(" " + placeNow));
+}
+
+TEST_F(SessionRules, ACarsNewPlaceIsAnnouncedOnceItHasHeldForFiveSeconds) {
+    // The order is relinked at every step; a step here is a frame at the slowest game speed.
+    const auto hold = [](int place, float seconds) {
+        std::vector<Ref<DriverCar>>& order = Session().cars;
+        std::erase(order, &Player());
+        order.insert(order.begin() + place - 1, &Player());
+        Repeat(seconds, [] { Session().RelinkOrder(); });
+    };
+    struct Case {
+        std::vector<std::pair<int, float>> places;  // Each held for so many seconds, after the first.
+        std::optional<RaceMessageKind> announced;
+    };
+    using enum RaceMessageKind;
+    const Case cases[] = {
+        {{{5, 0}, {3, 5.1f}}, PlacesGained},          // Held long enough.
+        {{{2, 0}, {1, 5.1f}}, NewLeader},             // Into the lead.
+        {{{3, 0}, {6, 5.1f}}, PlacesLost},            // Dropped back.
+        {{{5, 0}, {3, 4.9f}}, std::nullopt},          // Not held long enough yet.
+        {{{5, 0}, {4, 3}, {3, 5.1f}}, PlacesGained},  // Once, for both places.
+        {{{5, 0}, {4, 3}, {5, 5.1f}}, std::nullopt},  // Back where it was.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.places.front().first << " to " << c.places.back().first);
+        Start({});
+        Game::Current().clock->SetSpeed(0);
+        // The team-mate stays out of the way at the back.
+        std::erase(Session().cars, &Player(1));
+        Session().cars.push_back(&Player(1));
+        hold(c.places.front().first, 6);
+        RaceMessageList& list = Session().messageList;
+        list.Clear();
+        for (const auto& [place, seconds] : c.places | std::views::drop(1)) hold(place, seconds);
+
+        ASSERT_EQ(list.HasCurrent(), c.announced.has_value());
+        if (!c.announced) continue;
+        EXPECT_EQ(list.current->kind, *c.announced);
+        EXPECT_EQ(list.current->driver, Player().driver);
+        EXPECT_EQ(list.current->place, c.places.back().first);
+        if (*c.announced != PlacesLost) {
+            EXPECT_EQ(list.current->otherDriver, Player().carBehind->driver) << "the car just passed";
+        }
+    }
 }
 
 TEST_F(SessionRules, EveryBannerAndRadioCallHasItsWords) {
