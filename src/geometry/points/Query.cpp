@@ -1,6 +1,7 @@
 #include "geometry/points/Query.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -21,6 +22,35 @@ std::array<double, 2> Offset(Vector2 point, Vector2 from) {
 }
 std::array<double, 3> Offset(Vector3 point, Vector3 from) {
     return {double(point.x) - from.x, double(point.y) - from.y, double(point.z) - from.z};
+}
+
+/// The sign of a sum of products of three factors, found exactly: each product is split into parts whose sum it is
+/// without rounding, and the parts are gathered into a list of ever larger ones that do not overlap, of which the
+/// largest carries the sign.
+int ExactSignOfProducts(const std::array<std::array<double, 3>, 6>& products, const std::array<double, 6>& signs) {
+    std::array<double, 4 * 6> parts;  // Each product gives four terms, and each term adds one part at most.
+    size_t count = 0;
+    const auto add = [&](double term) {
+        size_t kept = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const double sum = term + parts[i], back = sum - term;
+            const double error = (term - (sum - back)) + (parts[i] - back);
+            if (error != 0) parts[kept++] = error;
+            term = sum;
+        }
+        if (term != 0) parts[kept++] = term;
+        count = kept;
+    };
+    for (size_t k = 0; k < products.size(); ++k) {
+        const auto [x, y, z] = products[k];
+        const double high = x * y, low = std::fma(x, y, -high);
+        for (const double half : {high, low}) {
+            const double product = half * z;
+            add(signs[k] * product);
+            add(signs[k] * std::fma(half, z, -product));
+        }
+    }
+    return count == 0 ? 0 : parts[count - 1] > 0 ? 1 : -1;
 }
 
 template <class V>
@@ -73,7 +103,19 @@ int Query3::ToPlane(Vector3 point, int i0, int i1, int i2) const {
     const auto [ux, uy, uz] = Offset(b, a);
     const auto [wx, wy, wz] = Offset(c, a);
     const double determinant = wx * (uz * py - uy * pz) + (px * (uy * wz - uz * wy) + ux * (wy * pz - wz * py));
-    return SignOf(even ? determinant : -determinant);
+    // Rounding can flip only a determinant within this bound of zero, as nearly flat corners give; those are summed
+    // exactly, so that neighbouring faces never contradict each other about a point.
+    const double bound = 1e-15 * (std::abs(wx) * (std::abs(uz * py) + std::abs(uy * pz)) +
+                                  std::abs(px) * (std::abs(uy * wz) + std::abs(uz * wy)) +
+                                  std::abs(ux) * (std::abs(wy * pz) + std::abs(wz * py)));
+    int sign = SignOf(determinant);
+    if (std::abs(determinant) <= bound) {
+        const std::array<std::array<double, 3>, 6> products{
+            {{wx, uz, py}, {wx, uy, pz}, {px, uy, wz}, {px, uz, wy}, {ux, wy, pz}, {ux, wz, py}}};
+        const std::array<double, 6> signs{1, -1, 1, -1, 1, -1};
+        sign = ExactSignOfProducts(products, signs);
+    }
+    return even ? sign : -sign;
 }
 
 int Query3::ToPlane(int i, int i0, int i1, int i2) const {

@@ -232,6 +232,30 @@ TEST(ConvexHull3, ThinSlabsCloseRoundTheirNearlyFlatSides) {
     }
 }
 
+// Lattice points turned in space are rounded off their planes by less than any tolerance would notice, and with no
+// tolerance the hull takes them as they are: each side of a face is then decided exactly, where rounding flips it.
+TEST(ConvexHull3, TurnedLatticesCloseWithoutATolerance) {
+    XorShiftRandom random(13);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const Quaternion turn = random.NextRotation();
+        std::vector<Vector3> points;
+        for (int i = 0; i < 5 + random.Next(60); ++i) {
+            points.push_back(turn * Vector3(float(random.Next(5)), float(random.Next(5)), float(random.Next(5))));
+        }
+        int dimension = 0;
+        std::vector<int> indices;
+        ASSERT_TRUE(ConvexHull::Create3(points, 0, dimension, indices)) << "trial " << trial;
+        std::map<std::pair<int, int>, int> edges;
+        for (size_t t = 0; t < indices.size(); t += 3) {
+            for (int j = 0; j < 3; ++j) ++edges[{indices[t + j], indices[t + (j + 1) % 3]}];
+        }
+        for (const auto& [edge, count] : edges) {
+            EXPECT_EQ(count, 1) << "trial " << trial;
+            EXPECT_EQ(edges.count({edge.second, edge.first}), 1u) << "trial " << trial;
+        }
+    }
+}
+
 TEST(ConvexHull3, FlatSetsReduceToLowerDimensions) {
     int dimension = 0;
     std::vector<int> indices;
