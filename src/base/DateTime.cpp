@@ -22,7 +22,14 @@ chrono::sys_days CivilDay(DateTime date) {
 }  // namespace
 
 TimeSpan TimeSpan::FromSeconds(double seconds) {
-    return {std::llround(seconds * 1000)};
+    const double milliseconds = std::nearbyint(seconds * 1000);  // Halves to even.
+    if (std::isnan(milliseconds)) throw std::invalid_argument("A time span of no number of seconds");
+    // 2^63, the first count of milliseconds that the span cannot hold, is exact as a double.
+    constexpr double kLimit = 9'223'372'036'854'775'808.0;
+    if (!(milliseconds >= -kLimit && milliseconds < kLimit)) {
+        throw std::overflow_error(fmt::format("A time span of {} s is out of range", seconds));
+    }
+    return {static_cast<std::int64_t>(milliseconds)};
 }
 
 DateTime::DateTime(int year, int month, int day, int hour, int minute, int second) {

@@ -12,6 +12,7 @@ struct TimeSpan {
 
     std::int64_t milliseconds = 0;
 
+    /// Rounded to a whole millisecond, halves to even. Throws for a number that is none or that the span cannot hold.
     static TimeSpan FromSeconds(double seconds);
     static TimeSpan FromMinutes(double minutes) { return FromSeconds(minutes * 60); }
     static TimeSpan FromHours(double hours) { return FromSeconds(hours * 3600); }

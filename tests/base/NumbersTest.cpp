@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <stdexcept>
+#include <utility>
 
 #include "base/DateTime.h"
 #include "base/Easing.h"
@@ -93,6 +96,16 @@ TEST(DateTime, FollowsTheCivilCalendar) {
     EXPECT_EQ(DateTime(2018, 1, 7).WeekOfYear(), 2);
     EXPECT_EQ(DateTime(2020, 3, 31, 9).AddMonths(-1), DateTime(2020, 2, 29, 9));
     EXPECT_THROW(DateTime(2017, 2, 29), std::out_of_range);
+}
+
+TEST(TimeSpan, TakesSecondsToTheNearestMillisecondAndRefusesWhatIsNoTime) {
+    for (const auto& [seconds, milliseconds] :
+         {std::pair{0.0625, 62}, {0.1875, 188}, {-0.0625, -62}, {10.0 / 3, 3333}}) {
+        EXPECT_EQ(TimeSpan::FromSeconds(seconds).milliseconds, milliseconds) << seconds;
+    }
+    EXPECT_THROW(TimeSpan::FromSeconds(std::nan("")), std::invalid_argument);
+    EXPECT_THROW(TimeSpan::FromSeconds(std::numeric_limits<double>::infinity()), std::overflow_error);
+    EXPECT_THROW(TimeSpan::FromSeconds(-1e300), std::overflow_error);
 }
 
 TEST(Random, OneSeedSetsEverySource) {
