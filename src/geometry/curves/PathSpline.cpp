@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "geometry/numeric/Integrator.h"
 
@@ -104,13 +105,15 @@ void PathSpline::Clear() {
 }
 
 PathSplinePoint& PathSpline::At(int index) {
-    return points.at(static_cast<size_t>(index));
+    return const_cast<PathSplinePoint&>(std::as_const(*this).At(index));
 }
 const PathSplinePoint& PathSpline::At(int index) const {
-    return points.at(static_cast<size_t>(index));
+    if (index < 0 || index >= GetPointCount()) throw std::out_of_range("No such point in the spline");
+    return points[static_cast<size_t>(index)];
 }
 
 PathSpline::Location PathSpline::Locate(float x) const {
+    if (!HasSegments()) throw std::logic_error("A spline of fewer than two points has no segment to evaluate");
     const int count = GetSegmentCount();
     if (x <= 0) return {0, 0};
     if (x >= 1) return {count - 1, 1};

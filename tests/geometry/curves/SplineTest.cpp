@@ -128,5 +128,14 @@ TEST(PathSplineTest, ResamplingToNoStepsKeepsTheOldTable) {
     EXPECT_EQ(NaturalCubicSpline::Create(std::vector<Vector3>{{1, 0, 0}}, PathSpline::Open).Resample(0), -1);
 }
 
+// A single point makes no segment, open or closed, so there is nothing to evaluate.
+TEST(PathSplineTest, ASplineOfOnePointRefusesToBeEvaluated) {
+    for (const int closure : {PathSpline::Open, PathSpline::Closed}) {
+        const CatmullRomSpline spline = CatmullRomSpline::Create(std::vector<Vector3>{{1, 2, 3}}, closure);
+        EXPECT_THROW(spline.GetPosition(0.5f), std::logic_error) << closure;
+        EXPECT_THROW(spline.GetCurvature(1), std::logic_error) << closure;
+    }
+}
+
 }  // namespace
 }  // namespace undercut::geometry

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <stdexcept>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -49,6 +50,9 @@ int CountNearing(const float* x, const float* y, const float* z, Vector3 positio
 }  // namespace
 
 SampledLine::SampledLine(std::span<const Vector3> points, PathKind kind, int count) : kind(kind) {
+    // The samples are spaced by the length over one less than their count.
+    if (count < 2) throw std::invalid_argument("A sampled line needs at least two samples");
+    if (points.size() < 2) throw std::invalid_argument("A sampled line needs a curve of at least two points");
     geometry::CatmullRomSpline spline = geometry::CatmullRomSpline::Create(points, kind == PathKind::Closed);
     length = spline.Resample(count);
     samples.reserve(static_cast<size_t>(count));

@@ -21,6 +21,7 @@ struct PathProjection {
 class SampledLine {
 public:
     SampledLine() = default;
+    /// Throws for fewer than two samples or two points.
     SampledLine(std::span<const Vector3> points, PathKind kind, int count);
 
     /// Walks forward through the samples `from` to `to` while they get nearer to the position.

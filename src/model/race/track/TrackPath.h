@@ -51,7 +51,8 @@ public:
     void RebuildCurve();
     /// Turns both curves round and rebuilds them.
     void ReverseCurves();
-    /// Lays the points and lines along the curves; `analyse` also finds the corners and straights.
+    /// Lays the points and lines along the curves; `analyse` also finds the corners and straights. Without a racing
+    /// curve it leaves the path as it was; a racing curve without a centre curve throws once line A is made.
     void Build(bool analyse);
 
     PathKind kind = PathKind::Closed;

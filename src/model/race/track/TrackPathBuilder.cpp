@@ -43,6 +43,7 @@ TrackPathPoint& TrackPathBuilder::At(int index) {
 }
 
 void TrackPathBuilder::BuildPoints() {
+    if (path.centreCurve.controlPoints.size() < 2) return;
     const int count = std::max(Math::FloorToInt(path.centreCurve.length / kPointSpacing), kMinPointCount);
     SampledLine coarse(path.centreCurve.controlPoints, path.kind, count);
     if (!path.IsOpen()) coarse.samples.pop_back();

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+#include <stdexcept>
+#include <vector>
+
 #include "geometry/curves/CatmullRomSpline.h"
 #include "model/race/track/TrackPathEditContext.h"
 #include "model/race/track/TrackPathUtility.h"
@@ -150,6 +154,20 @@ TEST(TrackPathTest, APointKnowsTheCornerAndTheStraightItLiesIn) {
         EXPECT_EQ(c.point.HasLongStraightAhead(), c.longStraightAhead);
         EXPECT_EQ(c.point.IsWithinLongStraight(), c.withinLongStraight);
     }
+}
+
+TEST(TrackPathTest, ALineOfTooFewSamplesOrPointsIsRefusedAndStopsTheBuildAfterLineA) {
+    const std::vector<Vector3> circle = PointsOnCircle(100, 12);
+    EXPECT_THROW(SampledLine(circle, PathKind::Open, 1), std::invalid_argument);
+    EXPECT_THROW(SampledLine(std::span(circle).first(1), PathKind::Closed, 8), std::invalid_argument);
+
+    TrackPath path;
+    path.currentCurve = TrackPath::Curve::Racing;
+    path.GetCurrentCurve().controlPoints = circle;
+    path.RebuildCurve();
+    EXPECT_THROW(path.Build(true), std::invalid_argument);
+    EXPECT_FALSE(path.lineA.samples.empty());
+    EXPECT_TRUE(path.points.empty());
 }
 
 TEST(TrackPathTest, IndexesWrapRoundALoop) {
