@@ -23,7 +23,8 @@ constexpr float kRandomMarkChance = 0.3f;
 
 void ClassifyCorner(TrackCorner& corner) {
     constexpr float kTightest = 80, kMediumFrom = 140, kHighFrom = 250, kWidest = 320;  // Sizes.
-    corner.size = 360 / corner.angle * corner.length / Math::Pi;
+    // A run that does not turn at all, as only a degenerate loop has, is as wide as a corner can be.
+    corner.size = corner.angle > 0 ? 360 / corner.angle * corner.length / Math::Pi : Math::MaxFloat;
     if (corner.size < kMediumFrom) {
         corner.speedClass = CornerSpeedClass::Low;
         corner.classFraction = Math::InverseLerp(kTightest, kMediumFrom, corner.size);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -56,6 +57,21 @@ TEST(TrackPathTest, AGentleLoopLowersTheThresholdUntilItHasCorners) {
     EXPECT_EQ(path.corners[0].speedClass, CornerSpeedClass::High);
     EXPECT_FALSE(path.corners[0].turnsRight);
     EXPECT_LT(path.lineA.length, path.lineB.length);
+}
+
+// Loops that no track file makes: one that stays in place, and one that runs out and back along a line.
+TEST(TrackPathTest, ACornerThatDoesNotTurnIsTheWidestOfItsClass) {
+    for (const std::vector<Vector3>& loop :
+         {std::vector<Vector3>(4, {5, 0, 5}), std::vector<Vector3>{{0, 0, 0}, {100, 0, 0}, {200, 0, 0}}}) {
+        const TrackPath path(PathKind::Closed, loop);
+        ASSERT_FALSE(path.corners.empty());
+        for (const TrackCorner& corner : path.corners) {
+            EXPECT_TRUE(std::isfinite(corner.size) && std::isfinite(corner.classFraction)) << corner.index;
+            if (corner.angle > 0) continue;
+            EXPECT_EQ(corner.speedClass, CornerSpeedClass::High);
+            EXPECT_EQ(corner.classFraction, 1);
+        }
+    }
 }
 
 TEST(TrackPathTest, ProjectionFollowsACarRoundTheLapWithOrWithoutItsHint) {
