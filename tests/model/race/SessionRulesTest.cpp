@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <ranges>
 #include <tuple>
@@ -25,6 +27,7 @@
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionOrder.h"
 #include "model/race/timing/CarLapTiming.h"
+#include "model/race/timing/LapTimeRecord.h"
 #include "model/race/track/TrackLayouts.h"
 #include "model/race/track/pace/LapTimeEstimator.h"
 #include "model/race/tuning/DesignData.h"
@@ -198,6 +201,69 @@ TEST_F(SessionRules, TheStewardsNoticesSuitADriverOfEitherGender) {
         }
     }
     TextArgs::text2.clear();
+}
+
+// Asked of the car ahead by the car behind, which then keeps its distance where the answer is no.
+TEST_F(SessionRules, ACarMayPassTheCarAheadUnlessItIsHeldBack) {
+    struct Case {
+        const char* setting;
+        std::function<DriverCar&()> setUp;  // Returns the car ahead of the player's first car.
+        bool mayPass;
+    };
+    const auto ordered = [](TeamOrder order) {
+        Player(0).runState->SetTeamOrder(order);
+        return std::ref(Player(1));
+    };
+    const auto behindTheSafetyCar = [](bool holds) {
+        Player(0).drivingStateMachine->overtakingAllowed = false;
+        Rival().drivingStateMachine->holdsPosition = holds;
+        return std::ref(Rival());
+    };
+    const Case cases[] = {
+        {"racing the team-mate", [&] { return ordered(TeamOrder::Race); }, true},
+        {"told to let the team-mate by", [&] { return ordered(TeamOrder::LetTeammatePass); }, false},
+        {"told to let by a limping team-mate",
+         [&]() -> DriverCar& {
+             ordered(TeamOrder::LetTeammatePass);
+             Player(1).timeCosts->anyComponentFlagged = true;
+             return Player(1);
+         },
+         true},
+        {"told to let by a team-mate a lap ahead",
+         [&]() -> DriverCar& {
+             ordered(TeamOrder::LetTeammatePass);
+             Player(1).lapTiming->laps.push_back(std::make_shared<LapTimeRecord>());
+             return Player(1);
+         },
+         true},
+        {"told to let the car behind by",
+         [&]() -> DriverCar& {
+             Player(1).runState->SetTeamOrder(TeamOrder::LetTeammatePass);
+             return Player(1);
+         },
+         true},
+        {"behind the safety car", [&] { return behindTheSafetyCar(true); }, false},
+        {"behind the safety car, a rival letting it by", [&] { return behindTheSafetyCar(false); }, true},
+        {"past the flag",
+         [&]() -> DriverCar& {
+             Player(0).lapTiming->finished = true;
+             return Rival();
+         },
+         false},
+        {"past the flag, a limping rival",
+         [&]() -> DriverCar& {
+             Player(0).lapTiming->finished = true;
+             Rival().timeCosts->anyComponentFlagged = true;
+             return Rival();
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        Start({});
+        const DriverCar& ahead = c.setUp();
+        EXPECT_EQ(Player(0).CanPass(ahead), c.mayPass);
+    }
 }
 
 TEST_F(SessionRules, ADriverAnswersATeamOrderAboutTheTeammate) {
