@@ -4,8 +4,11 @@
 
 #include "base/Lists.h"
 #include "model/car/Car.h"
+#include "model/car/rankings/PartRanking.h"
+#include "model/car/rankings/SubsystemRunner.h"
 #include "model/database/CircuitTable.h"
 #include "model/game/Game.h"
+#include "model/people/drivers/Driver.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
@@ -17,6 +20,7 @@
 #include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
 #include "model/race/weather/SessionWeather.h"
+#include "model/season/championship/Championship.h"
 #include "model/season/circuits/Circuit.h"
 #include "support/base/LogCapture.h"
 #include "support/model/HeadlessWeekend.h"
@@ -188,6 +192,35 @@ TEST_F(RaceCosts, TreadedTyresWearTwiceAsFastOnADryTrack) {
     EXPECT_FLOAT_EQ(tyre.GetWearRate(car.pitState->GetTyres()), 2 * styleRate);
     Session().weather->trackWater = 0.3f;
     EXPECT_FLOAT_EQ(tyre.GetWearRate(car.pitState->GetTyres()), styleRate);
+}
+
+TEST_F(RaceCosts, TheKeyPartsShownForTheCircuitAreTheOnesWhoseRanksCostTime) {
+    const std::vector<CarPartType> keyParts = Session().GetCircuit().GetKeyParts();
+    ASSERT_FALSE(keyParts.empty());
+    const std::vector<float>& costByRank = Settings().CriticalCarPart.CriticalPartTimeCosts;
+    const PartRanking& ranking = *Session().championship->runner->parts;
+    for (const DriverCar* car : Session().cars) {
+        float sum = 0;
+        for (const CarPartType type : keyParts)
+            sum += costByRank.at(ranking.GetRankForDriver(*car->driver, type).position - 1);
+        EXPECT_FLOAT_EQ(car->timeCosts->criticalCarPart.total, sum / static_cast<float>(keyParts.size()))
+            << "car " << car->id;
+    }
+}
+
+TEST(RaceCostsOfQualifying, TheLegendsUnlockWaivesItsCostInQualifying) {
+    const LogCapture log;
+    HeadlessWeekend weekend;
+    weekend.ordersPlayerCars = false;
+    weekend.StartTimedSession();
+    ASSERT_EQ(RaceSession::Current().weather->trackWater, 0);
+    DriverCar& car = *Game::Current().raceCars->GetPlayerCar(0);
+    const CarStatsSettings& constant = DesignData::Current().CarStats;
+    EXPECT_FLOAT_EQ(car.timeCosts->alwaysOn.total, constant.QualiLegend + constant.WetWeatherHero);
+    car.teamCar->UnlockAll();
+    car.timeCosts->alwaysOn.OnSessionStart();
+    EXPECT_FLOAT_EQ(car.timeCosts->alwaysOn.total, constant.WetWeatherHero);
+    EXPECT_THAT(log.errors, IsEmpty());
 }
 
 }  // namespace
