@@ -108,6 +108,19 @@ TEST_F(RaceCosts, OnlyTheMediumEngineModeSharesItsBurnWithTheChassis) {
     }
 }
 
+TEST_F(RaceCosts, TheFreeFirstLapBurnsNoFuelAndTheNextOneBurnsAsBefore) {
+    DriverCar& car = Player();
+    car.teamCar->UnlockAll();
+    const FuelTimeCost& fuel = car.timeCosts->fuel;
+    const float full = fuel.fuel;
+    weekend.RunFor(60);
+    ASSERT_FALSE(car.lapTiming->HasLaps());
+    EXPECT_EQ(fuel.fuel, full);
+    ASSERT_TRUE(weekend.RunUntil([&] { return car.lapTiming->HasLaps(); }, 600));
+    weekend.RunFor(20);
+    EXPECT_LT(fuel.fuel, full - 0.1f * fuel.lapLength);
+}
+
 TEST_F(RaceCosts, APerfectSetUpAndTheUnlocksTakeTheirCostsAway) {
     CarTimeCosts& costs = *Player().timeCosts;
     const Circuit& circuit = Session().GetCircuit();
