@@ -113,6 +113,18 @@ TEST_F(NumericScenesTest, TheLinearSystemPanelSolvesWhatIsTyped) {
     ASSERT_EQ(test.matrixCells.size(), 3u);
     for (const auto& row : test.matrixCells) EXPECT_EQ(row, std::vector<std::string>(3, LinearSystemTest::DefaultCell));
     EXPECT_EQ(test.solutionCells, std::vector<std::string>(3, ""));
+
+    // The panel lays out a field a cell: the largest system that it takes is made, a larger one is refused and says so.
+    test.sizeText = fmt::format("{}", LinearSystemTest::MostUnknowns);
+    test.resize = !test.resize;
+    World::Step();
+    EXPECT_EQ(test.size, LinearSystemTest::MostUnknowns);
+    test.sizeText = fmt::format("{}", LinearSystemTest::MostUnknowns + 1);
+    test.resize = !test.resize;
+    World::Step();
+    EXPECT_EQ(test.size, LinearSystemTest::MostUnknowns);
+    EXPECT_EQ(test.matrixCells.size(), static_cast<size_t>(LinearSystemTest::MostUnknowns));
+    EXPECT_EQ(test.status, "The panel takes systems of up to 10 unknowns");
 }
 
 TEST_F(NumericScenesTest, ThePolynomialPanelGivesEachRowsRoots) {

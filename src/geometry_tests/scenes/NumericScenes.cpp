@@ -162,7 +162,13 @@ void LinearSystemTest::Update() {
         // A size that is no positive whole number is ignored.
         int n = 0;
         const auto [at, error] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(), n);
-        if (error == std::errc() && at == sizeText.data() + sizeText.size() && n > 0) Resize(n);
+        if (error == std::errc() && at == sizeText.data() + sizeText.size() && n > 0) {
+            if (n <= MostUnknowns) {
+                Resize(n);
+            } else {
+                status = fmt::format("The panel takes systems of up to {} unknowns", MostUnknowns);
+            }
+        }
     }
     lastResize = resize;
     if (solve != lastSolve) Solve();

@@ -47,14 +47,17 @@ public:
     int rombergOrder = 4;
 };
 
-/// A panel for an n x n system A x = b, typed cell by cell. Flipping `resize` makes the system `sizeText` large,
-/// with every cell back at its default; flipping `solve` reads the cells and solves.
+/// A panel for an n x n system A x = b, typed cell by cell. Flipping `resize` makes the system `sizeText` large, up
+/// to `MostUnknowns`, with every cell back at its default; flipping `solve` reads the cells and solves.
 class LinearSystemTest : public GeometryTestBase {
 public:
     static constexpr const char* DefaultCell = "0";
     static constexpr const char* ParseError = "A cell is not a number";
     static constexpr const char* Solved = "Solved";
     static constexpr const char* Unsolvable = "The system has no single solution";
+    /// Each unknown adds a row and a column of cells to the panel: a size of 150 gave 22,800 fields, which took the
+    /// viewer minutes and gigabytes to lay out, so a larger size than this is refused with a status.
+    static constexpr int MostUnknowns = 10;
 
     void ListFields(TestFields& fields) override;
     /// Discards what the cells held.
