@@ -221,7 +221,8 @@ void FuelTimeCost::SaveFuelIfShort() {
 }
 
 float FuelTimeCost::GetModeCost() const {
-    constexpr float kStarvedMargin = -3;  // Laps. An engine this short of fuel gives no more than its medium pace.
+    // Laps. An engine this short of fuel runs at its medium pace, whatever the mode: the lean mode too is lifted to it.
+    constexpr float kStarvedMargin = -3;
     const FuelSettings& settings = GetSettings().Fuel;
     const float pace = GetLapMargin(1) < kStarvedMargin ? settings.MediumPerformance : performance;
     return (1 - pace) * settings.MaxEngineModeTimeCost;
