@@ -12,8 +12,11 @@
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
+#include "model/race/control/IncidentControl.h"
+#include "model/race/control/RaceControl.h"
 #include "model/race/costs/CarTimeCosts.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/paths/CarPathTracker.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
@@ -119,6 +122,27 @@ TEST_F(RaceCosts, TheFreeFirstLapBurnsNoFuelAndTheNextOneBurnsAsBefore) {
     ASSERT_TRUE(weekend.RunUntil([&] { return car.lapTiming->HasLaps(); }, 600));
     weekend.RunFor(20);
     EXPECT_LT(fuel.fuel, full - 0.1f * fuel.lapLength);
+}
+
+TEST_F(RaceCosts, BehindTheSafetyCarFuelAndTyresLastTwiceAsLong) {
+    DriverCar& car = Player();
+    weekend.RunFor(60);
+    Session().raceControl.incidentControl.DeploySafetyCar();
+    ASSERT_TRUE(weekend.RunUntil([&] { return car.drivingStateMachine->IsQueuedBehindSafetyCar(); }, 600));
+
+    const FuelTimeCost& fuel = car.timeCosts->fuel;
+    const TyreSet& tyres = car.pitState->GetTyres();
+    const auto metres = [&] {
+        return car.pathTracker->GetRaceProgress() * static_cast<float>(Session().totalLaps) * fuel.lapLength;
+    };
+    const float fuelBefore = fuel.fuelUsed, conditionBefore = tyres.condition, metresBefore = metres();
+    weekend.RunFor(20);
+    ASSERT_TRUE(car.drivingStateMachine->IsQueuedBehindSafetyCar());
+    const float driven = metres() - metresBefore;
+    ASSERT_GT(driven, 500);
+    EXPECT_NEAR((fuel.fuelUsed - fuelBefore) / driven, fuel.GetEffectiveBurnRate() / 2, 0.05f);
+    EXPECT_NEAR((conditionBefore - tyres.condition) * tyres.GetLife() / driven,
+                car.timeCosts->drivingStyle.tyreWearRate / 2, 0.05f);
 }
 
 TEST_F(RaceCosts, APerfectSetUpAndTheUnlocksTakeTheirCostsAway) {
