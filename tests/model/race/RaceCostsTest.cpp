@@ -9,6 +9,7 @@
 #include "model/database/CircuitTable.h"
 #include "model/game/Game.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/team/Team.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
 #include "model/race/cars/RaceCarRegistry.h"
@@ -143,6 +144,17 @@ TEST_F(RaceCosts, BehindTheSafetyCarFuelAndTyresLastTwiceAsLong) {
     EXPECT_NEAR((fuel.fuelUsed - fuelBefore) / driven, fuel.GetEffectiveBurnRate() / 2, 0.05f);
     EXPECT_NEAR((conditionBefore - tyres.condition) * tyres.GetLife() / driven,
                 car.timeCosts->drivingStyle.tyreWearRate / 2, 0.05f);
+}
+
+TEST_F(RaceCosts, TheWeakestEngineersCostTheirWholeFigureAndTheBestNothing) {
+    Team& rivals = Rival().GetTeam();
+    EngineerPerformanceTimeCost& engineers = Rival().timeCosts->engineerPerformance;
+    for (const float rating : {0.0f, 1.0f}) {
+        rivals.engineerRating = rating;
+        engineers.OnSessionStart();
+        EXPECT_FLOAT_EQ(engineers.total,
+                        (1 - rating) * DesignData::GetForGameLength().EngineerPerformance.TotalEngineerTimeCost);
+    }
 }
 
 TEST_F(RaceCosts, APerfectSetUpAndTheUnlocksTakeTheirCostsAway) {
