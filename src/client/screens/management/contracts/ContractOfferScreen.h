@@ -40,7 +40,7 @@ private:
     Ref<Label> headingText;
     Ref<GameObject> attemptMarkers;
 
-    std::optional<ContractTalks> talks;  // The latest; they go on after a visit to the options.
+    std::optional<ContractTalks> talks;  // The latest; they go on after a visit to the options or a save.
     bool offerChanged = false;           // Since the driver last heard it.
     bool leftForSave = false;            // The save shows the screen again when it is done.
 };
