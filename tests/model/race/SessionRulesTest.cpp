@@ -17,11 +17,15 @@
 #include "model/race/cars/RaceControlRecordList.h"
 #include "model/race/costs/CarTimeCost.h"
 #include "model/race/costs/CarTimeCosts.h"
+#include "model/race/driving/CarDrivingState.h"
 #include "model/race/driving/CarDrivingStateMachine.h"
+#include "model/race/limiters/CarSpeedLimiter.h"
+#include "model/race/limiters/CarSpeedLimiters.h"
 #include "model/race/logistics/CarSessionStateMachine.h"
 #include "model/race/messages/KeyedContentTable.h"
 #include "model/race/messages/MessageTemplateTable.h"
 #include "model/race/paths/CarPathTracker.h"
+#include "model/race/paths/NearbyCars.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
@@ -29,6 +33,7 @@
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/timing/LapTimeRecord.h"
 #include "model/race/track/TrackLayouts.h"
+#include "model/race/track/TrackPath.h"
 #include "model/race/track/pace/LapTimeEstimator.h"
 #include "model/race/tuning/DesignData.h"
 #include "model/race/tyres/TyreSet.h"
@@ -201,6 +206,56 @@ TEST_F(SessionRules, TheStewardsNoticesSuitADriverOfEitherGender) {
         }
     }
     TextArgs::text2.clear();
+}
+
+// The car behind closes in to its follow distance D, looking ahead 1.25 D; gaps are measured between the cars' ends.
+TEST_F(SessionRules, ACarSlowsForASlowerCarAheadOnItsLine) {
+    DriverCar& car = Player(0);
+    DriverCar& ahead = Player(1);
+    const float follow = car.drivingStateMachine->GetCurrent().GetFollowDistance();
+    const float lookAhead = 1.25f * follow;
+    enum class Limit { TopSpeed, AheadSpeed, BackingOff };  // The last drops a metre a second for every metre short.
+    struct Case {
+        const char* setting;
+        float gap;
+        float aheadSpeed;
+        float sideways;  // Metres to the right of the car ahead.
+        TeamOrder order;
+        Limit limit;
+    };
+    using enum Limit;
+    const Case cases[] = {
+        {"beyond the look-ahead", lookAhead + 0.5f, 40, 0, TeamOrder::Race, TopSpeed},
+        {"closing in", (follow + lookAhead) / 2, 40, 0, TeamOrder::Race, AheadSpeed},
+        {"too close", follow - 0.5f, 40, 0, TeamOrder::Race, BackingOff},
+        {"too close behind a crawling car", follow - 0.5f, 13, 0, TeamOrder::Race, AheadSpeed},
+        {"too close, but on a line of its own", follow - 0.5f, 40, 5, TeamOrder::Race, TopSpeed},
+        {"too close, on a line of its own behind a team-mate to let by", follow - 0.5f, 40, 5,
+         TeamOrder::LetTeammatePass, BackingOff},
+    };
+    const TrackPath& line = Session().GetTrackLayouts().GetCurrentLayout();
+    const TrackPathPoint& point = line.GetPoint(line.GetPointCount() / 2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        ahead.PlaceAt(point.position);
+        car.PlaceAt(point.position - point.lineTangent * (c.gap + RaceCar::kCarSpacing / 2) +
+                    point.lineRight * c.sideways);
+        const NearbyCars& traffic = car.pathTracker->traffic;
+        car.pathTracker->traffic.Rebuild();
+        ASSERT_TRUE(traffic.IsAhead(ahead));
+        ASSERT_EQ(std::abs(car.pathTracker->GetLateralOffset() - ahead.pathTracker->GetLateralOffset()) >=
+                      1.5f * car.GetWidthFraction(),
+                  c.sideways > 0);
+        car.runState->SetTeamOrder(c.order);
+        car.speed = 60;
+        ahead.speed = c.aheadSpeed;
+
+        const float gap = traffic.GetDistanceTo(ahead) - RaceCar::kCarSpacing / 2;
+        const float expected = c.limit == TopSpeed     ? car.GetTopSpeed()
+                               : c.limit == AheadSpeed ? ahead.speed
+                                                       : ahead.speed - (follow - gap);
+        EXPECT_NEAR(car.speedLimiters->GetLimiter(SpeedLimiterId::Traffic).GetLimit(), expected, 1e-3f);
+    }
 }
 
 // Asked of the car ahead by the car behind, which then keeps its distance where the answer is no.
