@@ -137,6 +137,35 @@ TEST_F(SessionRules, StewardsHearOfContactsWithACarThatIsOutOfControl) {
     }
 }
 
+TEST_F(SessionRules, TheStewardsLookIntoACarForFortySecondsAndShowTheirVerdictForTwenty) {
+    using enum RaceControlRecordList::State;
+    RaceControlRecordList& records = *Player().raceControlRecords;
+    RaceControlPenalty cleared;
+    cleared.decision = RaceControlPenalty::Decision::NoFurtherAction;
+    RaceControlPenalty penalty;
+    penalty.decision = RaceControlPenalty::Decision::Penalty;
+    const auto after = [&](float seconds) {
+        Repeat(seconds, [&] { records.Update(); });
+        return records.GetState();
+    };
+
+    records.Add(cleared);
+    records.Add(penalty);
+    EXPECT_EQ(records.GetCount(), 1) << "one investigation at a time";
+    EXPECT_EQ(after(39.9f), UnderInvestigation);
+    EXPECT_EQ(after(0.2f), NoFurtherAction);
+    EXPECT_EQ(after(19.8f), NoFurtherAction);
+    EXPECT_EQ(after(0.2f), None);
+
+    records.Add(penalty);
+    EXPECT_EQ(after(40.1f), ServingPenalty);
+    EXPECT_EQ(Player().runState->GetStatus(), RunStatus::DriveThrough);
+    EXPECT_EQ(after(30), ServingPenalty) << "until the car has driven through";
+    Player().runState->OnPitExit();
+    EXPECT_EQ(after(0.1f), None);
+    EXPECT_EQ(records.GetCount(), 2);
+}
+
 // Both cars of a touch report it, the second one a moment later.
 TEST_F(SessionRules, ATouchReportedByBothCarsIsOneContact) {
     RaceControl& control = Session().raceControl;
