@@ -30,6 +30,8 @@
 #include "model/race/pit/PitOrders.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionOrder.h"
+#include "model/race/steering/CarRaceState.h"
+#include "model/race/steering/CarRaceStatePaths.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/race/timing/LapTimeRecord.h"
 #include "model/race/track/TrackLayouts.h"
@@ -285,6 +287,35 @@ TEST_F(SessionRules, ACarSlowsForASlowerCarAheadOnItsLine) {
                                                        : ahead.speed - (follow - gap);
         EXPECT_NEAR(car.speedLimiters->GetLimiter(SpeedLimiterId::Traffic).GetLimit(), expected, 1e-3f);
     }
+}
+
+TEST_F(SessionRules, AStopAskedOfARetiringCarWaitsUntilItCarriesOn) {
+    DriverCar& car = Player();
+    CarRunState& run = *car.runState;
+    CarRaceStatePaths& paths = car.raceState->GetComponent<CarRaceStatePaths>();
+    EXPECT_FALSE(run.IsFinished()) << "a run without a finish lap never ends by itself";
+
+    ASSERT_TRUE(paths.SendToPath(PathId::Retirement));
+    run.SetStatus(RunStatus::Retired);
+    EXPECT_NE(paths.GetState(), CarRaceStatePaths::State::Idle) << "still on its way to the exit";
+    run.RequestPitStop();
+    EXPECT_EQ(run.GetStatus(), RunStatus::Retired);
+    EXPECT_TRUE(run.IsHeadingInRequested());
+
+    // Race control had no room for another incident, so the car races on and its stop is asked for at once.
+    run.ClearStatus();
+    run.Update();
+    EXPECT_EQ(run.GetStatus(), RunStatus::PitRequested);
+    EXPECT_FALSE(run.IsHeadingInRequested());
+}
+
+TEST_F(SessionRules, ABrokenCarCalledInKeepsItsStateAndItsLap) {
+    DriverCar& car = Player();
+    car.drivingStateMachine->SwitchTo(DrivingStateId::Damaged);
+    car.runState->CallIn();
+    EXPECT_EQ(car.runState->GetStatus(), RunStatus::CalledIn);
+    EXPECT_TRUE(car.drivingStateMachine->IsState(DrivingStateId::Damaged));
+    EXPECT_FALSE(car.lapTiming->IsOnInLap());
 }
 
 // Asked of the car ahead by the car behind, which then keeps its distance where the answer is no.
