@@ -309,6 +309,31 @@ TEST_F(SessionRules, AStopAskedOfARetiringCarWaitsUntilItCarriesOn) {
     EXPECT_FALSE(run.IsHeadingInRequested());
 }
 
+TEST_F(SessionRules, AnAttackerBrakesLateAndACrashingCarOnlyAsHardAsItIsMadeTo) {
+    struct Case {
+        DrivingStateId state;
+        float requested;  // Beyond the car's own braking rate.
+        float share;      // Of the stronger of the two.
+    };
+    const Case cases[] = {
+        {DrivingStateId::Racing, 0, 1},       // Its own rate.
+        {DrivingStateId::Racing, 10, 1},      // The harder rate asked for.
+        {DrivingStateId::Attack, 0, 1.25f},   // Late on the brakes.
+        {DrivingStateId::Attack, 10, 1.25f},  // Even when asked to brake harder.
+        {DrivingStateId::Crash, 0, 0},        // Sliding on.
+        {DrivingStateId::Crash, 10, 1},       // Only as it is made to.
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << ToInt(c.state) << " asked for " << c.requested << " more");
+        Start({});
+        DriverCar& car = Player();
+        const float ownRate = car.timeCosts->GetBraking();
+        car.drivingStateMachine->SwitchTo(c.state);
+        car.RequestBraking(c.requested > 0 ? ownRate + c.requested : 0);
+        EXPECT_FLOAT_EQ(car.GetBrakingRate(), c.share * (ownRate + c.requested));
+    }
+}
+
 TEST_F(SessionRules, ABrokenCarCalledInKeepsItsStateAndItsLap) {
     DriverCar& car = Player();
     car.drivingStateMachine->SwitchTo(DrivingStateId::Damaged);
