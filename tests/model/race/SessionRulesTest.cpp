@@ -566,6 +566,42 @@ TEST_F(SessionRules, ACarLessThanALapBehindAWinnerThatHasTakenTheFlagIsNotLapped
 
 // In the pit lane a car is measured along the racing line beside it, as on the track: a stop does not put it a lap
 // down while the leader crosses the line ahead of it.
+TEST_F(SessionRules, ACarIsAsManyWholeLapsDownAsItIsBehindTheLeader) {
+    // Each car is put so many laps and a share of a lap into the race.
+    const auto put = [](DriverCar& car, int laps, float share) {
+        car.lapTiming->laps.clear();
+        for (int lap = 0; lap < laps; ++lap) car.lapTiming->laps.push_back(std::make_shared<LapTimeRecord>());
+        car.lapTiming->started = true;
+        const TrackPath& line = Session().GetTrackLayouts().GetCurrentLayout();
+        car.PlaceAt(line.GetPoint(static_cast<int>(share * static_cast<float>(line.GetPointCount()))).position);
+    };
+    struct Case {
+        int leaderLaps;
+        float leaderShare;
+        int laps;
+        float share;
+        int lapsDown;
+    };
+    const Case cases[] = {
+        {3, 0.5f, 2, 0.25f, 1},                          // A lap and a quarter.
+        {3, 0.5f, 1, 0.75f, 1},                          // A lap and three quarters.
+        {3, 0.25f, 2, 0.5f, 0},                          // Three quarters of a lap.
+        {4, 0.5f, 1, 0.25f, 3}, {2, 0.25f, 2, 0.5f, 0},  // Just ahead of a leader whose place is not yet sorted.
+    };
+    Session().totalLaps = 10;
+    std::erase(Session().cars, &Player(0));
+    Session().cars.insert(Session().cars.begin(), &Player(0));
+    Session().RelinkOrder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.leaderLaps << " laps and " << c.leaderShare << " against " << c.laps
+                                        << " and " << c.share);
+        put(Player(0), c.leaderLaps, c.leaderShare);
+        put(Player(1), c.laps, c.share);
+        Player(1).UpdateLapsDown();
+        EXPECT_EQ(Player(1).lapsDown, c.lapsDown);
+    }
+}
+
 TEST_F(SessionRules, ACarInThePitLaneIsNotCountedALapDown) {
     // The first car found in the pit lane that is counted a lap down while less than one lap behind.
     const auto miscounted = [&]() -> const DriverCar* {
