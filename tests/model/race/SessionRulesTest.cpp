@@ -965,6 +965,27 @@ TEST_F(SessionRules, AStaleWaitingBannerGivesWayToTheCarsNewPlace) {
     EXPECT_THAT(saved.Render(), HasSubstr(" " + placeNow));
 }
 
+// The place against which the screens show a car's gains and losses.
+TEST_F(SessionRules, ACarsReferencePlaceMovesAtMostOnceAMinuteToThePlaceItHeldBefore) {
+    DriverCar& car = Player();
+    const auto hold = [&](int place, float seconds) {
+        std::vector<Ref<DriverCar>>& order = Session().cars;
+        std::erase(order, &car);
+        order.insert(order.begin() + place - 1, &car);
+        Repeat(seconds, [&] {
+            car.Update();
+            Session().RelinkOrder();
+        });
+        return car.GetReferencePosition();
+    };
+    hold(5, 61);
+    EXPECT_EQ(car.GetReferencePosition(), 5) << "caught up with a place held for a minute";
+    EXPECT_EQ(hold(3, 30), 5);
+    EXPECT_TRUE(car.HasGainedPlaces());
+    EXPECT_EQ(hold(6, 20), 5) << "not yet a minute since it last moved";
+    EXPECT_EQ(hold(6, 15), 6);
+}
+
 TEST_F(SessionRules, ACarsNewPlaceIsAnnouncedOnceItHasHeldForFiveSeconds) {
     // The order is relinked at every step; a step here is a frame at the slowest game speed.
     const auto hold = [](int place, float seconds) {
