@@ -267,6 +267,26 @@ TEST(TextTablesCarsTest, TheCarsRatingWordsAgreeWithTheirCaptions) {
     }
 }
 
+// A sponsor slot that waits for a facility is marked with one word under the slot's name, beside a count of slots
+// that is a masculine noun in these languages (hueco, spazio, espaço, emplacement), so the word is masculine too:
+// "Bloqueado", not the facility's "Bloqueada".
+TEST(TextTablesCarsTest, TheLockedSponsorSlotAgreesWithTheSlot) {
+    const struct {
+        Language language;
+        std::string_view word;
+    } cases[] = {
+        {Language::French, "Verrouillé"},
+        {Language::Italian, "Bloccato"},
+        {Language::Spanish, "Bloqueado"},
+        {Language::Portuguese, "Bloqueado"},
+    };
+    for (const auto& [language, word] : cases) {
+        const TextTable cars = ReadColumn("text/cars.csv", "Key", language);
+        ASSERT_TRUE(cars.contains("Sponsors.Locked")) << GetLanguageName(language);
+        EXPECT_EQ(cars.at("Sponsors.Locked"), word) << GetLanguageName(language);
+    }
+}
+
 // A text about a driver, a prospect, a member of staff or the player, or a post in which its sender speaks of
 // themselves, reads right whether that person is a woman or a man: a word that bends with them has a variant for each,
 // and where the text is written around it, the same words serve both.

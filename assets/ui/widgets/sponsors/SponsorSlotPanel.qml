@@ -69,7 +69,7 @@ Item {
         anchors.fill: parent
         chevron: false
 
-        Face { anchors.verticalCenterOffset: 10; sign: "lock"; heading.textKey: "Upgrades.Locked"; hintKey: "Sponsors.Locked.Hint" }
+        Face { anchors.verticalCenterOffset: 10; sign: "lock"; heading.textKey: "Sponsors.Locked"; hintKey: "Sponsors.Locked.Hint" }
     }
     Caption { x: 12; y: 12; width: parent.width - 48; textKey: "Sponsors.Slot." + root.slot }
 }
