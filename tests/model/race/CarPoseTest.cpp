@@ -31,7 +31,7 @@ TEST(CarFootprintTest, PenetrationIsTheExcessAlongTheLineOfCentres) {
     EXPECT_EQ(overlap.penetration.y, 0);
 }
 
-TEST(CarTransformStateTest, TheSideIsToTheRightOfTheDirectionOnceTurned) {
+TEST(CarTransformStateTest, TheSideIsToTheLeftOfTheDirectionOnceTurned) {
     CarTransformState state;
     EXPECT_EQ(state.GetForward(), Vector3(0, 0, 1));
     EXPECT_EQ(state.GetSide(), Vector3(1, 0, 0));

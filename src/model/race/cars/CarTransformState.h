@@ -11,7 +11,8 @@ class CarTransformState {
 public:
     const Vector3& GetPosition() const { return position; }
     const Vector3& GetForward() const { return forward; }
-    /// To the right of the driving direction once the car has been turned; (1, 0, 0) before.
+    /// Cross(forward, up), which in the left-handed world is to the left of the driving direction once the car has
+    /// been turned; (1, 0, 0) before.
     const Vector3& GetSide() const { return side; }
 
     void SetPosition(const Vector3& newPosition) { position = newPosition; }
