@@ -331,6 +331,12 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {"text/feed.csv", {"Feed.SponsorSigned.9", Language::German, "Kunde.", "Kundin"}},
         {"text/shell.csv", {"Achievement.10.Name", Language::German, "Spitzenklasse", "Spitzenklasse"}},
         {"text/shell.csv", {"Achievement.10.Name", Language::Russian, "Лучшее в пелотоне", "Лучшее в пелотоне"}},
+        {"text/race.csv", {"PitWall.Order.LetPass", Language::Spanish, "al compañero", "a la compañera"}},
+        {"text/race.csv", {"PitWall.Order.LetPass", Language::Italian, "il compagno", "la compagna"}},
+        {"text/race.csv", {"PitWall.Order.LetPass", Language::German, "Teamkollegen", "Teamkollegin"}},
+        {"text/race.csv", {"PitWall.Order.LetPass", Language::French, "l'équipier", "l'équipière"}},
+        {"text/race.csv", {"PitWall.Order.LetPass", Language::Portuguese, "o colega", "a colega"}},
+        {"text/race.csv", {"PitWall.Order.LetPass", Language::Russian, "напарника", "напарницу"}},
     };
     const TemplateProcessor templates;
     for (const auto& [path, text] : cases) {

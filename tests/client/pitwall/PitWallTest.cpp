@@ -725,6 +725,21 @@ TEST_F(PitWallTest, TheInstructionsShowTheOrdinaryChoiceThatTheCarRunsBesideItsU
     EXPECT_FALSE(game.Press("overtake"));
 }
 
+// The team order names the other car's driver as a woman or a man, whichever car the panel is open on.
+TEST_F(PitWallTest, TheTeamOrderNamesTheTeammateAsAWomanOrAMan) {
+    GoToRace();
+    GetCar(0).driver->gender = Gender::Male;
+    GetCar(1).driver->gender = Gender::Female;
+    Localisation::SetLanguage(Language::Spanish);
+    for (const auto& [seat, order] : {std::pair{0, "Dejar pasar a la compañera"}, {1, "Dejar pasar al compañero"}}) {
+        RaceControlPanel::Open(GetCar(seat), true);
+        game.Step();
+        EXPECT_TRUE(game.Shows(order)) << seat;
+        game.Continue();
+    }
+    Localisation::SetLanguage(Language::English);
+}
+
 // Without refuelling, the fuel figure of a car's row is what the car will have left at the flag in the engine mode it
 // runs in: a car with laps to spare gets there with them, and one short of the flag must save fuel to get there.
 TEST_F(PitWallTest, TheFuelMarginForetellsWhatIsLeftAtTheFlag) {

@@ -7,6 +7,7 @@ VStack {
         id: choice
 
         property string icon
+        property alias title: title
         property alias textKey: title.textKey
         property alias hintKey: hint.textKey
 
@@ -40,7 +41,8 @@ VStack {
         fields: ({
             drivingStyles: [attack, neutral, backUp, superAttack],
             engineModes: [superOvertake, overtake, medium, low],
-            teamOrders: [race, letPass]
+            teamOrders: [race, letPass],
+            letPassTitle: letPass.title
         })
     }
 
@@ -66,6 +68,6 @@ VStack {
     Caption { textKey: "PitWall.Order.Title"; Layout.topMargin: Theme.smallGap }
     Choices {
         Choice { id: race; icon: "sports_score"; textKey: "PitWall.Order.Race"; hintKey: "PitWall.Order.Race.Hint" }
-        Choice { id: letPass; icon: "swap_horiz"; textKey: "PitWall.Order.LetPass"; hintKey: "PitWall.Order.LetPass.Hint" }
+        Choice { id: letPass; icon: "swap_horiz"; hintKey: "PitWall.Order.LetPass.Hint" }
     }
 }

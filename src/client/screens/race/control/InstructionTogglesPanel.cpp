@@ -5,9 +5,13 @@
 #include "client/ui/ScreenKit.h"
 #include "client/ui/navigation/UiManager.h"
 #include "model/car/Car.h"
+#include "model/game/Game.h"
+#include "model/people/drivers/Driver.h"
 #include "model/race/cars/CarRunState.h"
 #include "model/race/cars/DriverCar.h"
+#include "model/race/cars/RaceCarRegistry.h"
 #include "model/race/costs/CarTimeCosts.h"
+#include "model/text/TokenObject.h"
 
 namespace undercut {
 
@@ -43,7 +47,7 @@ void InstructionTogglesPanel::Listen(const std::vector<Ref<Toggle>>& toggles, Se
 }
 
 void InstructionTogglesPanel::Wire(Fields& fields) {
-    WIRE(fields, engineModes, drivingStyles, teamOrders, lockedIndicator);
+    WIRE(fields, engineModes, drivingStyles, teamOrders, lockedIndicator, letPassTitle);
     Listen<FuelMode>(engineModes, [](DriverCar& car, FuelMode mode) { car.timeCosts->fuel.SetMode(mode); });
     Listen<DrivingStyle>(drivingStyles,
                          [](DriverCar& car, DrivingStyle style) { car.timeCosts->drivingStyle.SetMode(style); });
@@ -60,6 +64,9 @@ void InstructionTogglesPanel::Bind() {
     ShowInstruction(engineModes, fuel.mode);
     ShowInstruction(drivingStyles, car.timeCosts->GetDrivingStyleMode());
     ShowInstruction(teamOrders, car.runState->GetTeamOrder());
+    const DriverCar* teammate = Game::Current().raceCars->FindTeammateCar(car);
+    LocalisedText::SetText("PitWall.Order.LetPass", letPassTitle,
+                           teammate ? TextContextOf(static_cast<Person*>(teammate->driver.get())) : TextContext{});
 
     lockedIndicator->SetActive(fuel.modeLocked);
     for (const auto& toggle : engineModes) toggle->SetInteractable(!fuel.modeLocked);

@@ -22,6 +22,7 @@ private:
     std::vector<Ref<Toggle>> drivingStyles;
     std::vector<Ref<Toggle>> teamOrders;
     Ref<GameObject> lockedIndicator;
+    Ref<Label> letPassTitle;  // Names the team-mate as a woman or a man.
 };
 
 }  // namespace undercut
