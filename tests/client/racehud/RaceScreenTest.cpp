@@ -440,6 +440,19 @@ TEST_F(RaceScreenTest, TheCarsPanelSaysWhatEachEngineModeDoesToTheFuelInEveryLan
     });
 }
 
+// Early in a short race the saving mode can leave twenty laps of fuel to spare, a figure of two whole digits.
+TEST_F(RaceScreenTest, TheFuelGaugeShowsAMarginOfTenLapsOrMoreWhole) {
+    StartRaceAndHoldIt();
+    FuelTimeCost& fuel = GetCar(0).timeCosts->fuel;
+    ASSERT_FALSE(fuel.refuellingAllowed);
+    fuel.SetMode(FuelMode::Low);
+    fuel.SetFuelForLaps(Session().totalLaps);
+    Session().totalLaps = 12;
+    game.Step();
+    ASSERT_GE(fuel.GetLapMargin(fuel.GetEffectiveBurnRate()), 10);
+    EXPECT_THAT(game.ClippedTexts("firstRow/fuelGauge"), testing::IsEmpty());
+}
+
 TEST_F(RaceScreenTest, EscapeClosesACarsPanelAsATapBesideItWouldBeforeItOpensTheMenu) {
     constexpr const char* kMenuEntry = "Main menu";
     game.Click("firstRow/instructions/buttons/styleButton");

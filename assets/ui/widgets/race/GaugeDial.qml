@@ -14,7 +14,9 @@ Ring {
     Strong {
         id: value
 
-        anchors { fill: parent; margins: 7 }
+        // Wide enough inside the ring for a signed figure of two whole digits and two decimals, as a fuel margin of
+        // ten laps or more is, at the smallest size.
+        anchors { fill: parent; margins: 7; leftMargin: 5; rightMargin: 5 }
         horizontalAlignment: Text.AlignHCenter
         font { pixelSize: 13; weight: Font.Bold }
     }
