@@ -76,9 +76,10 @@ void CloudSaveManager::OnStoreUpdated(const CloudSaves& copies, std::error_code 
     if (!std::exchange(refreshPending, false)) return;
     SetCloudBusy(false);
     if (error) return ShowCloudError("Cloud.RefreshFailed.Title", error);
-    // A copy is offered on its empty slot; with none to offer, the player is told rather than left guessing.
+    // A copy is offered on its slot when that holds no career, empty or damaged; with none to offer, the player is told
+    // rather than left guessing.
     const bool offersAny = std::ranges::any_of(
-        kSaveSlots, [this](SaveSlot slot) { return HasCloudCopy(slot) && saves.IsSlotEmpty(slot); });
+        kSaveSlots, [this](SaveSlot slot) { return HasCloudCopy(slot) && !saves.GetSlotInfo(slot); });
     if (!offersAny) ShowCloudMessage("Cloud.Title", "Cloud.NothingToRestore");
 }
 

@@ -309,6 +309,35 @@ TEST(Services, AMissingMainFileIsNotCalledDamagedWhenTheBackupLoads) {
     EXPECT_FALSE(game.Shows("damaged"));
 }
 
+TEST(Services, ADamagedSlotOffersItsCloudCopyAndTakesItBack) {
+    const TemporaryDirectory data;
+    std::string career;
+    {
+        GameDriver game({.dataDirectory = data.path});
+        game.StartCareer();
+        SaveSystem& saves = *App::get_Instance().saveSystem;
+        ASSERT_TRUE(saves.SaveGame());
+        game.Settle();
+        career = Files::Read(saves.GetSlotPath(SaveSlot::First)).value();
+        Files::WriteAtomically(App::get_Instance().cloudSaves->store.GetCopyPath(SaveSlot::First), career);
+        std::filesystem::remove(saves.GetSlotPath(SaveSlot::First, SaveFileKind::Backup));
+        Files::WriteAtomically(saves.GetSlotPath(SaveSlot::First), "not a saved game");
+    }
+    GameDriver game({.dataDirectory = data.path});
+    SaveSystem& saves = *App::get_Instance().saveSystem;
+    SetupActions::OpenSlots(game);
+    App::get_Instance().cloudSaves->RefreshWithPopup();
+    game.StepSeconds(1);
+    EXPECT_FALSE(game.Shows(Localisation::GetText("Cloud.NothingToRestore")));
+    ASSERT_EQ(saves.GetSlotStatus(SaveSlot::First), SlotStatus::Damaged);
+
+    SetupActions::ClickOnSlot(game, SaveSlot::First, "restoreButton");
+    game.StepSeconds(1);
+    EXPECT_EQ(saves.GetSlotStatus(SaveSlot::First), SlotStatus::Career);
+    EXPECT_EQ(Files::Read(saves.GetSlotPath(SaveSlot::First)), career);
+    game.log.warnings.clear();
+}
+
 TEST(Services, AFailedSaveSaysWhyInThePlayersLanguage) {
     const TemporaryDirectory data;
     GameDriver game({.dataDirectory = data.path, .language = Language::German});

@@ -96,6 +96,7 @@ Card {
                 spacing: Theme.smallGap
 
                 Paragraph { textKey: "Slots.Damaged.Hint"; color: Theme.quietText; Layout.bottomMargin: Theme.smallGap }
+                Choice { id: restoreButton; icon: "cloud_download"; textKey: "Cloud.Download" }
                 HStack {
                     spacing: Theme.smallGap
 

@@ -27,7 +27,7 @@ void SaveSlotActions::Wire(Fields& fields) {
          championshipText, saveTimeText, playerNameText, teamNameText, damagedTitle, damagedText, liveryImage,
          championshipIcon, tint);
     WIRE(fields, loadButton, newCareerButton, deleteButton, copyButton, uploadButton, downloadButton, replaceButton,
-         discardButton);
+         discardButton, restoreButton);
     loadButton->OnClick(*this, [this] { Select(); });
     newCareerButton->OnClick(*this, [this] { Select(); });
     replaceButton->OnClick(*this, [this] { Select(); });
@@ -35,7 +35,8 @@ void SaveSlotActions::Wire(Fields& fields) {
     discardButton->OnClick(*this, [this] { AskDelete(); });
     copyButton->OnClick(*this, [this] { PopupLayer::GetPopup<SaveSlotPopup>().Open(slot); });
     uploadButton->OnClick(*this, [this] { App::get_Instance().cloudSaves->Upload(slot); });
-    downloadButton->OnClick(*this, [this] { App::get_Instance().cloudSaves->Download(slot); });
+    for (Button* button : {downloadButton.Get(), restoreButton.Get()})
+        button->OnClick(*this, [this] { App::get_Instance().cloudSaves->Download(slot); });
 }
 
 void SaveSlotActions::SetSlot(SaveSlot newSlot) {
@@ -61,7 +62,9 @@ void SaveSlotActions::SetSlot(SaveSlot newSlot) {
     mostRecentMarker->SetActive(slot == saves.GetMostRecentSlot());
     copyButton->SetInteractable(saves.HasEmptySlot());
     uploadButton->SetInteractable(cloud.IsAvailable());
+    // Each lies in its own view: a copy is offered wherever the slot holds no career.
     downloadButton->SetActive(cloud.HasCloudCopy(slot));
+    restoreButton->SetActive(cloud.HasCloudCopy(slot));
     leads = slot == (saves.GetMostRecentSlot() == SaveSlot::None ? SaveSlot::First : saves.GetMostRecentSlot());
     SetProperty("leads", leads);
     if (info) ShowCareer(*info);

@@ -33,7 +33,7 @@ private:
     Ref<ChampionshipIconImage> championshipIcon;
     Ref<Graphic> tint;
     Ref<Button> loadButton, newCareerButton, deleteButton, copyButton, uploadButton, downloadButton;
-    Ref<Button> replaceButton, discardButton;
+    Ref<Button> replaceButton, discardButton, restoreButton;  // Restores the cloud copy over damaged files.
     SaveSlot slot{};
     bool leads = false;  // The slot that the player most likely wants.
 };
