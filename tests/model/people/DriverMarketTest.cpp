@@ -11,6 +11,8 @@
 #include "support/model/RecordedFinanceView.h"
 #include "support/text/GenderedWords.h"
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -280,6 +282,59 @@ TEST_F(DriverMarketTest, TheBestPerformerGainedTheMostPlaces) {
 
     const auto best = ChampionshipComparison::FindBestDriverPerformer(championship());
     EXPECT_EQ(std::tuple(best.subject, best.expectedPosition, best.position), std::tuple(drivers[3].get(), 10, 4));
+}
+
+TEST_F(DriverMarketTest, AnEqualGainLeavesTheAwardWithTheOneHigherInTheFinalTable) {
+    Career::FinishSeason();
+    const auto drivers = championship().standings.GetDrivers();
+    const auto& teamRows = championship().standings.GetTeamEntries();
+    std::vector<Ref<Team>> teams;
+    for (const auto& row : teamRows) teams.push_back(row->team);
+    auto& expectedDrivers = game().player->seasonRecord.expectedDriverOrders.at(2);
+    auto& expectedTeams = game().player->seasonRecord.expectedTeamOrders.at(2);
+    // Each expected order is the final one with the third and the seventh moved two places down, so that both gain two.
+    const auto expectBehind = [](auto order) {
+        std::rotate(order.begin() + 6, order.begin() + 7, order.begin() + 9);
+        std::rotate(order.begin() + 2, order.begin() + 3, order.begin() + 5);
+        return order;
+    };
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        int driver, team;                // The winners' rows in the final tables, from 0.
+        int expectedPosition, position;  // An expected 0 stands for the last place of the field.
+    } cases[] = {
+        {"a tie", [] {}, 2, 2, 5, 3},
+        {"the first of a tie left out of the expectations",
+         [&] {
+             std::erase_if(expectedDrivers,
+                           [&](const Ref<Driver>& driver) { return driver.Get() == drivers[2].get(); });
+             std::erase_if(expectedTeams, [&](const Ref<Team>& team) { return team.Get() == teams[2].Get(); });
+         },
+         6, 6, 8, 7},
+        {"nobody expected",
+         [&] {
+             expectedDrivers.clear();
+             expectedTeams.clear();
+         },
+         0, 0, 0, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        expectedDrivers = expectBehind(std::vector<Ref<Driver>>(drivers.begin(), drivers.end()));
+        expectedTeams = expectBehind(teams);
+        test.arrange();
+        const auto driver = ChampionshipComparison::FindBestDriverPerformer(championship());
+        const auto team = ChampionshipComparison::FindBestTeamPerformer(championship());
+        // With nobody to compare, the leaders count as having been expected last.
+        const int teamCount = championship().GetTeamCount();
+        const int driverExpected = test.expectedPosition ? test.expectedPosition : teamCount * Team::kDriverCount;
+        const int teamExpected = test.expectedPosition ? test.expectedPosition : teamCount;
+        EXPECT_EQ(std::tuple(driver.subject, driver.expectedPosition, driver.position),
+                  std::tuple(drivers[test.driver].get(), driverExpected, test.position));
+        EXPECT_EQ(std::tuple(team.subject, team.expectedPosition, team.position),
+                  std::tuple(teams[test.team].Get(), teamExpected, test.position));
+    }
 }
 
 TEST_F(DriverMarketTest, TheGridStaysSoundThroughManyWinters) {
