@@ -17,6 +17,8 @@
 #include "client/ui/UiUtility.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "client/widgets/art/ChampionshipWidgets.h"
+#include "client/widgets/controls/ChampionshipSelector.h"
+#include "client/widgets/controls/OptionSelector.h"
 #include "client/widgets/labels/SmallLabels.h"
 #include "client/widgets/weekend/StandingsTeamList.h"
 #include "engine/Ui.h"
@@ -538,6 +540,31 @@ TEST_F(WinterTest, TitlesAreCelebratedOnlyInTheSeasonThatWonThem) {
     EXPECT_THAT(shown, testing::Not(testing::Contains(Screens::kChampionDriver)));
     EXPECT_THAT(shown, testing::Not(testing::Contains(Screens::kTeamIntro)));
     EXPECT_EQ(Game::Current().player->careerHistory->GetTotalTitles(), 2);
+}
+
+// The review lets the player on only once the drivers' table of the team's own series has been shown: the first
+// press brings it back from wherever the player has looked, the next one goes on.
+TEST_F(WinterTest, TheSeasonReviewEndsOnTheDriversTableOfThePlayersSeries) {
+    game.StartCareer();
+    game.SimulateToSeasonEnd();
+    game.ContinueTo(Screens::kSeasonHistory);
+    game.Click("championshipSelector/previousButton");
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const auto& selector = Required(Required(screen.FindChild("championshipSelector")).GetComponent<OptionSelector>());
+    const auto& drivers = Required(Required(screen.FindChild("driversToggle")).GetComponent<Toggle>());
+    ASSERT_NE(&ChampionshipSelector::GetSelected(selector), &Game::PlayerChampionship());
+    ASSERT_FALSE(drivers.IsOn());
+
+    ASSERT_TRUE(game.Press("continueButton"));
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kSeasonHistory);
+    EXPECT_EQ(&ChampionshipSelector::GetSelected(selector), &Game::PlayerChampionship());
+    EXPECT_TRUE(drivers.IsOn());
+    EXPECT_EQ(GameStateManager::Current().GetState<SeasonEndState>().step, WinterStep::Review);
+
+    ASSERT_TRUE(game.Press("continueButton"));
+    game.Settle();
+    EXPECT_NE(GameStateManager::Current().GetState<SeasonEndState>().step, WinterStep::Review);
 }
 
 TEST_F(WinterTest, APromotedTeamHasNoPlaceInItsNewTableUntilItRacesThere) {
