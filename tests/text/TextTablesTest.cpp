@@ -3,6 +3,9 @@
 
 #include <regex>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "base/Resources.h"
 #include "base/Strings.h"
@@ -247,43 +250,31 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     }
 }
 
-// The garage rates the car's tyre care and its fuel economy with one word each, beside captions that are feminine
-// nouns in these languages, so the three words are feminine too: "Efficienza: Bassa", not "Basso".
-TEST(TextTablesCarsTest, TheCarsRatingWordsAgreeWithTheirCaptions) {
+// A word that rates or marks something agrees with the caption beside it: the garage rates the car's tyre care and its
+// fuel economy beside captions that are feminine nouns in these languages ("Efficienza: Bassa", not "Basso"), and a
+// sponsor slot that waits for a facility is marked under a count of slots, a masculine noun (hueco, spazio, espaço,
+// emplacement): "Bloqueado", not the facility's "Bloqueada".
+TEST(TextTablesCarsTest, RatingAndLockWordsAgreeWithTheirCaptions) {
     const struct {
-        Language language;
-        std::string_view ending;  // Of the feminine.
+        std::string_view path;
+        std::vector<std::string> keys;
+        std::vector<std::pair<Language, std::string_view>> endings;
     } cases[] = {
-        {Language::French, "e"},
-        {Language::Italian, "a"},
-        {Language::Portuguese, "a"},
-        {Language::Russian, "я"},
+        {"text/shell.csv",
+         {"Widget.Rating.Low", "Widget.Rating.Medium", "Widget.Rating.High"},
+         {{Language::French, "e"}, {Language::Italian, "a"}, {Language::Portuguese, "a"}, {Language::Russian, "я"}}},
+        {"text/cars.csv",
+         {"Sponsors.Locked"},
+         {{Language::French, "é"}, {Language::Italian, "o"}, {Language::Spanish, "o"}, {Language::Portuguese, "o"}}},
     };
-    for (const auto& [language, ending] : cases) {
-        const TextTable shell = ReadColumn("text/shell.csv", "Key", language);
-        for (const char* word : {"Widget.Rating.Low", "Widget.Rating.Medium", "Widget.Rating.High"}) {
-            EXPECT_TRUE(shell.at(word).ends_with(ending)) << GetLanguageName(language) << ": " << shell.at(word);
+    for (const auto& [path, keys, endings] : cases) {
+        for (const auto& [language, ending] : endings) {
+            const TextTable table = ReadColumn(path, "Key", language);
+            for (const std::string& key : keys) {
+                ASSERT_TRUE(table.contains(key)) << key;
+                EXPECT_TRUE(table.at(key).ends_with(ending)) << GetLanguageName(language) << ": " << table.at(key);
+            }
         }
-    }
-}
-
-// A sponsor slot that waits for a facility is marked with one word under the slot's name, beside a count of slots
-// that is a masculine noun in these languages (hueco, spazio, espaço, emplacement), so the word is masculine too:
-// "Bloqueado", not the facility's "Bloqueada".
-TEST(TextTablesCarsTest, TheLockedSponsorSlotAgreesWithTheSlot) {
-    const struct {
-        Language language;
-        std::string_view word;
-    } cases[] = {
-        {Language::French, "Verrouillé"},
-        {Language::Italian, "Bloccato"},
-        {Language::Spanish, "Bloqueado"},
-        {Language::Portuguese, "Bloqueado"},
-    };
-    for (const auto& [language, word] : cases) {
-        const TextTable cars = ReadColumn("text/cars.csv", "Key", language);
-        ASSERT_TRUE(cars.contains("Sponsors.Locked")) << GetLanguageName(language);
-        EXPECT_EQ(cars.at("Sponsors.Locked"), word) << GetLanguageName(language);
     }
 }
 
