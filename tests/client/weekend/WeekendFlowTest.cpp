@@ -7,6 +7,7 @@
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/app/states/StartStates.h"
 #include "client/ui/navigation/ScreenNames.h"
+#include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "model/feed/TweetFeed.h"
 #include "model/game/Game.h"
@@ -161,6 +162,28 @@ TEST_F(WeekendFlowTest, ARaceOnlyEventStartsOnASimulatedGridOfTheChosenTeamAndLa
     EXPECT_EQ(session.GetLeader()->driver, session.weekend->results.GetLatest()->entries.front().driver);
     game.ContinueTo(Screens::kRace);
     WaitForState(GameStateId::SessionRun);
+}
+
+TEST_F(WeekendFlowTest, TheStartSequenceCountsOnlyUnpausedTimeAndTheResultsWaitTwoSecondsBeforeAKeyEndsThem) {
+    game.StartSingleEvent();
+    game.FinishSession();
+    game.ContinueTo(Screens::kSessionTiming);
+    game.ContinueTo(Screens::kRace);
+    WaitForState(GameStateId::SessionStart);
+
+    GameClock& clock = *Game::Current().clock;
+    clock.Pause(PauseReason::Player);
+    game.Step(10 * Time::TargetFrameRate);
+    EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::SessionStart) << "the lights wait while the game is paused";
+    clock.Resume(PauseReason::Player);
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start", 8);
+
+    game.FastForward(4 * 3600);
+    PopupLayer::Current().HideAll();
+    WaitForState(GameStateId::SessionResults);
+    game.PressKey(Key::Digit1);
+    EXPECT_FALSE(GameStateManager::Current().get_ChangePending()) << "a key in the first two seconds";
+    game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::WeekendEnd; }, "the results' end", 6);
 }
 
 TEST_F(WeekendFlowTest, TheTeamChosenForAnEventOutlastsAVisitToTheOptions) {
