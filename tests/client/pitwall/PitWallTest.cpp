@@ -366,6 +366,37 @@ TEST_F(PitWallTest, ChoicesInTheGarageApplyAtOnceOrNotAtAll) {
     EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), tank - 2);
 }
 
+TEST_F(PitWallTest, ChoicesMadeInTheGarageComeBackWithASavedGame) {
+    game.StartCareer(kRefuellingTeam);
+    game.StartQualifying();
+    RaceSession::Current().timeLeft = 0.1f;
+    game.FinishSession();
+    game.ContinueTo(Screens::kPostRace);
+    Open(game, 0);
+    game.Click("minusButton");
+    game.Click("minusButton");
+    ChooseTyres(game, TyreOption::Second);
+    game.Click("Tab:setupSection");
+    game.Click("aero4");
+    Confirm(game);
+    const DriverCar& chosen = GetCar(0);
+    const int laps = chosen.timeCosts->fuel.GetLapsOfFuel();
+    const TyreCompoundType compound = chosen.pitState->GetTyres().compound;
+    const int position = chosen.GetPosition();
+    ASSERT_EQ(laps, chosen.timeCosts->fuel.maxLaps - 2);
+    ASSERT_NE(compound, GetCar(1).pitState->GetTyres().compound);
+
+    game.SaveAndReload();
+    game.ContinueTo(Screens::kPostRace);
+    EXPECT_TRUE(game.Shows(fmt::format("{} of {} laps", laps, RaceSession::Current().totalLaps)));
+    StartRace(game);
+    const DriverCar& car = GetCar(0);
+    EXPECT_EQ(car.timeCosts->fuel.GetLapsOfFuel(), laps);
+    EXPECT_EQ(car.pitState->GetTyres().compound, compound);
+    EXPECT_EQ(car.pitState->aeroSetting, 4);
+    EXPECT_EQ(car.GetPosition(), position) << "on the grid where qualifying put it";
+}
+
 TEST_F(PitWallTest, TheRaceStrategyKeepsItsWayBackHoweverACarsPlanWasLeft) {
     GoToGarage();
     game.Back();

@@ -142,7 +142,8 @@ StateScreen SessionPrepareState::GetScreen(bool resume) {
 
 void SessionPrepareState::OnEnter(bool restart) {
     PreSessionState::OnEnter(restart);
-    SessionRunner::PrepareRace();
+    // A resumed game has its cars as they were saved, with the tyres, fuel and set-up already chosen for the start.
+    if (!restart) SessionRunner::PrepareRace();
     FocusPlayerCar();
 }
 
