@@ -6,6 +6,7 @@
 #include <ranges>
 #include <tuple>
 
+#include "base/Archive.h"
 #include "base/Lists.h"
 #include "model/car/Car.h"
 #include "model/game/Game.h"
@@ -28,6 +29,7 @@
 #include "model/race/paths/NearbyCars.h"
 #include "model/race/pit/CarPitState.h"
 #include "model/race/pit/PitOrders.h"
+#include "model/race/pit/SetupRunHistory.h"
 #include "model/race/session/RaceSession.h"
 #include "model/race/session/SessionOrder.h"
 #include "model/race/steering/CarRaceState.h"
@@ -750,6 +752,34 @@ TEST_F(SessionRules, AStopWithNothingToDoTakesTheCrewsTimeAndTheirLuck) {
     pit.BeginStop();
     EXPECT_FALSE(pit.IsStopUnderWay()) << "fast crews with nothing to do are done at once";
     EXPECT_EQ(Player().runState->GetStatus(), RunStatus::InService);
+}
+
+TEST(SetupSettings, ASavedSetUpOutsideTheGearingsAndWingLevelsIsRefused) {
+    // Each setting picks one of the pit wall's options and texts: three gearings and five wing levels.
+    const auto refuses = [](auto saved, std::string_view key, int value) {
+        std::string json = Archive::Write(saved);
+        const std::string field = "\"" + std::string(key) + "\":";
+        const std::size_t at = json.find(field) + field.size();
+        json.replace(at, json.find_first_of(",}", at) - at, std::to_string(value));
+        try {
+            Archive::Read(json, saved);
+        } catch (const ArchiveError&) {
+            return true;
+        }
+        return false;
+    };
+    for (const int gearing : {-1, 3}) {
+        EXPECT_TRUE(refuses(CarPitState{}, "gearSetting", gearing)) << gearing;
+        EXPECT_TRUE(refuses(CarPitState{}, "plannedGearSetting", gearing)) << gearing;
+        EXPECT_TRUE(refuses(SetupRunRecord{}, "gearSetting", gearing)) << gearing;
+    }
+    for (const int wing : {-1, 5}) {
+        EXPECT_TRUE(refuses(CarPitState{}, "aeroSetting", wing)) << wing;
+        EXPECT_TRUE(refuses(CarPitState{}, "plannedAeroSetting", wing)) << wing;
+        EXPECT_TRUE(refuses(SetupRunRecord{}, "aeroSetting", wing)) << wing;
+    }
+    EXPECT_FALSE(refuses(CarPitState{}, "plannedAeroSetting", 4));
+    EXPECT_FALSE(refuses(SetupRunRecord{}, "gearSetting", 0));
 }
 
 TEST_F(SessionRules, StrategistsStopForWornTyresAndFollowTheWeather) {

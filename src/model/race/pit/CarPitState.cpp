@@ -159,9 +159,12 @@ TyreSet& CarPitState::GetTyres() const {
 }
 
 void CarPitState::Serialise(Archive& archive) {
-    archive("car", car)("current", current)("planned", planned)("gearSetting", gearSetting);
-    archive("aeroSetting", aeroSetting)("plannedGearSetting", plannedGearSetting);
-    archive("plannedAeroSetting", plannedAeroSetting)("fuelLaps", fuelLaps)("fuelRequested", fuelRequested);
+    archive("car", car)("current", current)("planned", planned);
+    archive.InRange("gearSetting", gearSetting, 0, SetupGauges::kLongestGearing);
+    archive.InRange("aeroSetting", aeroSetting, 0, SetupGauges::kMostDownforce);
+    archive.InRange("plannedGearSetting", plannedGearSetting, 0, SetupGauges::kLongestGearing);
+    archive.InRange("plannedAeroSetting", plannedAeroSetting, 0, SetupGauges::kMostDownforce);
+    archive("fuelLaps", fuelLaps)("fuelRequested", fuelRequested);
     archive("repairRequested", repairRequested)("pitMistake", pitMistake)("waiting", waiting)("stopTimer", stopTimer);
     archive("stopDuration", stopDuration);
     archive.Enum("status", status, Status::Stopped);

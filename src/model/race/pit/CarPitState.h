@@ -13,6 +13,9 @@ struct SetupRunRecord;
 
 /// What a set-up favours, each from 0 to 1, as the race screens draw it.
 struct SetupGauges {
+    static constexpr int kLongestGearing = 2;
+    static constexpr int kMostDownforce = 4;
+
     static SetupGauges For(int gearSetting, int aeroSetting);
 
     float cornering = 0;

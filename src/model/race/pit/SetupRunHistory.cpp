@@ -26,7 +26,9 @@ void SetupRunRecord::AddLap(float lapTime, float conditionAfterLap) {
 }
 
 void SetupRunRecord::Serialise(Archive& archive) {
-    archive("tyreCondition", tyreCondition)("gearSetting", gearSetting)("aeroSetting", aeroSetting)("laps", laps);
+    archive("tyreCondition", tyreCondition);
+    archive.InRange("gearSetting", gearSetting, 0, SetupGauges::kLongestGearing);
+    archive.InRange("aeroSetting", aeroSetting, 0, SetupGauges::kMostDownforce)("laps", laps);
     archive("totalTime", totalTime)("averageTime", averageTime);
     archive.Enum("compound", compound, TyreCompoundType::Wets);
 }
