@@ -49,7 +49,7 @@ void PopupViews::OpenPartFitting(std::shared_ptr<CarPart> part) {
 
 std::optional<bool> PopupViews::IsCandidateWorseForDriver(const Driver& driver) const {
     const auto* screen = UiManager::get_Instance().GetCurrent<PartFittingScreen>();
-    return screen ? std::optional(!screen->IsImprovementForDriver(driver)) : std::nullopt;
+    return screen ? std::optional(screen->IsCandidateWorseForDriver(driver)) : std::nullopt;
 }
 
 bool PopupViews::IsContractOfferShowing() const {

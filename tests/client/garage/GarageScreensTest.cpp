@@ -429,6 +429,28 @@ TEST_F(GarageScreensTest, ASwapHoldsOnlyWhenConfirmed) {
     EXPECT_EQ(Spent(), 0);
 }
 
+TEST_F(GarageScreensTest, ADriverFindsASwappedPartWorseOnlyWhenItIs) {
+    const struct {
+        int level0, condition0, level1, condition1;
+        bool worse0, worse1;
+    } cases[] = {
+        {100, 50, 100, 50, false, false},  // The same part either way.
+        {100, 50, 120, 30, false, true},   // The level counts first.
+        {100, 70, 100, 50, true, false},   // At an equal level, the condition.
+    };
+    const RandomEventView& view = Required(Service<RandomEventView>::Find());
+    Team& team = Game::PlayerTeam();
+    for (const auto& each : cases) {
+        team.GetCar(0).FitPart(std::make_shared<CarPart>(kBrakes, each.level0, each.condition0));
+        team.GetCar(1).FitPart(std::make_shared<CarPart>(kBrakes, each.level1, each.condition1));
+        TrySwap(game, kBrakes, 0);
+        EXPECT_EQ(view.IsCandidateWorseForDriver(team.GetSeatedDriver(0)), each.worse0) << each.level1;
+        EXPECT_EQ(view.IsCandidateWorseForDriver(team.GetSeatedDriver(1)), each.worse1) << each.level1;
+        game.Back();
+        EXPECT_EQ(view.IsCandidateWorseForDriver(team.GetSeatedDriver(0)), std::nullopt);
+    }
+}
+
 TEST_F(GarageScreensTest, BuysAnUpgradeAndShowsItInTheTopBar) {
     const UpgradeManager& upgrades = *Game::Current().upgrades;
     AskToBuyUpgrade(game, UpgradeId::KartTrack);

@@ -15,6 +15,7 @@
 #include "model/text/TextArgs.h"
 #include "text/Localisation.h"
 
+#include <compare>
 #include <utility>
 
 namespace undercut {
@@ -53,9 +54,17 @@ const CarPart& PartFitting::GetReplacedPart(int carSeat) const {
     return *At(originals, swapped ? TeamCars::kCarCount - 1 - carSeat : carSeat);
 }
 
-bool PartFitting::IsImprovement(int carSeat) const {
+std::strong_ordering PartFitting::CompareWithStart(int carSeat) const {
     const auto worth = [](const CarPart& each) { return std::pair(each.level, each.GetCondition()); };
-    return worth(cars->GetCar(carSeat).GetPart(type)) > worth(*At(originals, carSeat));
+    return worth(cars->GetCar(carSeat).GetPart(type)) <=> worth(*At(originals, carSeat));
+}
+
+bool PartFitting::IsImprovement(int carSeat) const {
+    return std::is_gt(CompareWithStart(carSeat));
+}
+
+bool PartFitting::IsWorse(int carSeat) const {
+    return std::is_lt(CompareWithStart(carSeat));
 }
 
 void PartFitting::Confirm(std::function<void()> onPosted) {

@@ -5,6 +5,7 @@
 #include "model/car/TeamCars.h"
 
 #include <array>
+#include <compare>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,8 @@ public:
     void ToggleSwap();
     /// Whether the car in that seat is better off than at the start: by level, or else by condition.
     bool IsImprovement(int carSeat) const;
+    /// Whether it is worse off by the same measure; a part as good as the old one is neither.
+    bool IsWorse(int carSeat) const;
 
     // Ending it. `onPosted` runs when the post about the change is closed.
     bool CanConfirm() const { return !ended && (mode == Mode::Swap || seat.has_value()); }
@@ -50,6 +53,8 @@ private:
     void Apply() const;
     /// What the new part takes the place of in that seat: after a swap, the other car's own part.
     const CarPart& GetReplacedPart(int carSeat) const;
+    /// The part of the type on that car now against the one it had at the start: by level, then by condition.
+    std::strong_ordering CompareWithStart(int carSeat) const;
 
     Mode mode = Mode::Swap;
     CarPartType type;

@@ -134,4 +134,9 @@ bool PartFittingScreen::IsImprovementForDriver(const Driver& driver) const {
     return fitting && seat >= 0 && fitting->IsImprovement(seat);
 }
 
+bool PartFittingScreen::IsCandidateWorseForDriver(const Driver& driver) const {
+    const int seat = Game::PlayerTeam().IndexOfDriver(driver);
+    return fitting && seat >= 0 && fitting->IsWorse(seat);
+}
+
 }  // namespace undercut

@@ -31,6 +31,8 @@ public:
     /// For a screen that is on show, with the driver to return to as its data.
     void ShowSwap(CarPartType type);
     bool IsImprovementForDriver(const Driver& driver) const;
+    /// Whether the part on show leaves the driver's car worse off than it was; false for a driver of no seat.
+    bool IsCandidateWorseForDriver(const Driver& driver) const;
 
 private:
     void Begin(PartFitting newFitting);
