@@ -396,6 +396,24 @@ TEST_P(TextTablesTest, FuelUseAndTyreWearReadAsTwoFigures) {
     EXPECT_FALSE(tyres.starts_with(fuel) || fuel.starts_with(tyres)) << tyres << " / " << fuel;
 }
 
+// An event's effect on the car's fuel or tyre rating is a signed change beside the rating, which rises as the car gets
+// better. Named as the track's fuel use or tyre wear, which fall as it gets better, the change reads backwards:
+// "Spritverbrauch -5%" promises a saving where the car loses one.
+TEST_P(TextTablesTest, AnEffectOnARatingIsNotNamedAsTheTracksDemand) {
+    const TextTable events = ReadColumn("text/events.csv", "Key", GetParam());
+    const TextTable race = ReadColumn("text/race.csv", "Key", GetParam());
+    const struct {
+        std::string_view rating, demand;
+    } pairs[] = {
+        {"Effect.FuelRating", "Weekend.FuelUse"},
+        {"Effect.TyreRating", "Weekend.TyreWear"},
+    };
+    for (const auto& [rating, demand] : pairs) {
+        EXPECT_NE(Strings::ToLower(events.at(std::string(rating))), Strings::ToLower(race.at(std::string(demand))))
+            << rating;
+    }
+}
+
 // The top bar lists the upgrades being built by their group beside a way home that names the headquarters, so no
 // group may share the headquarters' name: the factory's "База 25%" read as the headquarters half built.
 TEST_P(TextTablesTest, NoGroupOfUpgradesIsNamedAsTheHeadquartersAre) {
