@@ -424,6 +424,16 @@ TEST_P(TextTablesTest, NoGroupOfUpgradesIsNamedAsTheHeadquartersAre) {
     }
 }
 
+// The options say where the music plays, and the place is the screen the player knows as the headquarters: under
+// "in der Fabrik" a German player looks for it among the factory's upgrades.
+TEST_P(TextTablesTest, TheMusicPlaysWhereTheHeadquartersAreNamed) {
+    const TextTable shell = ReadColumn("text/shell.csv", "Key", GetParam());
+    // Less its last letter, so that a word bent by its case ("на базе") still matches.
+    std::u32string headquarters = Strings::Decode(Strings::ToLower(shell.at("Hub.Title")));
+    headquarters.pop_back();
+    EXPECT_THAT(Strings::ToLower(shell.at("Options.Music.Note")), testing::HasSubstr(Strings::Encode(headquarters)));
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
