@@ -520,6 +520,46 @@ TEST_F(SessionRules, TheRaceOrderFollowsLapsTheLineDistanceAndTheFlag) {
     }
 }
 
+TEST_F(SessionRules, ATimedSessionRanksBestLapsThenTheCarsWithoutATimeByTeamAndName) {
+    const RaceCarRegistry& registry = *Game::Current().raceCars;
+    const auto giveBestLap = [](DriverCar& car, float seconds) {
+        auto lap = std::make_shared<LapTimeRecord>();
+        lap->lapTime = seconds;
+        car.lapTiming->laps = {lap};
+        car.lapTiming->bestLap = lap;
+    };
+    DriverCar& slower = *registry.GetCar(1);
+    DriverCar& fastest = *registry.GetCar(4);
+    DriverCar& level = *registry.GetCar(6);  // As fast as the slower car, and behind it in the registry.
+    giveBestLap(slower, 82.0f);
+    giveBestLap(fastest, 80.5f);
+    giveBestLap(level, 82.0f);
+    for (const auto& car : registry.GetCars()) car->lapTiming->gapToLeader = car->lapTiming->gapAhead = 9;
+
+    std::vector<Ref<DriverCar>> order;
+    SessionOrder::SortByBestLap(registry, order);
+
+    ASSERT_EQ(Count(order), Count(registry.GetCars()));
+    EXPECT_EQ(order[0], &fastest);
+    EXPECT_EQ(order[1], &slower);
+    EXPECT_EQ(order[2], &level);
+    const auto gaps = [](const DriverCar& car) {
+        return std::pair(car.lapTiming->gapToLeader, car.lapTiming->gapAhead);
+    };
+    EXPECT_EQ(gaps(fastest), std::pair(0.0f, 0.0f));
+    EXPECT_EQ(gaps(slower), std::pair(1.5f, 1.5f));
+    EXPECT_EQ(gaps(level), std::pair(1.5f, 0.0f));
+    for (std::size_t i = 3; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]->driver->lastName);
+        EXPECT_EQ(gaps(*order[i]), std::pair(0.0f, 0.0f));
+        if (i > 3) {
+            const DriverCar& ahead = *order[i - 1];
+            EXPECT_LE(std::tie(ahead.GetTeam().name, ahead.driver->lastName),
+                      std::tie(order[i]->GetTeam().name, order[i]->driver->lastName));
+        }
+    }
+}
+
 TEST_F(SessionRules, BeforeTheLineTheRaceOrderIsTheGrid) {
     const std::vector<Ref<DriverCar>> grid = Session().cars;
     Session().RefreshStandings();
