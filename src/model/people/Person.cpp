@@ -104,7 +104,9 @@ int Person::CompareByTeamThenName(const Person& a, const Person& b) {
     const Team* aTeam = a.GetTeam();
     const Team* bTeam = b.GetTeam();
     if (a.IsUnattached() || aTeam == bTeam) return a.CompareTo(b);
-    return GameUtility::CompareText(aTeam->name, bTeam->name);
+    // Two teams may bear one name, the player's being free to take a rival's; their persons then go by name too.
+    const int byTeam = GameUtility::CompareText(aTeam->name, bTeam->name);
+    return byTeam != 0 ? byTeam : a.CompareTo(b);
 }
 
 int Person::CompareByKind(const Person& a, const Person& b) {

@@ -58,7 +58,7 @@ public:
 
     // Comparisons, negative when the first comes first
     int CompareTo(const Person& other) const;
-    /// Those with a real team first, grouped by the teams' names; within a team, and without one, by name.
+    /// Those with a real team first, grouped by the teams' names; under one team name, and without a team, by name.
     static int CompareByTeamThenName(const Person& a, const Person& b);
     /// 1 when both are staff, or when only the second has no team; else 0.
     static int CompareByKind(const Person& a, const Person& b);

@@ -155,6 +155,11 @@ TEST_F(PersonTest, TeamOrderGroupsTeamsByNameAndPutsFreeDriversLast) {
     EXPECT_GT(Person::CompareByTeamThenName(ours(0), ours(1)), 0) << "team-mates by their names";
     EXPECT_LT(Person::CompareByTeamThenName(ours(0), free), 0);
     EXPECT_GT(Person::CompareByTeamThenName(free, other), 0);
+    // A rival of the same name: its drivers and ours sort together, by name, whichever way round they are asked.
+    other.GetTeam()->name = team().name;
+    EXPECT_GT(Person::CompareByTeamThenName(ours(0), other), 0);
+    EXPECT_LT(Person::CompareByTeamThenName(other, ours(1)), 0);
+    other.GetTeam()->name = "Zebra Racing";
 
     // The market's team column: each team's drivers together, the teams in order, the free drivers last.
     PersonList<Driver> drivers = market().GetDrivers();
