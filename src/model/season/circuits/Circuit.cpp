@@ -8,6 +8,7 @@
 #include "base/Math.h"
 #include "model/car/CarPart.h"
 #include "model/database/GameDatabase.h"
+#include "model/people/TuningConstants.h"
 #include "model/race/tyres/TyreTypes.h"
 #include "model/text/TextArgs.h"
 #include "text/Localisation.h"
@@ -136,13 +137,15 @@ int Circuit::GetFirstFigure() const {
     return GetDefinition().statisticA;
 }
 int Circuit::GetFirstFigureClass() const {
-    return ClassifyFigure(GetFirstFigure(), 7, 14);
+    return ClassifyFigure(GetFirstFigure(), TuningConstants::circuitFirstFigureMid,
+                          TuningConstants::circuitFirstFigureHigh);
 }
 int Circuit::GetSecondFigure() const {
     return GetDefinition().statisticB;
 }
 int Circuit::GetSecondFigureClass() const {
-    return ClassifyFigure(GetSecondFigure(), 50, 75);
+    return ClassifyFigure(GetSecondFigure(), TuningConstants::circuitSecondFigureMid,
+                          TuningConstants::circuitSecondFigureHigh);
 }
 
 void Circuit::Serialise(Archive& archive) {
