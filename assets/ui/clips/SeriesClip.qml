@@ -9,6 +9,9 @@ Clip {
     property string textStem
     property color metal
     property color field
+    // The bands lean left as they go down, so on a window taller than 16:9 the badge and name, which sit lower, move
+    // left with them and keep the place in the field band that they have at 1280 x 720.
+    readonly property real leanShift: -0.3 * Math.max(0, height - 720) / 2
 
     duration: 4.2
 
@@ -17,7 +20,7 @@ Clip {
     ClipSlash { x: -100 + 1256 * root.between(0, 0.9); width: 26; color: root.metal }
     ClipSlash { x: -900 + 1230 * root.between(0, 1); width: 10; color: root.metal }
     Picture {
-        anchors { centerIn: parent; verticalCenterOffset: -120 }
+        anchors { centerIn: parent; horizontalCenterOffset: root.leanShift; verticalCenterOffset: -120 }
         width: 300
         height: 300
         source: "Logos/Championship" + (root.tier + 1) + "Large"
@@ -25,7 +28,7 @@ Clip {
         scale: 0.7 + 0.3 * root.between(0.4, 1.2)
     }
     VStack {
-        anchors { centerIn: parent; verticalCenterOffset: 110 - 20 * root.between(0.8, 1.5) }
+        anchors { centerIn: parent; horizontalCenterOffset: root.leanShift; verticalCenterOffset: 110 - 20 * root.between(0.8, 1.5) }
         width: 700
         spacing: 4
         opacity: root.between(0.8, 1.5)
