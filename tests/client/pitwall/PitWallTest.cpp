@@ -395,6 +395,8 @@ TEST_F(PitWallTest, ChoicesMadeInTheGarageComeBackWithASavedGame) {
     EXPECT_EQ(car.pitState->GetTyres().compound, compound);
     EXPECT_EQ(car.pitState->aeroSetting, 4);
     EXPECT_EQ(car.GetPosition(), position) << "on the grid where qualifying put it";
+    RunUntil([&] { return car.lapTiming->GetLapCount() == 1; });
+    EXPECT_LT(car.timeCosts->fuel.GetLapsOfFuel(), laps) << "and burning its fuel";
 }
 
 TEST_F(PitWallTest, TheRaceStrategyKeepsItsWayBackHoweverACarsPlanWasLeft) {
