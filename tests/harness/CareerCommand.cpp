@@ -33,10 +33,10 @@ std::uintmax_t GetSaveBytes() {
 /// The states in which the game menu may save, by the names that `--stop-in` takes.
 std::optional<GameStateId> FindStopState(const std::string& name) {
     static const std::map<std::string, GameStateId, std::less<>> kStates{
-        {"hub", GameStateId::Management},         {"qualifying", GameStateId::RaceGame},
-        {"race", GameStateId::SessionRun},        {"results", GameStateId::WeekendEnd},
-        {"summary", GameStateId::WeekendSummary}, {"season-end", GameStateId::SeasonEnd},
-        {"off-season", GameStateId::OffSeason}};
+        {"hub", GameStateId::Management},          {"qualifying", GameStateId::RaceGame},
+        {"strategy", GameStateId::SessionPrepare}, {"race", GameStateId::SessionRun},
+        {"results", GameStateId::WeekendEnd},      {"summary", GameStateId::WeekendSummary},
+        {"season-end", GameStateId::SeasonEnd},    {"off-season", GameStateId::OffSeason}};
     if (name.empty()) return std::nullopt;
     const auto found = kStates.find(name);
     if (found == kStates.end()) throw std::invalid_argument("--stop-in takes no state named " + name);
