@@ -19,6 +19,7 @@
 #include "client/widgets/gauges/RatingGauge.h"
 #include "client/widgets/weekend/StandingsTeamList.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ScrollView.h"
 #include "model/car/upgrades/UpgradeManager.h"
 #include "model/game/GameCounters.h"
 #include "model/game/GameStateManager.h"
@@ -33,6 +34,8 @@
 #include "model/season/championship/ChampionshipManager.h"
 #include "model/season/circuits/Circuit.h"
 #include "model/season/simulation/ChampionshipSimulation.h"
+#include "model/season/standings/ChampionshipStandings.h"
+#include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "support/game/SetupActions.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
@@ -436,6 +439,45 @@ TEST_F(WeekTest, ThePlayersDriversAreNamedAtFullSizeInTheRankings) {
     game.Click("driversToggle");
     constexpr int kTextSize = 16;  // A label's own size, before any shrinking.
     EXPECT_EQ(game.DrawnTextSize("Carmen Osborne"), kTextSize);
+}
+
+// The drivers' table opens on its leader while the player's first driver is in sight from the top, and scrolls only as
+// far as it must to bring a driver lower down into view: centred on the player, seventh of twenty hid the leader.
+TEST_F(WeekTest, TheDriversTableScrollsNoFurtherThanItMustToShowThePlayer) {
+    ChampionshipStandings& standings = Game::PlayerChampionship().standings;
+    std::vector<const Driver*> rivals;
+    for (int i = 0; i < standings.GetDriverEntryCount(); ++i) {
+        const Driver& driver = *standings.GetDriverEntry(i).driver;
+        if (!driver.IsInPlayerTeam()) rivals.push_back(&driver);
+    }
+    for (int seat = 0; seat < 2; ++seat) standings.FindEntry(Game::PlayerTeam().GetSeatedDriver(seat))->AddPoints(1000);
+    const struct {
+        int ahead;  // Rivals who outscore both of the player's drivers.
+        bool leaderInView;
+    } cases[] = {{6, true}, {Count(rivals), false}};
+    for (const auto& [ahead, leaderInView] : cases) {
+        for (int i = 0; i < ahead; ++i) {
+            ChampionshipStandingsEntry& entry = *standings.FindEntry(*At(rivals, i));
+            entry.AddPoints(2000 - entry.GetLatestPoints());
+        }
+        standings.Sort();
+        game.Open(Screens::kHome);
+        game.Open(Screens::kSeasonHistory);
+        game.Click("driversToggle");
+
+        const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        const GameObject& table = Required(screen.GetComponentInChildren<StandingsTeamList>()).GetGameObject();
+        const Rect view =
+            Required(table.GetComponentInChildren<ScrollView>()).GetGameObject().GetRect().GetScreenRect();
+        const std::vector<StandingsListRow*> rows = table.GetComponentsInChildren<StandingsListRow>(false);
+        ASSERT_GT(Count(rows), ahead);
+        const auto inView = [&](int row) {
+            const Rect rect = At(rows, row)->GetGameObject().GetRect().GetScreenRect();
+            return rect.y >= view.y - 1 && rect.y + rect.height <= view.y + view.height + 1;
+        };
+        EXPECT_TRUE(inView(ahead)) << ahead << " ahead";
+        EXPECT_EQ(inView(0), leaderInView) << ahead << " ahead";
+    }
 }
 
 // The seasons invented for a new career are kept for the history's tables, and can be looked back on from the first

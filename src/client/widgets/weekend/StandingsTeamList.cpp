@@ -122,7 +122,10 @@ void StandingsTeamList::Refresh() {
         row.SetEntry(*At(entries, i), team, clickable);
         if (!playerRow && team && team->IsPlayerTeam()) playerRow = &row.GetGameObject();
     });
-    playerRow ? GameUtility::ScrollToChild(*playerRow, scrollView, GameUtility::ScrollAxisMode::Vertical)
+    // Aligned with the view's end, so that the list moves no further than it must: a player's row that is in sight
+    // from the top leaves the table on its leader.
+    playerRow ? GameUtility::ScrollToChild(*playerRow, scrollView, GameUtility::ScrollAxisMode::Vertical,
+                                           ScrollView::Alignment::End)
               : scrollView->ScrollToTop();
 }
 
