@@ -243,6 +243,21 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
                       [](nlohmann::json& transfers) { return transfers["team"] = nullptr, true; });
          },
          SlotStatus::Career, 11},
+        {"a sponsor deal without its sponsor",
+         [&] { EditGame("SponsorDeal", [](nlohmann::json& deal) { return deal["sponsor"] = nullptr, true; }); },
+         SlotStatus::Career, 11},
+        {"sponsors of no team",
+         [&] { EditGame("SponsorManager", [](nlohmann::json& sponsors) { return sponsors["team"] = nullptr, true; }); },
+         SlotStatus::Career, 11},
+        {"staff of no team",
+         [&] { EditGame("StaffRoster", [](nlohmann::json& roster) { return roster["team"] = nullptr, true; }); },
+         SlotStatus::Career, 11},
+        {"a rival's production of no team",
+         [&] {
+             EditGame("ProductionProcess",
+                      [](nlohmann::json& production) { return production["team"] = nullptr, true; });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",

@@ -133,6 +133,7 @@ void ProductionProcess::Serialise(Archive& archive) {
     archive("rateMin", rateMin)("rateMax", rateMax)("curveIndex", curveIndex)("valueMin", valueMin)("valueMax",
                                                                                                     valueMax);
     archive.Require(std::ranges::is_permutation(partOrder, kCarPartTypes), "a team's part order is damaged");
+    archive.AfterLoad([this, &archive] { archive.Require(team != nullptr, "a team's production belongs to no team"); });
 }
 UNDERCUT_SAVED_TYPE(ProductionProcess);
 

@@ -124,6 +124,8 @@ void SponsorDeal::Serialise(Archive& archive) {
     archive("sponsor", sponsor)("team", team).Enum("state", state, State::Inactive);
     archive("signedDate", signedDate)("endedDate", endedDate);
     archive("racesRun", racesRun)("offerAge", offerAge)("seen", seen);
+    archive.AfterLoad(
+        [this, &archive] { archive.Require(sponsor && team, "a sponsor deal names no sponsor or team"); });
 }
 UNDERCUT_SAVED_TYPE(SponsorDeal);
 

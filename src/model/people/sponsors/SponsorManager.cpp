@@ -153,6 +153,7 @@ void SponsorManager::Serialise(Archive& archive) {
     archive("team", team)("slots", slots)("deals", deals);
     archive.InRange("selectedSlot", selectedSlot, kNoSlot, kSlotCount - 1);
     archive.Require(!Contains(deals, nullptr), "a sponsor deal is missing");
+    archive.AfterLoad([this, &archive] { archive.Require(team != nullptr, "the sponsors belong to no team"); });
 }
 UNDERCUT_SAVED_TYPE(SponsorManager);
 

@@ -162,6 +162,7 @@ bool StaffRoster::AnyMemberFlagged() const {
 void StaffRoster::Serialise(Archive& archive) {
     archive("staff", staff)("candidates", candidates)("team", team);
     archive.Require(!Contains(staff, nullptr) && !Contains(candidates, nullptr), "a staff member is missing");
+    archive.AfterLoad([this, &archive] { archive.Require(team != nullptr, "the staff belong to no team"); });
 }
 
 void StaffRoster::ReviewMember(StaffMember& member) {
