@@ -4,10 +4,12 @@
 
 #include <set>
 
+#include "model/car/TeamCars.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/TeamDriverTransfers.h"
+#include "model/people/player/PlayerProfile.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
 #include "model/season/calendar/RaceWeekend.h"
@@ -31,6 +33,8 @@ void CheckTeams(const Game& game) {
         Require(team != nullptr, "a team is missing");
         Require(team->driverTransfers && team->driverTransfers->GetTeam() == team,
                 "team {}: its transfers belong to no team or to another", team->id);
+        Require(team->cars && team->cars->team == team, "team {}: its cars belong to no team or to another", team->id);
+        Require(team->championship != nullptr, "team {}: it races in no championship", team->id);
         for (const auto& driver : team->drivers) {
             Require(driver != nullptr, "team {}: a seat is empty", team->id);
             Require(seated.insert(driver.get()).second, "team {}: driver {} is seated twice", team->id, driver->name);
@@ -66,6 +70,7 @@ void CheckChampionships(const Game& game) {
 void Check(const Game& game) {
     const int year = game.clock->GetDate().Year();
     Require(year >= GameClock::kFirstYear && year <= kLastYear, "the date lies in the year {}", year);
+    Require(game.player && game.player->team, "the career has no team");
     CheckTeams(game);
     CheckChampionships(game);
 }
