@@ -13,6 +13,7 @@
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
+#include "model/season/calendar/RaceWeekend.h"
 #include "model/season/championship/Championship.h"
 #include "model/season/championship/ChampionshipManager.h"
 #include "support/model/CareerTest.h"
@@ -65,6 +66,18 @@ TEST_F(DevelopmentTest, ADesignFinishesOnItsSundayAndItsLuckCountsOnce) {
     Career::Load(Career::Save());
     EXPECT_EQ(office().RevealFinishedJob()->part->level, expected);
     EXPECT_EQ(game().player->seasonRecord.partRecords.GetRecordCount(), 1);
+}
+
+TEST_F(DevelopmentTest, ADesignStillOnTheBoardWhenTheSeasonEndsIsFinishedThatSunday) {
+    Design(CarPartType::FrontWing);  // Two weeks.
+    championship().events.back()->finished = true;
+    game().clock->AdvanceWeek();
+
+    EXPECT_EQ(office().GetWeeksRemaining(CarPartType::FrontWing), 0);
+    EXPECT_TRUE(office().HasFinishedJob());
+    EXPECT_EQ(office().GetCompletedCount(), 1);
+    game().clock->AdvanceWeek();
+    EXPECT_EQ(office().GetCompletedCount(), 1) << "a finished design is not counted again";
 }
 
 TEST_F(DevelopmentTest, TheLuckShownAgainstThePlanIsOnlyWhatReachedThePart) {
