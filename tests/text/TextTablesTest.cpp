@@ -434,6 +434,19 @@ TEST_P(TextTablesTest, TheMusicPlaysWhereTheHeadquartersAreNamed) {
     EXPECT_THAT(Strings::ToLower(shell.at("Options.Music.Note")), testing::HasSubstr(Strings::Encode(headquarters)));
 }
 
+// The tour takes the player through the headquarters and sends them back there, under the screen's own title: a tour
+// that calls it "il quartier generale" or "штаб" over a screen headed "Sede" or "База" speaks of somewhere else.
+TEST_P(TextTablesTest, TheTourNamesTheHeadquartersAsItsTitleDoes) {
+    // Less its last letter, so that a word bent by its case ("на базе") still matches.
+    std::u32string headquarters =
+        Strings::Decode(Strings::ToLower(ReadColumn("text/shell.csv", "Key", GetParam()).at("Hub.Title")));
+    headquarters.pop_back();
+    const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
+    for (const char* key : {"Tutorial.Welcome.Text", "Tutorial.Hub.Text", "Tutorial.Result.Text"}) {
+        EXPECT_THAT(Strings::ToLower(tutorial.at(key)), testing::HasSubstr(Strings::Encode(headquarters))) << key;
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
