@@ -447,6 +447,21 @@ TEST_P(TextTablesTest, TheTourNamesTheHeadquartersAsItsTitleDoes) {
     }
 }
 
+// The tour sends the player to the race screen's buttons by their labels, as they stand on the buttons: qualifying's
+// cars wait in the garage until sent out, and a tour that does not name the button leaves its clock running on them.
+TEST_P(TextTablesTest, TheTourNamesTheButtonsItSendsThePlayerTo) {
+    const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
+    const TextTable race = ReadColumn("text/race.csv", "Key", GetParam());
+    const struct {
+        std::string_view hint, button;
+    } pairs[] = {
+        {"Tutorial.Qualifying.Orders", "Race.Control.SendOut"},
+    };
+    for (const auto& [hint, button] : pairs) {
+        EXPECT_THAT(tutorial.at(std::string(hint)), testing::HasSubstr(race.at(std::string(button)))) << hint;
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
