@@ -448,7 +448,8 @@ TEST_P(TextTablesTest, TheTourNamesTheHeadquartersAsItsTitleDoes) {
 }
 
 // The tour sends the player to the race screen's buttons by their labels, as they stand on the buttons: qualifying's
-// cars wait in the garage until sent out, and a tour that does not name the button leaves its clock running on them.
+// cars wait in the garage until sent out, and a tour that does not name the button leaves its clock running on them;
+// a stop is called with the button that appears once the race runs.
 TEST_P(TextTablesTest, TheTourNamesTheButtonsItSendsThePlayerTo) {
     const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
     const TextTable race = ReadColumn("text/race.csv", "Key", GetParam());
@@ -456,6 +457,7 @@ TEST_P(TextTablesTest, TheTourNamesTheButtonsItSendsThePlayerTo) {
         std::string_view hint, button;
     } pairs[] = {
         {"Tutorial.Qualifying.Orders", "Race.Control.SendOut"},
+        {"Tutorial.Race.Stops", "Race.Control.Pit"},
     };
     for (const auto& [hint, button] : pairs) {
         EXPECT_THAT(tutorial.at(std::string(hint)), testing::HasSubstr(race.at(std::string(button)))) << hint;
