@@ -162,7 +162,8 @@ Item {
             pageId: 161
             titleKey: "Tutorial.Race.StopsTitle"
             textKey: "Tutorial.Race.Stops"
-            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.barHeight + Theme.margin }
+            // It comes up as the start lights run, so it stands below them.
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 290 }
         }
     }
     TutorialStep {

@@ -407,7 +407,8 @@ TEST_F(TutorialTest, ARaceHintHoldsTheClockOnlyWhileItShows) {
     EXPECT_TRUE(tutorial().IsCompleted(150));
 }
 
-// The start waits for the race's hint, though the lights are set going after the hint is up.
+// The start waits for the race's hint, though the lights are set going after the hint is up, and the next hint
+// stands clear of the lights.
 TEST_F(TutorialTest, TheRaceHintHoldsTheStartUntilItIsRead) {
     game.StartCareer();
     game.StartQualifying();
@@ -427,6 +428,14 @@ TEST_F(TutorialTest, TheRaceHintHoldsTheStartUntilItIsRead) {
     EXPECT_TRUE(Game::Current().clock->IsPausedBy(PauseReason::Popup));
 
     game.Click("raceIntro/stack/confirmButton");
+    // The hint on stops comes up while the lights run, and leaves them in sight.
+    const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    ASSERT_TRUE(game.Shows("Pit stops"));
+    EXPECT_FALSE(Required(overlay.GetGameObject().FindChild("raceMessage"))
+                     .GetRect()
+                     .GetScreenRect()
+                     .Overlaps(Required(screen.FindChild("startWidget")).GetRect().GetScreenRect()));
     game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start");
     EXPECT_FALSE(Game::Current().clock->IsPaused());
 }
