@@ -193,7 +193,13 @@ Item {
             pageId: 200
             titleKey: "Tutorial.CarDetail.Title"
             textKey: "Tutorial.CarDetail.Text"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
+            // Wide and low, over the popup's empty foot: clear of the advantages that it explains and, on the right,
+            // of the popup's close button.
+            width: 740
+            anchors {
+                horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: -110
+                bottom: parent.bottom; bottomMargin: Theme.gap
+            }
         }
     }
 }

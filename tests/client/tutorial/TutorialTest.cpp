@@ -14,6 +14,7 @@
 #include "client/ui/hud/Hud.h"
 #include "client/ui/navigation/UiManager.h"
 #include "client/ui/popups/PopupLayer.h"
+#include "client/widgets/cars/CarDetailPopup.h"
 #include "engine/Ui.h"
 #include "model/game/GameClock.h"
 #include "model/game/GameCounters.h"
@@ -454,6 +455,26 @@ TEST_F(TutorialTest, TheChassisPopupIsExplainedAboveItselfUntilItCloses) {
     EXPECT_FALSE(game.Shows("Chassis stats"));
     EXPECT_TRUE(game.Shows("Your cars")) << "the screen's own hints come back";
     EXPECT_FALSE(tutorial().IsCompleted(200));
+}
+
+// The chassis popup grows with the longer descriptions of some languages, and its hint stays clear of the advantages
+// that it speaks of and of the way out.
+TEST(TutorialLayoutTest, TheChassisHintLeavesThePopupsAdvantagesAndItsCloseButtonInSight) {
+    for (const Language language : {Language::Italian, Language::Russian}) {
+        GameDriver game{{.language = language, .tutorial = true}};
+        game.StartCareer();
+        game.Open(Screens::kTeamDrivers);
+        game.Click("car0/detailButton");
+        game.StepSeconds(0.5f);
+        const auto& overlay = dynamic_cast<TutorialOverlay&>(Required(Service<TutorialView>::Find()));
+        const Rect hint = Required(overlay.GetGameObject().FindChild("carDetailMessage")).GetRect().GetScreenRect();
+        const GameObject& popup = PopupLayer::GetPopup<CarDetailPopup>().GetGameObject();
+        for (const char* covered : {"statTotals", "closeButton"}) {
+            EXPECT_FALSE(hint.Overlaps(Required(popup.FindChild(covered)).GetRect().GetScreenRect()))
+                << GetLanguageName(language) << ": " << covered;
+        }
+        EXPECT_THAT(game.log.errors, IsEmpty());
+    }
 }
 
 }  // namespace
