@@ -464,6 +464,14 @@ TEST_P(TextTablesTest, TheTourNamesTheButtonsItSendsThePlayerTo) {
     }
 }
 
+// A car's chassis totals add up the symbols of every part fitted, bought or designed, which the part offers list under
+// their chassis column, so the tour's hint on the totals sends the player to that column by its heading.
+TEST_P(TextTablesTest, TheChassisHintNamesTheColumnThatListsThePartsSymbols) {
+    const TextTable cars = ReadColumn("text/cars.csv", "Key", GetParam());
+    const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
+    EXPECT_THAT(tutorial.at("Tutorial.CarDetail.Text"), testing::HasSubstr(cars.at("Cars.Chassis")));
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
