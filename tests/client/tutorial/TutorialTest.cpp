@@ -315,6 +315,26 @@ TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
     EXPECT_NE(game.GetScreenName(), Screens::kHome);
 }
 
+// The continue pointer, followed once the news are read, moves the week on with the hub still up: its hints are all
+// read, and the switch says so then, not only when another screen comes.
+TEST_F(TutorialTest, TheHintSwitchTurnsOffWhenTheLastHintIsFollowedOnTheSameScreen) {
+    ReachTheNextRaceStep();
+    ASSERT_TRUE(game.Shows("On to the next race"));
+    game.Click("weekMessage/stack/confirmButton");
+    game.ClickTab(Screens::kRecentFeed);  // Continue would lead here first.
+    while (game.GetScreenName() == Screens::kRecentFeed) game.Continue();
+    ASSERT_EQ(game.GetScreenName(), Screens::kHome);
+    ASSERT_TRUE(HintSwitchIsOn());
+
+    const DateTime start = Game::Current().clock->GetDate();
+    game.Click("continuePointer/placement/handButton");
+    game.AnswerPopups();
+    ASSERT_NE(Game::Current().clock->GetDate(), start);
+    ASSERT_EQ(game.GetScreenName(), Screens::kHome);
+    EXPECT_THAT(TutorialControls(), IsEmpty());
+    EXPECT_FALSE(HintSwitchIsOn());
+}
+
 // The continue button is drawn in the accent, as the pointer's hand is: the hand needs a ground of its own, and it
 // must not be pushed off the top of the window by the button in the top bar.
 TEST_F(TutorialTest, APointersHandStandsOutWholeOnTheAccentButton) {

@@ -73,6 +73,8 @@ void TutorialOverlay::NotifyEvent(TutorialEvent event) {
             if (step) step->HandleEvent(event, false);
         }
     }
+    // A page read or a pointer followed can leave the screen without hints while it stays up; the switch follows.
+    StepsRefreshed.Emit();
 }
 
 TutorialStepView* TutorialOverlay::FindStepForCurrentScreen() const {
