@@ -424,26 +424,22 @@ TEST_P(TextTablesTest, NoGroupOfUpgradesIsNamedAsTheHeadquartersAre) {
     }
 }
 
-// The options say where the music plays, and the place is the screen the player knows as the headquarters: under
-// "in der Fabrik" a German player looks for it among the factory's upgrades.
-TEST_P(TextTablesTest, TheMusicPlaysWhereTheHeadquartersAreNamed) {
+// Texts that name the headquarters, the options' note on where the music plays and the tour that takes the player
+// through them, name them as the screen's own title does: under "in der Fabrik" a German player looks among the
+// factory's upgrades, and a tour that calls them "il quartier generale" or "штаб" over a screen headed "Sede" or "База"
+// speaks of somewhere else.
+TEST_P(TextTablesTest, TextsNameTheHeadquartersAsTheirTitleDoes) {
     const TextTable shell = ReadColumn("text/shell.csv", "Key", GetParam());
+    const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
     // Less its last letter, so that a word bent by its case ("на базе") still matches.
     std::u32string headquarters = Strings::Decode(Strings::ToLower(shell.at("Hub.Title")));
     headquarters.pop_back();
-    EXPECT_THAT(Strings::ToLower(shell.at("Options.Music.Note")), testing::HasSubstr(Strings::Encode(headquarters)));
-}
-
-// The tour takes the player through the headquarters and sends them back there, under the screen's own title: a tour
-// that calls it "il quartier generale" or "штаб" over a screen headed "Sede" or "База" speaks of somewhere else.
-TEST_P(TextTablesTest, TheTourNamesTheHeadquartersAsItsTitleDoes) {
-    // Less its last letter, so that a word bent by its case ("на базе") still matches.
-    std::u32string headquarters =
-        Strings::Decode(Strings::ToLower(ReadColumn("text/shell.csv", "Key", GetParam()).at("Hub.Title")));
-    headquarters.pop_back();
-    const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
-    for (const char* key : {"Tutorial.Welcome.Text", "Tutorial.Hub.Text", "Tutorial.Result.Text"}) {
-        EXPECT_THAT(Strings::ToLower(tutorial.at(key)), testing::HasSubstr(Strings::Encode(headquarters))) << key;
+    const std::pair<const TextTable*, const char*> texts[] = {{&shell, "Options.Music.Note"},
+                                                              {&tutorial, "Tutorial.Welcome.Text"},
+                                                              {&tutorial, "Tutorial.Hub.Text"},
+                                                              {&tutorial, "Tutorial.Result.Text"}};
+    for (const auto& [table, key] : texts) {
+        EXPECT_THAT(Strings::ToLower(table->at(key)), testing::HasSubstr(Strings::Encode(headquarters))) << key;
     }
 }
 
