@@ -465,6 +465,8 @@ TEST_F(DriverScreensTest, TheMarketNamesEachDriversTeamAndSeriesInFullAndAFreeDr
                     EXPECT_EQ(cellText("seriesCell"), person->GetTeam()->championship->GetLocalisedName());
                     EXPECT_TRUE(emblem.IsActiveSelf());
                 }
+                // A series name that needs three lines is set smaller rather than spill over the row's edges.
+                EXPECT_THAT(game.TextsBeyond(row->GetGameObject()), testing::IsEmpty());
                 ++rowsSeen;
             }
             EXPECT_EQ(rowsSeen, 4);

@@ -360,6 +360,30 @@ std::vector<std::string> UiDriver::BrokenWords() const {
     return broken;
 }
 
+std::vector<std::string> UiDriver::TextsBeyond(const GameObject& holder) const {
+    SettleLayout();
+    std::vector<std::string> beyond;
+    const QQuickItem* holderItem = QtVisual::ItemOf(holder);
+    if (!holderItem) return beyond;
+    const QRectF bounds = QRectF(0, 0, holderItem->width(), holderItem->height()) + (QMarginsF() + OverflowTolerance);
+    const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+        if (!item.isVisible() || item.opacity() <= 0) return;
+        for (const QQuickItem* child : item.childItems()) visit(*child);
+        const std::string text = item.inherits("QQuickText") ? TextOf(item) : std::string();
+        if (text.empty()) return;
+        // The lines sit in the box as the text's alignment puts them.
+        const qreal linesHeight = item.property("contentHeight").toReal();
+        const int alignment = item.property("verticalAlignment").toInt();
+        const qreal top = alignment == Qt::AlignVCenter  ? (item.height() - linesHeight) / 2
+                          : alignment == Qt::AlignBottom ? item.height() - linesHeight
+                                                         : 0;
+        const QRectF lines = item.mapRectToItem(holderItem, {0, top, item.width(), linesHeight});
+        if (!bounds.contains(lines)) beyond.push_back(PathOfItem(&item) + ": " + text);
+    };
+    visit(*holderItem);
+    return beyond;
+}
+
 void UiDriver::SavePicture(const std::string& path) const {
     if (!QtBackend::Get().Grab().save(ToQString(path), "PNG")) throw std::runtime_error("Cannot write " + path);
 }

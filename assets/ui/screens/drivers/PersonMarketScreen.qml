@@ -77,7 +77,7 @@ ScreenFrame {
                         Strong { id: nameText }
                         Icon { id: closedMarker; name: "lock"; size: 16 }
                     }
-                    Note { id: nationalityText; Layout.preferredWidth: root.widths[1]; wraps: true }  // Some countries have long names.
+                    Note { id: nationalityText; Layout.preferredWidth: root.widths[1]; Layout.maximumHeight: card.height; wraps: true }  // Some countries have long names.
                     Label { id: ageCell; Layout.preferredWidth: root.widths[2] }
                     StarRating { id: stars; size: root.widths[3] / 5 }
                     HStack {
@@ -85,9 +85,10 @@ ScreenFrame {
                         Layout.preferredWidth: root.widths[4]
                         spacing: Theme.smallGap
                         TeamLogo { id: teamEmblem; implicitWidth: 24; implicitHeight: 24; displayMode: TeamLogo.Emblem }
-                        Note { id: teamCell; Layout.fillWidth: true; color: Theme.text; wraps: true }
+                        Note { id: teamCell; Layout.fillWidth: true; Layout.maximumHeight: card.height; color: Theme.text; wraps: true }
                     }
-                    Note { id: seriesCell; Layout.preferredWidth: root.widths[5]; wraps: true }
+                    // A name of three lines is set smaller to stay within the row.
+                    Note { id: seriesCell; Layout.preferredWidth: root.widths[5]; Layout.maximumHeight: card.height; wraps: true }
                     Label { id: wageText; Layout.preferredWidth: root.widths[6]; horizontalAlignment: Text.AlignRight }
                     Label { id: releaseCostText; Layout.preferredWidth: root.widths[7]; horizontalAlignment: Text.AlignRight }
                     Note { id: endYearCell; Layout.preferredWidth: root.widths[8]; horizontalAlignment: Text.AlignRight }
