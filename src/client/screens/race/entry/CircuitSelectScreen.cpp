@@ -69,8 +69,8 @@ void CircuitSelectScreen::Wire(Fields& fields) {
 
 void CircuitSelectScreen::SetupCanvases() {
     ScreenBase::SetupCanvases();
-    previousVariantButton->OnClick(*this, [this] { SelectCircuit(FindVariant(-1)); });
-    nextVariantButton->OnClick(*this, [this] { SelectCircuit(FindVariant(1)); });
+    previousVariantButton->OnClick(*this, [this] { PreviousVariant(); });
+    nextVariantButton->OnClick(*this, [this] { NextVariant(); });
 }
 
 void CircuitSelectScreen::Show() {
@@ -103,6 +103,18 @@ void CircuitSelectScreen::SelectCircuit(Circuit* circuit) {
     TextArgs::number = circuit->GetVariant() + 1;
     TextArgs::number2 = Game::Current().circuits->CountByName(circuit->GetNameKey());
     LocalisedText::SetText("CircuitSelect.Layout", variantText);
+    RefreshVariantButtons();
+}
+
+void CircuitSelectScreen::PreviousVariant() {
+    SelectCircuit(FindVariant(-1));
+}
+
+void CircuitSelectScreen::NextVariant() {
+    SelectCircuit(FindVariant(1));
+}
+
+void CircuitSelectScreen::RefreshVariantButtons() {
     previousVariantButton->SetInteractable(FindVariant(-1) != nullptr);
     nextVariantButton->SetInteractable(FindVariant(1) != nullptr);
 }

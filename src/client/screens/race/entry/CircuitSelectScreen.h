@@ -48,6 +48,11 @@ public:
 
 private:
     void SelectCircuit(Circuit* circuit);
+    /// The layout before or after the selected one, when the venue has it.
+    void PreviousVariant();
+    void NextVariant();
+    /// Each arrow can be pressed exactly when there is a layout its way.
+    void RefreshVariantButtons();
     /// The layout that many after the selected one; null when there is none.
     Circuit* FindVariant(int step) const;
 
