@@ -1140,6 +1140,30 @@ TEST_F(RaceScreenTest, TheRaceSpeaksALanguageConfirmedInTheOptions) {
     }
 }
 
+// The options hold the race while they are open, and the game menu opened and closed over them must not let it go:
+// the menu lifts only a pause of its own.
+TEST_F(RaceScreenTest, TheGameMenuOverTheOptionsLeavesTheRaceHeld) {
+    StartRace();
+    ASSERT_FALSE(Clock().IsPaused());
+    game.Click("menuButton");
+    game.Click("optionsButton");
+    ASSERT_EQ(game.GetScreenName(), Screens::kOptions);
+    ASSERT_TRUE(Clock().IsPaused());
+    const float held = RaceTime();
+
+    game.Click("menuButton");
+    ASSERT_TRUE(GameMenuPanel::IsOpen());
+    game.Click("hideButton");
+    ASSERT_FALSE(GameMenuPanel::IsOpen());
+    game.StepSeconds(2);
+    EXPECT_TRUE(Clock().IsPaused());
+    EXPECT_EQ(RaceTime(), held);
+
+    game.Back();
+    ASSERT_EQ(game.GetScreenName(), Screens::kRace);
+    EXPECT_FALSE(Clock().IsPaused()) << "leaving the options lets the race go on";
+}
+
 // The top bar stays up while the options are open, so what it says of the session is not rewritten by a new screen.
 TEST_F(RaceScreenTest, TheTopBarSpeaksALanguageConfirmedInTheOptionsAtOnce) {
     StartRace();

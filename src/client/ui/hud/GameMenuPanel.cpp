@@ -1,5 +1,7 @@
 #include "client/ui/hud/GameMenuPanel.h"
 
+#include <vector>
+
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/audio/AudioManager.h"
@@ -78,14 +80,14 @@ void GameMenuPanel::OnEnable() {
     // the player had rather than the panel's, which the panel would lift behind the menu.
     if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen()) screen->DismissOverlay();
     pausedByMenu = false;
-    bool keepsPlayersPause = false;
+    bool keepsPause = false;
     if (Game::HasGame() && GameStateManager::Current().get_CurrentState().IsTimeRunning()) {
         GameClock& clock = *Game::Current().clock;
+        keepsPause = clock.IsPaused();
         pausedByMenu = !clock.IsPausedBy(PauseReason::Player);
-        keepsPlayersPause = !pausedByMenu;
         clock.Pause(PauseReason::Player);
     }
-    LocalisedText::SetText(keepsPlayersPause ? "Common.Close" : "Menu.Resume", hideText);
+    LocalisedText::SetText(keepsPause ? "Common.Close" : "Menu.Resume", hideText);
     if (IsSessionOnTrack()) {
         AudioManager::get_Instance().buttonCue->Stop();
         AudioManager::get_Instance().trackCarCue->Stop();
@@ -99,7 +101,15 @@ void GameMenuPanel::OnDisable() {
     open = false;
     Shown.Emit(false);
     if (!std::exchange(pausedByMenu, false) || !Game::HasGame()) return;
-    Game::Current().clock->Resume(PauseReason::Player);
+    // Lifting the player's pause lifts every other one, so whatever still holds the race beneath the menu, as the
+    // options or a popup do, takes its pause back.
+    GameClock& clock = *Game::Current().clock;
+    std::vector<PauseReason> stillHeld;
+    for (const PauseReason reason : {PauseReason::Background, PauseReason::Popup})
+        if (clock.IsPausedBy(reason)) stillHeld.push_back(reason);
+    clock.Resume(PauseReason::Player);
+    for (const PauseReason reason : stillHeld) clock.Pause(reason);
+    if (!stillHeld.empty()) return;
     if (IsSessionOnTrack()) AudioManager::get_Instance().buttonCue->PlayRandom();
 }
 
