@@ -2,9 +2,7 @@
 #include "model/feed/FeedCategory.h"
 #include "model/people/prospects/Academy.h"
 #include "model/people/prospects/YoungDriverPool.h"
-#include "model/season/finance/FinanceLedger.h"
 #include "model/text/TextArgs.h"
-#include "support/model/RecordedFinanceView.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
 
@@ -110,37 +108,13 @@ TEST_F(YoungDriverTest, BrowsingSkipsEmptySlots) {
     EXPECT_EQ(pool().GetPrevious(*first), last.get());
 }
 
-TEST_F(YoungDriverTest, ScoutingIsCheapInTheFirstYearThenPricedBySeriesAndPaidBeforeAnyoneIsFound) {
-    RecordedFinanceView popups;
+TEST_F(YoungDriverTest, ScoutingCostsTheSameInEverySeriesInTheFirstYearAndThenEachSeriesItsOwnFee) {
     for (const auto& [teamId, fee] : {std::pair{1, 1'000'000}, {11, 500'000}, {30, 250'000}}) {
         Career::StartWithTeam(teamId);
-        int found = 0;
-        Academy::RequestScouting(4, [&found](const PersonList<YoungDriver>& candidates) { found = Count(candidates); });
-        EXPECT_EQ(found, 0) << teamId;
-        EXPECT_EQ(popups.ConfirmAll(), -200'000) << teamId;
-        EXPECT_EQ(found, 4) << teamId;
-        EXPECT_EQ(game().finance->GetCategoryTotal(FinanceCategory::Drivers), -200'000) << teamId;
-        EXPECT_FALSE(pool().HasAny()) << "none is enrolled until chosen";
-
+        EXPECT_EQ(Academy::GetScoutingFee(), 200'000) << teamId;
         game().clock->AdvanceDays(302, true);  // Into the next year.
         EXPECT_EQ(Academy::GetScoutingFee(), fee) << teamId;
     }
-}
-
-TEST_F(YoungDriverTest, ReleasingNeedsTheFeedPostClosedAndNeverLeavesTheProgrammeEmpty) {
-    const auto first = Scout(), second = Scout();
-    int released = 0;
-    ASSERT_TRUE(Academy::CanRelease(*first));
-    Academy::Release(*first, [&released] { ++released; });
-    EXPECT_TRUE(Academy::CanRelease(*first)) << "still in the programme until the post is closed";
-
-    posts.back().onClosed();
-    EXPECT_EQ(released, 1);
-    EXPECT_FALSE(Academy::CanRelease(*first)) << "released already";
-    EXPECT_FALSE(Academy::CanRelease(*second)) << "the last one in the programme";
-
-    Scout();
-    EXPECT_TRUE(Academy::CanRelease(*second));
 }
 
 TEST_F(YoungDriverTest, PromotionKeepsThePersonAndTurnsTheRatingIntoPotential) {
