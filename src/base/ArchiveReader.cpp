@@ -90,8 +90,11 @@ private:
     std::string Place() const {
         std::string place(path.front().name);
         for (size_t i = 1; i < path.size(); ++i) {
-            place += path[i].name.empty() ? fmt::format("[{}]", path[i - 1].nextElement - 1)
-                                          : fmt::format(".{}", path[i].name);
+            if (!path[i].name.empty()) {
+                place += fmt::format(".{}", path[i].name);
+            } else if (path[i - 1].nextElement > 0) {  // A list whose first element is not read yet is named alone.
+                place += fmt::format("[{}]", path[i - 1].nextElement - 1);
+            }
         }
         return place;
     }

@@ -110,7 +110,7 @@ TEST(Archive, NamesWhatIsWrongWithABadText) {
         {R"({"root":{"escort":0,"vehicles":[0]})" + car, "an owner already"},
         {R"({"root":{"flat":1})" + car, "the id of an object"},
         {R"({"root":{"flat":"NoVehicle"})" + car, "expected an id"},
-        {R"({"root":{"escort":0},"objects":[["Vehicle",{"wheels":[]}]]})", "Vehicle.wheels"},
+        {R"({"root":{"escort":0},"objects":[["Vehicle",{"wheels":[]}]]})", "Vehicle.wheels: expected a list of 2"},
     };
     for (const auto& [json, message] : cases) {
         Convoy loaded;
