@@ -443,29 +443,26 @@ TEST_P(TextTablesTest, TextsNameTheHeadquartersAsTheirTitleDoes) {
     }
 }
 
-// The tour sends the player to the race screen's buttons by their labels, as they stand on the buttons: qualifying's
-// cars wait in the garage until sent out, and a tour that does not name the button leaves its clock running on them;
-// a stop is called with the button that appears once the race runs.
-TEST_P(TextTablesTest, TheTourNamesTheButtonsItSendsThePlayerTo) {
+// The tour sends the player to what it speaks of by the label that stands on it: qualifying's cars wait in the garage
+// until sent out, and a tour that does not name the button leaves its clock running on them; a stop is called with the
+// button that appears once the race runs; and the chassis totals add up the symbols of every part fitted, bought or
+// designed, which the part offers list under their chassis column.
+TEST_P(TextTablesTest, TheTourNamesWhatItPointsToByItsLabel) {
     const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
     const TextTable race = ReadColumn("text/race.csv", "Key", GetParam());
-    const struct {
-        std::string_view hint, button;
-    } pairs[] = {
-        {"Tutorial.Qualifying.Orders", "Race.Control.SendOut"},
-        {"Tutorial.Race.Stops", "Race.Control.Pit"},
-    };
-    for (const auto& [hint, button] : pairs) {
-        EXPECT_THAT(tutorial.at(std::string(hint)), testing::HasSubstr(race.at(std::string(button)))) << hint;
-    }
-}
-
-// A car's chassis totals add up the symbols of every part fitted, bought or designed, which the part offers list under
-// their chassis column, so the tour's hint on the totals sends the player to that column by its heading.
-TEST_P(TextTablesTest, TheChassisHintNamesTheColumnThatListsThePartsSymbols) {
     const TextTable cars = ReadColumn("text/cars.csv", "Key", GetParam());
-    const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
-    EXPECT_THAT(tutorial.at("Tutorial.CarDetail.Text"), testing::HasSubstr(cars.at("Cars.Chassis")));
+    const struct {
+        std::string_view hint;
+        const TextTable& labels;
+        std::string_view label;
+    } pairs[] = {
+        {"Tutorial.Qualifying.Orders", race, "Race.Control.SendOut"},
+        {"Tutorial.Race.Stops", race, "Race.Control.Pit"},
+        {"Tutorial.CarDetail.Text", cars, "Cars.Chassis"},
+    };
+    for (const auto& [hint, labels, label] : pairs) {
+        EXPECT_THAT(tutorial.at(std::string(hint)), testing::HasSubstr(labels.at(std::string(label)))) << hint;
+    }
 }
 
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
