@@ -933,8 +933,16 @@ TEST_F(RaceScreenTest, TheSplitToTheLapBeforeIsGreenOnlyWhenItGainedTime) {
     EXPECT_EQ(split.GetText(), UiPalette::MinusText);
     EXPECT_EQ(split.GetColour(), UiPalette::Neutral);
 
-    // A split no better than on the lap before is no gain.
+    // Nor has the second lap until its first sector: the newest split is still the first lap's.
     car.lapTiming->laps.push_back(std::make_shared<LapTimeRecord>());
+    car.lapTiming->currentLap->splits = {0, 0, 0};
+    car.lapTiming->lastSplitDelta = 0;
+    game.Step();
+    EXPECT_EQ(split.GetText(), UiPalette::MinusText);
+    EXPECT_EQ(split.GetColour(), UiPalette::Neutral);
+
+    // A split no better than on the lap before is no gain.
+    car.lapTiming->currentLap->splits = {30, 0, 0};
     for (const float delta : {0.0f, -0.25f, 0.4f}) {
         SCOPED_TRACE(delta);
         car.lapTiming->lastSplitDelta = delta;

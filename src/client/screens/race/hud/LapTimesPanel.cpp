@@ -56,13 +56,15 @@ void LapTimesPanel::SetCar(DriverCar& newCar) {
 
 void LapTimesPanel::RefreshRace() {
     constexpr float kComparisonSeconds = 3;
-    if (car->lapTiming->HasLaps()) {
-        const float split = car->lapTiming->lastSplitDelta;
+    const CarLapTiming& timing = *car->lapTiming;
+    // The newest split is only measured against a lap before it from the second lap's first sector on: until then it
+    // is the first lap's own, which had nothing to be compared with.
+    if (timing.HasLaps() && (timing.GetLapCount() > 1 || timing.currentLap->splits.front() != 0)) {
+        const float split = timing.lastSplitDelta;
         FormatGap(*firstValue, split);
         // A split only gains on the lap before when it is quicker.
         firstValue->SetColour(split < 0 ? UiPalette::Positive : UiPalette::Negative);
     } else {
-        // The first lap has no lap before it to be compared with.
         firstValue->SetText(UiPalette::MinusText);
         firstValue->SetColour(UiPalette::Neutral);
     }
