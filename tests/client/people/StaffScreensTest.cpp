@@ -187,6 +187,12 @@ TEST_F(StaffScreensTest, TheLongestNamesThatCanBeTypedReadInFull) {
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "staff";
         game.Open(Screens::kStaffMarket);
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "market";
+        // A name of four lines is set smaller rather than push the age and stars out of its row.
+        const GameObject& market = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+        for (size_t row = 0; row < Roster().GetCandidates().size(); ++row) {
+            const GameObject& card = Required(market.FindChild(fmt::format("candidate{}", row)));
+            EXPECT_THAT(game.TextsBeyond(card), testing::IsEmpty()) << "market";
+        }
         game.Open(Screens::kStaffMember, Roster().GetCandidates().front().get());
         EXPECT_THAT(game.ClippedTexts(), testing::IsEmpty()) << "candidate";
     });

@@ -66,11 +66,23 @@ ScreenFrame {
 
                         PortraitHolder { id: portrait; Layout.alignment: Qt.AlignBottom; Layout.rightMargin: 4; implicitWidth: 80; implicitHeight: 80; showHelmet: false }
                         VStack {
+                            id: nameColumn
                             Layout.preferredWidth: 1
                             spacing: 2
-                            Strong { id: nameText; wraps: true }  // A long name takes two lines.
-                            Note { id: ageText }
-                            StarRating { id: stars; size: 16 }
+                            // A long name takes two lines, and one of four is set smaller, so that the age and the
+                            // stars beside it stay within the row.
+                            Strong {
+                                id: nameText
+                                Layout.maximumHeight: filledObject.height - ageLine.implicitHeight - nameColumn.spacing
+                                wraps: true
+                            }
+                            HStack {
+                                id: ageLine
+                                Layout.fillHeight: false
+                                spacing: 6
+                                Note { id: ageText }
+                                StarRating { id: stars; size: 16 }
+                            }
                         }
                         Skill {}
                         Skill {}
