@@ -420,6 +420,45 @@ TEST_F(AcademyScreensTest, TheLineUpShowsAProspectOutOfTheProgrammeInFullInEvery
     Localisation::SetLanguage(Language::English);
 }
 
+TEST_F(AcademyScreensTest, TheLineUpSetsTheLongestNamesThatCanBeTypedSmallerToKeepThePlacesWithinTheAcademyCard) {
+    PeopleActions::ScoutProspects(game);
+    GiveTheProspectsTheLongestNames();
+    const auto within = [](const Rect& outer, const Rect& inner) {
+        constexpr float kTolerance = 1.5f;
+        return inner.x >= outer.x - kTolerance && inner.y >= outer.y - kTolerance &&
+               inner.Max().x <= outer.Max().x + kTolerance && inner.Max().y <= outer.Max().y + kTolerance;
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}}) {
+        game.ResizeWindow(width, height);
+        for (const Language language : kSupportedLanguages) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", GetLanguageName(language), width, height));
+            Localisation::SetLanguage(language);
+            game.Open(Screens::kHome);
+            game.Open(Screens::kDriverCards);
+            game.StepSeconds(0.1f);
+            const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+            GameObject& card = Required(screen.FindChild("academyCard"));
+            EXPECT_THAT(game.TextsBeyond(card), testing::IsEmpty());
+            EXPECT_THAT(game.ClippedTexts("prospectSlots"), testing::IsEmpty());
+            const Rect cardRect = card.GetRect().GetScreenRect();
+            for (ProspectSlot* slot : screen.GetComponentsInChildren<ProspectSlot>()) {
+                for (const char* part : {"portrait", "talentFill"}) {
+                    const Rect partRect = Required(slot->GetGameObject().FindChild(part)).GetRect().GetScreenRect();
+                    EXPECT_TRUE(within(cardRect, partRect)) << part << " of " << slot->GetGameObject().GetPath();
+                }
+            }
+        }
+    }
+    Localisation::SetLanguage(Language::English);
+
+    // A name of two lines keeps its size.
+    Required(Pool().GetProspect(0)).SetName("Konstantin", "Brandstätter-Oberhuber");
+    game.Open(Screens::kHome);
+    game.Open(Screens::kDriverCards);
+    game.StepSeconds(0.1f);
+    EXPECT_EQ(game.DrawnTextSize("Konstantin Brandstätter-Oberhuber"), 16);
+}
+
 TEST_F(AcademyScreensTest, ThePagesTurnPastAnEmptySlotAndRoundFromTheLastProspectToTheFirst) {
     PeopleActions::ScoutProspects(game);
     Pool().ReleaseSlot(1);

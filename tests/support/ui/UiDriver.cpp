@@ -366,9 +366,12 @@ std::vector<std::string> UiDriver::TextsBeyond(const GameObject& holder) const {
     const QQuickItem* holderItem = QtVisual::ItemOf(holder);
     if (!holderItem) return beyond;
     const QRectF bounds = QRectF(0, 0, holderItem->width(), holderItem->height()) + (QMarginsF() + OverflowTolerance);
-    const std::function<void(const QQuickItem&)> visit = [&](const QQuickItem& item) {
+    // `shown` is the part of the holder that the clipping items around this one let be drawn.
+    const std::function<void(const QQuickItem&, QRectF)> visit = [&](const QQuickItem& item, QRectF shown) {
         if (!item.isVisible() || item.opacity() <= 0) return;
-        for (const QQuickItem* child : item.childItems()) visit(*child);
+        if (item.clip() && &item != holderItem)
+            shown &= item.mapRectToItem(holderItem, QRectF(0, 0, item.width(), item.height()));
+        for (const QQuickItem* child : item.childItems()) visit(*child, shown);
         const std::string text = item.inherits("QQuickText") ? TextOf(item) : std::string();
         if (text.empty()) return;
         // The lines sit in the box as the text's alignment puts them.
@@ -377,10 +380,11 @@ std::vector<std::string> UiDriver::TextsBeyond(const GameObject& holder) const {
         const qreal top = alignment == Qt::AlignVCenter  ? (item.height() - linesHeight) / 2
                           : alignment == Qt::AlignBottom ? item.height() - linesHeight
                                                          : 0;
-        const QRectF lines = item.mapRectToItem(holderItem, {0, top, item.width(), linesHeight});
-        if (!bounds.contains(lines)) beyond.push_back(PathOfItem(&item) + ": " + text);
+        const QRectF lines = item.mapRectToItem(holderItem, {0, top, item.width(), linesHeight}) & shown;
+        if (!lines.isEmpty() && !bounds.contains(lines)) beyond.push_back(PathOfItem(&item) + ": " + text);
     };
-    visit(*holderItem);
+    // The holder's own clipping is left out: what it would let out is what is looked for.
+    visit(*holderItem, QRectF(-1e6, -1e6, 2e6, 2e6));
     return beyond;
 }
 

@@ -80,7 +80,8 @@ public:
     /// Wrapped texts with a word too wide for their box even at the smallest size, which is then broken.
     std::vector<std::string> BrokenWords() const;
     /// "path: text" for every visible text inside `holder` whose lines, as drawn, reach beyond the holder's edges: a
-    /// text that fits its own box can still be taller than the row that lays it out.
+    /// text that fits its own box can still be taller than the row that lays it out. What a clipping item inside the
+    /// holder cuts away is not drawn, and so not counted.
     std::vector<std::string> TextsBeyond(const GameObject& holder) const;
     /// Writes a PNG of the window; throws if it cannot.
     void SavePicture(const std::string& path) const;

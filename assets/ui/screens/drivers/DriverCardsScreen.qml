@@ -35,13 +35,15 @@ ScreenFrame {
             SeatCard { id: secondCard; captionKey: "Person.Seat.2" }
         }
         Card {
+            id: academyCard
             Layout.fillWidth: true
             implicitHeight: 96
 
             Script { type: "YoungDriverIndicator"; fields: ({ filledObject: prospectSlots }) }
 
             HStack {
-                anchors { fill: parent; margins: 12; leftMargin: 20 }
+                id: academyRow
+                anchors { fill: parent; margins: Theme.smallGap; leftMargin: 20; rightMargin: 12 }
 
                 Icon { name: "school"; size: 40; color: Theme.text }
                 Title { Layout.preferredWidth: 128; textKey: "Tab.Academy" }
@@ -58,7 +60,8 @@ ScreenFrame {
                 HStack {
                     id: prospectSlots
                     spacing: 12
-                    Repeater { model: 3; ProspectSlot { emptyKey: "Academy.EmptyPlace" } }
+                    // The card keeps its height, so a long name is set smaller instead of pushing the place past its edges.
+                    Repeater { model: 3; ProspectSlot { emptyKey: "Academy.EmptyPlace"; mostHeight: academyRow.height } }
                 }
             }
         }

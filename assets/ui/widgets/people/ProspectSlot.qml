@@ -9,6 +9,8 @@ ButtonBase {
     property alias emptyKey: emptyObject.textKey
     property string icon: "chevron_right"
     property int leastHeight: 72
+    // The most height the place may take, where its holder has no more room: a longer name is then set smaller.
+    property real mostHeight: Number.POSITIVE_INFINITY
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -31,12 +33,19 @@ ButtonBase {
         PortraitHolder { id: portrait; Layout.alignment: Qt.AlignBottom; implicitWidth: Math.min(root.leastHeight - 4, 88); implicitHeight: implicitWidth; showHelmet: false }
         VStack {
             id: details
+            readonly property int barHeight: 6
             spacing: 4
-            Strong { id: nameText; wraps: true }  // A long name takes two lines.
+            // A long name takes two lines, and a longer one shrinks to leave the kind and the bar or badge their room.
+            Strong {
+                id: nameText
+                Layout.maximumHeight: root.mostHeight - 8 - categoryText.implicitHeight - details.spacing
+                                      - (releasedMarker.visible ? releasedMarker.implicitHeight : details.barHeight) - details.spacing
+                wraps: true
+            }
             Note { id: categoryText }
             Item {
                 Layout.fillWidth: true
-                implicitHeight: 6
+                implicitHeight: details.barHeight
                 visible: !releasedMarker.visible  // A prospect out of the programme grows no more.
                 Bar { id: talentFill; anchors.fill: parent; color: Theme.withAlpha(Theme.accent, 0.3); trackColor: Theme.background }
                 Bar { id: abilityFill; anchors.fill: parent; trackColor: "transparent" }
