@@ -176,6 +176,12 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
     const auto editDriver = [this](const std::function<void(nlohmann::json&)>& edit) {
         EditGame("Driver", [&](nlohmann::json& driver) { return edit(driver), true; });
     };
+    // A damage that cuts every object of a type off from what it belongs to.
+    const auto unlinked = [this](std::string type, std::string link) {
+        return [this, type, link] {
+            EditGame(type, [&](nlohmann::json& object) { return object[link] = nullptr, true; });
+        };
+    };
     struct DamageCase {
         std::string name;
         std::function<void()> damage;
@@ -237,36 +243,14 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
                       [](nlohmann::json& session) { return session["type"] == 1 && session.erase("type") == 1; });
          },
          SlotStatus::Career, 11},
-        {"no team in the transfers",
-         [&] {
-             EditGame("TeamDriverTransfers",
-                      [](nlohmann::json& transfers) { return transfers["team"] = nullptr, true; });
-         },
-         SlotStatus::Career, 11},
-        {"a sponsor deal without its sponsor",
-         [&] { EditGame("SponsorDeal", [](nlohmann::json& deal) { return deal["sponsor"] = nullptr, true; }); },
-         SlotStatus::Career, 11},
-        {"sponsors of no team",
-         [&] { EditGame("SponsorManager", [](nlohmann::json& sponsors) { return sponsors["team"] = nullptr, true; }); },
-         SlotStatus::Career, 11},
-        {"staff of no team",
-         [&] { EditGame("StaffRoster", [](nlohmann::json& roster) { return roster["team"] = nullptr, true; }); },
-         SlotStatus::Career, 11},
-        {"a rival's production of no team",
-         [&] {
-             EditGame("ProductionProcess",
-                      [](nlohmann::json& production) { return production["team"] = nullptr, true; });
-         },
-         SlotStatus::Career, 11},
-        {"a team in no championship",
-         [&] { EditGame("Team", [](nlohmann::json& team) { return team["championship"] = nullptr, true; }); },
-         SlotStatus::Career, 11},
-        {"cars of no team",
-         [&] { EditGame("TeamCars", [](nlohmann::json& cars) { return cars["team"] = nullptr, true; }); },
-         SlotStatus::Career, 11},
-        {"a player without a team",
-         [&] { EditGame("PlayerProfile", [](nlohmann::json& player) { return player["team"] = nullptr, true; }); },
-         SlotStatus::Career, 11},
+        {"no team in the transfers", unlinked("TeamDriverTransfers", "team"), SlotStatus::Career, 11},
+        {"a sponsor deal without its sponsor", unlinked("SponsorDeal", "sponsor"), SlotStatus::Career, 11},
+        {"sponsors of no team", unlinked("SponsorManager", "team"), SlotStatus::Career, 11},
+        {"staff of no team", unlinked("StaffRoster", "team"), SlotStatus::Career, 11},
+        {"a rival's production of no team", unlinked("ProductionProcess", "team"), SlotStatus::Career, 11},
+        {"a team in no championship", unlinked("Team", "championship"), SlotStatus::Career, 11},
+        {"cars of no team", unlinked("TeamCars", "team"), SlotStatus::Career, 11},
+        {"a player without a team", unlinked("PlayerProfile", "team"), SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
