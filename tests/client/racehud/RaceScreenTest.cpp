@@ -1172,6 +1172,23 @@ TEST_F(RaceScreenTest, TheGameMenuOverTheOptionsLeavesTheRaceHeld) {
     EXPECT_FALSE(Clock().IsPaused()) << "leaving the options lets the race go on";
 }
 
+// A car's popup holds the race, and hands back only its own pause when it closes: a race that the window's loss of
+// the foreground held meanwhile waits for the player, as it does without the popup.
+TEST_F(RaceScreenTest, APopupClosedAfterTheWindowCameBackLeavesTheRaceHeld) {
+    StartRace();
+    game.Click("firstRow/instructions/buttons/styleButton");
+    GameObject& panel = Required(Required(CarRow(0).FindChild("instructions")).FindChild("panel"));
+    ASSERT_TRUE(panel.IsActiveSelf());
+    Clock().OnAppSuspended();
+    ASSERT_TRUE(Clock().IsPausedBy(PauseReason::Background));
+    const float held = RaceTime();
+
+    Required(panel.GetComponentInParents<RaceInfoPopup>()).Dismiss();
+    game.StepSeconds(2);
+    EXPECT_TRUE(Clock().IsPausedBy(PauseReason::Background));
+    EXPECT_EQ(RaceTime(), held);
+}
+
 // The top bar stays up while the options are open, so what it says of the session is not rewritten by a new screen.
 TEST_F(RaceScreenTest, TheTopBarSpeaksALanguageConfirmedInTheOptionsAtOnce) {
     StartRace();

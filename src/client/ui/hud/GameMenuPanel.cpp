@@ -1,7 +1,5 @@
 #include "client/ui/hud/GameMenuPanel.h"
 
-#include <vector>
-
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/audio/AudioManager.h"
@@ -79,13 +77,10 @@ void GameMenuPanel::OnEnable() {
     // A car's panel still open on the screen closes first, as Escape would close it, so that the menu takes the pause
     // the player had rather than the panel's, which the panel would lift behind the menu.
     if (ScreenBase* screen = UiManager::get_Instance().get_CurrentScreen()) screen->DismissOverlay();
-    pausedByMenu = false;
     bool keepsPause = false;
     if (Game::HasGame() && GameStateManager::Current().get_CurrentState().IsTimeRunning()) {
-        GameClock& clock = *Game::Current().clock;
-        keepsPause = clock.IsPaused();
-        pausedByMenu = !clock.IsPausedBy(PauseReason::Player);
-        clock.Pause(PauseReason::Player);
+        keepsPause = Game::Current().clock->IsPaused();
+        pause.Begin();
     }
     LocalisedText::SetText(keepsPause ? "Common.Close" : "Menu.Resume", hideText);
     if (IsSessionOnTrack()) {
@@ -100,17 +95,7 @@ void GameMenuPanel::OnEnable() {
 void GameMenuPanel::OnDisable() {
     open = false;
     Shown.Emit(false);
-    if (!std::exchange(pausedByMenu, false) || !Game::HasGame()) return;
-    // Lifting the player's pause lifts every other one, so whatever still holds the race beneath the menu, as the
-    // options or a popup do, takes its pause back.
-    GameClock& clock = *Game::Current().clock;
-    std::vector<PauseReason> stillHeld;
-    for (const PauseReason reason : {PauseReason::Background, PauseReason::Popup})
-        if (clock.IsPausedBy(reason)) stillHeld.push_back(reason);
-    clock.Resume(PauseReason::Player);
-    for (const PauseReason reason : stillHeld) clock.Pause(reason);
-    if (!stillHeld.empty()) return;
-    if (IsSessionOnTrack()) AudioManager::get_Instance().buttonCue->PlayRandom();
+    if (pause.End() && IsSessionOnTrack()) AudioManager::get_Instance().buttonCue->PlayRandom();
 }
 
 bool GameMenuPanel::CanSave() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Signal.h"
+#include "client/ui/hud/SessionPause.h"
 #include "engine/UiFwd.h"
 
 namespace undercut {
@@ -34,7 +35,7 @@ private:
     Ref<Button> saveButton;
     Ref<Label> hideText;                   // Says whether hiding the menu sets the game going again.
     Ref<GameObject> developerPanelButton;  // Hidden from players; the panel keeps its own key.
-    bool pausedByMenu = false;
+    SessionPause pause;
     Ref<DebugButtonPanel> developerPanel;  // Found on first use.
     static inline bool open = false;
 };

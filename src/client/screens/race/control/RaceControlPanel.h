@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/screens/race/views/SessionPause.h"
+#include "client/ui/hud/SessionPause.h"
 #include "client/ui/AnimatedValue.h"
 #include "client/ui/navigation/ScreenWithTabs.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/Vector.h"
-#include "client/screens/race/views/SessionPause.h"
+#include "client/ui/hud/SessionPause.h"
 #include "engine/UiFwd.h"
 
 namespace undercut {

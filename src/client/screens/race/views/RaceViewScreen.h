@@ -1,6 +1,6 @@
 #pragma once
 
-#include "client/screens/race/views/SessionPause.h"
+#include "client/ui/hud/SessionPause.h"
 #include "client/ui/navigation/ScreenBase.h"
 
 namespace undercut {
