@@ -186,13 +186,24 @@ TEST(TextTablesSpanishTest, ThePitWallIsNeverJustTheWallThatNamesTheFeed) {
     }
 }
 
-// Every Italian series name starts with its own noun (Coppa, Serie, Campionato), which takes an article after a
-// preposition: a bare "di" before one reads "stagione di Coppa Challenge Foundry".
-TEST(TextTablesItalianTest, NoSeriesNameFollowsABarePreposition) {
-    static const std::regex bare(R"((^|[^\w'])(di|a|da|in|su|per|con|tra|fra) \{Championship)", std::regex::icase);
-    for (const std::string_view path : kTextTables) {
-        for (const auto& [key, text] : ReadColumn(path, "Key", Language::Italian)) {
-            EXPECT_FALSE(std::regex_search(text, bare)) << path << ": " << key << ": " << text;
+// Every series name starts with its own noun (Coppa, Série, Campeonato), which takes an article after a preposition:
+// a bare one before it reads "stagione di Coppa Challenge Foundry" or "saison de Championnat du monde Summit".
+TEST(TextTablesSeriesTest, NoSeriesNameFollowsABarePreposition) {
+    const struct {
+        Language language;
+        std::string_view prepositions;
+    } languages[] = {
+        {Language::Italian, "di|a|da|in|su|per|con|tra|fra"},
+        {Language::French, "de|à|en|dans|pour|sur|avec|par|chez|contre"},
+        {Language::Spanish, "de|a|en|para|con|por|sobre|desde|hasta|contra"},
+    };
+    for (const auto& [language, prepositions] : languages) {
+        const std::regex bare(R"((^|[^\w'])()" + std::string(prepositions) + R"() \{Championship)", std::regex::icase);
+        for (const std::string_view path : kTextTables) {
+            for (const auto& [key, text] : ReadColumn(path, "Key", language)) {
+                EXPECT_FALSE(std::regex_search(text, bare))
+                    << GetLanguageName(language) << ": " << path << ": " << key << ": " << text;
+            }
         }
     }
 }
