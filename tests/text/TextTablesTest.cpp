@@ -235,8 +235,8 @@ TEST(TextTablesRussianTest, ACountedWordInTheGenitiveFollowsNoPrepositionOfAnoth
     }
 }
 
-// These texts stand where they name nobody to agree with (a card, a popup, the list of achievements), so they must
-// read right for a woman and a man alike.
+// These texts stand where they name nobody to agree with (a card, a popup, the list of achievements), or name a
+// journalist of the feed, who has no gender to agree with, so they must read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     const struct {
         TextAt text;
@@ -254,6 +254,7 @@ TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
         {{"text/tutorial.csv", "Tutorial.Welcome.Text"}, Language::Portuguese, "leva-o"},
         {{"text/tutorial.csv", "Tutorial.Week.Text"}, Language::Portuguese, "leva-o"},
         {{"text/season.csv", "Debt.Countdown.One"}, Language::Portuguese, "obriga-o"},
+        {{"text/feed.csv", "Feed.TransferWindowOpened.4"}, Language::French, "trompé"},
     };
     for (const auto& [text, language, mansWord] : cases) {
         EXPECT_THAT(text.Read(language), testing::Not(testing::HasSubstr(std::string(mansWord))))
@@ -301,6 +302,15 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Italian, "il proprio pilota", "la propria pilota"}},
         {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Spanish, "su propio piloto", "su propia piloto"}},
         {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Portuguese, "piloto da própria", "piloto da própria"}},
+        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::French, "son propre pilote", "sa propre pilote"}},
+        {"text/feed.csv", {"Feed.BoughtPartFitted.2", Language::Italian, "tocca a me", "tocca a me"}},
+        {"text/feed.csv", {"Feed.ProspectSteady.3", Language::French, "régulier", "régulière"}},
+        {"text/feed.csv",
+         {"Feed.ChampionLost.2", Language::Italian, "un \"campione\"", "mi ha chiamata \"campionessa\""}},
+        {"text/feed.csv",
+         {"Feed.ChampionLost.2", Language::Spanish, "un solo \"campeón\"", "me ha llamado \"campeona\""}},
+        {"text/feed.csv", {"Feed.SessionReview.85", Language::Italian, "da tifoso", "da tifosa"}},
+        {"text/feed.csv", {"Feed.SessionReview.85", Language::Spanish, "como aficionado", "como aficionada"}},
         {"text/feed.csv", {"Feed.ChampionLost.4", Language::Portuguese, "com o pelotão", "com o pelotão"}},
         {"text/feed.csv", {"Feed.RookieLost.3", Language::French, "de débutant ", "de débutante"}},
         {"text/feed.csv", {"Feed.RookieLost.3", Language::Spanish, "de novato", "de novata"}},
