@@ -472,6 +472,7 @@ TEST_P(TextTablesTest, TheTourNamesWhatItPointsToByItsLabel) {
     const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
     const TextTable race = ReadColumn("text/race.csv", "Key", GetParam());
     const TextTable cars = ReadColumn("text/cars.csv", "Key", GetParam());
+    const TextTable shell = ReadColumn("text/shell.csv", "Key", GetParam());
     const struct {
         std::string_view hint;
         const TextTable& labels;
@@ -480,6 +481,7 @@ TEST_P(TextTablesTest, TheTourNamesWhatItPointsToByItsLabel) {
         {"Tutorial.Qualifying.Orders", race, "Race.Control.SendOut"},
         {"Tutorial.Race.Stops", race, "Race.Control.Pit"},
         {"Tutorial.CarDetail.Text", cars, "Cars.Chassis"},
+        {"Tutorial.Cars.Offers", shell, "Tab.PartOffers"},
     };
     for (const auto& [hint, labels, label] : pairs) {
         EXPECT_THAT(tutorial.at(std::string(hint)), testing::HasSubstr(labels.at(std::string(label)))) << hint;
