@@ -311,6 +311,7 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
          {"Feed.ChampionLost.2", Language::Spanish, "un solo \"campeón\"", "me ha llamado \"campeona\""}},
         {"text/feed.csv", {"Feed.SessionReview.85", Language::Italian, "da tifoso", "da tifosa"}},
         {"text/feed.csv", {"Feed.SessionReview.85", Language::Spanish, "como aficionado", "como aficionada"}},
+        {"text/feed.csv", {"Feed.FanChatter.11", Language::Italian, "fare lo stratega", "fare la stratega"}},
         {"text/feed.csv", {"Feed.ChampionLost.4", Language::Portuguese, "com o pelotão", "com o pelotão"}},
         {"text/feed.csv", {"Feed.RookieLost.3", Language::French, "de débutant ", "de débutante"}},
         {"text/feed.csv", {"Feed.RookieLost.3", Language::Spanish, "de novato", "de novata"}},
