@@ -19,7 +19,7 @@ constexpr const char* kUsage = R"(Undercut, a racing-team management game.
 
 usage: undercut [options]
   --data-dir DIR   keep saved games and settings in DIR (default: $XDG_DATA_HOME/undercut)
-  --size WxH       open the window at this size (default: 1280x720, at least 640x360)
+  --size WxH       open the window at this size (default: 1280x720, at least 640x360, at most the screen)
   --version        print the version
   --help           print this text
 )";
@@ -31,6 +31,7 @@ std::filesystem::path DefaultDataDirectory() {
 
 int Run(std::span<char*> arguments) {
     WindowOptions options;
+    options.fitsScreen = true;
     std::filesystem::path dataDirectory;
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];

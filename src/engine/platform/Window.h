@@ -15,6 +15,8 @@ struct WindowOptions {
 
     /// From a text such as "1600x900"; false, and no change, when it is no size that the window can have.
     bool SetSize(std::string_view text);
+    /// Shrinks each side to the screen's free room, but never below the smallest window.
+    void FitInto(int roomWidth, int roomHeight);
 
     std::string title = "Undercut";
     int width = 1280;
@@ -22,6 +24,9 @@ struct WindowOptions {
     /// Draws in software, with no display, sound or 3D.
     bool offscreen = false;
     bool sound = true;
+    /// Opens no larger than the screen's free room, so that every edge of the game can be reached. Pictures taken
+    /// at a set size keep it.
+    bool fitsScreen = false;
     /// Searched for scene files besides assets/ui.
     std::vector<std::string> extraSceneFolders = {};
 };

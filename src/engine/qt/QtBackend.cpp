@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickRenderControl>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 #include <clocale>
 
@@ -134,7 +135,17 @@ void QtBackend::OpenWindow(const WindowOptions& options) {
     window->setIcon(QIcon(ToQString(Resources::PathOf("sprites/AppIcon.svg").string())));
     window->setColor(FirstBackground);
     window->setMinimumSize(SmallestWindow);
-    window->resize(options.width, options.height);
+    WindowOptions fitted = options;
+    // Without a window manager that keeps it on the screen, a larger window would leave its far edges, and the
+    // buttons along them, out of reach.
+    if (options.fitsScreen && !renderControl && window->screen()) {
+        const QSize room = window->screen()->availableGeometry().size();
+        fitted.FitInto(room.width(), room.height());
+        if (fitted.width != options.width || fitted.height != options.height)
+            Log::MessageFormat("The window opens at {}x{}, as much as the screen has room for", fitted.width,
+                               fitted.height);
+    }
+    window->resize(fitted.width, fitted.height);
     window->installEventFilter(events.get());
     canvas->setParentItem(window->contentItem());
     canvas->setTransformOrigin(QQuickItem::TopLeft);

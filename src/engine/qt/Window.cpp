@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "engine/qt/QtBackend.h"
 
@@ -15,6 +17,11 @@ bool WindowOptions::SetSize(std::string_view text) {
     width = newWidth;
     height = newHeight;
     return true;
+}
+
+void WindowOptions::FitInto(int roomWidth, int roomHeight) {
+    width = std::max(std::min(width, roomWidth), kSmallestWidth);
+    height = std::max(std::min(height, roomHeight), kSmallestHeight);
 }
 
 Window::Window(const WindowOptions& options) : backend(std::make_unique<QtBackend>(options)) {}
