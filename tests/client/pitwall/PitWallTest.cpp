@@ -207,6 +207,27 @@ TEST_F(PitWallTest, TheFlagCallsInOnlyACarThatIsOutOnTheTrack) {
     EXPECT_FALSE(parked.runState->IsHeadingIn());
 }
 
+// A car that has taken the race's flag drives on to the pits, yet its radio says that it has finished, as its row does.
+TEST_F(PitWallTest, TheRadioOfACarPastTheRacesFlagSaysItHasFinished) {
+    GoToRace();
+    DriverCar& car = GetCar(0);
+    RaceSession::Current().totalLaps = car.lapTiming->GetLapCount() + 1;
+    RunUntil([&] { return car.lapTiming->finished; });
+    ASSERT_TRUE(car.runState->IsHeadingIn()) << "the flag calls it in";
+
+    RaceSession::Current().messageBoard.QueueForCar({"Copy that", &car, RacePopupStyle::Plain, RadioIcon::General});
+    constexpr std::string_view kOpener = "firstRow/radio/radioButton";
+    ASSERT_TRUE(game.StepUntil([&] {
+        return std::ranges::any_of(game.Controls(),
+                                   [&](const UiControl& control) { return control.path.ends_with(kOpener); });
+    }));
+    game.Click(kOpener);
+    const GameObject& row =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+    EXPECT_EQ(Required(Required(row.FindChild("headerText")).GetComponent<Label>()).GetText(),
+              Localisation::GetText("Race.Row.Finished"));
+}
+
 TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {
     game.StartSingleEvent();
     for (const auto screen :

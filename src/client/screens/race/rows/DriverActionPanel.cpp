@@ -68,7 +68,8 @@ bool DriverActionPanel::Suits(DriverAction action) const {
 const char* DriverActionPanel::GetHeaderKey() const {
     const LapTimeRecord& lap = *car->lapTiming->currentLap;
     if (car->drivingStateMachine->IsInRetirementStates()) return "Race.Row.Retired";
-    if (car->runState->IsHeadingIn()) return "Race.Row.Pitting";
+    // The flag calls a car in, but its run is over: it is not stopping for anything.
+    if (car->runState->IsHeadingIn()) return car->lapTiming->finished ? "Race.Row.Finished" : "Race.Row.Pitting";
     if (car->pitState->IsStopUnderWay()) return "Race.Row.Preparing";
     if (car->sessionStateMachine->GetCategory() == CarCategory::Garage) return "Race.Status.InGarage";
     return car->lapTiming->IsOnInLap() ? "Race.Status.InLap" : lap.isOutLap ? "Race.Status.OutLap" : "Race.Row.OnTrack";
