@@ -627,6 +627,24 @@ TEST_F(RaceScreenTest, ALongNameOnTheRadioLeavesTheCallsCaptionsWhole) {
     });
 }
 
+// A name of a usual length stays whole beside the call's title and what the car is doing, in every language.
+TEST_F(RaceScreenTest, AUsualNameOnTheRadioStaysWhole) {
+    StartRace();
+    Session().messageBoard.Clear();
+    GetCar(0).driver->SetName("Iker", "Montalbán");
+    GetCar(0).runState->CallIn();
+    constexpr std::array keys{"Race.Row.Pitting"};
+    ForEachTextInEveryLanguage(keys, [&](const char* key) {
+        Call(0, "Grip is going");
+        game.StepSeconds(3);
+        game.Click("firstRow/radio/radioButton");
+        EXPECT_TRUE(game.Shows(Localisation::GetText(key)));
+        EXPECT_THAT(game.ClippedTexts("firstRow/radio/panel"), testing::IsEmpty());
+        GameObject& panel = Required(Required(CarRow(0).FindChild("radio")).FindChild("panel"));
+        Required(panel.GetComponentInParents<RaceInfoPopup>()).Dismiss();
+    });
+}
+
 TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {
     Session().messageBoard.Clear();
     for (const char* text : {"First", "Second", "Third"}) Call(0, text);

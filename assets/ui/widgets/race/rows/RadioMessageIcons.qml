@@ -36,6 +36,7 @@ Item {
         id: panel
 
         leftmost: root.panelLeftmost
+        width: 480  // Room for a name of a usual length beside the longest title and status, in Russian.
 
         HStack {
             spacing: Theme.smallGap
