@@ -25,7 +25,7 @@ constexpr Command kCommands[] = {
      "yes]",
      RunCareerCommand},
     {"gallery", "[--out DIR] [--language NAME] [--size WxH] [--only AREA]", RunGalleryCommand},
-    {"monkey", "[--taps N] [--data-dir DIR]", RunMonkeyCommand},
+    {"monkey", "[--taps N] [--data-dir DIR] [--language NAME] [--size WxH]", RunMonkeyCommand},
     {"bench", "[--size WxH] [--track NAME]", RunBenchCommand},
 };
 
