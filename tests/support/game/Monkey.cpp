@@ -23,7 +23,10 @@ bool EndsTheGame(const UiControl& control) {
 
 void Monkey::Act() {
     const std::vector<UiControl> controls = WaitForControls();
-    screensSeen.emplace(game.GetScreenName());
+    const std::string screen(game.GetScreenName());
+    screensSeen.emplace(screen);
+    stay = screen == std::exchange(lastScreen, screen) ? stay + 1 : 1;
+    longestStays[screen] = std::max(longestStays[screen], stay);
     const auto onward = std::ranges::find(controls, "continueButton", &UiControl::name);
     if (controls.empty() || OneIn(25)) {
         Note("tap");

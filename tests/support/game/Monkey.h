@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <set>
 
 #include "base/RandomUtil.h"
@@ -16,7 +17,8 @@ public:
     void Act();
 
     std::set<std::string> screensSeen;
-    int stalls = 0;  // Times that the game offered no control for a minute.
+    std::map<std::string, int> longestStays;  // The most actions in a row on each screen, to find one with no way out.
+    int stalls = 0;                           // Times that the game offered no control for a minute.
 
 private:
     bool OneIn(int count) { return RandomUtil::Range(dice, 0, count) == 0; }
@@ -34,6 +36,8 @@ private:
     RandomSource dice;
     std::deque<std::string> trail;  // The latest actions, to go with an error.
     size_t errorsSeen = 0;
+    std::string lastScreen;
+    int stay = 0;  // Actions in a row on the last screen.
 };
 
 }  // namespace undercut
