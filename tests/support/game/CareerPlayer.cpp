@@ -170,6 +170,8 @@ std::optional<CareerPlayer::SeasonReport> CareerPlayer::PlaySeason(const std::fu
 }
 
 void CareerPlayer::Act() {
+    // The winter's reveal clears its figures as it closes, before the next season's report is taken.
+    if (const int gain = Game::Current().midSeasonReview->revealValues.partGain; gain != 0) winterPartGain = gain;
     // The first podium asks for a review, in a dialog that is no popup; its last button declines.
     const std::vector<UiControl> controls = game.Controls();
     if (!controls.empty() && controls.back().path.starts_with("SystemDialog")) {
@@ -507,10 +509,10 @@ CareerPlayer::SeasonReport CareerPlayer::Report() const {
                 std::string staff;
                 for (const StaffMember* member : Game::PlayerTeam().GetStaffRecords())
                     staff += fmt::format(" {}", member ? member->stats.GetFirstAttributeValue() : 0);
-                report.field.back() += fmt::format(
-                    " winter band {} gain {} designs {} next car {}/{} staff{} upgrades {}", review.resultBand,
-                    review.revealValues.partGain, Game::Current().partDesign->GetCompletedCount(),
-                    review.GetTotalPoints(), review.cap, staff, CountUpgrades());
+                report.field.back() +=
+                    fmt::format(" winter band {} gain {} designs {} next car {}/{} staff{} upgrades {}",
+                                review.resultBand, winterPartGain, Game::Current().partDesign->GetCompletedCount(),
+                                review.GetTotalPoints(), review.cap, staff, CountUpgrades());
             }
         }
         if (&championship == &own) {

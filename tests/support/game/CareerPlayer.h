@@ -85,6 +85,7 @@ private:
     int checkedWeek = -1;        // By year and week.
     bool weekendPlayed = false;  // Since the hub was last reached.
     Money lastSeasonIncome = 0;  // From sponsors and the series; nothing in the first season.
+    int winterPartGain = 0;      // The levels that each part gained last winter; none before the first.
     std::map<std::string, int> decisions;
 };
 
