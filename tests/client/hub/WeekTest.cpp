@@ -399,6 +399,19 @@ TEST_F(WeekTest, DebtBringsThreeWarningsAndThenForcesCuts) {
     EXPECT_GE(ledger().GetProjectedTotal(), 0);
 }
 
+TEST_F(WeekTest, ADebtWarningNearTheSeasonsEndSaysTheBankWaitsForTheNext) {
+    Game::PlayerTeam().GetDriver(0)->contract.amount = 4'000'000;
+    ledger().ProjectDriverWages();
+    ledger().ApplyTransaction({.amount = 11'000'000, .type = TransactionType::Expense});
+    // Two races to go: the last one stops the watch before it could cut anything.
+    Championship& championship = Game::PlayerChampionship();
+    championship.currentEventIndex = championship.GetEventCount() - 2;
+    SettleUpTo("NoticePanel");
+    game.StepSeconds(0.3f);
+    EXPECT_TRUE(game.Shows("The season ends before the bank acts"));
+    EXPECT_FALSE(game.Shows("3 races"));
+}
+
 TEST_F(WeekTest, TheHarnessAnswersTheDebtReliefByLettingTheDearestGo) {
     const Ref<Driver> star = Game::PlayerTeam().GetDriver(0);
     const Ref<Driver> other = Game::PlayerTeam().GetDriver(1);

@@ -12,6 +12,7 @@
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
 #include "model/people/traits/TraitDefinitionTable.h"
+#include "model/season/championship/Championship.h"
 #include "model/season/events/RandomEventManager.h"
 #include "model/season/events/RandomEventTable.h"
 #include "model/season/events/RandomEventView.h"
@@ -95,6 +96,12 @@ GALLERY_AREA(money) {
     ledger.UpdateDebtState({});
     game.AnswerTopPopup();
     gallery.Take("DebtNotice");
+    game.AnswerPopups();
+    // The same warning before the season's last race, which stops the count.
+    Championship& championship = Game::PlayerChampionship();
+    championship.currentEventIndex = championship.GetEventCount() - 1;
+    Service<FinanceView>::Get().ShowDebtNotice({});
+    gallery.Take("DebtNoticeSeasonEnds");
     game.AnswerPopups();
     Service<FinanceView>::Get().ShowDebtRelief({});
     gallery.Take("DebtRelief");

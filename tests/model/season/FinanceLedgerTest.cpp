@@ -2,6 +2,7 @@
 
 #include "model/people/drivers/Driver.h"
 #include "model/people/team/Team.h"
+#include "model/season/championship/Championship.h"
 #include "support/model/CareerTest.h"
 #include "support/model/RecordedFinanceView.h"
 
@@ -85,6 +86,29 @@ TEST_F(FinanceLedgerTest, DebtBringsThreeWarningsAndThenRelief) {
     EXPECT_EQ(view.debtNotices, 3);
     EXPECT_EQ(view.debtReliefs, 1);
     EXPECT_EQ(continued, 4);
+}
+
+TEST_F(FinanceLedgerTest, ASeasonThatEndsFirstCutsTheDebtCountdownShort) {
+    RecordedFinanceView view;
+    Championship& championship = Game::PlayerChampionship();
+    SetFirstDriversWage(20'000'000);
+    EXPECT_FALSE(ledger().IsDebtCountdownCutShort()) << "no countdown runs yet";
+
+    // As after a weekend, when the championship points at its next race: the races after that one, of which all but
+    // the season's last settle with a count down.
+    const auto expectCutShortWith = [&](int racesAfterTheNext, bool cutShort) {
+        championship.currentEventIndex = championship.GetEventCount() - 1 - racesAfterTheNext;
+        EXPECT_EQ(ledger().IsDebtCountdownCutShort(), cutShort)
+            << ledger().GetDebtCountdown() << " left with " << racesAfterTheNext << " races after the next";
+    };
+    SettleAndWatch();
+    expectCutShortWith(3, false);
+    expectCutShortWith(2, true);
+    SettleAndWatch();
+    SettleAndWatch();
+    ASSERT_EQ(ledger().GetDebtCountdown(), 1);
+    expectCutShortWith(1, false);
+    expectCutShortWith(0, true);
 }
 
 TEST_F(FinanceLedgerTest, TurningAProfitEndsTheDebtWatch) {

@@ -17,6 +17,7 @@
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
+#include "model/season/championship/Championship.h"
 
 namespace undercut {
 namespace {
@@ -202,6 +203,12 @@ void FinanceLedger::UpdateDebtState(std::function<void()> continuation) {
     } else if (continuation) {
         continuation();
     }
+}
+
+bool FinanceLedger::IsDebtCountdownCutShort() const {
+    // After a weekend the championship already points at its next race, and every race after that one but the last
+    // brings a settlement that counts down.
+    return watchingDebt && debtCountdown > Game::PlayerChampionship().GetEventsRemaining();
 }
 
 void FinanceLedger::WarnOfDebt(std::function<void()> continuation) {

@@ -71,6 +71,8 @@ public:
     void UpdateDebtState(std::function<void()> continuation);
     void ResetDebtState() { watchingDebt = false; }
     int GetDebtCountdown() const { return debtCountdown; }
+    /// The season ends before the countdown does: its last race stops the watch, so no costs are cut this season.
+    bool IsDebtCountdownCutShort() const;
 
     void Serialise(Archive& archive) override;
 

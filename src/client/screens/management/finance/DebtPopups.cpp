@@ -42,7 +42,11 @@ void NoticePanel::Show(std::function<void()> callback) {
     GameUtility::SetMoneyText(projectionText, ledger.GetProjectedTotal());
     countdownPips->SetProperty("value", ledger.GetDebtCountdown());
     TextArgs::number = ledger.GetDebtCountdown();
-    LocalisedText::SetText(TextArgs::number < 2 ? "Debt.Countdown.One" : "Debt.Countdown.Many", countdownText);
+    // Neither the last chance nor the races left would hold when the season ends before the countdown does.
+    const char* countdownKey = ledger.IsDebtCountdownCutShort() ? "Debt.Countdown.SeasonEnds"
+                               : TextArgs::number < 2           ? "Debt.Countdown.One"
+                                                                : "Debt.Countdown.Many";
+    LocalisedText::SetText(countdownKey, countdownText);
     ShowPanel();
 }
 
