@@ -67,6 +67,36 @@ TEST_F(DecisionPopupsTest, AnExpenseIsBookedOnlyOnceConfirmedAndWithinTheOverdra
     EXPECT_EQ(ledger().GetBalance(), FinanceLedger::kOverdraftLimit);
 }
 
+// Settlements may take the balance past the limit, where letting someone go without severance must stay possible.
+TEST_F(DecisionPopupsTest, ATransactionThatCostsNothingIsNotRefusedPastTheOverdraft) {
+    constexpr Money kOverdrawn = FinanceLedger::kOverdraftLimit - 1'000'000;
+    ledger().ApplyTransaction({.amount = ledger().GetBalance() - kOverdrawn, .type = TransactionType::Expense});
+    const auto ask = [&](Money amount, Money projectionChange) {
+        ledger().ConfirmTransaction({}, {},
+                                    {.amount = amount,
+                                     .type = TransactionType::Expense,
+                                     .text = "Release",
+                                     .projectionChange = projectionChange});
+        game.StepSeconds(0.3f);
+    };
+    ask(1, 40'000);
+    EXPECT_TRUE(game.Shows("You are $1,000,001 short"));
+    EXPECT_FALSE(game.Press("confirmButton"));
+    game.Click("cancelButton");
+    ask(0, -40'000);  // A signing without a fee, whose wage would deepen the debt race by race.
+    EXPECT_TRUE(game.Shows("short"));
+    EXPECT_FALSE(game.Press("confirmButton"));
+    game.Click("cancelButton");
+
+    ask(0, 40'000);
+    EXPECT_FALSE(game.Shows("short"));
+    const Money projected = ledger().GetProjectedTotal();
+    game.Click("confirmButton");
+    game.AnswerPopups();
+    EXPECT_EQ(ledger().GetBalance(), kOverdrawn);
+    EXPECT_EQ(ledger().GetProjectedTotal(), projected) << "the popup only shows the change";
+}
+
 TEST_F(DecisionPopupsTest, APendingEventIsAnsweredBeforeTheWeekPasses) {
     events().eventWeeks = {Game::Current().clock->GetCurrentWeek()};
     events().OnSunday();

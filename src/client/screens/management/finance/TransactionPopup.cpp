@@ -74,7 +74,9 @@ void TransactionPopup::ShowProjection(Money shown) {
 void TransactionPopup::CheckLimit() {
     const ConfirmationOptions& options = request.options;
     const Money shortfall = FinanceLedger::kOverdraftLimit - balance - amount;
-    const bool isWithin = options.skipLimit || shortfall <= 0;
+    // The limit holds back what takes the team further into the red: what costs nothing now or per race, such as
+    // letting someone go without severance, passes even where a settlement has already taken it past the limit.
+    const bool isWithin = options.skipLimit || shortfall <= 0 || (amount >= 0 && projectionChange >= 0);
     overLimitGroup->SetActive(!isWithin);
     amountObject->SetActive(isWithin && amount != 0);
     changeObject->SetActive(isWithin && projectionChange != 0);
