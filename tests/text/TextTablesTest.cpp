@@ -208,6 +208,22 @@ TEST(TextTablesSeriesTest, NoSeriesNameFollowsABarePreposition) {
     }
 }
 
+// An Italian article elides before a vowel, and a place read aloud can start with one: "all'8º posto", "dall'11º",
+// but "al 1º posto". A place filled in later cannot tell which it needs, so no text sets an article or an articled
+// preposition straight before it: "sale al {Ordinal2} posto" read "sale al 8º posto".
+TEST(TextTablesItalianTest, NoArticleStandsBeforeAPlace) {
+    static const std::regex articled(
+        R"((^|[^\w'])((il|lo|la|i|gli|le|una|al|allo|alla|ai|agli|alle|dal|dallo|dalla|dai|dagli|dalle|del|dello|)"
+        R"(della|dei|degli|delle|nel|nello|nella|nei|negli|nelle|sul|sullo|sulla|sui|sugli|sulle|col|coi) |)"
+        R"((l|all|dall|dell|nell|sull)')\{(Ordinal\d?|[\w#]+:(PositionOrdinal|Place|Standing))\})",
+        std::regex::icase);
+    for (const std::string_view path : kTextTables) {
+        for (const auto& [key, text] : ReadColumn(path, "Key", Language::Italian)) {
+            EXPECT_FALSE(std::regex_search(text, articled)) << path << ": " << key << ": " << text;
+        }
+    }
+}
+
 // A Russian ordinal has the one ending -й, which is a man's place ("3-й") or a woman's only in another case. So a
 // text that places a driver gives the ordinal a noun it agrees with for both, "на 3-й позиции", and never leaves it
 // standing alone after the name, as in "теперь 3-й".
