@@ -304,6 +304,24 @@ TEST_F(TutorialTest, TheHintSwitchActsOnlyWhenThePlayerTurnsIt) {
     EXPECT_TRUE(game.Shows("On to the next race"));
 }
 
+// A player who follows the pointer to the garage before pressing "Got it" on the headquarters message has gone on: back
+// at the hub, the next race's message is the one up, and the one left unread is not beside it.
+TEST_F(TutorialTest, ThePointerFollowedPastAnUnreadMessageLeavesOnlyTheNextStageUp) {
+    StartCareer();
+    game.Click("confirmButton");
+    ASSERT_TRUE(game.Shows("Your team's home"));
+    game.Click("garagePointer/placement/handButton");
+    ASSERT_EQ(game.GetScreenName(), Screens::kTeamDrivers);
+    game.ClickTab(Screens::kHome);
+
+    EXPECT_TRUE(game.Shows("On to the next race"));
+    EXPECT_FALSE(game.Shows("Your team's home"));
+    EXPECT_TRUE(HintSwitchIsOn());
+    game.Click("weekMessage/stack/confirmButton");  // A message read keeps the one passed over away.
+    EXPECT_FALSE(game.Shows("Your team's home"));
+    EXPECT_FALSE(tutorial().IsCompleted(101));
+}
+
 TEST_F(TutorialTest, TheHintSwitchStaysOnWhileALaterStepOfTheScreenSpeaks) {
     ReachTheNextRaceStep();
     ASSERT_TRUE(game.Shows("On to the next race"));

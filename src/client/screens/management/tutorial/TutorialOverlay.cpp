@@ -47,8 +47,15 @@ void TutorialOverlay::OnGameReady() {
 void TutorialOverlay::RefreshScreenSteps() {
     if (!IsTutorialEnabled()) return HideAll();
     if (shownIndexedStep >= 0) return;  // The indexed step keeps the screen's steps away until it is hidden.
+    // Only the step in hand shows: a stage that the player went past must not leave its message beside the next one.
+    const TutorialStepView* inHand = FindStepForCurrentScreen();
     for (const auto& step : screenSteps) {
-        if (step) step->RefreshOrHide();
+        if (!step) continue;
+        if (step == inHand) {
+            step->RefreshOrHide();
+        } else {
+            step->ResetAndHide();
+        }
     }
     StepsRefreshed.Emit();
 }
@@ -65,6 +72,8 @@ void TutorialOverlay::CompleteStepsOfYear() {
 void TutorialOverlay::NotifyEvent(TutorialEvent event) {
     if (!IsTutorialEnabled()) return;
     if (TutorialStepView* indexed = FindIndexedStep(shownIndexedStep)) return indexed->HandleEvent(event, true);
+    // A page read can end the step in hand, or bring on the screen's next stage.
+    if (event == TutorialEvent::PageCompleted) return RefreshScreenSteps();
     // Hints turned on again bring back the step that the switch stands for, not every earlier step of the screen.
     if (event == TutorialEvent::HintsOn) {
         if (TutorialStepView* step = FindStepForCurrentScreen()) step->HandleEvent(event, true);
@@ -78,14 +87,14 @@ void TutorialOverlay::NotifyEvent(TutorialEvent event) {
 }
 
 TutorialStepView* TutorialOverlay::FindStepForCurrentScreen() const {
-    // A screen can have a step for each stage of the tour. The one that speaks is the first with hints left; once
-    // all are read, the latest stands for the screen, so that hints turned on again go on from where the tour was.
+    // A screen can have a step for each stage of the tour, a later one coming once the player has done what an earlier
+    // one asked. The latest that has come is the step in hand, also when a message of an earlier one was left unread,
+    // and also once all are read, so that hints turned on again go on from where the tour was.
+    if (!UiManager::HasInstance()) return nullptr;
     const std::string_view current = UiManager::get_Instance().get_CurrentScreenName();
     TutorialStepView* latest = nullptr;
     for (const auto& step : screenSteps) {
-        if (!step || !step->MatchesScreen(current)) continue;
-        if (!step->AreAllPagesDone()) return step;
-        latest = step;
+        if (step && step->MatchesScreen(current)) latest = step;
     }
     return latest;
 }
