@@ -208,14 +208,14 @@ TEST(TextTablesSeriesTest, NoSeriesNameFollowsABarePreposition) {
     }
 }
 
-// An Italian article elides before a vowel, and a place read aloud can start with one: "all'8º posto", "dall'11º",
-// but "al 1º posto". A place filled in later cannot tell which it needs, so no text sets an article or an articled
-// preposition straight before it: "sale al {Ordinal2} posto" read "sale al 8º posto".
-TEST(TextTablesItalianTest, NoArticleStandsBeforeAPlace) {
+// An Italian article elides before a vowel, and a place or a share read aloud can start with one: "all'8º posto",
+// "dall'11º", "all'80%", but "al 1º posto". A figure filled in later cannot tell which it needs, so no text sets an
+// article or an articled preposition straight before one: "sale al {Ordinal2} posto" read "sale al 8º posto".
+TEST(TextTablesItalianTest, NoArticleStandsBeforeAPlaceOrAShare) {
     static const std::regex articled(
         R"((^|[^\w'])((il|lo|la|i|gli|le|una|al|allo|alla|ai|agli|alle|dal|dallo|dalla|dai|dagli|dalle|del|dello|)"
         R"(della|dei|degli|delle|nel|nello|nella|nei|negli|nelle|sul|sullo|sulla|sui|sugli|sulle|col|coi) |)"
-        R"((l|all|dall|dell|nell|sull)')\{(Ordinal\d?|[\w#]+:(PositionOrdinal|Place|Standing))\})",
+        R"((l|all|dall|dell|nell|sull)')\{(Ordinal\d?|[\w#]+:(PositionOrdinal|Place|Standing)|Percent|Chance)\})",
         std::regex::icase);
     for (const std::string_view path : kTextTables) {
         for (const auto& [key, text] : ReadColumn(path, "Key", Language::Italian)) {
