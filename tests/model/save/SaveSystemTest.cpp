@@ -229,6 +229,13 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
          SlotStatus::Career, 11},
         {"contract remaining", [&] { editDriver([](auto& driver) { driver["contract"]["remaining"] = INT32_MIN; }); },
          SlotStatus::Career, 11},
+        {"a driver without attributes", [&] { editDriver([](auto& driver) { driver.erase("stats"); }); },
+         SlotStatus::Career, 11},
+        {"a staff member without attributes",
+         [&] {
+             EditGame("StaffMember", [](nlohmann::json& member) { return member["stats"].erase("attributes") == 1; });
+         },
+         SlotStatus::Career, 11},
         {"development pool", [&] { editDriver([](auto& driver) { driver["development"]["pool"] = -1e38; }); },
          SlotStatus::Career, 11},
         {"session type changed",

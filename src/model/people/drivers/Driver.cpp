@@ -128,6 +128,7 @@ void Driver::Serialise(Archive& archive) {
     Person::Serialise(archive);
     SerialiseCareerHistory(archive);
     archive("contract", contract)("development", development)("traits", traits)("outlook", outlook)("stats", stats);
+    archive.Require(stats.HasAttributes(), "a driver's attributes are missing");
     archive("eventsPastRetirementAge", eventsPastRetirementAge);
     archive.InRange("retirementGrace", retirementGrace, kShortestRetirementGrace, kLongestRetirementGrace);
     archive("driverId", driverId)("wageBonus", wageBonus)("isMarked", isMarked)("isPromotedProspect",

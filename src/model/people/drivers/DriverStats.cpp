@@ -1,5 +1,7 @@
 #include "model/people/drivers/DriverStats.h"
 
+#include <algorithm>
+
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -123,6 +125,10 @@ int DriverStats::GetAttributePotential(DriverAttribute attribute) const {
 
 void DriverStats::SetAttribute(DriverAttribute attribute, int value, int potential) {
     GetAttribute(attribute).Set(value, potential);
+}
+
+bool DriverStats::HasAttributes() const {
+    return std::ranges::all_of(attributes, &BoundedStat::IsSet);
 }
 
 void DriverStats::SetAttributeValue(DriverAttribute attribute, float value) {

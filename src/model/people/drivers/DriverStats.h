@@ -54,6 +54,8 @@ public:
     float GetEffectiveValue(DriverAttribute attribute) const;
     int GetAttributePotential(DriverAttribute attribute) const;
     void SetAttribute(DriverAttribute attribute, int value, int potential);
+    /// Every driver has them drawn, so a saved game without them is damaged.
+    bool HasAttributes() const;
     /// Not limited by the potential.
     void SetAttributeValue(DriverAttribute attribute, float value);
     void SetAttributePotential(DriverAttribute attribute, int potential);

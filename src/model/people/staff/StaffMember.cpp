@@ -44,6 +44,7 @@ bool StaffMember::HasRunOutOfPatience() const {
 void StaffMember::Serialise(Archive& archive) {
     Person::Serialise(archive);
     archive("contract", contract)("stats", stats);
+    archive.Require(stats.HasAttributes(), "a staff member's attributes are missing");
     archive("racesRemaining", racesRemaining)("patience", patience)("declineAmount", declineAmount);
 }
 

@@ -1,5 +1,7 @@
 #include "model/people/staff/StaffStats.h"
 
+#include <algorithm>
+
 #include "base/Archive.h"
 #include "base/Lists.h"
 #include "base/RandomUtil.h"
@@ -39,6 +41,10 @@ int StaffStats::GetEffectiveValue(StaffAttribute attribute) const {
 
 void StaffStats::SetAttribute(StaffAttribute attribute, int value, int cap) {
     GetAttribute(attribute).Set(value, cap);
+}
+
+bool StaffStats::HasAttributes() const {
+    return std::ranges::all_of(attributes, &BoundedStat::IsSet);
 }
 
 void StaffStats::SetAttributeValue(StaffAttribute attribute, float value) {

@@ -34,6 +34,8 @@ public:
     int GetSecondAttributeValue() const { return GetEffectiveValue(StaffAttribute::Reliability); }
     int GetThirdAttributeValue() const { return GetEffectiveValue(StaffAttribute::Engineering); }
     void SetAttribute(StaffAttribute attribute, int value, int cap);
+    /// Every staff member has them drawn, so a saved game without them is damaged.
+    bool HasAttributes() const;
     void SetAttributeValue(StaffAttribute attribute, float value);
     void AddBonus(StaffAttribute attribute, float amount);
     void AddBonusAll(float amount);

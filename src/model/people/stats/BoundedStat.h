@@ -17,6 +17,8 @@ public:
     /// Keeps to the ceiling, which StatValue::SetValue does not.
     void SetValue(int newValue);
     bool CanStepValue(int step) const;
+    /// False for a stat never set, whose value lies below the range, as a saved game that lacks it leaves it.
+    bool IsSet() const { return GetValue() >= static_cast<float>(GetMin()); }
     /// Ignores the ceiling; ask CanStepValue first.
     void StepValue(int step);
     void StepValueRaisingCeiling(int step);
