@@ -236,6 +236,9 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
              EditGame("StaffMember", [](nlohmann::json& member) { return member["stats"].erase("attributes") == 1; });
          },
          SlotStatus::Career, 11},
+        {"a player without a career record",
+         [&] { EditGame("PlayerProfile", [](nlohmann::json& player) { return player.erase("careerHistory") == 1; }); },
+         SlotStatus::Career, 11},
         {"development pool", [&] { editDriver([](auto& driver) { driver["development"]["pool"] = -1e38; }); },
          SlotStatus::Career, 11},
         {"session type changed",

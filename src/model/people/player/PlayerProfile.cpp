@@ -71,6 +71,8 @@ StaffMember* PlayerProfile::GetRandomStaff() {
 void PlayerProfile::Serialise(Archive& archive) {
     Person::Serialise(archive);
     SerialiseCareerHistory(archive);
+    // The season's record is opened as the career starts, and the results are counted into it.
+    archive.Require(!careerHistory->records.empty(), "the player has no career record");
     archive("seasonRecord", seasonRecord)("teamSetup", teamSetup)("isRaceWeek", isRaceWeek)("wasPromoted", wasPromoted);
     archive("retirementsA", retirementsA)("retirementsB", retirementsB)("team", team);
 }
