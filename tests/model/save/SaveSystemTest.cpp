@@ -261,6 +261,16 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
         {"a team in no championship", unlinked("Team", "championship"), SlotStatus::Career, 11},
         {"cars of no team", unlinked("TeamCars", "team"), SlotStatus::Career, 11},
         {"a player without a team", unlinked("PlayerProfile", "team"), SlotStatus::Career, 11},
+        {"a race result of no team",
+         [&] {
+             nlohmann::json driver;
+             EditGame("Team", [&](nlohmann::json& team) { return driver = team["drivers"][0], true; });
+             EditGame("RaceWeekend", [&](nlohmann::json& weekend) {
+                 weekend["results"]["raceResults"] = {{{"entries", {{{"driver", driver}, {"team", nullptr}}}}}};
+                 return true;
+             });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",

@@ -19,6 +19,7 @@ void RaceResultEntry::Serialise(Archive& archive) {
     archive("lapCount", lapCount)("gridPosition", gridPosition)("position", position)("points", points);
     archive("flag", flag)("fastestLap", fastestLap).Enum("retirement", retirement, Retirement::CarFailure);
     archive.Require(driver != nullptr, "a result has no driver");
+    archive.AfterLoad([this, &archive] { archive.Require(team != nullptr, "a result has no team"); });
 }
 
 const RaceResultEntry* RaceResultList::FindEntry(const Driver& driver) const {
