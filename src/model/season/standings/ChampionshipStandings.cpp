@@ -206,12 +206,14 @@ void ChampionshipStandings::Serialise(Archive& archive) {
     archive("championship", championship)("drivers", driverEntries)("teams", teamEntries);
     archive("inactiveDrivers", inactiveDriverEntries);
     archive.AfterLoad([this, &archive] {
-        const auto isDriverRow = [](const auto& row) { return row && row->driver; };
-        const auto isTeamRow = [](const auto& row) { return row && row->team; };
+        // A row reads the events and the current round of its own championship.
+        const auto isOurs = [this](const auto& row) { return row->championship.Get() == championship.Get(); };
+        const auto isDriverRow = [&](const auto& row) { return row && row->driver && isOurs(row); };
+        const auto isTeamRow = [&](const auto& row) { return row && row->team && isOurs(row); };
         archive.Require(std::ranges::all_of(driverEntries, isDriverRow) &&
                             std::ranges::all_of(inactiveDriverEntries, isDriverRow) &&
                             std::ranges::all_of(teamEntries, isTeamRow),
-                        "a row of the standings has no subject");
+                        "a row of the standings has no subject or belongs to another championship");
     });
 }
 
