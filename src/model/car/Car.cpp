@@ -283,6 +283,10 @@ void Car::Serialise(Archive& archive) {
     archive("owner", owner)("parts", parts)("chassis", chassis)("tyreRating", tyreRating)("fuelRating", fuelRating);
     archive("unlockFlags", unlockFlags)("unlockThresholds", unlockThresholds)("allUnlocked", allUnlocked);
     archive.Require(!Contains(parts, nullptr), "a car lacks a part");
+    archive.AfterLoad([this, &archive] {
+        const auto inItsPlace = [this](CarPartType type) { return At(parts, type)->type == type; };
+        archive.Require(std::ranges::all_of(kCarPartTypes, inItsPlace), "a car's part is in the place of another type");
+    });
 }
 UNDERCUT_SAVED_TYPE(Car);
 

@@ -273,6 +273,11 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
          SlotStatus::Career, 11},
         {"a standings row of no championship", unlinked("ChampionshipStandingsEntry", "championship"),
          SlotStatus::Career, 11},
+        {"a car's parts swapped",
+         [&] {
+             EditGame("Car", [](nlohmann::json& car) { return std::swap(car["parts"][0], car["parts"][1]), true; });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
