@@ -38,6 +38,9 @@ void CheckTeams(const Game& game) {
         for (const auto& driver : team->drivers) {
             Require(driver != nullptr, "team {}: a seat is empty", team->id);
             Require(seated.insert(driver.get()).second, "team {}: driver {} is seated twice", team->id, driver->name);
+            // The contract is what the standings, the wages and the market go by.
+            Require(driver->contract.team.Get() == team, "team {}: driver {} is seated on a contract with another team",
+                    team->id, driver->name);
         }
     }
 }

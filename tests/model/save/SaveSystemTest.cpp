@@ -239,6 +239,13 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
         {"a player without a career record",
          [&] { EditGame("PlayerProfile", [](nlohmann::json& player) { return player.erase("careerHistory") == 1; }); },
          SlotStatus::Career, 11},
+        {"a seated driver without a contract",
+         [&] {
+             EditGame("Driver", [](nlohmann::json& driver) {
+                 return driver["contract"]["team"].is_number() && driver.erase("contract") == 1;
+             });
+         },
+         SlotStatus::Career, 11},
         {"development pool", [&] { editDriver([](auto& driver) { driver["development"]["pool"] = -1e38; }); },
          SlotStatus::Career, 11},
         {"session type changed",
