@@ -55,6 +55,15 @@ void CheckChampionships(const Game& game) {
                     championship->id, event);
         }
         const auto& standings = championship->standings;
+        // Each race's results are counted into the rows of the cars' teams and drivers.
+        for (const Team* team : championship->GetTeams()) {
+            Require(team && standings.FindEntry(*team), "championship {}: a team has no row in the standings",
+                    championship->id);
+            for (const auto& driver : team->drivers) {
+                Require(standings.FindEntry(*driver) != nullptr, "championship {}: {} has no row in the standings",
+                        championship->id, driver->name);
+            }
+        }
         for (const auto* entries : {&standings.GetDriverEntries(), &standings.GetTeamEntries()}) {
             for (const auto& entry : *entries) {
                 Require(entry && (entry->driver || entry->team), "championship {}: a standings row has no subject",

@@ -285,6 +285,13 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
              EditGame("Car", [](nlohmann::json& car) { return std::swap(car["parts"][0], car["parts"][1]), true; });
          },
          SlotStatus::Career, 11},
+        {"standings without their drivers",
+         [&] {
+             EditGame("Championship", [](nlohmann::json& championship) {
+                 return championship["standings"]["drivers"] = nlohmann::json::array(), true;
+             });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
