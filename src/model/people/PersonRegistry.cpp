@@ -1,5 +1,7 @@
 #include "model/people/PersonRegistry.h"
 
+#include <set>
+
 #include "base/Archive.h"
 #include "base/ArchiveRegistry.h"
 #include "base/Lists.h"
@@ -79,6 +81,10 @@ std::vector<Person*> PersonRegistry::FindAllByName(std::string_view name) const 
 void PersonRegistry::Serialise(Archive& archive) {
     archive("persons", persons);
     archive.Require(!Contains(persons, nullptr), "a person is missing");
+    // A second entry would outlive the person's removal, and have them aged and paid twice meanwhile.
+    std::set<const Person*> registered;
+    for (const auto& person : persons) registered.insert(person.get());
+    archive.Require(registered.size() == persons.size(), "a person is registered twice");
 }
 
 }  // namespace undercut

@@ -292,6 +292,13 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
              });
          },
          SlotStatus::Career, 11},
+        {"a person registered twice",
+         [&] {
+             EditGame("PersonRegistry", [](nlohmann::json& registry) {
+                 return registry["persons"].push_back(registry["persons"][0]), true;
+             });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
