@@ -131,6 +131,7 @@ void RaceWeekend::Serialise(Archive& archive) {
     archive.Require(sessions.size() == kSessionTypes.size() && !Contains(sessions, nullptr), "a session is missing");
     archive.InRange("currentSessionIndex", currentSessionIndex, 0, Count(sessions) - 1);
     archive("onLastSession", onLastSession)("finished", finished)("playerDriverNumbers", playerDriverNumbers);
+    archive.AfterLoad([this, &archive] { archive.Require(circuit != nullptr, "a race weekend has no circuit"); });
 }
 
 }  // namespace undercut
