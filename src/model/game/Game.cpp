@@ -133,6 +133,7 @@ void Game::Initialise() {
 }
 
 void Game::OnLoaded() {
+    resources->Load();  // The checks look the rivals' development curves up.
     GameInvariants::Check(*this);
     player->OnLoaded();
     clock->UpdatePlayTime(true);
@@ -144,7 +145,6 @@ void Game::OnLoaded() {
     teams->OnLoaded();
     raceSession->OnLoaded();  // Loads the track on which the cars then find their paths.
     raceCars->OnLoaded();
-    resources->Load();
     randomEvents->OnLoaded();
     GameLoaded.Emit();
 }

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "model/car/TeamCars.h"
+#include "model/car/development/ProductionProcess.h"
+#include "model/car/development/ResourceLoader.h"
 #include "model/game/Game.h"
 #include "model/game/GameClock.h"
 #include "model/people/drivers/Driver.h"
@@ -35,6 +37,12 @@ void CheckTeams(const Game& game) {
                 "team {}: its transfers belong to no team or to another", team->id);
         Require(team->cars && team->cars->team == team, "team {}: its cars belong to no team or to another", team->id);
         Require(team->championship != nullptr, "team {}: it races in no championship", team->id);
+        if (const ProductionProcess* production = team->productionProcess.get()) {
+            const int curve = production->GetCurveIndex();
+            Require(curve >= 0 && curve < game.resources->GetCurveCount(),
+                    "team {}: its production follows development curve {}, which the game does not have", team->id,
+                    curve);
+        }
         for (const auto& driver : team->drivers) {
             Require(driver != nullptr, "team {}: a seat is empty", team->id);
             Require(seated.insert(driver.get()).second, "team {}: driver {} is seated twice", team->id, driver->name);

@@ -300,6 +300,12 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
          },
          SlotStatus::Career, 11},
         {"a race weekend without its circuit", unlinked("RaceWeekend", "circuit"), SlotStatus::Career, 11},
+        {"a rival's production on a development curve that the game lacks",
+         [&] {
+             EditGame("ProductionProcess",
+                      [](nlohmann::json& production) { return production["curveIndex"] = 99, true; });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",

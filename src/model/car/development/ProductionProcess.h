@@ -37,6 +37,8 @@ public:
     void Tick(std::vector<PartUpgradeNews>& news);
 
     int GetCondition() const;
+    /// Into the development curves of the game's resources.
+    int GetCurveIndex() const { return curveIndex; }
     /// 0 to 1.
     float GetConditionFactor() const;
     /// Draws how well the team's winter goes, from 0 to 1.
