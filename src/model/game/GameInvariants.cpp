@@ -4,6 +4,8 @@
 
 #include <set>
 
+#include "model/car/Car.h"
+#include "model/car/CarPart.h"
 #include "model/car/TeamCars.h"
 #include "model/car/development/ProductionProcess.h"
 #include "model/car/development/ResourceLoader.h"
@@ -31,11 +33,18 @@ void Require(bool holds, fmt::format_string<Args...> rule, Args&&... args) {
 
 void CheckTeams(const Game& game) {
     std::set<const Driver*> seated;
+    std::set<const CarPart*> fitted;  // Each car wears and develops its own parts.
     for (const Team* team : game.teams->GetTeams()) {
         Require(team != nullptr, "a team is missing");
         Require(team->driverTransfers && team->driverTransfers->GetTeam() == team,
                 "team {}: its transfers belong to no team or to another", team->id);
         Require(team->cars && team->cars->team == team, "team {}: its cars belong to no team or to another", team->id);
+        for (int car = 0; car < TeamCars::kCarCount; ++car) {
+            for (const CarPartType type : kCarPartTypes) {
+                Require(fitted.insert(&team->GetCar(car).GetPart(type)).second,
+                        "team {}: car {} shares a part with another car", team->id, car);
+            }
+        }
         Require(team->championship != nullptr, "team {}: it races in no championship", team->id);
         if (const ProductionProcess* production = team->productionProcess.get()) {
             const int curve = production->GetCurveIndex();

@@ -306,6 +306,14 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
                       [](nlohmann::json& production) { return production["curveIndex"] = 99, true; });
          },
          SlotStatus::Career, 11},
+        {"two cars sharing their parts",
+         [&] {
+             nlohmann::json parts;
+             EditGame("Car", [&](nlohmann::json& car) { return parts = car["parts"], true; });
+             EditGame("Car",
+                      [&](nlohmann::json& car) { return car["parts"] != parts && (car["parts"] = parts, true); });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
