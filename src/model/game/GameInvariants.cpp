@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "model/car/Car.h"
@@ -46,6 +47,9 @@ void CheckTeams(const Game& game) {
             }
         }
         Require(team->championship != nullptr, "team {}: it races in no championship", team->id);
+        // The series' own list is what its races, simulations and tables go by.
+        Require(std::ranges::count(team->championship->teamIds, team->id) == 1,
+                "team {}: its championship does not list it once", team->id);
         if (const ProductionProcess* production = team->productionProcess.get()) {
             const int curve = production->GetCurveIndex();
             Require(curve >= 0 && curve < game.resources->GetCurveCount(),

@@ -314,6 +314,13 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
                       [&](nlohmann::json& car) { return car["parts"] != parts && (car["parts"] = parts, true); });
          },
          SlotStatus::Career, 11},
+        {"a team left out of its championship's list",
+         [&] {
+             EditGame("Championship", [](nlohmann::json& championship) {
+                 return championship["teamIds"].erase(championship["teamIds"].size() - 1), true;
+             });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
