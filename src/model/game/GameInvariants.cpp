@@ -47,6 +47,13 @@ void CheckTeams(const Game& game) {
             }
         }
         Require(team->championship != nullptr, "team {}: it races in no championship", team->id);
+        // The player's team is run through its sponsors and staff, every other one by its production.
+        if (team == game.player->team.Get()) {
+            Require(team->sponsors && team->staffRoster && !team->productionProcess,
+                    "team {}: the player's team is run as a rival", team->id);
+        } else {
+            Require(team->productionProcess != nullptr, "team {}: a rival is run as the player's team", team->id);
+        }
         // The series' own list is what its races, simulations and tables go by.
         Require(std::ranges::count(team->championship->teamIds, team->id) == 1,
                 "team {}: its championship does not list it once", team->id);

@@ -321,6 +321,14 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
              });
          },
          SlotStatus::Career, 11},
+        {"a player in a rival's team",
+         [&] {
+             nlohmann::json rival;
+             EditGame("ProductionProcess",
+                      [&](nlohmann::json& production) { return rival = production["team"], true; });
+             EditGame("PlayerProfile", [&](nlohmann::json& player) { return player["team"] = rival, true; });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
