@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "base/ArchiveRegistry.h"
 #include "base/Color.h"
 #include "base/DateTime.h"
 #include "base/Guid.h"
 #include "base/Quaternion.h"
+#include "base/Vector.h"
 
 namespace undercut {
 
@@ -33,6 +36,14 @@ bool Archive::RegisterSentinel(std::string name, std::function<Serialisable&()> 
 
 void Archive::FailOutOfRange(std::string_view name) {
     Fail(std::string(name).append(" is out of range"));
+}
+
+bool Archive::IsFinite(double value) {
+    return std::isfinite(value);
+}
+
+bool Archive::IsFinite(const Vector3& value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
 }
 
 void Archive::Require(bool holds, std::string_view otherwise) {

@@ -96,6 +96,13 @@ public:
             FailOutOfRange(name);
         return *this;
     }
+    /// A real number, or a vector of them, that must be finite, such as where a car is on the track.
+    template <class T>
+    Archive& Finite(std::string_view name, T& value) {
+        (*this)(name, value);
+        if (IsLoading() && !IsFinite(value)) FailOutOfRange(name);
+        return *this;
+    }
     template <class T>
     Archive& Enum(std::string_view name, T& value, T last) {
         return InRange(name, value, T{}, last);
@@ -171,6 +178,8 @@ private:
     void Value(std::vector<bool>& values);
     void BeginFixedList(size_t length);
     void FailOutOfRange(std::string_view name);
+    static bool IsFinite(double value);
+    static bool IsFinite(const Vector3& value);
 
     template <std::integral T>
     void Value(T& value) {

@@ -11,7 +11,7 @@ namespace {
 
 struct Wheel : Serialisable {
     float wear = 0;
-    void Serialise(Archive& archive) override { archive("wear", wear); }
+    void Serialise(Archive& archive) override { archive.Finite("wear", wear); }
 };
 
 struct Vehicle : Serialisable {
@@ -111,6 +111,8 @@ TEST(Archive, NamesWhatIsWrongWithABadText) {
         {R"({"root":{"flat":1})" + car, "the id of an object"},
         {R"({"root":{"flat":"NoVehicle"})" + car, "expected an id"},
         {R"({"root":{"escort":0},"objects":[["Vehicle",{"wheels":[]}]]})", "Vehicle.wheels: expected a list of 2"},
+        {R"({"root":{"escort":0},"objects":[["Vehicle",{"wheels":[{"wear":"nan"},{}]}]]})", "wear is out of range"},
+        {R"({"root":{"escort":0},"objects":[["Vehicle",{"wheels":[{},{"wear":"-inf"}]}]]})", "wear is out of range"},
     };
     for (const auto& [json, message] : cases) {
         Convoy loaded;

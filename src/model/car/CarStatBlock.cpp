@@ -74,7 +74,7 @@ int CarStatBlock::ClampLevel(int level) {
 }
 
 void CarStatBlock::Serialise(Archive& archive) {
-    archive("values", values);
+    archive.EachInRange("values", values, -Math::MaxFloat, Math::MaxFloat);  // Finite.
 }
 
 }  // namespace undercut

@@ -12,7 +12,8 @@ void CarTransformState::SetForward(const Vector3& direction) {
 }
 
 void CarTransformState::Serialise(Archive& archive) {
-    archive("position", position)("forward", forward);
+    archive.Finite("position", position).Finite("forward", forward);
+    archive.Require(forward.SqrMagnitude() > 0, "a car points nowhere");
     // Every car on a track has been turned, so the side follows from the direction.
     if (archive.IsLoading()) side = Vector3::Cross(forward, Vector3::Up);
 }

@@ -191,12 +191,13 @@ void RaceCar::OnPathPointReached(const TrackPathPoint& point) {
 }
 
 void RaceCar::Serialise(Archive& archive) {
-    archive.InRange("id", id, 0, kMaxRaceCars)("name", name)("speed", speed)("velocity", velocity)("active", active);
+    archive.InRange("id", id, 0, kMaxRaceCars)("name", name).Finite("speed", speed).Finite("velocity", velocity);
+    archive("active", active);
     archive("moving", moving)("inTraffic", inTraffic)("viewShown", viewShown);
     archive("sessionStateMachine", *sessionStateMachine)("drivingStateMachine", *drivingStateMachine);
     archive("speedLimiters", *speedLimiters)("raceState", *raceState)("pathTracker", *pathTracker);
     archive("timeCosts", *timeCosts)("transformState", transformState)("requestedBraking", requestedBraking);
-    archive("accelerating", accelerating)("accelModeTime", accelModeTime)("accelLimit", accelLimit);
+    archive("accelerating", accelerating).Finite("accelModeTime", accelModeTime)("accelLimit", accelLimit);
     archive("speedLimit", speedLimit)("contactCooldown", contactCooldown);
     archive("lastAccelerationRate", lastAccelerationRate)("lastBrakingRate", lastBrakingRate);
 }

@@ -163,7 +163,7 @@ void CarTimeCosts::Serialise(Archive& archive) {
     archive("driverPerformance", driverPerformance)("drivingStyle", drivingStyle)("fuel", fuel)("tyre", tyre);
     archive("carCondition", carCondition)("setup", setup)("lap", lap)("alwaysOn", alwaysOn);
     archive("engineerPerformance", engineerPerformance)("baseRecord", baseRecord)("ownPace", ownPace);
-    archive("startPace", startPace)("fieldPace", fieldPace)("current", current)("idealLapTime", idealLapTime);
+    archive("startPace", startPace)("fieldPace", fieldPace)("current", current).Finite("idealLapTime", idealLapTime);
     archive("anyComponentFlagged", anyComponentFlagged);
     archive.Enum("selectedVariant", selectedVariant, PaceVariant::Field);
 }

@@ -230,8 +230,8 @@ float FuelTimeCost::GetModeCost() const {
 
 void FuelTimeCost::Serialise(Archive& archive) {
     CarTimeCostBase::Serialise(archive);
-    archive("lapLength", lapLength)("fuel", fuel)("plannedDistance", plannedDistance)("capacity", capacity);
-    archive("performance", performance)("burnRate", burnRate)("chassisBurnFactor", chassisBurnFactor);
+    archive("lapLength", lapLength).Finite("fuel", fuel)("plannedDistance", plannedDistance)("capacity", capacity);
+    archive("performance", performance).Finite("burnRate", burnRate)("chassisBurnFactor", chassisBurnFactor);
     archive("fuelUsed", fuelUsed)("weightCostPerLap", weightCostPerLap)("refuellingAllowed", refuellingAllowed);
     archive("modeLocked", modeLocked);
     archive.Enum("mode", mode, FuelMode::Low);

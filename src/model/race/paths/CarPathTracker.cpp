@@ -262,7 +262,7 @@ float CarPathTracker::GetRaceProgressByPoints() const {
 
 void CarPathTracker::Serialise(Archive& archive) {
     archive("followers", followers).Enum("pathId", pathId, PathId::Retirement)("nextCornerIndex", nextCornerIndex);
-    archive("nextUntimedPoint", nextUntimedPoint)("segmentDistance", segmentDistance)("traffic", traffic);
+    archive("nextUntimedPoint", nextUntimedPoint).Finite("segmentDistance", segmentDistance)("traffic", traffic);
 }
 
 }  // namespace undercut

@@ -133,11 +133,11 @@ float PathFollower::GetCentreOffset() const {
 
 void PathFollower::Serialise(Archive& archive) {
     archive("exitPathIndex", exitPathIndex)("lastPointIndex", lastPointIndex)("nextPointIndex", nextPointIndex);
-    archive("lateralOffset", lateralOffset);
-    archive("position", projection.position);
-    archive("tangent", projection.tangent);
-    archive("right", projection.right);
-    archive("distance", projection.distance);
+    archive.Finite("lateralOffset", lateralOffset);
+    archive.Finite("position", projection.position);
+    archive.Finite("tangent", projection.tangent);
+    archive.Finite("right", projection.right);
+    archive.Finite("distance", projection.distance);
     ForgetPlace();
 }
 

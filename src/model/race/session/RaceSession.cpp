@@ -229,7 +229,8 @@ void RaceSession::Serialise(Archive& archive) {
     archive("championship", championship)("weekend", weekend)("weather", weather)("cars", cars)("finished", finished);
     archive("currentLap", currentLap)("totalLaps", totalLaps)("timeLeft", timeLeft)("fastestLapCar", fastestLapCar);
     archive("fastestLap", fastestLap)("bestPitStopTime", bestPitStopTime)("boundScene", boundScene);
-    archive("timingPoints", timingPoints)("sectorBests", sectorBests)("totalTime", totalTime)("progress", progress);
+    archive("timingPoints", timingPoints)("sectorBests", sectorBests)("totalTime", totalTime)
+        .Finite("progress", progress);
     archive("orderTimer", orderTimer);
     archive.Enum("kind", kind, SessionKind::Laps);
     archive.Enum("state", state, SessionState::Stoppage);

@@ -25,7 +25,7 @@ float LateralPidController::Step(float error, float stepTime) {
 }
 
 void LateralPidController::Serialise(Archive& archive) {
-    archive("previousError", previousError)("integral", integral);
+    archive.Finite("previousError", previousError).Finite("integral", integral);
 }
 
 }  // namespace undercut

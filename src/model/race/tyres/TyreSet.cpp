@@ -177,7 +177,7 @@ std::string TyreSet::GetConditionText() const {
 }
 
 void TyreSet::Serialise(Archive& archive) {
-    archive("highPhase", highPhase)("mediumPhase", mediumPhase)("lowPhase", lowPhase)("condition", condition);
+    archive("highPhase", highPhase)("mediumPhase", mediumPhase)("lowPhase", lowPhase).Finite("condition", condition);
     archive("zeroConditionTime", zeroConditionTime)("destroyed", destroyed);
     archive.Enum("compound", compound, TyreCompoundType::Wets);
 }
