@@ -87,9 +87,12 @@ void CarPart::SetDesignOrigin(std::vector<int> conditionSlots, std::vector<int> 
 }
 
 void CarPart::Serialise(Archive& archive) {
+    // Levels grow by tens a season, so a million lasts for ever and keeps a car's sums of them far from overflowing.
+    constexpr int kLevelLimit = 1'000'000;
     archive.Enum("type", type, kCarPartTypes.back()).InRange("condition", condition, 0, kMaxCondition);
-    archive("level", level)("design", design)("designerIds", designerIds)("leadStaffSlot", leadStaffSlot);
-    archive("levelStaffSlots", levelStaffSlots)("conditionStaffSlots", conditionStaffSlots);
+    archive.InRange("level", level, 0, kLevelLimit)("design", design)("designerIds", designerIds);
+    archive("leadStaffSlot", leadStaffSlot)("levelStaffSlots", levelStaffSlots);
+    archive("conditionStaffSlots", conditionStaffSlots);
 }
 UNDERCUT_SAVED_TYPE(CarPart);
 

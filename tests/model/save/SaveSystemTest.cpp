@@ -329,6 +329,9 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
              EditGame("PlayerProfile", [&](nlohmann::json& player) { return player["team"] = rival, true; });
          },
          SlotStatus::Career, 11},
+        {"a part below level 0",
+         [&] { EditGame("CarPart", [](nlohmann::json& part) { return part["level"] = -2, true; }); },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
