@@ -4,7 +4,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <nlohmann/json.hpp>
 
+#include "base/Archive.h"
 #include "base/Random.h"
 #include "base/RandomUtil.h"
 #include "model/game/Game.h"
@@ -384,6 +386,30 @@ TEST_F(RaceScenario, ARaceLoadedIntoAGameThatHasRunAnotherSeriesRunsOnExactlyAsB
         Random::SeedAll(7);
         weekend->FinishRace();
     });
+}
+
+TEST_F(RaceScenario, ARaceSavedWithACarInAnImpossibleStateIsRefused) {
+    StartRace(2);
+    weekend->RunFor(20);
+    const nlohmann::json saved = nlohmann::json::parse(Career::Save());
+    const std::pair<const char*, nlohmann::json> cases[] = {
+        {"/speed", "nan"},
+        {"/transformState/position/0", 1e30},
+        {"/transformState/forward", {0, 0, 0}},
+        {"/raceState/steering/integral", "inf"},
+        {"/timeCosts/fuel/fuel", "nan"},
+    };
+    for (const auto& [member, value] : cases) {
+        SCOPED_TRACE(member);
+        nlohmann::json damaged = saved;
+        for (auto& row : damaged["objects"]) {
+            if (row[0] == "DriverCar") {
+                row[1][nlohmann::json::json_pointer(member)] = value;
+                break;
+            }
+        }
+        EXPECT_THROW(Career::Load(damaged.dump()), ArchiveError);
+    }
 }
 
 TEST_F(RaceScenario, ThePlaceThatACarRunningWideSlidesTowardsIsSavedWithTheRace) {

@@ -1,5 +1,7 @@
 #include "model/race/cars/CarTransformState.h"
 
+#include <cmath>
+
 #include "base/Archive.h"
 #include "base/Assert.h"
 
@@ -12,8 +14,13 @@ void CarTransformState::SetForward(const Vector3& direction) {
 }
 
 void CarTransformState::Serialise(Archive& archive) {
+    constexpr float kWorldLimit = 100'000;  // m; a venue spans a few kilometres.
     archive.Finite("position", position).Finite("forward", forward);
-    archive.Require(forward.SqrMagnitude() > 0, "a car points nowhere");
+    archive.Require(
+        std::abs(position.x) < kWorldLimit && std::abs(position.y) < kWorldLimit && std::abs(position.z) < kWorldLimit,
+        "a car is far off its venue");
+    // Saved as a unit vector, which the side and every step's turn are worked out from.
+    archive.Require(forward.SqrMagnitude() > 0.5f && forward.SqrMagnitude() < 2, "a car points nowhere");
     // Every car on a track has been turned, so the side follows from the direction.
     if (archive.IsLoading()) side = Vector3::Cross(forward, Vector3::Up);
 }
