@@ -15,6 +15,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/people/market/TeamDriverTransfers.h"
 #include "model/people/player/PlayerProfile.h"
+#include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
 #include "model/people/team/TeamList.h"
 #include "model/season/calendar/RaceWeekend.h"
@@ -51,6 +52,11 @@ void CheckTeams(const Game& game) {
         if (team == game.player->team.Get()) {
             Require(team->sponsors && team->staffRoster && !team->productionProcess,
                     "team {}: the player's team is run as a rival", team->id);
+            for (int slot = 0; slot < Team::kStaffCount; ++slot) {
+                const StaffMember* member = team->GetStaff(slot);
+                Require(member && member->contract.team.Get() == team,
+                        "team {}: staff slot {} is held on a contract with another team", team->id, slot);
+            }
         } else {
             Require(team->productionProcess != nullptr, "team {}: a rival is run as the player's team", team->id);
         }

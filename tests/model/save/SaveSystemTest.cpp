@@ -332,6 +332,14 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
         {"a part below level 0",
          [&] { EditGame("CarPart", [](nlohmann::json& part) { return part["level"] = -2, true; }); },
          SlotStatus::Career, 11},
+        {"a member of staff on a rival's contract",
+         [&] {
+             nlohmann::json rival;
+             EditGame("ProductionProcess",
+                      [&](nlohmann::json& production) { return rival = production["team"], true; });
+             EditGame("StaffMember", [&](nlohmann::json& member) { return member["contract"]["team"] = rival, true; });
+         },
+         SlotStatus::Career, 11},
         {"clock date 0", [&] { EditGame("GameClock", [](nlohmann::json& clock) { return clock["date"] = 0, true; }); },
          SlotStatus::Career, 11},
         {"standings row one event short",
