@@ -61,6 +61,7 @@ private:
         TypeTest fits;
         void* ref;
         void (*assign)(void*, Serialisable*);
+        std::string place;  // Where the reference stands, as an error names it.
     };
 
     static Json Parse(std::string_view text) {
@@ -135,7 +136,7 @@ private:
     }
 
     void Resolve(const PendingLink& link) {
-        path = {link.step};
+        path = {{link.step.value, link.place}};
         if (Current().is_string()) return link.assign(link.ref, CurrentSentinel(link.fits).get());
         const size_t id = CurrentId();
         const bool inTable = id < table.size() && !table[id].unclaimed;
@@ -223,7 +224,7 @@ private:
     }
     void Link(const Serialisable*, TypeTest fits, void* ref, void (*assign)(void*, Serialisable*)) override {
         assign(ref, nullptr);
-        if (!Current().is_null()) links.push_back({path.back(), fits, ref, assign});
+        if (!Current().is_null()) links.push_back({path.back(), fits, ref, assign, Place()});
     }
 
     Json document;

@@ -106,6 +106,8 @@ TEST(Archive, NamesWhatIsWrongWithABadText) {
         {R"({"root":{"lane":4294967297})" + car, "out of range"},
         {R"({"root":{"readings":[1,[]]})" + car, "root.readings[1]: expected a number"},
         {R"({"root":{"escort":2})" + car, "the id of an object"},
+        {R"({"root":{"escort":0},"objects":[["Vehicle",{"ahead":7}]]})", "Vehicle.ahead: expected the id of an object"},
+        {R"({"root":{"escort":0},"objects":[["Vehicle",{"ahead":{}}]]})", "Vehicle.ahead: expected an id"},
         {R"({"root":{"escort":1})" + car, "another type"},
         {R"({"root":{"escort":0,"vehicles":[0]})" + car, "an owner already"},
         {R"({"root":{"flat":1})" + car, "the id of an object"},
