@@ -72,6 +72,20 @@ protected:
         game.ContinueTo(Screens::kPostRace);
     }
 
+    /// A call for the first row's car opened on its radio; what the radio's header says the car is doing.
+    std::string OpenCallOnTheRadio(DriverCar& car) {
+        RaceSession::Current().messageBoard.QueueForCar({"Copy that", &car, RacePopupStyle::Plain, RadioIcon::General});
+        constexpr std::string_view kOpener = "firstRow/radio/radioButton";
+        EXPECT_TRUE(game.StepUntil([&] {
+            return std::ranges::any_of(game.Controls(),
+                                       [&](const UiControl& control) { return control.path.ends_with(kOpener); });
+        }));
+        game.Click(kOpener);
+        const GameObject& row =
+            Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
+        return Required(Required(row.FindChild("headerText")).GetComponent<Label>()).GetText();
+    }
+
     void GoToRace(int teamId = 1) {
         GoToGarage(teamId);
         StartRace(game);
@@ -190,16 +204,7 @@ TEST_F(PitWallTest, TheFlagCallsInOnlyACarThatIsOutOnTheTrack) {
     game.Step();
     EXPECT_FALSE(parked.runState->IsHeadingIn());
 
-    RaceSession::Current().messageBoard.QueueForCar({"Copy that", &parked, RacePopupStyle::Plain, RadioIcon::General});
-    constexpr std::string_view kOpener = "firstRow/radio/radioButton";
-    ASSERT_TRUE(game.StepUntil([&] {
-        return std::ranges::any_of(game.Controls(),
-                                   [&](const UiControl& control) { return control.path.ends_with(kOpener); });
-    }));
-    game.Click(kOpener);
-    const GameObject& row =
-        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
-    EXPECT_EQ(Required(Required(row.FindChild("headerText")).GetComponent<Label>()).GetText(), "In garage");
+    EXPECT_EQ(OpenCallOnTheRadio(parked), "In garage");
     game.Click("replyButton");
 
     RunUntil([&] { return running.lapTiming->finished; });
@@ -215,17 +220,7 @@ TEST_F(PitWallTest, TheRadioOfACarPastTheRacesFlagSaysItHasFinished) {
     RunUntil([&] { return car.lapTiming->finished; });
     ASSERT_TRUE(car.runState->IsHeadingIn()) << "the flag calls it in";
 
-    RaceSession::Current().messageBoard.QueueForCar({"Copy that", &car, RacePopupStyle::Plain, RadioIcon::General});
-    constexpr std::string_view kOpener = "firstRow/radio/radioButton";
-    ASSERT_TRUE(game.StepUntil([&] {
-        return std::ranges::any_of(game.Controls(),
-                                   [&](const UiControl& control) { return control.path.ends_with(kOpener); });
-    }));
-    game.Click(kOpener);
-    const GameObject& row =
-        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("firstRow"));
-    EXPECT_EQ(Required(Required(row.FindChild("headerText")).GetComponent<Label>()).GetText(),
-              Localisation::GetText("Race.Row.Finished"));
+    EXPECT_EQ(OpenCallOnTheRadio(car), Localisation::GetText("Race.Row.Finished"));
 }
 
 TEST_F(PitWallTest, ScreensOverTheTrackLiftOnlyTheirOwnPause) {

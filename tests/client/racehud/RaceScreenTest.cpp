@@ -608,41 +608,37 @@ TEST_F(RaceScreenTest, TheStewardsNoticesFitTheirButtonInEveryLanguage) {
     Localisation::SetLanguage(Language::English);
 }
 
-// A name as long as the name field takes gives way on the radio: the call's title and what the car is doing stay
-// whole beside it, in every language.
-TEST_F(RaceScreenTest, ALongNameOnTheRadioLeavesTheCallsCaptionsWhole) {
-    StartRace();
-    Session().messageBoard.Clear();
-    GetCar(0).driver->SetName("Maximilian", "Montgomery-Wetherbournes");
-    GetCar(0).runState->CallIn();  // The longest of what the car can be doing.
+// On the radio a name as long as the name field takes gives way, while the call's title and what the car is doing
+// stay whole beside it, and a name of a usual length stays whole too, in every language.
+TEST_F(RaceScreenTest, TheRadioKeepsItsCaptionsAndAUsualNameWhole) {
+    const struct {
+        const char* first;
+        const char* last;
+        bool mayBeCut;
+    } names[] = {{"Maximilian", "Montgomery-Wetherbournes", true}, {"Iker", "Montalbán", false}};
     constexpr std::array keys{"Race.Row.Pitting"};
-    ForEachTextInEveryLanguage(keys, [&](const char* key) {
-        Call(0, "Grip is going");
-        game.StepSeconds(3);
-        game.Click("firstRow/radio/radioButton");
-        EXPECT_TRUE(game.Shows(Localisation::GetText(key)));
-        EXPECT_THAT(game.ClippedTexts("firstRow/radio/panel"), testing::Each(testing::HasSubstr("speakerText")));
-        GameObject& panel = Required(Required(CarRow(0).FindChild("radio")).FindChild("panel"));
-        Required(panel.GetComponentInParents<RaceInfoPopup>()).Dismiss();
-    });
-}
-
-// A name of a usual length stays whole beside the call's title and what the car is doing, in every language.
-TEST_F(RaceScreenTest, AUsualNameOnTheRadioStaysWhole) {
-    StartRace();
-    Session().messageBoard.Clear();
-    GetCar(0).driver->SetName("Iker", "Montalbán");
-    GetCar(0).runState->CallIn();
-    constexpr std::array keys{"Race.Row.Pitting"};
-    ForEachTextInEveryLanguage(keys, [&](const char* key) {
-        Call(0, "Grip is going");
-        game.StepSeconds(3);
-        game.Click("firstRow/radio/radioButton");
-        EXPECT_TRUE(game.Shows(Localisation::GetText(key)));
-        EXPECT_THAT(game.ClippedTexts("firstRow/radio/panel"), testing::IsEmpty());
-        GameObject& panel = Required(Required(CarRow(0).FindChild("radio")).FindChild("panel"));
-        Required(panel.GetComponentInParents<RaceInfoPopup>()).Dismiss();
-    });
+    for (const auto& [first, last, mayBeCut] : names) {
+        SCOPED_TRACE(last);
+        game.StartSingleEvent();
+        StartRace();
+        Session().messageBoard.Clear();
+        GetCar(0).driver->SetName(first, last);
+        GetCar(0).runState->CallIn();  // The longest of what the car can be doing.
+        ForEachTextInEveryLanguage(keys, [&](const char* key) {
+            Call(0, "Grip is going");
+            game.StepSeconds(3);
+            game.Click("firstRow/radio/radioButton");
+            EXPECT_TRUE(game.Shows(Localisation::GetText(key)));
+            const std::vector<std::string> cut = game.ClippedTexts("firstRow/radio/panel");
+            if (mayBeCut) {
+                EXPECT_THAT(cut, testing::Each(testing::HasSubstr("speakerText")));
+            } else {
+                EXPECT_THAT(cut, testing::IsEmpty());
+            }
+            GameObject& panel = Required(Required(CarRow(0).FindChild("radio")).FindChild("panel"));
+            Required(panel.GetComponentInParents<RaceInfoPopup>()).Dismiss();
+        });
+    }
 }
 
 TEST_F(RaceScreenTest, GivesEachRadioCallItsOwnMinute) {

@@ -182,6 +182,12 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
             EditGame(type, [&](nlohmann::json& object) { return object[link] = nullptr, true; });
         };
     };
+    // A reference to a rival team, which is run by its production.
+    const auto aRival = [this] {
+        nlohmann::json rival;
+        EditGame("ProductionProcess", [&](nlohmann::json& production) { return rival = production["team"], true; });
+        return rival;
+    };
     struct DamageCase {
         std::string name;
         std::function<void()> damage;
@@ -323,9 +329,7 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
          SlotStatus::Career, 11},
         {"a player in a rival's team",
          [&] {
-             nlohmann::json rival;
-             EditGame("ProductionProcess",
-                      [&](nlohmann::json& production) { return rival = production["team"], true; });
+             const nlohmann::json rival = aRival();
              EditGame("PlayerProfile", [&](nlohmann::json& player) { return player["team"] = rival, true; });
          },
          SlotStatus::Career, 11},
@@ -334,9 +338,7 @@ TEST_F(SaveSystemTest, DamagedSavesAreListedLoadedAndKept) {
          SlotStatus::Career, 11},
         {"a member of staff on a rival's contract",
          [&] {
-             nlohmann::json rival;
-             EditGame("ProductionProcess",
-                      [&](nlohmann::json& production) { return rival = production["team"], true; });
+             const nlohmann::json rival = aRival();
              EditGame("StaffMember", [&](nlohmann::json& member) { return member["contract"]["team"] = rival, true; });
          },
          SlotStatus::Career, 11},
