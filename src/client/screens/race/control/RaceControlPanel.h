@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "client/ui/hud/SessionPause.h"
 #include "client/ui/AnimatedValue.h"
+#include "client/ui/hud/SessionPause.h"
 #include "client/ui/navigation/ScreenWithTabs.h"
 
 namespace undercut {
