@@ -38,6 +38,14 @@ void SoundPlayer::Stop() {
     source->Stop();
 }
 
+void SoundPlayer::Hold() {
+    source->Hold();
+}
+
+void SoundPlayer::Release() {
+    source->Release();
+}
+
 bool SoundPlayer::IsPlaying() const {
     return source->IsPlaying();
 }

@@ -24,6 +24,9 @@ public:
     /// Does nothing for a duration of 0.
     void FadeOut(float seconds);
     void Stop();
+    /// Holds the clip where it is, for `Release` to play the rest; a held clip counts as playing.
+    void Hold();
+    void Release();
     bool IsPlaying() const;
     /// A muted cue plays on unheard.
     void Mute();

@@ -18,6 +18,15 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
     Mixer::Stop(std::exchange(voice, 0));
 }
+
+void AudioSource::Hold() {
+    Mixer::Hold(voice);
+}
+
+void AudioSource::Release() {
+    Mixer::Release(voice);
+}
+
 bool AudioSource::IsPlaying() const {
     return Mixer::IsPlaying(voice);
 }

@@ -14,6 +14,9 @@ public:
     /// Starts `clip` from its beginning.
     void Play();
     void Stop();
+    /// Holds the sound where it is, until `Release` plays the rest of it.
+    void Hold();
+    void Release();
     bool IsPlaying() const;
 
     float GetVolume() const { return volume; }

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <optional>
 
 #include "base/Log.h"
 #include "base/Math.h"
@@ -23,6 +24,7 @@ struct Voice {
     int channel = NoChannel;
     bool loop = false;
     double startedAt = 0;
+    std::optional<double> heldAt;  // Set while the voice is held.
 };
 
 bool deviceIsOpen = false;
@@ -43,7 +45,7 @@ Mix_Chunk* LoadChunk(const std::string& clip) {
 
 bool IsSounding(const Voice& voice) {
     if (voice.channel != NoChannel) return Mix_Playing(voice.channel) != 0;
-    return voice.loop || Time::RealtimeSinceStartup() - voice.startedAt < SilentSeconds;
+    return voice.loop || voice.heldAt.value_or(Time::RealtimeSinceStartup()) - voice.startedAt < SilentSeconds;
 }
 
 void SetChannelVolume(int channel, float volume) {
@@ -91,6 +93,20 @@ int Play(const std::string& clip, bool loop, float volume) {
 void Stop(int voice) {
     const auto entry = voices.extract(voice);
     if (entry && entry.mapped().channel != NoChannel) Mix_HaltChannel(entry.mapped().channel);
+}
+
+void Hold(int voice) {
+    const auto entry = voices.find(voice);
+    if (entry == voices.end() || entry->second.heldAt) return;
+    entry->second.heldAt = Time::RealtimeSinceStartup();
+    if (entry->second.channel != NoChannel) Mix_Pause(entry->second.channel);
+}
+
+void Release(int voice) {
+    const auto entry = voices.find(voice);
+    if (entry == voices.end() || !entry->second.heldAt) return;
+    entry->second.startedAt += Time::RealtimeSinceStartup() - *std::exchange(entry->second.heldAt, std::nullopt);
+    if (entry->second.channel != NoChannel) Mix_Resume(entry->second.channel);
 }
 
 bool IsPlaying(int voice) {

@@ -6,6 +6,7 @@
 #include "client/app/App.h"
 #include "client/app/modes/SceneLoadGameMode.h"
 #include "client/app/states/StartStates.h"
+#include "client/audio/AudioManager.h"
 #include "client/ui/navigation/ScreenNames.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
@@ -172,10 +173,15 @@ TEST_F(WeekendFlowTest, TheStartSequenceCountsOnlyUnpausedTimeAndTheResultsWaitT
     WaitForState(GameStateId::SessionStart);
 
     GameClock& clock = *Game::Current().clock;
+    const SoundPlayer& lights = *AudioManager::get_Instance().sessionStartCue;
+    ASSERT_TRUE(lights.IsPlaying());
     clock.Pause(PauseReason::Player);
     game.Step(10 * Time::TargetFrameRate);
     EXPECT_EQ(GameStateManager::CurrentId(), GameStateId::SessionStart) << "the lights wait while the game is paused";
+    EXPECT_TRUE(lights.IsPlaying()) << "and their sound with them";
     clock.Resume(PauseReason::Player);
+    game.StepSeconds(2);
+    EXPECT_FALSE(lights.IsPlaying()) << "the rest of it once they go on";
     game.WaitFor([] { return GameStateManager::CurrentId() == GameStateId::SessionRun; }, "the start", 8);
 
     game.FastForward(4 * 3600);

@@ -33,12 +33,15 @@ void LapsOrTimeText::Update(Label& label) {
 
 void SessionHeader::SetTrackAudible(bool audible) {
     AudioManager& audio = AudioManager::get_Instance();
+    // The lights' countdown waits while the race is held, and so does its sound, to go out with the lights.
     if (!audible) {
         audio.buttonCue->Stop();
         audio.raceStateCue->Stop();
-    } else if (dynamic_cast<RaceState*>(&GameStateManager::Current().get_CurrentState())) {
-        audio.buttonCue->PlayRandom();
+        audio.sessionStartCue->Hold();
+        return;
     }
+    audio.sessionStartCue->Release();
+    if (dynamic_cast<RaceState*>(&GameStateManager::Current().get_CurrentState())) audio.buttonCue->PlayRandom();
 }
 
 void SessionHeader::Wire(Fields& fields) {
