@@ -290,6 +290,27 @@ TEST_F(WeekendFlowTest, ACareerSavedAtEachStageOfAWeekendLoadsAndGoesOn) {
     EXPECT_EQ(SumTeamPoints(), points);
 }
 
+TEST_F(WeekendFlowTest, ASaveOrALoadInASessionKeepsTheCircuitsSoundsWithoutTheMusic) {
+    game.StartCareer();
+    game.StartQualifying();
+    game.StepSeconds(2);  // The music's fade.
+    const AudioManager& audio = AudioManager::get_Instance();
+    const auto hearsTheCircuit = [&audio] {
+        return audio.weekendLoopA->IsPlaying() && audio.weekendLoopB->IsPlaying() && !audio.musicPlayer->IsPlaying();
+    };
+    ASSERT_TRUE(hearsTheCircuit());
+    ASSERT_TRUE(App::get_Instance().saveSystem->SaveGame());
+    game.Settle();
+    ASSERT_EQ(game.GetScreenName(), Screens::kRace);
+    EXPECT_TRUE(hearsTheCircuit()) << "after a save";
+    EXPECT_TRUE(audio.buttonCue->IsPlaying()) << "the engines";
+
+    game.SaveAndReload();
+    game.StepSeconds(2);
+    EXPECT_TRUE(hearsTheCircuit()) << "after a load, once the menu's music has faded";
+    EXPECT_FALSE(audio.buttonCue->IsPlaying()) << "the race waits for the player";
+}
+
 TEST_F(WeekendFlowTest, AGameSavedOnAScreenAfterTheRaceComesBackToThatScreen) {
     game.StartCareer();
     game.EnterNextWeekend();

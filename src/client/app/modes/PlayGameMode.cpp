@@ -28,8 +28,10 @@ void PlayGameMode::Enter(GameModeId) {
     heapTrimPending = true;
 }
 
-void PlayGameMode::Exit(GameModeId) {
+void PlayGameMode::Exit(GameModeId next) {
     autosaveRequested = false;
+    // A save comes back to the game where it was, so the circuit's sounds play on and no music comes over a session.
+    if (next == GameModeId::Save) return;
     AudioManager::get_Instance().StopAll();
     AudioManager::get_Instance().musicPlayer->PlayRandom();
 }
