@@ -1,4 +1,5 @@
 #include "client/app/App.h"
+#include "client/audio/AudioManager.h"
 #include "client/scene/SceneView.h"
 #include "client/scene/camera/RaceCameraDirector.h"
 #include "client/screens/management/feed/LinkedTextHandler.h"
@@ -273,6 +274,18 @@ TEST_F(RaceScreenTest, CyclesTheSpeedAndOnlyResumesWhilePaused) {
     game.Click("speedButton");
     EXPECT_FALSE(Clock().IsPaused());
     EXPECT_EQ(Clock().GetSpeedIndex(), 0);
+}
+
+TEST_F(RaceScreenTest, TheTrackFallsSilentWhileTheRaceIsHeldAndItsEnginesComeBackAfter) {
+    const AudioManager& audio = AudioManager::get_Instance();
+    StartRace();
+    game.WaitFor([&audio] { return audio.trackCarCue->IsPlaying(); }, "a car going by");
+    ASSERT_TRUE(audio.buttonCue->IsPlaying());
+    game.Click("pauseButton");
+    EXPECT_FALSE(audio.buttonCue->IsPlaying()) << "the engines";
+    EXPECT_FALSE(audio.trackCarCue->IsPlaying()) << "the car going by";
+    game.Click("pauseButton");
+    EXPECT_TRUE(audio.buttonCue->IsPlaying());
 }
 
 TEST_F(RaceScreenTest, SpaceAndTheNumberKeysWorkTheClockButNotUnderTheMenu) {

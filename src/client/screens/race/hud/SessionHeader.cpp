@@ -36,6 +36,7 @@ void SessionHeader::SetTrackAudible(bool audible) {
     // The lights' countdown waits while the race is held, and so does its sound, to go out with the lights.
     if (!audible) {
         audio.buttonCue->Stop();
+        audio.trackCarCue->Stop();
         audio.raceStateCue->Stop();
         audio.sessionStartCue->Hold();
         return;

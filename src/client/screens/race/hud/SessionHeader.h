@@ -17,7 +17,7 @@ private:
 /// Where the session stands, and the controls of its clock.
 class SessionHeader : public Behaviour {
 public:
-    /// The engines, the rain and the start lights.
+    /// The engines, a car going by, the rain and the start lights.
     static void SetTrackAudible(bool audible);
 
     void Wire(Fields& fields) override;
