@@ -490,6 +490,17 @@ TEST_P(TextTablesTest, TextsNameTheHeadquartersAsTheirTitleDoes) {
     }
 }
 
+// A post about building work at the headquarters may be about an upgrade of any group, so it never names the place
+// by the factory's group: "In der Fabrik wird gebaut" sent a German player to look among the factory's upgrades for
+// one of the business or the drivers.
+TEST_P(TextTablesTest, BuildingWorkIsNotPlacedInTheFactoryGroup) {
+    const std::string factory = Strings::ToLower(ReadColumn("text/cars.csv", "Key", GetParam()).at("Upgrades.Tier.0"));
+    for (const auto& [key, text] : ReadColumn("text/feed.csv", "Key", GetParam())) {
+        if (!key.starts_with("Feed.Upgrade")) continue;
+        EXPECT_THAT(Strings::ToLower(text), testing::Not(testing::HasSubstr(factory))) << key << ": " << text;
+    }
+}
+
 // The tour sends the player to what it speaks of by the label that stands on it: qualifying's cars wait in the garage
 // until sent out, and a tour that does not name the button leaves its clock running on them; a stop is called with the
 // button that appears once the race runs; and the chassis totals add up the symbols of every part fitted, bought or
