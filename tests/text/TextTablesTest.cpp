@@ -346,6 +346,7 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {"text/events.csv", {"Event.ChampionsDemands.Option1", Language::Portuguese, "do título", "do título"}},
         {"text/events.csv",
          {"Event.ChampionsDemands.Option1", Language::Russian, "достойный титула", "достойный титула"}},
+        {"text/events.csv", {"Event.ViewersChoice.Body", Language::Russian, "Приз на выбор", "Приз на выбор"}},
         {"text/feed.csv", {"Feed.FilmRoleTaken.1", Language::German, "Unser Star", "Unser Star"}},
         {"text/events.csv", {"Event.FilmRole.Body", Language::German, "Ihren Star", "Ihren Star"}},
         {"text/feed.csv", {"Feed.SessionReview.109", Language::German, "verdienter Titel", "verdienter Titel"}},
