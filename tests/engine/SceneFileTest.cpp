@@ -107,6 +107,18 @@ TEST_F(SceneFileTest, AWiredBehaviourHearsARealPress) {
     EXPECT_THAT(ui.ClippedTexts(), IsEmpty());
 }
 
+// A double click on a button that stays under the pointer is two presses, for its behaviour and its scene alike.
+TEST_F(SceneFileTest, ADoubleClickOnAButtonPressesItTwice) {
+    SamplerPanel& panel = LoadSampler();
+    ui.DoubleTap(PointOn(*panel.buy));
+    EXPECT_EQ(panel.total, 4);
+    const auto controls = ui.Controls();
+    const auto other = std::ranges::find_if(controls, [](const UiControl& control) { return control.name == "other"; });
+    ASSERT_NE(other, controls.end());
+    ui.DoubleTap(other->point);
+    EXPECT_EQ(panel.total, 24);
+}
+
 TEST_F(SceneFileTest, MiswiredFieldsNameTheFileAndTheField) {
     Scenes::Load("Miswired");
     const auto names = [](const char* what) { return AllOf(HasSubstr("Miswired.qml"), HasSubstr(what)); };

@@ -118,7 +118,7 @@ Item {
                 label { horizontalAlignment: Text.AlignLeft; leftPadding: 12; rightPadding: 24 }
                 // The second click of a double click is no second press: the screen that the first one led to
                 // would take it as its own, and move the game on.
-                onDoubleClicked: {}
+                repeatsOnDoubleClick: false
 
                 Icon {
                     anchors { right: parent.right; rightMargin: 14; verticalCenter: parent.verticalCenter }

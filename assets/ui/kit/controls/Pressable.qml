@@ -12,6 +12,10 @@ MouseArea {
     property int radius: Theme.controlRadius
     property real disabledOpacity: 0.4
     property var colours: null // Set by the behaviour, to replace the shades below.
+    // The second click of a double click is a second press only where the first one landed too: a control that the
+    // first click brought under the pointer, as a screen or a popup's closing does, leaves it alone.
+    property bool repeatsOnDoubleClick: true
+    property real lastClickTime: -Infinity // Wall clock milliseconds, as the double click's interval is.
     readonly property bool hot: interactable && containsMouse
     readonly property bool down: interactable && containsPress
 
@@ -20,6 +24,11 @@ MouseArea {
     hoverEnabled: true
     cursorShape: interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
     opacity: interactable ? 1 : disabledOpacity
+    onClicked: lastClickTime = Date.now()
+    onDoubleClicked: mouse => {
+        if (repeatsOnDoubleClick && Date.now() - lastClickTime <= Qt.styleHints.mouseDoubleClickInterval)
+            clicked(mouse)
+    }
 
     Rectangle {
         anchors.fill: parent
