@@ -271,6 +271,8 @@ TEST_F(DriverScreensTest, WalkingAwayAsksFirstAndCostsNothing) {
     OpenDriver(game, driver);
     OpenTalks(game);
     game.Back();
+    EXPECT_TRUE(game.Shows("will not talk to you again"));
+    EXPECT_FALSE(game.Shows("href")) << "the name in the question leads nowhere";
     game.Click("firstButton");
     MakeOffer(game, Offer::Generous);
     game.Back();

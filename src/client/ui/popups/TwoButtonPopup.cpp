@@ -1,5 +1,6 @@
 #include "client/ui/popups/TwoButtonPopup.h"
 
+#include "client/screens/management/feed/LinkedTextHandler.h"
 #include "client/ui/popups/PopupLayer.h"
 #include "engine/Ui.h"
 #include "text/Localisation.h"
@@ -25,7 +26,9 @@ void TwoButtonPopup::Show(std::function<void()> first, std::string_view firstLab
         if (!key.empty()) label.SetText(Localisation::GetTextOrKey(key));
     };
     write(*titleText, titleKey);
-    write(*messageText, messageKey);
+    // A name in the question leads nowhere while it waits for its answer, so it does not look like a link.
+    if (!messageKey.empty())
+        messageText->SetText(LinkedTextHandler::WithoutLinks(Localisation::GetTextOrKey(messageKey)));
     write(*firstLabel, firstLabelKey);
     write(*secondLabel, secondLabelKey);
     onFirst = std::move(first);
