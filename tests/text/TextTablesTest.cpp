@@ -500,6 +500,13 @@ TEST_P(TextTablesTest, TextsNameTheHeadquartersAsTheirTitleDoes) {
     }
 }
 
+// The feed is dry in every language: its posts make their point without an exclamation mark, as the English ones do.
+TEST_P(TextTablesTest, NoPostExclaims) {
+    for (const auto& [key, text] : ReadColumn("text/feed.csv", "Key", GetParam())) {
+        EXPECT_EQ(text.find('!'), std::string::npos) << key << ": " << text;
+    }
+}
+
 // A post about building work at the headquarters may be about an upgrade of any group, so it never names the place
 // by the factory's group: "In der Fabrik wird gebaut" sent a German player to look among the factory's upgrades for
 // one of the business or the drivers.
