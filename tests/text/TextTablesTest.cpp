@@ -339,6 +339,7 @@ TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
         {"text/events.csv", {"Event.TrackTest.Option2", Language::French, "votre pilote", "votre pilote"}},
         {"text/events.csv",
          {"Event.TrackTest.Option2", Language::Portuguese, "Treinar a pilotagem", "Treinar a pilotagem"}},
+        {"text/events.csv", {"Event.ChampionsWeek.Title", Language::German, "nach dem Titel", "nach dem Titel"}},
         {"text/events.csv", {"Event.ChampionsWeek.Title", Language::Portuguese, "pós-título", "pós-título"}},
         {"text/events.csv", {"Event.ChampionsWeek.Title", Language::Russian, "после титула", "после титула"}},
         {"text/events.csv", {"Event.ChampionsDemands.Title", Language::Portuguese, "um título", "um título"}},
