@@ -72,8 +72,7 @@ std::string TemplateFault(std::string_view text) {
     return Strings::Trim(text).empty() ? "" : "text after the last variant";
 }
 
-// Every language is checked against English. German, Portuguese and Russian are translated on another branch:
-// they sit in the disabled instantiation below until their columns are merged, and then move up into it.
+// Every language is checked against English, the seven of them in the one instantiation at the end.
 class TextTablesTest : public testing::TestWithParam<Language> {
 protected:
     LogCapture log;
