@@ -442,6 +442,14 @@ TEST_P(TextTablesTest, DevelopmentPointsAreNamedInFull) {
     }
 }
 
+// An event that builds a chassis symbol into a part names it as the staff's design points are named, never as a
+// driver's development points: "Entwicklungspunkt Kontrolle" read as a point for the driver to spend.
+TEST_P(TextTablesTest, AChassisPointIsNotNamedAsADriversDevelopmentPoint) {
+    const std::string chassisPoint = TextAt{"text/events.csv", "Effect.DesignPoint"}.Read(GetParam());
+    const std::string developmentPoints = TextAt{"text/people.csv", "Development.Points"}.Read(GetParam());
+    EXPECT_FALSE(Strings::ToLower(developmentPoints).starts_with(Strings::ToLower(chassisPoint))) << chassisPoint;
+}
+
 // A slot card offers both resuming its career and uploading it. Where a language loads a career with the word it
 // would also use for uploading, the upload button reads as a second way in: it must say sending, not loading.
 TEST_P(TextTablesTest, TheUploadButtonDoesNotReadAsLoading) {
