@@ -251,10 +251,14 @@ TEST_F(DriverScreensTest, TheGaugeFollowsTheTermsBeforeTheyAreOffered) {
 
 TEST_F(DriverScreensTest, TheTalksShowTheTeamsDriversInFull) {
     // The cards of the team's own drivers are narrow. These are among the longest single words for a country, and
-    // one of the longest names that the name lists make.
+    // one of the longest names that the name lists make. Beside a short name and a narrow age, the German United
+    // Kingdom's first word fits the room beside the age only before the layout rounds that room down to whole pixels.
     const std::pair<Language, CountryCode> cases[] = {{Language::English, CountryCode::Liechtenstein},
                                                       {Language::German, CountryCode::CentralAfricanRepublic},
-                                                      {Language::Russian, CountryCode::UnitedKingdom}};
+                                                      {Language::Russian, CountryCode::UnitedKingdom},
+                                                      {Language::German, CountryCode::UnitedKingdom}};
+    Seated(0).name = "Elliot Marsh";
+    Seated(0).SetAge(21);
     Seated(1).name = "Konstantin Brandstätter";
     for (const auto& [language, country] : cases) {
         Localisation::SetLanguage(language);

@@ -122,8 +122,8 @@ Card {
                 Title { id: nameText; wraps: root.nameWraps; font { pixelSize: root.nameSize; weight: Font.ExtraBold } }
                 GridLayout {
                     // A country with a word too long for the room beside the age goes on a line of its own, so
-                    // that no word is split.
-                    readonly property bool inLine: nationalityText.widestWord <= identity.width - ageText.implicitWidth - dot.width - 2 * columnSpacing
+                    // that no word is split. The layout gives that room in whole pixels, rounded down.
+                    readonly property bool inLine: nationalityText.widestWord <= Math.floor(identity.width) - Math.ceil(ageText.implicitWidth) - dot.width - 2 * columnSpacing
 
                     columns: inLine ? 3 : 1
                     columnSpacing: Theme.smallGap
