@@ -556,6 +556,18 @@ TEST_P(TextTablesTest, TheTourNamesWhatItPointsToByItsLabel) {
     }
 }
 
+// A race pays its points at once, but the prize money only comes with the season's final standings: the tour's word
+// after the first race says so in the terms of the accounts and of the season's history, so that nobody looks for
+// prize money in the accounts after every race.
+TEST_P(TextTablesTest, TheTourAfterTheRaceSaysWhenThePrizeMoneyComes) {
+    const TextTable tutorial = ReadColumn("text/tutorial.csv", "Key", GetParam());
+    const TextTable season = ReadColumn("text/season.csv", "Key", GetParam());
+    const std::string text = Strings::ToLower(tutorial.at("Tutorial.Result.Text"));
+    for (const char* term : {"Finance.Category.Prizes", "History.Final"}) {
+        EXPECT_THAT(text, testing::HasSubstr(Strings::ToLower(season.at(term)))) << term;
+    }
+}
+
 std::string NameOf(const testing::TestParamInfo<Language>& info) {
     return std::string(GetLanguageName(info.param));
 }
