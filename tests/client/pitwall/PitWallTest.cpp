@@ -266,6 +266,23 @@ TEST_F(PitWallTest, ASingleEventsRulesGiveNoDoublePointsFinale) {
     EXPECT_EQ(text((*row)->GetGameObject(), "valueText"), Localisation::GetText("Common.No"));
 }
 
+// The weather screen writes the water that each tread is made for as the tyre cards of the pit screen write it, in the
+// language's own way: French sets a space before the percent sign.
+TEST_F(PitWallTest, TheWeatherScreenWritesATreadsWaterAsThePitScreenDoes) {
+    game.StartSingleEvent();
+    Localisation::SetLanguage(Language::French);
+    game.Open(Screens::kWeatherForecast);
+    game.Step();
+    const TyreSettings& tyres = DesignData::Current().Tyre;
+    TextArgs::number = Math::RoundToInt(100 * tyres.MinLightTreadSurfaceWaterRange);
+    TextArgs::number2 = Math::RoundToInt(100 * tyres.MaxLightTreadSurfaceWaterRange);
+    const std::string cardText = Localisation::GetText("PitWall.Tyre.WaterRange");
+    const GameObject& row =
+        Required(UiManager::get_Instance().get_CurrentScreen()->GetGameObject().FindChild("intermediates"));
+    EXPECT_EQ(Required(Required(row.FindChild("range")).GetComponent<Label>()).GetText(), cardText);
+    Localisation::SetLanguage(Language::English);
+}
+
 TEST_F(PitWallTest, TheMenuAndTheOptionsLiftOnlyTheirOwnPause) {
     game.StartSingleEvent();
     GameClock& clock = *Game::Current().clock;

@@ -9,6 +9,7 @@ ScreenFrame {
         property alias textKey: name.textKey
         property color tyreColor
         property point waterRange
+        property alias rangeText: range
 
         Strong { id: name; Layout.preferredWidth: 140 }
         Bar {
@@ -24,16 +25,17 @@ ScreenFrame {
             }
             Rectangle { x: (parent.width - width) * waterRing.fill; y: -6; width: 3; height: 24; radius: 1; color: Theme.accent }
         }
-        Note {
-            Layout.preferredWidth: 72
-            horizontalAlignment: Text.AlignRight
-            text: Math.round(100 * treadRow.waterRange.x) + "–" + Math.round(100 * treadRow.waterRange.y) + "%"
-        }
+        Note { id: range; Layout.preferredWidth: 72; horizontalAlignment: Text.AlignRight }
     }
 
     Script {
         type: "WeatherForecastScreen"
-        fields: ({ screenId: "Tab.Weather", defaultHudStatus: TabSet.RaceViews, treadRows: [slicks, intermediates, wets] })
+        fields: ({
+            screenId: "Tab.Weather",
+            defaultHudStatus: TabSet.RaceViews,
+            treadRows: [slicks, intermediates, wets],
+            rangeTexts: [slicks.rangeText, intermediates.rangeText, wets.rangeText]
+        })
     }
 
     HStack {

@@ -12,6 +12,7 @@
 #include "model/race/session/RaceSession.h"
 #include "model/race/tuning/DesignData.h"
 #include "model/race/weather/SessionWeather.h"
+#include "model/text/TextArgs.h"
 
 namespace undercut {
 
@@ -25,7 +26,7 @@ bool WeatherForecastScreen::Open() {
 
 void WeatherForecastScreen::Wire(Fields& fields) {
     RaceViewScreen::Wire(fields);
-    WIRE(fields, panel, weatherIcon, skyText, waterText, waterRing, treadRows, stationHint);
+    WIRE(fields, panel, weatherIcon, skyText, waterText, waterRing, treadRows, rangeTexts, stationHint);
 }
 
 void WeatherForecastScreen::Show() {
@@ -50,6 +51,10 @@ void WeatherForecastScreen::ShowTreads() {
                             Vector2{tyres.MinHeavyTreadSurfaceWaterRange, tyres.MaxHeavyTreadSurfaceWaterRange}};
     for (int tread = 0; tread < Count(treadRows); ++tread) {
         treadRows[tread]->SetProperty("waterRange", ranges[tread]);
+        // Written as the tyre cards of the pit screen write it.
+        TextArgs::number = Math::RoundToInt(100 * ranges[tread].x);
+        TextArgs::number2 = Math::RoundToInt(100 * ranges[tread].y);
+        LocalisedText::SetText("PitWall.Tyre.WaterRange", rangeTexts[tread]);
         treadRows[tread]->SetProperty("highlighted", tread == ToInt(PitStrategy::GetCurrentTread()));
     }
 }

@@ -26,6 +26,7 @@ private:
     Ref<Label> skyText, waterText;
     Ref<Image> waterRing;
     std::array<Ref<GameObject>, 3> treadRows;  // By tread.
+    std::array<Ref<Label>, 3> rangeTexts;      // By tread: the water that each is made for.
     Ref<GameObject> stationHint;
 };
 
