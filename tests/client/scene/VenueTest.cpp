@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <numeric>
+#include <tuple>
+
 #include "client/scene/venue/Facilities.h"
 #include "client/scene/venue/RoadStation.h"
 #include "client/scene/venue/VenueBuilder.h"
@@ -57,6 +61,58 @@ TEST(VenueTest, LampMastsStandClearOfCrashingCarsAndHoardings) {
         }
     }
     EXPECT_GT(masts, 500);
+}
+
+/// The solid parts of a mesh, as the groups of triangles that share corners, each as the indexes of its vertices.
+std::vector<std::vector<size_t>> FindParts(const Mesh& mesh) {
+    std::vector<size_t> group(mesh.vertices.size());
+    std::iota(group.begin(), group.end(), 0);
+    const auto root = [&](size_t vertex) {
+        while (group[vertex] != vertex) vertex = group[vertex] = group[group[vertex]];
+        return vertex;
+    };
+    std::map<std::tuple<float, float, float>, size_t> firstAt;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        if (i % 3 != 0) group[root(i)] = root(i - i % 3);
+        const Vector3 p = mesh.vertices[i].position;
+        const auto [place, isNew] = firstAt.try_emplace({p.x, p.y, p.z}, i);
+        if (!isNew) group[root(i)] = root(place->second);
+    }
+    std::map<size_t, std::vector<size_t>> parts;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) parts[root(i)].push_back(i);
+    std::vector<std::vector<size_t>> list;
+    for (auto& [first, part] : parts) list.push_back(std::move(part));
+    return list;
+}
+
+// A house's walls reach into the ground, so on a slope they must do so at every corner: a wall that reaches into it on
+// one side and stops above it on the other hangs over the slope. Roofs and rooftop rooms stand clear of it all round.
+TEST(VenueTest, NoBuildingHangsOverTheGround) {
+    for (const CircuitDefinition& row : CircuitTable().rows) {
+        const TrackPlan plan = TrackPlan::Load(row.sceneName);
+        VenueSite site(plan, row.variant, row.nameEnum);
+        BuildTown(site);
+        for (const auto& [place, tile] : site.model.tiles) {
+            for (const std::vector<size_t>& part : FindParts(tile.solid)) {
+                float lowest = Math::Infinity, highest = -Math::Infinity;
+                for (const size_t i : part) {
+                    lowest = std::min(lowest, tile.solid.vertices[i].position.y);
+                    highest = std::max(highest, tile.solid.vertices[i].position.y);
+                }
+                // Paving lies on the ground, and a window, one quad, on its wall.
+                if (highest - lowest < 1 || part.size() <= 6) continue;
+                int buried = 0, hanging = 0;
+                for (const size_t i : part) {
+                    const Vector3 corner = tile.solid.vertices[i].position;
+                    if (corner.y > lowest + 0.01f) continue;
+                    (corner.y < site.terrain.GetHeight(corner.XZ()) + 0.05f ? buried : hanging) += 1;
+                }
+                const Vector3 corner = tile.solid.vertices[part.front()].position;
+                EXPECT_FALSE(buried > 0 && hanging > 0)
+                    << row.sceneName << " " << row.variant << " at " << corner.x << ", " << corner.z;
+            }
+        }
+    }
 }
 
 TEST(VenueTest, EveryLandscapeKeepsToWhatSoftwareRenderingCanDraw) {

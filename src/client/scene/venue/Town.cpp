@@ -5,8 +5,21 @@
 namespace undercut {
 namespace {
 
-constexpr float kCellarDepth = 4;  // Walls reach below the ground, which may slope.
+constexpr float kCellarDepth = 4;    // Walls reach below the ground, which may slope.
+constexpr float kPlotReach = 0.54f;  // How far a building's corners reach from its middle, as a share of its plot.
 constexpr int kLitWindows[] = {0xffd884, 0xffe8b4, 0xffc468, 0xa8dcff};
+
+/// Whether the walls of a building standing at a place, which reach `kCellarDepth` below the ground there, meet the
+/// ground all round it within `reach`; on a steeper slope they would hang over the ground that falls away.
+bool HasFooting(const Terrain& terrain, Vector2 place, float reach) {
+    constexpr int kDirections = 12;
+    const float cellar = terrain.GetHeight(place) - kCellarDepth;
+    for (int i = 0; i < kDirections; ++i) {
+        const float angle = 2 * Math::Pi * static_cast<float>(i) / kDirections;
+        if (terrain.GetHeight(place + Vector2(std::cos(angle), std::sin(angle)) * reach) < cellar) return false;
+    }
+    return true;
+}
 
 /// Bands of windows on all four walls; by night some are lit.
 void BuildWindows(VenueSite& site, const MeshBuilder& builder, Vector3 size, int bands) {
@@ -26,7 +39,7 @@ void BuildWindows(VenueSite& site, const MeshBuilder& builder, Vector3 size, int
     }
 }
 
-/// `tallest` keeps buildings near the road low enough to see over.
+/// `tallest` keeps buildings near the road low enough to see over. Its corners lie within `plot * kPlotReach`.
 void BuildBuilding(VenueSite& site, const MeshBuilder& builder, float plot, float tallest) {
     const VenueStyle::Town& town = site.style.town;
     const Color walls = site.DrawColour(town.walls), roof = Shaded(Color::FromRgb(town.roof), site.Draw(0.85f, 1.1f));
@@ -56,7 +69,8 @@ void BuildCity(VenueSite& site) {
         for (float z = area.y - kReach; z < area.Max().y + kReach; z += kBlock) {
             const Vector2 place{x, z};
             const float road = site.terrain.GetRoadDistance(place);
-            if (road > site.Draw(0.6f, 1) * kReach || !site.IsFree(place, 20) || site.terrain.GetWoodland(place) > 0.9f)
+            if (road > site.Draw(0.6f, 1) * kReach || !site.IsFree(place, 20) ||
+                site.terrain.GetWoodland(place) > 0.9f || !HasFooting(site.terrain, place, (kBlock - 8) * kPlotReach))
                 continue;
             site.Claim(place, 21);
             const float ground = site.terrain.GetHeight(place);
@@ -80,7 +94,9 @@ void BuildHamlet(VenueSite& site, Vector2 middle) {
     for (float row = -2; row <= 2; ++row) {
         for (float column = -3; column <= 3; ++column) {
             const Vector2 place = middle + (Quaternion::Euler(0, yaw, 0) * Vector3(column, 0, row * 1.1f)).XZ() * plot;
-            if (site.Draw(1.2f, 4) < std::hypot(column, row) || !site.IsFree(place, plot * 0.3f)) continue;
+            if (site.Draw(1.2f, 4) < std::hypot(column, row) || !site.IsFree(place, plot * 0.3f) ||
+                !HasFooting(site.terrain, place, plot * kPlotReach))
+                continue;
             site.Claim(place, plot * 0.42f);
             const float turn = site.Draw(0, 1) < 0.3f ? 90.0f : 0.0f;
             const float tallest = site.terrain.GetRoadDistance(place) * 0.55f;
