@@ -63,6 +63,33 @@ TEST(VenueTest, LampMastsStandClearOfCrashingCarsAndHoardings) {
     EXPECT_GT(masts, 500);
 }
 
+// The other layouts of a venue keep their roads, unused, beside the one raced on; where one forks off, what stands by
+// the road raced on must not stand on it.
+TEST(VenueTest, NothingStandsOnTheRoadOfAnotherLayout) {
+    for (const CircuitDefinition& row : CircuitTable().rows) {
+        const TrackPlan plan = TrackPlan::Load(row.sceneName);
+        if (plan.GetLayoutCount() == 1) continue;
+        VenueSite site(plan, row.variant, row.nameEnum);
+        BuildRoads(site);
+        BuildFacilities(site);
+        const Rect area = site.terrain.bounds;
+        DistanceGrid raced(area), spare(area);
+        for (int variant = 0; variant < plan.GetLayoutCount(); ++variant) {
+            for (const Vector2 point : plan.GetOutline(variant, 4))
+                (variant == row.variant ? raced : spare).AddDisc(point, 0, 20);
+        }
+        for (const auto& [place, tile] : site.model.tiles) {
+            for (const Mesh::Vertex& vertex : tile.solid.vertices) {
+                const Vector2 point = vertex.position.XZ();
+                // Above the paint on the ground, up to the tops of a bridge's legs, and off the road raced on.
+                if (vertex.position.y < 0.05f || vertex.position.y > 10.5f || raced.At(point) < 10) continue;
+                ASSERT_GT(spare.At(point), 6)
+                    << row.sceneName << " " << row.variant << " at " << point.x << ", " << point.y;
+            }
+        }
+    }
+}
+
 /// The solid parts of a mesh, as the groups of triangles that share corners, each as the indexes of its vertices.
 std::vector<std::vector<size_t>> FindParts(const Mesh& mesh) {
     std::vector<size_t> group(mesh.vertices.size());

@@ -1,6 +1,7 @@
 #include "client/scene/venue/Facilities.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "client/scene/venue/RoadStation.h"
@@ -22,6 +23,8 @@ constexpr int kCrowdColours[] = {0xe03c34, 0xf4c020, 0x2c74dc, 0xf2f2f2, 0x28a86
 constexpr float kGarageFront = 14;
 constexpr float kGarageDepth = 20;
 constexpr float kGarageHeight = 9;
+
+constexpr float kGantryReach = RoadStation::kHalfWidth + 5;  // From the middle of the road to a gantry's legs.
 
 /// It faces +z, with its front row at the origin.
 void BuildGrandstand(VenueSite& site, const MeshBuilder& builder, float length) {
@@ -107,21 +110,33 @@ void BuildPits(VenueSite& site) {
 }
 
 void PutGantry(VenueSite& site, float distance, Color colour) {
-    constexpr float kReach = RoadStation::kHalfWidth + 5, kClearance = 11;
+    constexpr float kClearance = 11;
     const RoadStation station = RoadStation::At(site.plan, site.variant, distance);
     site.Put(station.position, YawOf(station.forward), 1, [&](const MeshBuilder& builder) {
-        for (const float x : {-kReach, kReach}) builder.Box({x, 0, 0}, {2, kClearance, 2.5f}, kSteel);
-        builder.Box({0, kClearance, 0}, {2 * kReach + 2, 3.6f, 3}, colour, kPanelWhite);
+        for (const float x : {-kGantryReach, kGantryReach}) builder.Box({x, 0, 0}, {2, kClearance, 2.5f}, kSteel);
+        builder.Box({0, kClearance, 0}, {2 * kGantryReach + 2, 3.6f, 3}, colour, kPanelWhite);
     });
 }
 
-/// Hoardings along the straights, and a bridge over each long one.
+/// Whether neither leg of a gantry there would stand on another layout's road, where one forks off.
+bool HasRoomForGantry(const VenueSite& site, float distance) {
+    constexpr float kLegClearance =
+        10;  // Metres to the middle of the nearest road: half a spare road's width, and more.
+    const RoadStation station = RoadStation::At(site.plan, site.variant, distance);
+    return std::ranges::all_of(std::array{-kGantryReach, kGantryReach}, [&](float side) {
+        return site.terrain.GetRoadDistance(station.ToTheLeft(side)) > kLegClearance;
+    });
+}
+
+/// Hoardings along the straights, and a bridge over each long one that has room for its legs.
 void DressStraights(VenueSite& site) {
     constexpr float kBoard = 24;
     PutGantry(site, 8, kSteel);
     for (const LapBend& bend : LapBend::ListOf(site.plan, site.variant)) {
         if (bend.straightStart > 0 && bend.start - bend.straightStart > 380) {
-            PutGantry(site, (bend.straightStart + bend.start) / 2, site.DrawColour(kCrowdColours));
+            const float middle = (bend.straightStart + bend.start) / 2;
+            const Color colour = site.DrawColour(kCrowdColours);
+            if (HasRoomForGantry(site, middle)) PutGantry(site, middle, colour);
         }
         const Color sponsor = site.DrawColour(kCrowdColours);
         bool plain = false;
