@@ -12,6 +12,9 @@ ToggleBase {
     Layout.maximumWidth: Math.max(184, Layout.preferredWidth)
     radius: 0
     color: "transparent"
+    // The bar that a tab leads to may hold another tab where this one was, which the second click of a double click
+    // would open as well.
+    repeatsOnDoubleClick: false
 
     Script { type: "BottomBarTab" }
 

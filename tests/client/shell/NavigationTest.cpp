@@ -316,6 +316,20 @@ TEST_F(NavigationTest, TheOptionsKeepTheGameMenuAndTheSessionInSight) {
     EXPECT_THAT(game.log.errors, testing::IsEmpty());
 }
 
+// The garage's bar puts its parts tab where headquarters' bar had the cars tab.
+TEST_F(NavigationTest, ADoubleClickOnATabOpensItsScreenAndNoOther) {
+    game.StartCareer();
+    const auto controls = game.Controls();
+    const auto cars = std::ranges::find_if(
+        controls, [](const UiControl& control) { return control.path.ends_with("/Tab:TeamDriversScreen"); });
+    ASSERT_NE(cars, controls.end());
+    game.DoubleTap(cars->point);
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kTeamDrivers);
+    game.Back();
+    EXPECT_EQ(game.GetScreenName(), Screens::kHome);
+}
+
 // A single event is never saved, and a career is first saved at headquarters: neither has a last save to go back to.
 TEST_F(NavigationTest, LeavingForTheMainMenuSaysWhatIsLost) {
     const struct {
