@@ -45,7 +45,14 @@ Item {
                 Layout.minimumWidth: implicitWidth // The title and the date are never cut; a message wraps instead.
                 spacing: 10
 
-                IconButton { id: backButton; icon: "arrow_back"; color: "transparent" }
+                IconButton {
+                    id: backButton
+                    icon: "arrow_back"
+                    color: "transparent"
+                    // As with the continue button, the second click of a double click would be the screen it led back
+                    // to going back in its turn.
+                    repeatsOnDoubleClick: false
+                }
                 VStack {
                     spacing: 0
 

@@ -330,6 +330,20 @@ TEST_F(NavigationTest, ADoubleClickOnATabOpensItsScreenAndNoOther) {
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
 }
 
+TEST_F(NavigationTest, ADoubleClickOnBackGoesBackOneScreen) {
+    game.StartCareer();
+    game.ClickTab(Screens::kDriverCards);
+    game.Click("detailsButton");
+    ASSERT_EQ(game.GetScreenName(), Screens::kDriverDetail);
+    const auto controls = game.Controls();
+    const auto back = std::ranges::find_if(
+        controls, [](const UiControl& control) { return control.path.ends_with("topBar/backButton"); });
+    ASSERT_NE(back, controls.end());
+    game.DoubleTap(back->point);
+    game.Settle();
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverCards);
+}
+
 // A single event is never saved, and a career is first saved at headquarters: neither has a last save to go back to.
 TEST_F(NavigationTest, LeavingForTheMainMenuSaysWhatIsLost) {
     const struct {
