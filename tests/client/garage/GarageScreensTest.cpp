@@ -111,6 +111,20 @@ TEST_F(GarageScreensTest, BuysAPartAndFitsItToTheCarChosenLast) {
     EXPECT_THROW(AskToBuyPart(game, *offer), std::runtime_error);
 }
 
+TEST_F(GarageScreensTest, ADoubleClickOnACarChoosesItForTheNewPart) {
+    const auto offer = Game::Current().partOffers->GetCurrentOffers().front();
+    const PartPair before = Fitted(offer->part->type);
+    AskToBuyPart(game, *offer);
+    game.AnswerPopups();
+    const auto controls = game.Controls();
+    const auto car = std::ranges::find_if(controls, [](const UiControl& control) { return control.name == "car1"; });
+    ASSERT_NE(car, controls.end());
+    game.DoubleTap(car->point);
+    game.Continue();
+    game.AnswerPopups();
+    EXPECT_EQ(Fitted(offer->part->type), (PartPair{before[0], offer->part.get()}));
+}
+
 TEST_F(GarageScreensTest, AStandardPartShowsNoLevelBesideTheOthers) {
     const Championship& championship = Game::PlayerChampionship();
     const auto spec =

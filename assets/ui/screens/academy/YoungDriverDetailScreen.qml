@@ -29,6 +29,8 @@ ScreenFrame {
                 model: 3
                 CardToggle {
                     objectName: "prospect" + index
+                    // A double click chooses the prospect, where its second click would take the choice back.
+                    repeatsOnDoubleClick: false
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     ProspectCard { anchors.fill: parent; color: "transparent"; stacked: true; nameSize: 28 }

@@ -11,6 +11,7 @@ ScreenFrame {
         Layout.fillWidth: true
         Layout.fillHeight: true
         Layout.maximumWidth: 480
+        repeatsOnDoubleClick: false // A double click chooses the offer, where its second click would take it back.
 
         SponsorPaymentRow { id: terms; anchors.fill: parent; tall: true }
     }

@@ -11,6 +11,7 @@ CardToggle {
     Layout.fillWidth: true
     Layout.fillHeight: true
     disabledOpacity: 1
+    repeatsOnDoubleClick: false // A double click chooses the car, where its second click would take the choice back.
 
     Script { type: "DriverCarPanel"; fields: ({ levelSumText: levelSum.value, conditionText: condition.value }) }
 

@@ -6,6 +6,8 @@ import Undercut
 CardToggle {
     id: root
 
+    repeatsOnDoubleClick: false // A double click chooses the answer, where its second click would take it back.
+
     component Effect: HStack {
         property alias name: effectName
         property alias value: effectValue
