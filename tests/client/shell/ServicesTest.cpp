@@ -152,6 +152,25 @@ TEST(Services, AnAchievementsBannerAndTheLevelBarCoverNeitherBarsNorEachOther) {
     EXPECT_FALSE(overlap(levelBar, topBar));
 }
 
+// A season's end can bring its own achievement and a title's at once, and a design the best part's with it.
+TEST(Services, AchievementsWonTogetherAreEachAnnouncedInTurn) {
+    GameDriver game;
+    UnlockAchievement(Achievement::PartDesigned);
+    UnlockAchievement(Achievement::BestPartDesigned);
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows("Drawing board"));
+    EXPECT_FALSE(game.Shows("Class of the field")) << "two banners in one place";
+    game.StepSeconds(4);
+    EXPECT_FALSE(game.Shows("Drawing board"));
+    EXPECT_TRUE(game.Shows("Class of the field"));
+    game.StepSeconds(4);
+    EXPECT_EQ(World::FindOfType<AchievementBanner>(), nullptr);
+
+    UnlockAchievement(Achievement::PartBought);  // Long after: a banner of its own at once.
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows("Off the shelf"));
+}
+
 TEST(Services, AScoreIsReportedOnlyAboveTheOneHeldAndAnAchievementOnlyUntilItIsComplete) {
     const GameDriver game;
     GameServiceBase& service = App::get_Instance().gameServices->GetCurrent();
