@@ -498,6 +498,37 @@ TEST_F(ShellTest, AnUploadReplacesTheCloudCopyOnlyWithACareerThatLoads) {
     }
 }
 
+// Two machines uploaded the same slot, and the synchronising tool kept both under names of its own.
+TEST_F(ShellTest, RivalCloudCopiesOfASlotLeaveTheNewestUnderTheSlotsName) {
+    namespace fs = std::filesystem;
+    CloudSaveManager& cloud = *App::get_Instance().cloudSaves;
+    const fs::path copy = cloud.store.GetCopyPath(SaveSlot::First);
+    const fs::path folder = copy.parent_path();
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    const struct {
+        fs::path file;
+        const char* bytes;
+        std::chrono::hours age;
+    } copies[] = {{copy, "middle", std::chrono::hours(1)},
+                  {folder / "First.laptop.cloud", "newest", std::chrono::hours(0)},
+                  {folder / "First.desk.cloud", "oldest", std::chrono::hours(2)},
+                  {folder / "Fourth.cloud", "of no slot", std::chrono::hours(0)}};
+    for (const auto& each : copies) {
+        Files::WriteAtomically(each.file, each.bytes);
+        fs::last_write_time(each.file, now - each.age);
+    }
+
+    cloud.Refresh();
+    game.StepSeconds(1);
+    EXPECT_EQ(Files::Read(copy), "newest");
+    std::vector<std::string> left;
+    for (const fs::path& file : fs::directory_iterator(folder)) left.push_back(file.filename().string());
+    EXPECT_THAT(left, testing::UnorderedElementsAre("First.cloud", "Fourth.cloud"));
+    EXPECT_TRUE(cloud.HasCloudCopy(SaveSlot::First));
+    EXPECT_FALSE(cloud.HasCloudCopy(SaveSlot::Second));
+    EXPECT_FALSE(cloud.HasCloudCopy(SaveSlot::Third));
+}
+
 TEST_F(ShellTest, CheckingTheCloudWithNothingToRestoreSaysSo) {
     game.StartCareer();
     ASSERT_TRUE(App::get_Instance().saveSystem->SaveGame());
