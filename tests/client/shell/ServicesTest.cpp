@@ -241,6 +241,15 @@ TEST(Services, AFailedSignInRefusesReportsAndSaysSo) {
     EXPECT_FALSE(ReportScore(Leaderboard::PlayTime, 10));
     game.Click("achievementsButton");
     EXPECT_TRUE(game.Shows("Not signed in"));
+    game.AnswerPopups();
+
+    // The careers offer no cloud, and a check asked for all the same says why and leaves nothing waiting.
+    SetupActions::OpenSlots(game);
+    EXPECT_FALSE(game.Shows(Localisation::GetText("Cloud.Refresh")));
+    App::get_Instance().cloudSaves->RefreshWithPopup();
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Shows(Localisation::GetText("Cloud.NotSignedIn")));
+    EXPECT_FALSE(Required(PopupLayer::Current().FindPanel("CloudBusyPopup")).get_IsOpen());
 }
 
 TEST(Services, TheBridgeServiceSaysItIsNotConnectedUntilItIs) {
