@@ -14,11 +14,14 @@
 #include "model/game/GameCounters.h"
 #include "model/people/PersonRegistry.h"
 #include "model/people/drivers/Driver.h"
+#include "model/people/market/DriverMarket.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/people/team/Team.h"
+#include "model/people/team/TeamList.h"
 #include "model/people/traits/TraitDefinitionTable.h"
 #include "model/people/traits/TraitEntry.h"
 #include "model/text/TextArgs.h"
+#include "model/text/TokenResolver.h"
 #include "text/Language.h"
 #include "text/Localisation.h"
 
@@ -195,6 +198,28 @@ TEST_F(FeedScreensTest, ALinkNeverLosesACallback) {
     EXPECT_EQ(game.GetScreenName(), Screens::kDriverDetail);
     EXPECT_EQ(GetTopPopupName(), "");
     EXPECT_TRUE(feed().HasUnreadEntries());
+}
+
+// A retired driver has no page, as his row in the standings opens none: his name in a post is plain text.
+TEST_F(FeedScreensTest, ANameLeadsToItsPersonOnlyWhileThatPersonIsInTheGame) {
+    Driver& active = *Game::PlayerTeam().GetDriver(0);
+    Team& rivals = *Game::Current().teams->GetTeams().front();
+    ASSERT_FALSE(rivals.IsPlayerTeam());
+    Driver& retired = *rivals.GetDriver(0);
+    Game::Current().driverMarket->RetireDriver(retired);
+    feed().AddFeedEntry(FeedValueEntry::Kind::Sponsor, 1,
+                        TokenResolver::MakePersonLink(&active, active.name) + " passes " +
+                            TokenResolver::MakePersonLink(&retired, retired.name),
+                        false);
+    game.Open(Screens::kRecentFeed);
+    const GameObject& screen = UiManager::get_Instance().get_CurrentScreen()->GetGameObject();
+    const Label& content = Required(Required(screen.FindChild("detailContentText")).GetComponent<Label>());
+    EXPECT_EQ(content.GetText(), TokenResolver::MakePersonLink(&active, active.name) + " passes " + retired.name);
+
+    LinkedTextHandler::HandleLink("person=" + retired.uniqueId.ToString());
+    EXPECT_EQ(game.GetScreenName(), Screens::kRecentFeed);
+    LinkedTextHandler::HandleLink("person=" + active.uniqueId.ToString());
+    EXPECT_EQ(game.GetScreenName(), Screens::kDriverDetail);
 }
 
 TEST_F(FeedScreensTest, PostsNameAPartInWords) {

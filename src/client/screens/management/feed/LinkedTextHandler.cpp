@@ -34,10 +34,45 @@ void OpenLinkedScreen(std::string_view screen, Trackable& subject) {
     ui.ShowScreenWithData(screen, &subject);
 }
 
+struct LinkTarget {
+    std::string_view kind;
+    Guid id;
+};
+
+std::optional<LinkTarget> ParseLink(std::string_view id) {
+    const std::vector<std::string> words = Strings::Split(id, '=');
+    const std::optional<Guid> target = words.size() == 2 ? Guid::Parse(Strings::Trim(words[1])) : std::nullopt;
+    if (!target) return std::nullopt;
+    if (words[0] == TokenResolver::kPersonLinkKind) return LinkTarget{TokenResolver::kPersonLinkKind, *target};
+    if (words[0] == kTeamLinkKind) return LinkTarget{kTeamLinkKind, *target};
+    return std::nullopt;
+}
+
+// A retired driver has no page to open, as his row in the standings opens none; after some years he is forgotten.
+Person* FindLinkedPerson(const Guid& id) {
+    Game& game = Game::Current();
+    if (game.player->uniqueId == id) return game.player.get();
+    Person* person = game.persons->FindById(id);
+    const auto* driver = dynamic_cast<const Driver*>(person);
+    if (driver && driver->IsRetired()) return nullptr;
+    return driver || dynamic_cast<StaffMember*>(person) ? person : nullptr;
+}
+
+Team* FindLinkedTeam(const Guid& id) {
+    for (Team* team : Game::Current().teams->GetTeams()) {
+        if (team->uniqueId == id) return team;
+    }
+    return nullptr;
+}
+
+bool LeadsSomewhere(const LinkTarget& link) {
+    return link.kind == kTeamLinkKind ? FindLinkedTeam(link.id) != nullptr : FindLinkedPerson(link.id) != nullptr;
+}
+
 void FollowPersonLink(const Guid& id) {
     Game& game = Game::Current();
-    if (game.player->uniqueId == id) return OpenLinkedScreen(Screens::kPlayerStats, *game.player);
-    Person* person = game.persons->FindById(id);
+    Person* person = FindLinkedPerson(id);
+    if (person == game.player.get()) return OpenLinkedScreen(Screens::kPlayerStats, *game.player);
     if (dynamic_cast<StaffMember*>(person)) return OpenLinkedScreen(Screens::kStaffMember, *person);
     auto* driver = dynamic_cast<Driver*>(person);
     if (!driver) return;
@@ -48,9 +83,7 @@ void FollowPersonLink(const Guid& id) {
 void FollowTeamLink(const Guid& id) {
     // A race in progress is not left for a team's page.
     if (UiManager::get_Instance().IsCurrent(Screens::kRace)) return;
-    for (Team* team : Game::Current().teams->GetTeams()) {
-        if (team->uniqueId == id) OpenLinkedScreen(Screens::kTeamDetail, *team);
-    }
+    if (Team* team = FindLinkedTeam(id)) OpenLinkedScreen(Screens::kTeamDetail, *team);
 }
 
 }  // namespace
@@ -67,12 +100,32 @@ std::string LinkedTextHandler::WithoutLinks(std::string markup) {
     return Strings::Replace(markup, "</link>", "");
 }
 
+std::string LinkedTextHandler::WithoutDeadLinks(std::string markup) {
+    if (!Game::HasGame()) return markup;
+    constexpr std::string_view kOpening = "<link=", kClosing = "</link>";
+    for (std::size_t start = 0; (start = markup.find(kOpening, start)) != std::string::npos;) {
+        const std::size_t tagEnd = markup.find('>', start);
+        const std::size_t close = markup.find(kClosing, start);
+        if (tagEnd == std::string::npos || close == std::string::npos || close < tagEnd) break;
+        std::string_view id =
+            std::string_view(markup).substr(start + kOpening.size(), tagEnd - start - kOpening.size());
+        if (id.size() >= 2 && id.front() == '"' && id.back() == '"') id = id.substr(1, id.size() - 2);
+        const std::optional<LinkTarget> link = ParseLink(id);
+        if (link && LeadsSomewhere(*link)) {
+            start = close + kClosing.size();
+            continue;
+        }
+        markup.erase(close, kClosing.size());
+        markup.erase(start, tagEnd - start + 1);
+    }
+    return markup;
+}
+
 void LinkedTextHandler::HandleLink(std::string_view id) {
-    const std::vector<std::string> words = Strings::Split(id, '=');
-    const std::optional<Guid> target = words.size() == 2 ? Guid::Parse(Strings::Trim(words[1])) : std::nullopt;
-    if (!target || !App::IsInGame()) return;
-    if (words[0] == TokenResolver::kPersonLinkKind) FollowPersonLink(*target);
-    if (words[0] == kTeamLinkKind) FollowTeamLink(*target);
+    const std::optional<LinkTarget> link = ParseLink(id);
+    if (!link || !App::IsInGame()) return;
+    if (link->kind == TokenResolver::kPersonLinkKind) FollowPersonLink(link->id);
+    if (link->kind == kTeamLinkKind) FollowTeamLink(link->id);
 }
 
 }  // namespace undercut

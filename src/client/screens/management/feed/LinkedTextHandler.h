@@ -14,6 +14,8 @@ public:
     static void HandleLink(std::string_view id);
     /// For a text in which names lead nowhere, and so should not look as if they did.
     static std::string WithoutLinks(std::string markup);
+    /// The text with the names that lead nowhere any longer, such as a retired driver's, made plain.
+    static std::string WithoutDeadLinks(std::string markup);
 
 protected:
     void Awake() override;

@@ -85,7 +85,7 @@ void RecentFeedScreen::Select(RecentFeedItemView& row) {
 
 void RecentFeedScreen::ShowDetail(const FeedEntry& entry) {
     detailSender->ShowSenderOf(entry);
-    detailContentText->SetText(entry.content);
+    detailContentText->SetText(LinkedTextHandler::WithoutDeadLinks(entry.content));
     detailAgeText->SetText(GetPostAgeText(entry));
     detailAnimator->Play("Appear");
     TextArgs::number = static_cast<int>(std::ranges::count_if(rows, [](const auto& row) { return !row->IsRead(); }));

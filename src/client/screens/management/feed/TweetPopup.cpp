@@ -48,7 +48,7 @@ void TweetPopup::Show(PostedTweet tweet) {
         senderView->Show(tweet.sender, tweet.senderKind);
     ShowTrait(tweet.arguments);
     onClosed = std::move(tweet.onClosed);
-    bodyText->SetText(tweet.text);
+    bodyText->SetText(LinkedTextHandler::WithoutDeadLinks(tweet.text));
     fadeIn->Play("Appear");
 }
 
