@@ -116,10 +116,7 @@ TEST_F(GarageScreensTest, ADoubleClickOnACarChoosesItForTheNewPart) {
     const PartPair before = Fitted(offer->part->type);
     AskToBuyPart(game, *offer);
     game.AnswerPopups();
-    const auto controls = game.Controls();
-    const auto car = std::ranges::find_if(controls, [](const UiControl& control) { return control.name == "car1"; });
-    ASSERT_NE(car, controls.end());
-    game.DoubleTap(car->point);
+    game.DoubleClick("car1");
     game.Continue();
     game.AnswerPopups();
     EXPECT_EQ(Fitted(offer->part->type), (PartPair{before[0], offer->part.get()}));

@@ -283,12 +283,7 @@ TEST_F(NavigationTest, ADoubleClickOnConfirmLeavesTheOptionsAndNoMore) {
     game.Click("menuButton");
     game.Click("optionsButton");
     ASSERT_EQ(game.GetScreenName(), Screens::kOptions);
-    const auto controls = game.Controls();
-    const auto confirm = std::ranges::find_if(
-        controls, [](const UiControl& control) { return control.path.ends_with("topBar/continueButton"); });
-    ASSERT_NE(confirm, controls.end());
-    game.DoubleTap(confirm->point);
-    game.Settle();
+    game.DoubleClick("topBar/continueButton");
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
     EXPECT_FALSE(PopupLayer::Current().IsAnyOpen()) << "the week went on";
 
@@ -319,12 +314,7 @@ TEST_F(NavigationTest, TheOptionsKeepTheGameMenuAndTheSessionInSight) {
 // The garage's bar puts its parts tab where headquarters' bar had the cars tab.
 TEST_F(NavigationTest, ADoubleClickOnATabOpensItsScreenAndNoOther) {
     game.StartCareer();
-    const auto controls = game.Controls();
-    const auto cars = std::ranges::find_if(
-        controls, [](const UiControl& control) { return control.path.ends_with("/Tab:TeamDriversScreen"); });
-    ASSERT_NE(cars, controls.end());
-    game.DoubleTap(cars->point);
-    game.Settle();
+    game.DoubleClick(fmt::format("Tab:{}", Screens::kTeamDrivers));
     EXPECT_EQ(game.GetScreenName(), Screens::kTeamDrivers);
     game.Back();
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
@@ -335,12 +325,7 @@ TEST_F(NavigationTest, ADoubleClickOnBackGoesBackOneScreen) {
     game.ClickTab(Screens::kDriverCards);
     game.Click("detailsButton");
     ASSERT_EQ(game.GetScreenName(), Screens::kDriverDetail);
-    const auto controls = game.Controls();
-    const auto back = std::ranges::find_if(
-        controls, [](const UiControl& control) { return control.path.ends_with("topBar/backButton"); });
-    ASSERT_NE(back, controls.end());
-    game.DoubleTap(back->point);
-    game.Settle();
+    game.DoubleClick("topBar/backButton");
     EXPECT_EQ(game.GetScreenName(), Screens::kDriverCards);
 }
 

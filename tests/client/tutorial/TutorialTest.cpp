@@ -207,12 +207,7 @@ TEST_F(TutorialTest, ChoosingAnySponsorTargetAnswersTheTargetHint) {
 // The offer's Start stands over the second driver's card, which its closing uncovers.
 TEST_F(TutorialTest, ADoubleClickOnStartBeginsTheTourAndOpensNothingBehindIt) {
     StartCareer();
-    const auto controls = game.Controls();
-    const auto start = std::ranges::find_if(
-        controls, [](const UiControl& control) { return control.path.ends_with("/confirmButton"); });
-    ASSERT_NE(start, controls.end());
-    game.DoubleTap(start->point);
-    game.Settle();
+    game.DoubleClick("confirmButton");
     EXPECT_TRUE(tutorial().IsCompleted(100));
     EXPECT_EQ(game.GetScreenName(), Screens::kHome);
     EXPECT_TRUE(game.Shows("Your team's home"));

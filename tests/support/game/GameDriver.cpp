@@ -89,6 +89,12 @@ void GameDriver::Click(const GameObject& control) {
     Settle();
 }
 
+void GameDriver::DoubleClick(std::string_view nameOrLabel) {
+    if (!DoublePress(nameOrLabel))
+        throw std::runtime_error(fmt::format("Cannot double-click '{}' {}", nameOrLabel, Describe()));
+    Settle();
+}
+
 void GameDriver::Continue() {
     Click("topBar/continueButton");
 }

@@ -40,6 +40,8 @@ public:
     /// Presses the control with that id, label or end of path.
     void Click(std::string_view nameOrLabel);
     void Click(const GameObject& control);
+    /// A quick double click on the control with that id, label or end of path.
+    void DoubleClick(std::string_view nameOrLabel);
     /// The top bar's buttons.
     void Continue();
     void Back();

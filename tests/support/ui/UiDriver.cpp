@@ -86,6 +86,11 @@ std::optional<UiControl::Kind> OperableKind(const GameObject& object) {
     return object.GetComponent<Slider>() ? UiControl::Kind::Slider : UiControl::Kind::InputField;
 }
 
+/// Whether it bears that label or its path ends in that name or path ("garage/buyButton").
+bool IsNamed(const UiControl& control, std::string_view nameOrLabel) {
+    return control.label == nameOrLabel || control.path.ends_with("/" + std::string(nameOrLabel));
+}
+
 /// The middle of the control or, if something covers that, another point on it.
 std::optional<Vector2> FindPressPoint(const QQuickItem& control) {
     QtBackend& backend = QtBackend::Get();
@@ -227,8 +232,16 @@ bool UiDriver::Press(const GameObject& control) {
 
 bool UiDriver::Press(std::string_view nameOrLabel) {
     for (const UiControl& control : ShownControls()) {
-        const bool matches = control.label == nameOrLabel || control.path.ends_with("/" + std::string(nameOrLabel));
-        if (matches && Press(*control.object)) return true;
+        if (IsNamed(control, nameOrLabel) && Press(*control.object)) return true;
+    }
+    return false;
+}
+
+bool UiDriver::DoublePress(std::string_view nameOrLabel) {
+    for (const UiControl& control : Controls()) {
+        if (!IsNamed(control, nameOrLabel)) continue;
+        DoubleTap(control.point);
+        return true;
     }
     return false;
 }

@@ -50,6 +50,8 @@ public:
     bool Press(const GameObject& control);
     /// The same for the first reachable control with that name, label or end of path ("garage/buyButton").
     bool Press(std::string_view nameOrLabel);
+    /// A quick double click on the first control within reach with that name, label or end of path; false if none is.
+    bool DoublePress(std::string_view nameOrLabel);
 
     // In screen points.
     void Tap(Vector2 point);
