@@ -93,6 +93,11 @@ std::string Localisation::GetLanguageNameKey(Language language) {
     return "Language." + std::string(GetLanguageName(GetTextLanguage(language)));
 }
 
+std::string Localisation::GetCountKey(std::string_view key, int count) {
+    const bool singular = count == 1 || (count == 0 && GetTextLanguage(State().language) == Language::French);
+    return std::string(key) + (singular ? ".One" : ".Many");
+}
+
 std::string Localisation::GetText(std::string_view key, const TextContext& context) {
     return GameUtility::BuildString([&](std::string& builder) { AppendText(builder, key, context); });
 }

@@ -40,6 +40,8 @@ public:
     /// The text with its variant chosen and its tokens resolved; empty for an unknown key.
     static std::string GetText(std::string_view key, const TextContext& context = {});
     static void AppendText(std::string& builder, std::string_view key, const TextContext& context = {});
+    /// The key of the form that a count takes, `key.One` or `key.Many`; French writes 0 in the singular as well as 1.
+    static std::string GetCountKey(std::string_view key, int count);
     /// What a label shows: as `GetText`, but an unknown key shows itself.
     static std::string GetTextOrKey(std::string_view key, const TextContext& context = {});
     /// The stored text, variants and tokens untouched; the key itself when unknown.

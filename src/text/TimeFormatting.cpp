@@ -70,7 +70,7 @@ int TakeUnits(float& seconds, float secondsPerUnit) {
 
 std::string CountUnits(std::string_view unitKey, int count) {
     TextValues::number = count;
-    return Localisation::GetText(std::string(unitKey) + (count == 1 ? ".One" : ".Many"));
+    return Localisation::GetText(Localisation::GetCountKey(unitKey, count));
 }
 
 }  // namespace

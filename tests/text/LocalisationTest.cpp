@@ -84,6 +84,31 @@ TEST_F(LocalisationTest, RemembersTheLanguageAndAnnouncesOnlyRealChanges) {
     EXPECT_EQ(Localisation::GetLanguage(), Localisation::IsSupported(device) ? device : Language::English);
 }
 
+TEST_F(LocalisationTest, ACountTakesItsLanguagesFormOfTheNoun) {
+    struct Case {
+        Language language;
+        int count;
+        std::string_view text;
+    };
+    for (const auto& [language, count, text] : {
+             Case{Language::English, 0, "0 points"},
+             Case{Language::English, 1, "1 point"},
+             Case{Language::English, 2, "2 points"},
+             Case{Language::French, 0, "0 point"},
+             Case{Language::French, 1, "1 point"},
+             Case{Language::French, 2, "2 points"},
+             Case{Language::German, 0, "0 Punkte"},
+             Case{Language::Portuguese, 0, "0 pontos"},
+             Case{Language::Russian, 1, "Очки: 1"},
+             Case{Language::Russian, 21, "Очки: 21"},
+         }) {
+        Localisation::SetLanguage(language);
+        TextValues::number = count;
+        EXPECT_EQ(Localisation::GetText(Localisation::GetCountKey("Hub.Points", count)), text)
+            << GetLanguageName(language) << ", " << count;
+    }
+}
+
 TEST_F(LocalisationTest, AnUnknownKeyIsNoError) {
     EXPECT_EQ(Localisation::GetText("No.Such"), "");
     EXPECT_EQ(Localisation::GetTextOrKey("No.Such"), "No.Such");

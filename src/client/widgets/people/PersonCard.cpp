@@ -21,6 +21,7 @@
 #include "model/season/championship/Championship.h"
 #include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -168,9 +169,8 @@ void PersonCard::ShowStaff(const StaffMember& member) {
     SetCardMoney(releaseCostText, contract.GetTerminationCost(), isHired && !contract.interim);
     SetCardMoney(feeText, contract.secondAmount, !contract.interim);
     TextArgs::number = isHired ? contract.GetRemaining() : StaffFactory::kContractLength;
-    SetText(contract.interim        ? "Person.Term.Interim"
-            : TextArgs::number == 1 ? "Person.Term.Races.One"
-                                    : "Person.Term.Races.Many",
+    SetText(contract.interim ? std::string("Person.Term.Interim")
+                             : Localisation::GetCountKey("Person.Term.Races", TextArgs::number),
             termText);
 
     SetText("Person.Renew", contractLabel);

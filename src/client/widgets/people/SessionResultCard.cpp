@@ -9,6 +9,7 @@
 #include "model/people/drivers/Driver.h"
 #include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -52,7 +53,7 @@ Coroutine SessionResultCard::PlayDevelopment() {
 void SessionResultCard::ShowPoints(int gained, int stillToCome) {
     GameUtility::SetNumberText(pointsText, driver->development.points - stillToCome);
     TextArgs::number = gained;
-    LocalisedText::SetText(gained == 1 ? "Development.Gained.One" : "Development.Gained.Many", gainText);
+    LocalisedText::SetText(Localisation::GetCountKey("Development.Gained", gained), gainText);
     gainText->SetActive(gained > 0);
 }
 

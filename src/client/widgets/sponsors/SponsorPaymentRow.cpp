@@ -7,6 +7,7 @@
 #include "model/people/sponsors/SponsorDeal.h"
 #include "model/people/sponsors/SponsorTable.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -21,8 +22,7 @@ void SponsorDealView::SetDeal(const SponsorDeal& deal) {
     logo->SetSponsor(*deal.sponsor);
     const bool isOffer = deal.GetState() == SponsorDeal::State::Offered;
     const int races = TextArgs::number = isOffer ? deal.sponsor->GetDefinition().dealLength : deal.GetRemaining();
-    const std::string key =
-        std::string(isOffer ? "Sponsors.Length" : "Sponsors.Left") + (races == 1 ? ".One" : ".Many");
+    const std::string key = Localisation::GetCountKey(isOffer ? "Sponsors.Length" : "Sponsors.Left", races);
     LocalisedText::SetText(races > 0 ? key : "Sponsors.Ended", remainingText);
 }
 

@@ -15,6 +15,7 @@
 #include "model/people/prospects/YoungDriverPool.h"
 #include "model/season/championship/Championship.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -117,7 +118,7 @@ void YoungDriverTraitPanel::Refresh() {
     card->SetProspect(*prospect);
     GameUtility::SetNumberText(focusPointsText, prospect->developmentPoints + (focusToggle->IsOn() ? bonus : 0));
     TextArgs::number = bonus;
-    LocalisedText::SetText(bonus == 1 ? "Academy.Report.Focus.One" : "Academy.Report.Focus.Many", focusLabel);
+    LocalisedText::SetText(Localisation::GetCountKey("Academy.Report.Focus", bonus), focusLabel);
 }
 
 YoungDriver* YoungDriverTraitPanel::GetFocused() const {

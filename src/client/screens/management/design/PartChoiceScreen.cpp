@@ -13,6 +13,7 @@
 #include "model/game/Game.h"
 #include "model/season/championship/Championship.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -52,13 +53,13 @@ void PartDesignTile::Refresh() {
     GameUtility::SetEnumText(purposeText, static_cast<PerformanceKind>(CarPart::SlotOrderOf(partType)));
     costText->SetText(GameUtility::FormatCurrencyLong(PartTypeTable::GetDesignCost(partType)));
     TextArgs::number = PartTypeTable::GetTier(partType);
-    LocalisedText::SetText(TextArgs::number == 1 ? "Design.Weeks.One" : "Design.Weeks.Many", durationText);
+    LocalisedText::SetText(Localisation::GetCountKey("Design.Weeks", TextArgs::number), durationText);
     TextArgs::text2 = Localisation::GetText(UpgradeTable::GetItem(requirement).GetNameKey());
     LocalisedText::SetText("Upgrades.Needs", lockedText);
 
     if (const DesignJob* job = game.partDesign->FindJob(partType)) {
         TextArgs::number = job->weeksRemaining;
-        LocalisedText::SetText(TextArgs::number == 1 ? "Design.WeeksLeft.One" : "Design.WeeksLeft.Many", designingText);
+        LocalisedText::SetText(Localisation::GetCountKey("Design.WeeksLeft", TextArgs::number), designingText);
         progressBar->SetFill(job->GetProgress());
     }
 }

@@ -18,6 +18,7 @@
 #include "model/game/Game.h"
 #include "model/people/staff/StaffMember.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -69,7 +70,7 @@ void PartDesignScreen::ShowPart() {
     partTypeImage->SetIconIndex(type);
     costText->SetText(GameUtility::FormatCurrencyLong(PartTypeTable::GetDesignCost(type)));
     TextArgs::number = PartTypeTable::GetTier(type);
-    LocalisedText::SetText(TextArgs::number == 1 ? "Design.Weeks.One" : "Design.Weeks.Many", durationText);
+    LocalisedText::SetText(Localisation::GetCountKey("Design.Weeks", TextArgs::number), durationText);
 }
 
 void PartDesignScreen::IdentityHook(ScreenBase& next) {

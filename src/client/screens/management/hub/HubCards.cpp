@@ -25,6 +25,7 @@
 #include "model/season/standings/ChampionshipStandings.h"
 #include "model/season/standings/ChampionshipStandingsEntry.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -109,7 +110,7 @@ void DriverStandingCard::Show(Driver& driver) {
     const bool placed = GetShownPlace(*driver.GetTeam()->championship, entry) > 0;
     GameUtility::SetOrdinalText(placed ? driver.GetSeasonPlace() : 0, positionText);
     TextArgs::number = entry ? entry->GetPoints() : 0;
-    LocalisedText::SetText(TextArgs::number == 1 ? "Hub.Points.One" : "Hub.Points.Many", pointsText);
+    LocalisedText::SetText(Localisation::GetCountKey("Hub.Points", TextArgs::number), pointsText);
     LinkToDriver(*button, *this, driver);
 }
 

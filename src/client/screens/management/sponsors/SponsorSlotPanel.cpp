@@ -6,6 +6,7 @@
 #include "client/widgets/sponsors/SponsorPaymentRow.h"
 #include "model/people/sponsors/SponsorManager.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -30,7 +31,7 @@ void SponsorSlotPanel::Setup(const SponsorManager& sponsors, int slot) {
 
     if (deal) dealView->SetDeal(*deal);
     TextArgs::number = offerCount;
-    LocalisedText::SetText(offerCount == 1 ? "Sponsors.Offers.One" : "Sponsors.Offers.Many", offerCountText);
+    LocalisedText::SetText(Localisation::GetCountKey("Sponsors.Offers", offerCount), offerCountText);
 }
 
 void SponsorSlotPanel::PlaySelectTrigger() {

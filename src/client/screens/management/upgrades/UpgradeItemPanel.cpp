@@ -8,6 +8,7 @@
 #include "model/car/upgrades/UpgradeTable.h"
 #include "model/game/Game.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -46,7 +47,7 @@ void UpgradeItemPanel::ShowTerms(const UpgradeItem& item) {
     costRow->SetActive(!isLocked);
     priceText->SetText(GameUtility::FormatCurrencyLong(item.GetCost()));
     TextArgs::number = item.GetDurationWeeks();
-    LocalisedText::SetText(TextArgs::number == 1 ? "Upgrades.Weeks.One" : "Upgrades.Weeks.Many", durationText);
+    LocalisedText::SetText(Localisation::GetCountKey("Upgrades.Weeks", TextArgs::number), durationText);
 
     obstacleText->SetActive(!canBuy);
     if (isLocked) TextArgs::text2 = Localisation::GetText(UpgradeTable::GetItem(item.unlockedBy).GetNameKey());
@@ -65,7 +66,7 @@ void UpgradeItemPanel::ShowTerms(const UpgradeItem& item) {
 void UpgradeItemPanel::ShowProgress(const UpgradeItem& item) {
     const UpgradeManager& upgrades = *Game::Current().upgrades;
     TextArgs::number = upgrades.GetWeeksRemaining(item.id);
-    LocalisedText::SetText(TextArgs::number == 1 ? "Upgrades.WeeksLeft.One" : "Upgrades.WeeksLeft.Many", remainingText);
+    LocalisedText::SetText(Localisation::GetCountKey("Upgrades.WeeksLeft", TextArgs::number), remainingText);
     progressBar->SetFill(upgrades.GetProgress(item.id));
 }
 

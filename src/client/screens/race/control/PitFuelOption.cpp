@@ -12,6 +12,7 @@
 #include "model/race/session/RaceSession.h"
 #include "model/race/timing/CarLapTiming.h"
 #include "model/text/TextArgs.h"
+#include "text/Localisation.h"
 
 namespace undercut {
 
@@ -104,7 +105,7 @@ void PitFuelOption::RaiseToRaceNeed() {
 void PitFuelOption::ShowPlan() {
     const int laps = GetPlannedLaps();
     GameUtility::SetNumberText(planText, laps);
-    LocalisedText::SetText(laps == 1 ? "PitWall.Fuel.Laps.One" : "PitWall.Fuel.Laps.Many", lapsText);
+    LocalisedText::SetText(Localisation::GetCountKey("PitWall.Fuel.Laps", laps), lapsText);
     fuelGauge->SetFill(static_cast<float>(laps) / static_cast<float>(std::max(GetTankLaps(), 1)));
     plusButton->SetInteractable(laps < GetTankLaps());
     minusButton->SetInteractable(laps > GetLowestLaps());
