@@ -98,6 +98,11 @@ std::string Localisation::GetCountKey(std::string_view key, int count) {
     return std::string(key) + (singular ? ".One" : ".Many");
 }
 
+std::string Localisation::GetCountKey(std::string_view key, float figure) {
+    const bool singular = figure < 2 && GetTextLanguage(State().language) == Language::French;
+    return std::string(key) + (singular ? ".One" : ".Many");
+}
+
 std::string Localisation::GetText(std::string_view key, const TextContext& context) {
     return GameUtility::BuildString([&](std::string& builder) { AppendText(builder, key, context); });
 }

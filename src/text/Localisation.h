@@ -42,6 +42,8 @@ public:
     static void AppendText(std::string& builder, std::string_view key, const TextContext& context = {});
     /// The key of the form that a count takes, `key.One` or `key.Many`; French writes 0 in the singular as well as 1.
     static std::string GetCountKey(std::string_view key, int count);
+    /// The same for a figure written with decimals, which French puts in the singular below 2 (1,5 étoile).
+    static std::string GetCountKey(std::string_view key, float figure);
     /// What a label shows: as `GetText`, but an unknown key shows itself.
     static std::string GetTextOrKey(std::string_view key, const TextContext& context = {});
     /// The stored text, variants and tokens untouched; the key itself when unknown.

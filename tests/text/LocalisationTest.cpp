@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "base/Preferences.h"
 #include "base/Service.h"
 #include "base/StringBuilderPool.h"
@@ -106,6 +108,15 @@ TEST_F(LocalisationTest, ACountTakesItsLanguagesFormOfTheNoun) {
         TextValues::number = count;
         EXPECT_EQ(Localisation::GetText(Localisation::GetCountKey("Hub.Points", count)), text)
             << GetLanguageName(language) << ", " << count;
+    }
+
+    for (const auto& [language, figure, key] : {
+             std::tuple{Language::English, 1.5f, "Stars.Many"},
+             std::tuple{Language::French, 1.5f, "Stars.One"},
+             std::tuple{Language::French, 2.0f, "Stars.Many"},
+         }) {
+        Localisation::SetLanguage(language);
+        EXPECT_EQ(Localisation::GetCountKey("Stars", figure), key) << GetLanguageName(language) << ", " << figure;
     }
 }
 

@@ -100,7 +100,8 @@ void PersonMarketList::BindSelectors() {
     for (int step = 1; step < kRatingLimitCount; ++step) {
         limits.push_back(static_cast<float>(step) / kRatingLimitCount);
         TextArgs::floatValue = limits.back() * GameConstants::ratingScale;
-        limitLabels.push_back(Localisation::GetText("Market.Rating.UpTo"));
+        limitLabels.push_back(
+            Localisation::GetText(Localisation::GetCountKey("Market.Rating.UpTo", TextArgs::floatValue)));
     }
 
     const auto readSelectors = [this] {
