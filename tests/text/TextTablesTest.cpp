@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -34,12 +35,17 @@ TextTable ReadColumn(std::string_view path, std::string_view keyColumn, Language
     return table;
 }
 
-/// One text of the game's tables, by its table and key.
-struct TextAt {
-    std::string_view path, key;
-
-    std::string Read(Language language) const { return ReadColumn(path, "Key", language).at(std::string(key)); }
-};
+/// A text of the game's tables in one language, by its key, from whichever table holds it.
+std::string ReadText(std::string_view key, Language language) {
+    static std::map<Language, TextTable> loaded;  // The tables do not change while the tests run.
+    const auto [texts, isNew] = loaded.try_emplace(language);
+    if (isNew) {
+        for (const std::string_view path : kTextTables) texts->second.merge(ReadColumn(path, "Key", language));
+    }
+    const auto text = texts->second.find(key);
+    if (text == texts->second.end()) throw std::runtime_error("no text " + std::string(key));
+    return text->second;
+}
 
 /// Which tokens a text holds; variants may each repeat one, so how often does not count.
 std::set<std::string> TokensOf(const std::string& text) {
@@ -169,7 +175,7 @@ TEST(TextTablesFrenchTest, NoLineStartsWithAMarkThatBelongsToTheWordBefore) {
 // French elides "de" before a vowel or a mute h (d'Armitage, d'Osborne), which a name filled in later cannot tell, so
 // a label that names a car by its driver is written without one.
 TEST(TextTablesFrenchTest, ACarNamedByItsDriverNeedsNoElision) {
-    const std::string label = TextAt{"text/events.csv", "EventPopup.CarOf"}.Read(Language::French);
+    const std::string label = ReadText("EventPopup.CarOf", Language::French);
     EXPECT_THAT(label, testing::HasSubstr("{LastName}"));
     EXPECT_THAT(label, testing::Not(testing::HasSubstr("de {LastName}")));
 }
@@ -254,26 +260,26 @@ TEST(TextTablesRussianTest, ACountedWordInTheGenitiveFollowsNoPrepositionOfAnoth
 // journalist of the feed, who has no gender to agree with, so they must read right for a woman and a man alike.
 TEST(TextTablesPeopleTest, ATextThatNamesNobodyAgreesWithNobody) {
     const struct {
-        TextAt text;
+        std::string_view key;
         Language language;
         std::string_view mansWord;
     } cases[] = {
-        {{"text/people.csv", "Person.Talks.NotInterested"}, Language::French, "intéressé"},
-        {{"text/people.csv", "Person.Interim.Title"}, Language::Italian, "sostituirlo"},
-        {{"text/tutorial.csv", "Tutorial.Result.Text"}, Language::Italian, "Tornato"},
-        {{"text/people.csv", "Academy.Graduation.PointsHelp"}, Language::French, "signé"},
-        {{"text/shell.csv", "Achievement.5.Name"}, Language::French, "Dénicheur"},
-        {{"text/shell.csv", "Achievement.5.Name"}, Language::German, "Talentsucher"},
-        {{"text/shell.csv", "Achievement.5.Name"}, Language::Russian, "Охотник"},
-        {{"text/people.csv", "Signing.Sign"}, Language::French, "le pilote"},
-        {{"text/tutorial.csv", "Tutorial.Welcome.Text"}, Language::Portuguese, "leva-o"},
-        {{"text/tutorial.csv", "Tutorial.Week.Text"}, Language::Portuguese, "leva-o"},
-        {{"text/season.csv", "Debt.Countdown.One"}, Language::Portuguese, "obriga-o"},
-        {{"text/feed.csv", "Feed.TransferWindowOpened.4"}, Language::French, "trompé"},
+        {"Person.Talks.NotInterested", Language::French, "intéressé"},
+        {"Person.Interim.Title", Language::Italian, "sostituirlo"},
+        {"Tutorial.Result.Text", Language::Italian, "Tornato"},
+        {"Academy.Graduation.PointsHelp", Language::French, "signé"},
+        {"Achievement.5.Name", Language::French, "Dénicheur"},
+        {"Achievement.5.Name", Language::German, "Talentsucher"},
+        {"Achievement.5.Name", Language::Russian, "Охотник"},
+        {"Signing.Sign", Language::French, "le pilote"},
+        {"Tutorial.Welcome.Text", Language::Portuguese, "leva-o"},
+        {"Tutorial.Week.Text", Language::Portuguese, "leva-o"},
+        {"Debt.Countdown.One", Language::Portuguese, "obriga-o"},
+        {"Feed.TransferWindowOpened.4", Language::French, "trompé"},
     };
-    for (const auto& [text, language, mansWord] : cases) {
-        EXPECT_THAT(text.Read(language), testing::Not(testing::HasSubstr(std::string(mansWord))))
-            << GetLanguageName(language) << ": " << text.key;
+    for (const auto& [key, language, mansWord] : cases) {
+        EXPECT_THAT(ReadText(key, language), testing::Not(testing::HasSubstr(std::string(mansWord))))
+            << GetLanguageName(language) << ": " << key;
     }
 }
 
@@ -309,92 +315,83 @@ TEST(TextTablesCarsTest, RatingAndLockWordsAgreeWithTheirCaptions) {
 // themselves, reads right whether that person is a woman or a man: a word that bends with them has a variant for each,
 // and where the text is written around it, the same words serve both.
 TEST(TextTablesPeopleTest, ATextAboutSomeoneReadsRightForAWomanAndAMan) {
-    const struct {
-        std::string_view path;
-        GenderedText text;
-    } cases[] = {
-        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::German, "dem eigenen Fahrer", "der eigenen Fahrerin"}},
-        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Italian, "il proprio pilota", "la propria pilota"}},
-        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Spanish, "su propio piloto", "su propia piloto"}},
-        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::Portuguese, "piloto da própria", "piloto da própria"}},
-        {"text/feed.csv", {"Feed.TalksAbandoned.9", Language::French, "son propre pilote", "sa propre pilote"}},
-        {"text/feed.csv", {"Feed.BoughtPartFitted.2", Language::Italian, "tocca a me", "tocca a me"}},
-        {"text/feed.csv", {"Feed.ProspectSteady.3", Language::French, "régulier", "régulière"}},
-        {"text/feed.csv",
-         {"Feed.ChampionLost.2", Language::Italian, "un \"campione\"", "mi ha chiamata \"campionessa\""}},
-        {"text/feed.csv",
-         {"Feed.ChampionLost.2", Language::Spanish, "un solo \"campeón\"", "me ha llamado \"campeona\""}},
-        {"text/feed.csv", {"Feed.SessionReview.85", Language::Italian, "da tifoso", "da tifosa"}},
-        {"text/feed.csv", {"Feed.SessionReview.85", Language::Spanish, "como aficionado", "como aficionada"}},
-        {"text/feed.csv", {"Feed.FanChatter.11", Language::Italian, "fare lo stratega", "fare la stratega"}},
-        {"text/feed.csv", {"Feed.ChampionLost.4", Language::Portuguese, "com o pelotão", "com o pelotão"}},
-        {"text/feed.csv", {"Feed.RookieLost.3", Language::French, "de débutant ", "de débutante"}},
-        {"text/feed.csv", {"Feed.RookieLost.3", Language::Spanish, "de novato", "de novata"}},
-        {"text/people.csv", {"Trait.Backmarker.Description", Language::Russian, "последнем месте", "последнем месте"}},
-        {"text/feed.csv", {"Feed.SessionReview.1", Language::Russian, "второе место", "второе место"}},
-        {"text/events.csv", {"Event.TrackTest.Option2", Language::Italian, "il pilota", "la pilota"}},
-        {"text/events.csv", {"Event.TrackTest.Option2", Language::German, "Den Fahrer", "Die Fahrerin"}},
-        {"text/events.csv", {"Event.TrackTest.Option2", Language::Spanish, "al piloto", "a la piloto"}},
-        {"text/events.csv", {"Event.TrackTest.Option2", Language::French, "votre pilote", "votre pilote"}},
-        {"text/events.csv",
-         {"Event.TrackTest.Option2", Language::Portuguese, "Treinar a pilotagem", "Treinar a pilotagem"}},
-        {"text/events.csv", {"Event.ChampionsWeek.Title", Language::German, "nach dem Titel", "nach dem Titel"}},
-        {"text/events.csv", {"Event.ChampionsWeek.Title", Language::Portuguese, "pós-título", "pós-título"}},
-        {"text/events.csv", {"Event.ChampionsWeek.Title", Language::Russian, "после титула", "после титула"}},
-        {"text/events.csv", {"Event.ChampionsDemands.Title", Language::Portuguese, "um título", "um título"}},
-        {"text/events.csv", {"Event.ChampionsDemands.Title", Language::Russian, "Цена титула", "Цена титула"}},
-        {"text/events.csv", {"Event.ChampionsDemands.Option1", Language::Portuguese, "do título", "do título"}},
-        {"text/events.csv",
-         {"Event.ChampionsDemands.Option1", Language::Russian, "достойный титула", "достойный титула"}},
-        {"text/events.csv", {"Event.ViewersChoice.Body", Language::Russian, "Приз на выбор", "Приз на выбор"}},
-        {"text/feed.csv", {"Feed.FilmRoleTaken.1", Language::German, "Unser Star", "Unser Star"}},
-        {"text/events.csv", {"Event.FilmRole.Body", Language::German, "Ihren Star", "Ihren Star"}},
-        {"text/feed.csv", {"Feed.SessionReview.109", Language::German, "verdienter Titel", "verdienter Titel"}},
-        {"text/feed.csv", {"Feed.WeekendPreview.86", Language::French, "je mise sur", "je mise sur"}},
-        {"text/people.csv", {"Prospect.Trait.117.Description", Language::German, "der Coach", "der Coach"}},
-        {"text/people.csv", {"Prospect.Trait.117.Description", Language::Portuguese, "ninguém diz", "ninguém diz"}},
-        {"text/people.csv", {"Prospect.Trait.117.Description", Language::Russian, "не говорит", "не говорит"}},
-        {"text/events.csv", {"Event.OffTheTools.Body", Language::German, "ich leite sie", "ich leite sie"}},
-        {"text/events.csv", {"Event.SimulatorCamp.Body", Language::German, "komme schneller", "komme schneller"}},
-        {"text/events.csv", {"Event.AmbassadorTour.Body", Language::French, "le visage", "le visage"}},
-        {"text/events.csv", {"Event.AmbassadorTour.Body", Language::German, "als Gesicht", "als Gesicht"}},
-        {"text/events.csv", {"Event.ConsultingWork.Title", Language::Spanish, "En préstamo", "En préstamo"}},
-        {"text/events.csv", {"Event.ConsultingWork.Title", Language::Portuguese, "Por empréstimo", "Por empréstimo"}},
-        {"text/feed.csv", {"Feed.CareerStarted.2", Language::Italian, "il nuovo capo", "la nuova capo"}},
-        {"text/feed.csv", {"Feed.CareerStarted.3", Language::Italian, "Cambio al vertice", "Cambio al vertice"}},
-        {"text/feed.csv", {"Feed.SessionReview.58", Language::Italian, "farci caso", "farci caso"}},
-        {"text/feed.csv", {"Feed.RivalUpgrade.10", Language::Italian, "coraggioso", "coraggiosa"}},
-        {"text/feed.csv", {"Feed.RivalUpgrade.10", Language::Portuguese, "corajoso", "corajosa"}},
-        {"text/feed.csv", {"Feed.SponsorSigned.9", Language::French, "suis client.", "suis cliente"}},
-        {"text/feed.csv", {"Feed.SponsorSigned.9", Language::Italian, "un cliente", "una cliente"}},
-        {"text/feed.csv", {"Feed.SponsorSigned.9", Language::German, "Kunde.", "Kundin"}},
-        {"text/feed.csv", {"Feed.ChatShowAttended.1", Language::German, "Werbung für den", "Werbung für den"}},
-        {"text/feed.csv", {"Feed.WeekendPreview.96", Language::German, "mit der Führung", "mit der Führung"}},
-        {"text/feed.csv", {"Feed.FanChatter.11", Language::German, "Stratege sein", "Strategin sein"}},
-        {"text/feed.csv", {"Feed.TeammateRivalry.2", Language::German, "Der einzige Fahrer", "Die einzige Fahrerin"}},
-        {"text/feed.csv", {"Feed.TeammateRivalry.2", Language::Portuguese, "primeira pessoa", "primeira pessoa"}},
-        {"text/feed.csv", {"Feed.TeammateRivalry.1", Language::Russian, "С напарником", "С напарницей"}},
-        {"text/feed.csv", {"Feed.TeammateRivalry.4", Language::Russian, "С напарником", "С напарницей"}},
-        {"text/feed.csv",
-         {"Feed.WantsTeammateLost.1", Language::German, "Ein neuer Teamkollege", "Eine neue Teamkollegin"}},
-        {"text/feed.csv", {"Feed.WantsTeammateLost.1", Language::Portuguese, "Um novo colega", "Uma nova colega"}},
-        {"text/feed.csv", {"Feed.WantsTeammateLost.1", Language::Russian, "Новый напарник", "Новая напарница"}},
-        {"text/feed.csv",
-         {"Feed.WantsTeammateGained.3", Language::Russian, "опережает напарника", "опережает напарницу"}},
-        {"text/feed.csv", {"Feed.SessionReview.85", Language::Portuguese, "como adepto", "como adepta"}},
-        {"text/feed.csv", {"Feed.SessionReview.22", Language::Portuguese, "Quem venceu", "Quem venceu"}},
-        {"text/shell.csv", {"Achievement.10.Name", Language::German, "Spitzenklasse", "Spitzenklasse"}},
-        {"text/shell.csv", {"Achievement.10.Name", Language::Russian, "Лучшее в пелотоне", "Лучшее в пелотоне"}},
-        {"text/race.csv", {"PitWall.Order.LetPass", Language::Spanish, "al compañero", "a la compañera"}},
-        {"text/race.csv", {"PitWall.Order.LetPass", Language::Italian, "il compagno", "la compagna"}},
-        {"text/race.csv", {"PitWall.Order.LetPass", Language::German, "Teamkollegen", "Teamkollegin"}},
-        {"text/race.csv", {"PitWall.Order.LetPass", Language::French, "l'équipier", "l'équipière"}},
-        {"text/race.csv", {"PitWall.Order.LetPass", Language::Portuguese, "o colega", "a colega"}},
-        {"text/race.csv", {"PitWall.Order.LetPass", Language::Russian, "напарника", "напарницу"}},
+    const GenderedText cases[] = {
+        {"Feed.TalksAbandoned.9", Language::German, "dem eigenen Fahrer", "der eigenen Fahrerin"},
+        {"Feed.TalksAbandoned.9", Language::Italian, "il proprio pilota", "la propria pilota"},
+        {"Feed.TalksAbandoned.9", Language::Spanish, "su propio piloto", "su propia piloto"},
+        {"Feed.TalksAbandoned.9", Language::Portuguese, "piloto da própria", "piloto da própria"},
+        {"Feed.TalksAbandoned.9", Language::French, "son propre pilote", "sa propre pilote"},
+        {"Feed.BoughtPartFitted.2", Language::Italian, "tocca a me", "tocca a me"},
+        {"Feed.ProspectSteady.3", Language::French, "régulier", "régulière"},
+        {"Feed.ChampionLost.2", Language::Italian, "un \"campione\"", "mi ha chiamata \"campionessa\""},
+        {"Feed.ChampionLost.2", Language::Spanish, "un solo \"campeón\"", "me ha llamado \"campeona\""},
+        {"Feed.SessionReview.85", Language::Italian, "da tifoso", "da tifosa"},
+        {"Feed.SessionReview.85", Language::Spanish, "como aficionado", "como aficionada"},
+        {"Feed.FanChatter.11", Language::Italian, "fare lo stratega", "fare la stratega"},
+        {"Feed.ChampionLost.4", Language::Portuguese, "com o pelotão", "com o pelotão"},
+        {"Feed.RookieLost.3", Language::French, "de débutant ", "de débutante"},
+        {"Feed.RookieLost.3", Language::Spanish, "de novato", "de novata"},
+        {"Trait.Backmarker.Description", Language::Russian, "последнем месте", "последнем месте"},
+        {"Feed.SessionReview.1", Language::Russian, "второе место", "второе место"},
+        {"Event.TrackTest.Option2", Language::Italian, "il pilota", "la pilota"},
+        {"Event.TrackTest.Option2", Language::German, "Den Fahrer", "Die Fahrerin"},
+        {"Event.TrackTest.Option2", Language::Spanish, "al piloto", "a la piloto"},
+        {"Event.TrackTest.Option2", Language::French, "votre pilote", "votre pilote"},
+        {"Event.TrackTest.Option2", Language::Portuguese, "Treinar a pilotagem", "Treinar a pilotagem"},
+        {"Event.ChampionsWeek.Title", Language::German, "nach dem Titel", "nach dem Titel"},
+        {"Event.ChampionsWeek.Title", Language::Portuguese, "pós-título", "pós-título"},
+        {"Event.ChampionsWeek.Title", Language::Russian, "после титула", "после титула"},
+        {"Event.ChampionsDemands.Title", Language::Portuguese, "um título", "um título"},
+        {"Event.ChampionsDemands.Title", Language::Russian, "Цена титула", "Цена титула"},
+        {"Event.ChampionsDemands.Option1", Language::Portuguese, "do título", "do título"},
+        {"Event.ChampionsDemands.Option1", Language::Russian, "достойный титула", "достойный титула"},
+        {"Event.ViewersChoice.Body", Language::Russian, "Приз на выбор", "Приз на выбор"},
+        {"Feed.FilmRoleTaken.1", Language::German, "Unser Star", "Unser Star"},
+        {"Event.FilmRole.Body", Language::German, "Ihren Star", "Ihren Star"},
+        {"Feed.SessionReview.109", Language::German, "verdienter Titel", "verdienter Titel"},
+        {"Feed.WeekendPreview.86", Language::French, "je mise sur", "je mise sur"},
+        {"Prospect.Trait.117.Description", Language::German, "der Coach", "der Coach"},
+        {"Prospect.Trait.117.Description", Language::Portuguese, "ninguém diz", "ninguém diz"},
+        {"Prospect.Trait.117.Description", Language::Russian, "не говорит", "не говорит"},
+        {"Event.OffTheTools.Body", Language::German, "ich leite sie", "ich leite sie"},
+        {"Event.SimulatorCamp.Body", Language::German, "komme schneller", "komme schneller"},
+        {"Event.AmbassadorTour.Body", Language::French, "le visage", "le visage"},
+        {"Event.AmbassadorTour.Body", Language::German, "als Gesicht", "als Gesicht"},
+        {"Event.ConsultingWork.Title", Language::Spanish, "En préstamo", "En préstamo"},
+        {"Event.ConsultingWork.Title", Language::Portuguese, "Por empréstimo", "Por empréstimo"},
+        {"Feed.CareerStarted.2", Language::Italian, "il nuovo capo", "la nuova capo"},
+        {"Feed.CareerStarted.3", Language::Italian, "Cambio al vertice", "Cambio al vertice"},
+        {"Feed.SessionReview.58", Language::Italian, "farci caso", "farci caso"},
+        {"Feed.RivalUpgrade.10", Language::Italian, "coraggioso", "coraggiosa"},
+        {"Feed.RivalUpgrade.10", Language::Portuguese, "corajoso", "corajosa"},
+        {"Feed.SponsorSigned.9", Language::French, "suis client.", "suis cliente"},
+        {"Feed.SponsorSigned.9", Language::Italian, "un cliente", "una cliente"},
+        {"Feed.SponsorSigned.9", Language::German, "Kunde.", "Kundin"},
+        {"Feed.ChatShowAttended.1", Language::German, "Werbung für den", "Werbung für den"},
+        {"Feed.WeekendPreview.96", Language::German, "mit der Führung", "mit der Führung"},
+        {"Feed.FanChatter.11", Language::German, "Stratege sein", "Strategin sein"},
+        {"Feed.TeammateRivalry.2", Language::German, "Der einzige Fahrer", "Die einzige Fahrerin"},
+        {"Feed.TeammateRivalry.2", Language::Portuguese, "primeira pessoa", "primeira pessoa"},
+        {"Feed.TeammateRivalry.1", Language::Russian, "С напарником", "С напарницей"},
+        {"Feed.TeammateRivalry.4", Language::Russian, "С напарником", "С напарницей"},
+        {"Feed.WantsTeammateLost.1", Language::German, "Ein neuer Teamkollege", "Eine neue Teamkollegin"},
+        {"Feed.WantsTeammateLost.1", Language::Portuguese, "Um novo colega", "Uma nova colega"},
+        {"Feed.WantsTeammateLost.1", Language::Russian, "Новый напарник", "Новая напарница"},
+        {"Feed.WantsTeammateGained.3", Language::Russian, "опережает напарника", "опережает напарницу"},
+        {"Feed.SessionReview.85", Language::Portuguese, "como adepto", "como adepta"},
+        {"Feed.SessionReview.22", Language::Portuguese, "Quem venceu", "Quem venceu"},
+        {"Achievement.10.Name", Language::German, "Spitzenklasse", "Spitzenklasse"},
+        {"Achievement.10.Name", Language::Russian, "Лучшее в пелотоне", "Лучшее в пелотоне"},
+        {"PitWall.Order.LetPass", Language::Spanish, "al compañero", "a la compañera"},
+        {"PitWall.Order.LetPass", Language::Italian, "il compagno", "la compagna"},
+        {"PitWall.Order.LetPass", Language::German, "Teamkollegen", "Teamkollegin"},
+        {"PitWall.Order.LetPass", Language::French, "l'équipier", "l'équipière"},
+        {"PitWall.Order.LetPass", Language::Portuguese, "o colega", "a colega"},
+        {"PitWall.Order.LetPass", Language::Russian, "напарника", "напарницу"},
     };
     const TemplateProcessor templates;
-    for (const auto& [path, text] : cases) {
-        const std::string read = TextAt{path, text.key}.Read(text.language);
+    for (const GenderedText& text : cases) {
+        const std::string read = ReadText(text.key, text.language);
         ExpectWordsForEachGender(text, [&](Gender gender) { return templates.Apply(read, {.gender = gender}); });
     }
 }
@@ -432,21 +429,16 @@ TEST_P(TextTablesTest, TheOffersHintNamesTheGradeAsItsColumnDoes) {
 // A driver's development points are named on cards, captions and a title that all have room for the whole word, so
 // none of them shortens it: an abbreviation in one of them reads as a figure of its own.
 TEST_P(TextTablesTest, DevelopmentPointsAreNamedInFull) {
-    const TextAt labels[] = {
-        {"text/people.csv", "Development.Points"},
-        {"text/events.csv", "Effect.DevelopmentPoints"},
-        {"text/season.csv", "Investment.Development"},
-    };
-    for (const TextAt& label : labels) {
-        EXPECT_THAT(label.Read(GetParam()), testing::Not(testing::HasSubstr("."))) << label.key;
+    for (const std::string_view key : {"Development.Points", "Effect.DevelopmentPoints", "Investment.Development"}) {
+        EXPECT_THAT(ReadText(key, GetParam()), testing::Not(testing::HasSubstr("."))) << key;
     }
 }
 
 // An event that builds a chassis symbol into a part names it as the staff's design points are named, never as a
 // driver's development points: "Entwicklungspunkt Kontrolle" read as a point for the driver to spend.
 TEST_P(TextTablesTest, AChassisPointIsNotNamedAsADriversDevelopmentPoint) {
-    const std::string chassisPoint = TextAt{"text/events.csv", "Effect.DesignPoint"}.Read(GetParam());
-    const std::string developmentPoints = TextAt{"text/people.csv", "Development.Points"}.Read(GetParam());
+    const std::string chassisPoint = ReadText("Effect.DesignPoint", GetParam());
+    const std::string developmentPoints = ReadText("Development.Points", GetParam());
     EXPECT_FALSE(Strings::ToLower(developmentPoints).starts_with(Strings::ToLower(chassisPoint))) << chassisPoint;
 }
 
